@@ -1,0 +1,12 @@
+#pragma once
+
+#include <map>
+
+/// The league that every hand-made league starts from.
+namespace tessellor::DefaultData {
+
+/// The waiver dates of weeks 1 to 16, as `WaiverRules::calendar` holds them.
+/// Sites that deliver none borrow these.
+std::map<int, double> waiverCalendar();
+
+} // namespace tessellor::DefaultData
