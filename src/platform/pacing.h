@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/timer.h"
+
+/// Every pause, poll interval and work slice of the app, as {standard, quick}. `standard` suits slow phones. `quick`
+/// shortens only the waits that let the screen draw or that poll a local flag. Whatever protects a peer has one value.
+namespace tessellor::pace {
+
+using namespace std::chrono_literals;
+
+// League
+
+// Application server
+inline constexpr Pace SERVER_ANSWER_HAND_OVER{300ms, 1ms};
+inline constexpr Pace SERVER_RETRY_GAP{500ms};
+
+// Projections and feeds
+
+// Engines
+
+// League sites: shared
+
+// CBS and the gateway
+
+// ESPN
+
+// MyFantasyLeague
+
+// RealTimeFantasySports
+
+// Yahoo
+
+// Start-up run, draft updater and auto-pilot
+
+// Shell
+
+// Messages
+
+// Account page and set-up forms
+
+// Draft and team screens
+
+// In-season screens
+
+} // namespace tessellor::pace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/http.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tessellor::local {
+
+/// A request as the peer sees it.
+struct Request {
+    QByteArray method = "GET";
+    QByteArray target; ///< Path and query, exactly as they were sent.
+    HttpHeaders headers;
+    QByteArray body;
+
+    QString path() const;
+    /// The decoded value of a query key. A "+" stays a "+".
+    std::optional<QString> query(const QString& key) const;
+    /// The same with "+" read as a blank, as web forms send it. It is looked for in the query, then in the body.
+    std::optional<QString> field(const QString& key) const;
+    std::optional<QString> cookie(const QString& name) const;
+};
+
+struct Answer {
+    enum Delivery {
+        Whole,
+        Truncated, ///< The headers announce the whole body, half of it is sent, and the connection closes.
+        HangUp,    ///< The connection closes without a byte.
+        Silence,   ///< The connection stays open and nothing comes.
+        Refused,   ///< No connection comes about. A real socket can only hang up instead.
+    };
+
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+    HttpHeaders headers;
+    Millis delay{0};
+    Delivery delivery = Whole;
+
+    static Answer text(const QByteArray& content) { return {.body = content}; }
+    static Answer json(const QByteArray& content) { return {.contentType = "application/json", .body = content}; }
+    static Answer xml(const QByteArray& content) { return {.contentType = "text/xml; charset=utf-8", .body = content}; }
+    static Answer html(const QByteArray& content) {
+        return {.contentType = "text/html; charset=utf-8", .body = content};
+    }
+    static Answer error(int code, const QByteArray& content) { return {.status = code, .body = content}; }
+    static Answer redirect(const QByteArray& location) { return {.status = 302, .headers = {{"Location", location}}}; }
+};
+
+/// Plays one of the app's peers.
+using StandIn = std::function<Answer(const Request&)>;
+
+} // namespace tessellor::local
