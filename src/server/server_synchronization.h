@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/json_fwd.h"
+#include "platform/signal.h"
+#include "platform/single_instance.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tessellor {
+
+/// How a save of the league set-up ended. The user has been told of `Held` and `Failed`.
+enum class SaveOutcome {
+    Saved,       ///< On the server, or in the file.
+    Unconfirmed, ///< The server took it, but would not show it again.
+    Skipped,     ///< Nothing needed saving, or the stored set-up has not been read.
+    Held,        ///< Much smaller than the stored one: it waits for the user's word.
+    Cancelled,   ///< The user left the file dialog.
+    Failed,
+};
+
+/// Who wants a save. Only the user's own request may replace a stored set-up that we could not read.
+enum class SaveTrigger { Automatic, User };
+
+namespace Functions {
+
+/// Keeps the user's overrides of the league set-up, the elements whose status is `SAVED`, in one document per slot on
+/// the server.
+class ServerSynchronization : public SingleInstance<ServerSynchronization> {
+public:
+    static constexpr auto moduleID = "SYNC";
+    static constexpr auto MANUAL_MODULE_ID = "MANUALAPI";
+
+    /// The editors of the set-up, each of which covers some of its elements.
+    enum Page {
+        CBS_PAGE = 0,
+        DETAILED_DRAFT_ORDER = 1,
+        DRAFT_SETUP = 2,
+        MYFANTASYLEAGUE_PAGE = 3,
+        REGULAR_SEASON_MATCHUP_SCHEDULE = 4,
+        RTFS_PAGE = 5,
+        SCHEDULE_AND_PLAYOFF_SEEDING = 6,
+        SCORING_RULES = 7,
+        STARTING_LINEUP_REQUIREMENTS = 8,
+        TEAMS_AND_DIVISIONS = 9,
+        VICTORY_POINT_RULES_PAGE = 10,
+        KEEPER_AND_DYNASTY_RULES = 12,
+        ROSTER_MANAGEMENT = 13,
+        LEAGUE_SETUP_POPUP = 14,
+        DRAFT_RECOMMENDATIONS = 15,
+        WEEKLY_RESULTS = 16,
+        WAIVER_RULES = 17,
+        POSITION_MANAGEMENT = 18,
+        TRADING_RULES = 19,
+        DRAFT_POSITION_SETTINGS = 20,
+        LINEUP = 21,
+        WAIVER_RECOMMENDATIONS = 22,
+        STARTING_LINEUP_RECOMMENDATIONS = 23,
+        YAHOOLEAGUE_PAGE = 24,
+        PLAYOFF_MATCHUP_SCHEDULE = 25,
+    };
+
+    enum class SaveState { Failed = 0, Verified = 1, Pending = 2 };
+
+    ServerSynchronization();
+    ~ServerSynchronization();
+
+    /// Forgets the loaded league and cancels its read. Saves under way go on; a sign-off ends them.
+    /// `LeagueConfiguration::clear` and `AccountProfile::clear` both bring this about.
+    static void clear();
+
+    // Reading.
+
+    /// Applies the selected slot's stored set-up and opens the set-up popups that are due. Does nothing while a read is
+    /// under way.
+    static void retrieveLeagueSetup();
+    static bool isLoading();
+    /// The latest read has been answered, with whatever status.
+    static bool loadCompleted();
+    /// It never will be, or its answer was unreadable; the user has been told.
+    static bool loadFailed();
+    /// We have seen what the server holds for the selected slot, so a save loses nothing.
+    static bool isStoredSetupRead();
+
+    /// Applies a document's plain JSON text and marks its elements `SAVED`. False, after "SYNC-002" and with nothing
+    /// applied, if it cannot be read. A null text and the document `null` apply nothing and give true.
+    static bool loadLeagueSetupJSON(const QString& text, bool fromLocal = true);
+
+    // Saving. Each flag starts out true and is cleared by the save that serves it.
+
+    static void setNeedToSaveJSON(bool needed);
+    /// Served only while no start-up run is busy.
+    static void setNeedToSaveWinMetrics(bool needed);
+    static void setNeedToUpdateLoginCount(bool needed);
+
+    /// If a flag is set, sends the document and checks it by reading it back, or offers it as a file. A later save of
+    /// the same slot takes over from this one, and `saveEnded` then speaks for both.
+    static void saveLeagueSetup(bool toServer = true, SaveTrigger trigger = SaveTrigger::Automatic);
+    /// `Skipped` comes before `saveLeagueSetup` returns. The attachments of the "MANUALAPI-001" that goes with `Held`
+    /// are the document, ready for `Server::saveLeagueSetup`, and the slot's `leagueId`.
+    static Signal<SaveOutcome>& saveEnded();
+    static SaveState IsDataSavedOnServer();
+
+    // For those who keep keys of their own in the document, as the auto-pilot does. Both pass a JSON object.
+
+    static Signal<const Json&>& documentApplied();
+    static Signal<Json&>& documentBuilt();
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> _implementation;
+};
+
+} // namespace Functions
+} // namespace tessellor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "local_server/local_server.h"
+#include "local_server/stand_in/router.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tessellor::local {
+
+/// Serves a router over HTTP, on loopback only, for as long as Qt's event loop runs.
+class HttpHost {
+public:
+    static constexpr int ANY_PORT = 0;
+
+    /// Throws `std::runtime_error` when the port is taken.
+    explicit HttpHost(Router& router, int port = ANY_PORT);
+    ~HttpHost();
+
+    int port() const { return _port; }
+    QString address() const { return QString("http://127.0.0.1:%1").arg(_port); }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> _listener;
+    int _port = 0;
+};
+
+/// A local server on a real socket. It needs no `Platform`, so its settings can be used to make one.
+struct HostedLocalServer {
+    explicit HostedLocalServer(const LocalServerOptions& options = {}, int port = HttpHost::ANY_PORT)
+        : host(router, port), server(router, host.address(), options) {}
+
+    Router router;
+    HttpHost host;
+    LocalServer server;
+};
+
+} // namespace tessellor::local

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "local_server/sample/draft.h"
+#include "local_server/sample/league.h"
+#include "local_server/sample/season.h"
+#include "platform/clock.h"
+
+#include <functional>
+
+namespace tessellor::local {
+
+/// What all stand-ins agree on: the season, the two leagues that every site shows, and the time.
+class SampleWorld {
+public:
+    /// Time since some fixed moment.
+    using Uptime = std::function<Millis()>;
+
+    SampleWorld(SampleSize size, int week, Uptime uptime);
+    SampleWorld(const SampleWorld&) = delete;
+    SampleWorld& operator=(const SampleWorld&) = delete;
+
+    const SampleSeason& season() const { return _season; }
+    /// 0 or less before the season.
+    int week() const { return _week; }
+    /// A site copies these two and changes its own copies.
+    const SampleLeague& league() const { return _league; }
+    const SampleDraft& draft() const { return _draft; }
+    /// Milliseconds since the epoch, running from the Wednesday of `week`.
+    qint64 now() const { return SampleSeason::wednesdayOf(_week) + (_uptime() - _start).count(); }
+
+private:
+    SampleSeason _season;
+    int _week;
+    SampleLeague _league;
+    SampleDraft _draft;
+    Uptime _uptime;
+    Millis _start;
+};
+
+} // namespace tessellor::local
