@@ -29,6 +29,8 @@ public:
 
     /// `nameFilters` are of the form "Images (*.png *.jpg)".
     virtual void chooseFileToOpen(const QStringList& nameFilters, PathHandler handler) = 0;
+    /// The handler gets an empty list when the user cancels.
+    virtual void chooseFilesToOpen(const QStringList& nameFilters, std::function<void(QStringList paths)> handler) = 0;
     virtual void chooseFileToSave(const QString& proposedName, PathHandler handler) = 0;
 
     virtual ScreenMetrics screen() const = 0;

@@ -17,6 +17,9 @@ public:
         openedPages.push_back({address, target});
     }
     void chooseFileToOpen(const QStringList&, PathHandler handler) override { answer(std::move(handler)); }
+    void chooseFilesToOpen(const QStringList&, std::function<void(QStringList)> handler) override {
+        _dialog.start(Millis(1), [this, handler = std::move(handler)] { handler(chosenPaths); });
+    }
     void chooseFileToSave(const QString& name, PathHandler handler) override {
         proposedName = name;
         answer(std::move(handler));
@@ -25,6 +28,7 @@ public:
     void quit() override { hasQuit = true; }
 
     std::optional<QString> chosenPath; ///< Nothing stands for Cancel.
+    QStringList chosenPaths;           ///< For the dialog that takes several files.
     std::vector<OpenedPage> openedPages;
     QString proposedName;
     bool hasQuit = false;
