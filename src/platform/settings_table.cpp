@@ -12,10 +12,21 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"hosts/application", Address, "app.tessellor.example"},
         {"hosts/web", Address, "www.tessellor.example"},
         {"hosts/gateway", Address, "gateway.tessellor.example"},
+        {"hosts/partners", Address, "partners.tessellor.example"},
+        {"hosts/dailyFantasy", Address, "daily.tessellor.example"},
 
         // The season
+        {"season/year", Integer, "2016"},
+        {"season/weekOneEndYear", Integer, "2016"},
+        {"season/weekOneEndMonth", Integer, "9"},
+        {"season/weekOneEndDay", Integer, "13"},
+        {"season/weekOneEndHour", Integer, "2"},
+        {"season/timezone", Text, "EST"},
+        {"season/lowestWeek", Integer, "-12"},
+        {"season/highestWeek", Integer, "17"},
 
         // Support
+        {"support/mailbox", Text, "support@tessellor.example"},
 
         // Feeds
 

@@ -66,6 +66,8 @@ public:
 
     // The regular season.
 
+    /// A week's match-up list is laid out in rounds of this many positions, in which no team plays twice.
+    static int matchupsPerRound();
     /// Which of its teams' games of the week the match-up at this position of the week's list is.
     static int gameOfMatchup(int position);
     double getWinProb(int team, Week week, int game) const;
@@ -94,6 +96,8 @@ public:
 
     // The playoffs.
 
+    static Week seedingRow();
+    static Week championshipRow();
     const PlayoffTable& PlayoffProjections() const { return _playoffProjections; }
     void setPlayoffProjections(PlayoffTable table);
     double getPlayoffProjection(Week row, int team, int place) const;
@@ -105,6 +109,7 @@ public:
     const std::vector<InitPlayerOnRoster>& getInitRoster(int team) const;
     void setInitPlayerOnRoster(int team, int index, InitPlayerOnRoster player);
     void clearInitRoster();
+    void clearInitRoster(int team);
 
     // Soundness and charts.
 

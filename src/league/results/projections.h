@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -20,8 +19,8 @@ namespace tessellor {
 /// The simulator's inputs: a `Projection` per player, and the grids against which every distribution is read.
 ///
 /// With P positions, grid rows 0 to P - 1 are one player's week at that position, row P a team's season to date, row
-/// P + 1 its whole regular season and row P + 1 + k the victory points of a week with k games. Reading a row, a level or
-/// an accuracy beyond those written throws `std::out_of_range`.
+/// P + 1 its whole regular season and row P + 1 + k the victory points of a week with k games. Reading a row, a level
+/// or an accuracy beyond those written throws `std::out_of_range`.
 class Projections : public SingleInstance<Projections> {
 public:
     void clear();
@@ -114,15 +113,13 @@ private:
         Grid fullSeason;
     };
 
-    const Grid& grid(int row, bool fullSeason) const
-    {
+    const Grid& grid(int row, bool fullSeason) const {
         const Row& grids = _rows.at(row);
         return fullSeason ? grids.fullSeason : grids.week;
     }
 
-    std::size_t indexOf(PlayerHandle player) const
-    {
-        assert(static_cast<std::size_t>(player) < _projections.size());
+    std::size_t indexOf(PlayerHandle player) const {
+        Q_ASSERT(static_cast<std::size_t>(player) < _projections.size());
         return static_cast<std::size_t>(player);
     }
 

@@ -163,9 +163,9 @@ private:
     };
 
     static GlobalSource& source();
-    static void onServerTime(const GlobalSource::Answer& answer);
-    static void onEnvironmentData(const GlobalSource::Answer& answer);
-    static void onSportInfo(const GlobalSource::Answer& answer);
+    static void onServerTime(const std::optional<GlobalSource::Answer>& answer);
+    static void onEnvironmentData(const std::optional<GlobalSource::Answer>& answer);
+    static void onSportInfo(const std::optional<GlobalSource::Answer>& answer);
 
     IUtility* _utility = nullptr;
     GlobalSource* _source = nullptr;

@@ -87,7 +87,7 @@ public:
     void clear();
 
     /// Takes every field that the "meta" document carries, then the games of `week` from its schedules. Throws
-    /// `std::exception` for a document that cannot be read, and then changes nothing.
+    /// `std::runtime_error` for a document that cannot be read, and then changes nothing.
     void load(const QByteArray& json, int week);
 
     /// Null for an index out of range.
