@@ -1,0 +1,8 @@
+import QtQuick
+import Tessellor.Style
+
+// The mark of a section that can be opened.
+Icon {
+    name: Images.named(UIIndexes.text("maximizeImageSource"))
+    color: Theme.muted
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tessellor.Style
+
+// The mark of a section that can be closed.
+Icon {
+    name: Images.named(UIIndexes.text("minimizeImageSource"))
+    color: Theme.muted
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Tessellor.Style
+
+// One of the pictures of `Images`.
+Item {
+    id: root
+
+    property string name
+    property color color: Theme.text
+    property real size: Theme.iconSize
+    // The stroke's width on the grid of 24.
+    property real weight: 1.9
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Stroke {
+        anchors.fill: parent
+        path: Images.paths[root.name] ?? ""
+        color: root.color
+        weight: root.weight
+    }
+}
