@@ -132,7 +132,7 @@ private:
   std::uint64_t _seed;
   std::vector<SampleProTeam> _proTeams;
   std::vector<SamplePlayer> _players;
-  std::vector<double> _pointsPerGame;
+  std::vector<Talent> _talents;
   std::vector<SampleProvider> _providers;
   std::array<std::vector<SampleProGame>, WEEKS> _games;
 };
