@@ -15,6 +15,8 @@ inline constexpr Pace SERVER_ANSWER_HAND_OVER{300ms, 1ms};
 inline constexpr Pace SERVER_RETRY_GAP{500ms};
 
 // Projections and feeds
+inline constexpr Pace FEED_RETRY_GAP{500ms};
+inline constexpr Pace NEWS_CHECK{5min};
 
 // Engines
 

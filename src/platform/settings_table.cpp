@@ -29,6 +29,10 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"support/mailbox", Text, "support@tessellor.example"},
 
         // Feeds
+        {"feeds/injuryPage", Text, ""},
+        {"feeds/relay", Address, "relay.tessellor.example"},
+        {"feeds/accuScore", Address, "accuscore.example"},
+        {"feeds/staging", Address, "staging.tessellor.example"},
 
         // CBS
 

@@ -18,14 +18,10 @@ namespace {
 
 constexpr qint64 SECONDS_PER_HOUR = 3600;
 
-QByteArray toText(const Json& document) {
-    return QByteArray::fromStdString(document.dump());
-}
-
 Json providerList(const SampleSeason& season) {
     Json list = Json::array();
     for (const SampleProvider& provider : season.providers()) {
-        list.push_back({{"name", provider.name.toStdString()},
+        list.push_back({{"name", provider.name},
                         {"logoURL", ""},
                         {"genericLogoURL", ""},
                         {"affiliateURL", ""},
@@ -39,12 +35,12 @@ Json playerList(const SampleSeason& season) {
     Json list = Json::array();
     for (const SamplePlayer& player : season.players()) {
         Json& entry = list.emplace_back();
-        entry["firstName"] = player.firstName.toStdString();
-        entry["lastName"] = player.name().toStdString(); // The app shows this key as the whole name.
-        entry["team"] = season.proTeams()[player.proTeam].code.toStdString();
-        entry["position"] = samplePositionCode(player.position).toStdString();
+        entry["firstName"] = player.firstName;
+        entry["lastName"] = player.name(); // The app shows this key as the whole name.
+        entry["team"] = season.proTeams()[player.proTeam].code;
+        entry["position"] = samplePositionCode(player.position);
         for (const QString& id : {player.statsID, player.cbsID, player.espnID})
-            entry["IDs"].push_back(id.toStdString());
+            entry["IDs"].push_back(id);
     }
     return list;
 }
@@ -63,8 +59,8 @@ Json periodLabels(const std::string& weekPrefix, const std::string& seasonSuffix
 std::string weekSchedule(const SampleSeason& season, int week) {
     Json games = Json::array();
     for (const SampleProGame& game : season.games(week)) {
-        games.push_back({{"awayteam", season.proTeams()[game.away].code.toStdString()},
-                         {"hometeam", season.proTeams()[game.home].code.toStdString()},
+        games.push_back({{"awayteam", season.proTeams()[game.away].code},
+                         {"hometeam", season.proTeams()[game.home].code},
                          {"gametime", game.kickOff}});
     }
     return Json{{"Schedule", games}}.dump();
@@ -142,10 +138,10 @@ QByteArray meta(const SampleSeason& season) {
     document["availableIDs"] = {"statsID", "cbsID", "espnID"};
     document["players"] = playerList(season);
     for (const SampleStatList& list : sampleStatLists()) {
-        document["positionTypes"].push_back(list.positionType.toStdString());
+        document["positionTypes"].push_back(list.positionType);
         Json& stats = document["positionTypeStats"].emplace_back();
         for (const QString& stat : list.stats)
-            stats.push_back(stat.toStdString());
+            stats.push_back(stat);
     }
     document["shortPeriodLabels"] = periodLabels("", "");
     document["mediumPeriodLabels"] = periodLabels("Wk ", "");
@@ -157,7 +153,7 @@ QByteArray meta(const SampleSeason& season) {
     document["gameSchedule"] = Json::object();
     document["matchups"] = Json::object();
     document["scheduleWeekNumber"] = 0;
-    return toText(document);
+    return writeJson(document);
 }
 
 QByteArray statProjections(const SampleSeason& season, int provider, bool withDefensivePlayers) {
@@ -178,7 +174,7 @@ QByteArray providerUpdateTimes(const SampleSeason& season) {
     Json times = Json::array();
     for (const SampleProvider& provider : season.providers())
         times.push_back(provider.releasedAt);
-    return toText(times);
+    return writeJson(times);
 }
 
 QByteArray injuryFeed(const SampleSeason& season, int week) {
@@ -218,9 +214,9 @@ QByteArray collegeProfiles(const SampleSeason& season) {
             continue;
         const QStringList page = {QString::number(SampleSeason::YEAR - player.statsID.toInt() % CLASSES),
                                   samplePositionCode(player.position), player.lastName, player.firstName + ".html"};
-        entries.push_back(QString(player.name() + ';' + page.join('_')).toStdString());
+        entries.push_back(QString(player.name() + ';' + page.join('_')));
     }
-    return toText(entries);
+    return writeJson(entries);
 }
 
 } // namespace tessellor::SampleDocuments
