@@ -24,12 +24,9 @@ struct Term {
 
     double of(const double* stats) const {
         switch (form) {
-        case Form::Band:
-            return stats[stat] - stats[other];
-        case Form::Ratio:
-            return stats[other] == 0 ? 0 : stats[stat] / stats[other];
-        default:
-            return stats[stat];
+        case Form::Band: return stats[stat] - stats[other];
+        case Form::Ratio: return stats[other] == 0 ? 0 : stats[stat] / stats[other];
+        default: return stats[stat];
         }
     }
 
@@ -82,16 +79,11 @@ Formula statsFromTo(std::size_t first, std::size_t last) {
 
 Formula footballFormula(int kind) {
     switch (kind) {
-    case OFFENSIVE_PLAYER:
-        return OFFENSE;
-    case DEFENSIVE_PLAYER:
-        return statsFromTo(1, 10);
-    case TEAM_DEFENSE:
-        return TEAM_DEFENSE_AND_SPECIAL_TEAMS;
-    case COACH:
-        return statsFromTo(1, 3);
-    default:
-        return {};
+    case OFFENSIVE_PLAYER: return OFFENSE;
+    case DEFENSIVE_PLAYER: return statsFromTo(1, 10);
+    case TEAM_DEFENSE: return TEAM_DEFENSE_AND_SPECIAL_TEAMS;
+    case COACH: return statsFromTo(1, 3);
+    default: return {};
     }
 }
 

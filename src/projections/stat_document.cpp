@@ -64,9 +64,7 @@ private:
         return stat;
     }
 
-    static double asStat(const Json& value) {
-        return value.is_null() ? 0 : toNumber(value);
-    }
+    static double asStat(const Json& value) { return value.is_null() ? 0 : toNumber(value); }
 
     /// Any value at all: finds where it ends, and has the general parser check and decode it.
     Json readOddValue() {

@@ -11,7 +11,8 @@ namespace tessellor {
 namespace {
 
 int countOf(const SampleSeason& season, const SampleTeam& team, SamplePosition position) {
-    return static_cast<int>(std::ranges::count(team.roster, position, [&](int p) { return season.player(p).position; }));
+    return static_cast<int>(
+        std::ranges::count(team.roster, position, [&](int p) { return season.player(p).position; }));
 }
 
 TEST(SampleSeason, NamesAndIDsAreUnique) {

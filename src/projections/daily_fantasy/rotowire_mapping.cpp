@@ -8,20 +8,13 @@ namespace {
 /// The sport data's spelling of a name against RotoWire's, where they differ by more than case and punctuation.
 const QHash<QString, QString>& aliases() {
     static const QHash<QString, QString> ALIASES = {
-        {"Alexander Ovechkin", "Alex Ovechkin"},
-        {"Alexander Steen", "Alex Steen"},
-        {"Kristopher Letang", "Kris Letang"},
-        {"Michael Cammalleri", "Mike Cammalleri"},
-        {"Nikolai Kulemin", "Nikolay Kulemin"},
-        {"Ryan O\\'Reilly", "Ryan O'Reilly"},
-        {"Jose Juan Barea", "J.J. Barea"},
-        {"Louis Williams", "Lou Williams"},
-        {"Patrick Mills", "Patty Mills"},
-        {"Tim Hardaway Jr.", "Tim Hardaway"},
-        {"Kyle O\\'Quinn", "Kyle O'Quinn"},
-        {"Jackie Bradley Jr.", "Jackie Bradley"},
-        {"Norichika Aoki", "Nori Aoki"},
-        {"Travis d\\'Arnaud", "Travis d'Arnaud"},
+        {"Alexander Ovechkin", "Alex Ovechkin"}, {"Alexander Steen", "Alex Steen"},
+        {"Kristopher Letang", "Kris Letang"},    {"Michael Cammalleri", "Mike Cammalleri"},
+        {"Nikolai Kulemin", "Nikolay Kulemin"},  {"Ryan O\\'Reilly", "Ryan O'Reilly"},
+        {"Jose Juan Barea", "J.J. Barea"},       {"Louis Williams", "Lou Williams"},
+        {"Patrick Mills", "Patty Mills"},        {"Tim Hardaway Jr.", "Tim Hardaway"},
+        {"Kyle O\\'Quinn", "Kyle O'Quinn"},      {"Jackie Bradley Jr.", "Jackie Bradley"},
+        {"Norichika Aoki", "Nori Aoki"},         {"Travis d\\'Arnaud", "Travis d'Arnaud"},
     };
     return ALIASES;
 }

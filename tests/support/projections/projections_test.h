@@ -13,7 +13,8 @@ struct ProjectionsWorld : LeagueWorld {
     explicit ProjectionsWorld(SampleSize size = SampleSize::Small) : season(size) {}
 
     /// Does what a load does before the simulator's part: sport data, documents, league set-up and blend. It may be
-    /// called again for another league. After changing the weeks, the keeper or dynasty flag or the dictionary, `blend`.
+    /// called again for another league. After changing the weeks, the keeper or dynasty flag or the dictionary,
+    /// `blend`.
     void loadLeague(const SampleLeague& chosen) {
         sample = chosen;
         loadSampleSportInfo(season, sample.week);

@@ -181,11 +181,10 @@ QByteArray injuryFeed(const SampleSeason& season, int week) {
     QStringList lines;
     for (const Injury& injury : injuries(season, week)) {
         const SamplePlayer& player = *injury.player;
-        const QStringList fields = feedIDs(player)
-                                   << player.firstName << player.lastName << season.proTeams()[player.proTeam].code
-                                   << samplePositionCode(player.position) << injury.status << injury.description
-                                   << feedDate(reportedAt(injury, week)) << "Day to day"
-                                   << feedDate(playerNewsTime(week));
+        const QStringList fields =
+            feedIDs(player) << player.firstName << player.lastName << season.proTeams()[player.proTeam].code
+                            << samplePositionCode(player.position) << injury.status << injury.description
+                            << feedDate(reportedAt(injury, week)) << "Day to day" << feedDate(playerNewsTime(week));
         lines << fields.join(',');
     }
     return lines.join('\n').toUtf8();

@@ -12,7 +12,8 @@ constexpr qint64 SECOND = 1000;
 } // namespace
 
 SampleDraft::SampleDraft(const SampleSeason& season, const SampleDraftOptions& options)
-    : _season(&season), _league(makeUndraftedLeague(season, options.league, "Draft Night League")),
+    : _season(&season),
+      _league(makeUndraftedLeague(season, options.league, "Draft Night League")),
       _secondsPerRivalPick(options.secondsPerRivalPick) {
     _league.secondsPerPick = options.secondsPerPick;
     _league.firstWeek = std::max(1, _league.week);

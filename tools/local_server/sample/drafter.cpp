@@ -44,7 +44,7 @@ constexpr int FIRST_OWNER_NUMBER = 5000;
 struct Appetite {
     int starters;
     int most;
-    double usual;       ///< How many a team ends up with.
+    double usual;        ///< How many a team ends up with.
     double reserveWorth; ///< Each reserve is worth this much of the player before him.
     bool waitsForLastRounds;
 };
@@ -141,7 +141,8 @@ SampleDrafter::SampleDrafter(const SampleSeason& season, SampleLeague& league)
     for (std::size_t position = 0; position < _pools.size(); ++position) {
         std::vector<int>& players = _pools[position].players;
         std::ranges::stable_sort(players, std::greater(), [&](int player) { return season.pointsPerGame(player); });
-        const auto drafted = static_cast<std::size_t>(APPETITES[position].usual * static_cast<int>(league.teams.size()));
+        const auto drafted =
+            static_cast<std::size_t>(APPETITES[position].usual * static_cast<int>(league.teams.size()));
         _pools[position].floor = season.pointsPerGame(players[std::min(drafted, players.size() - 1)]);
         std::erase_if(players, [&](int player) { return league.ownerOf(player) >= 0; });
     }

@@ -68,7 +68,7 @@ struct SamplePick {
 struct SampleLeague {
     QString name;
     int myTeam = 0;
-    int week = 0; ///< The current week, none of whose games has begun; 0 or less before the season.
+    int week = 0;      ///< The current week, none of whose games has begun; 0 or less before the season.
     int firstWeek = 1; ///< The first week after the draft.
     int regularWeeks = 0;
     int playoffTeams = 0;

@@ -33,22 +33,22 @@ constexpr int PRO_TEAM_COUNT = 32;
 
 /// In the order in which CBS numbers the teams' defences.
 constexpr std::array<ProTeamRow, PRO_TEAM_COUNT> PRO_TEAMS = {{
-    {22, "ARI", "Arizona", "Cardinals"},     {1, "ATL", "Atlanta", "Falcons"},
-    {33, "BAL", "Baltimore", "Ravens"},      {2, "BUF", "Buffalo", "Bills"},
-    {29, "CAR", "Carolina", "Panthers"},     {3, "CHI", "Chicago", "Bears"},
-    {4, "CIN", "Cincinnati", "Bengals"},     {6, "DAL", "Dallas", "Cowboys"},
-    {7, "DEN", "Denver", "Broncos"},         {8, "DET", "Detroit", "Lions"},
-    {9, "GB", "Green Bay", "Packers"},       {11, "IND", "Indianapolis", "Colts"},
-    {30, "JAC", "Jacksonville", "Jaguars"},  {12, "KC", "Kansas City", "Chiefs"},
-    {15, "MIA", "Miami", "Dolphins"},        {16, "MIN", "Minnesota", "Vikings"},
-    {18, "NO", "New Orleans", "Saints"},     {19, "NYG", "New York", "Giants"},
-    {20, "NYJ", "New York", "Jets"},         {13, "OAK", "Oakland", "Raiders"},
-    {21, "PHI", "Philadelphia", "Eagles"},   {23, "PIT", "Pittsburgh", "Steelers"},
-    {14, "STL", "Los Angeles", "Rams"},      {24, "SD", "San Diego", "Chargers"},
-    {25, "SF", "San Francisco", "49ers"},    {26, "SEA", "Seattle", "Seahawks"},
-    {27, "TB", "Tampa Bay", "Buccaneers"},   {10, "TEN", "Tennessee", "Titans"},
-    {28, "WAS", "Washington", "Redskins"},   {5, "CLE", "Cleveland", "Browns"},
-    {17, "NE", "New England", "Patriots"},   {34, "HOU", "Houston", "Texans"},
+    {22, "ARI", "Arizona", "Cardinals"},    {1, "ATL", "Atlanta", "Falcons"},
+    {33, "BAL", "Baltimore", "Ravens"},     {2, "BUF", "Buffalo", "Bills"},
+    {29, "CAR", "Carolina", "Panthers"},    {3, "CHI", "Chicago", "Bears"},
+    {4, "CIN", "Cincinnati", "Bengals"},    {6, "DAL", "Dallas", "Cowboys"},
+    {7, "DEN", "Denver", "Broncos"},        {8, "DET", "Detroit", "Lions"},
+    {9, "GB", "Green Bay", "Packers"},      {11, "IND", "Indianapolis", "Colts"},
+    {30, "JAC", "Jacksonville", "Jaguars"}, {12, "KC", "Kansas City", "Chiefs"},
+    {15, "MIA", "Miami", "Dolphins"},       {16, "MIN", "Minnesota", "Vikings"},
+    {18, "NO", "New Orleans", "Saints"},    {19, "NYG", "New York", "Giants"},
+    {20, "NYJ", "New York", "Jets"},        {13, "OAK", "Oakland", "Raiders"},
+    {21, "PHI", "Philadelphia", "Eagles"},  {23, "PIT", "Pittsburgh", "Steelers"},
+    {14, "STL", "Los Angeles", "Rams"},     {24, "SD", "San Diego", "Chargers"},
+    {25, "SF", "San Francisco", "49ers"},   {26, "SEA", "Seattle", "Seahawks"},
+    {27, "TB", "Tampa Bay", "Buccaneers"},  {10, "TEN", "Tennessee", "Titans"},
+    {28, "WAS", "Washington", "Redskins"},  {5, "CLE", "Cleveland", "Browns"},
+    {17, "NE", "New England", "Patriots"},  {34, "HOU", "Houston", "Texans"},
 }};
 
 /// How a professional team staffs a position.

@@ -118,18 +118,10 @@ Line offenceLine(SamplePosition position, double level, double style) {
         addRushing(line, 15 * level * (1 + 0.2 * style), 4.25);
         addReceiving(line, 2.7 * level * (1 - 0.5 * style), 8.2, 0.033);
         break;
-    case SamplePosition::WR:
-        addReceiving(line, 5.3 * level * (1 - 0.12 * style), 13.4 + 2 * style, 0.085);
-        break;
-    case SamplePosition::TE:
-        addReceiving(line, 3.7 * level, 11.2 + style, 0.088);
-        break;
-    case SamplePosition::K:
-        addKicking(line, level);
-        break;
-    default:
-        addPunting(line, level);
-        break;
+    case SamplePosition::WR: addReceiving(line, 5.3 * level * (1 - 0.12 * style), 13.4 + 2 * style, 0.085); break;
+    case SamplePosition::TE: addReceiving(line, 3.7 * level, 11.2 + style, 0.088); break;
+    case SamplePosition::K: addKicking(line, level); break;
+    default: addPunting(line, level); break;
     }
     return line;
 }
@@ -168,16 +160,11 @@ struct DefenderGame {
 
 DefenderGame averageDefender(SamplePosition position) {
     switch (position) {
-    case SamplePosition::DT:
-        return {2.0, 0.08, 0.24, 0.005};
-    case SamplePosition::DE:
-        return {2.5, 0.14, 0.52, 0.01};
-    case SamplePosition::LB:
-        return {5.2, 0.3, 0.2, 0.06};
-    case SamplePosition::CB:
-        return {3.5, 0.9, 0.02, 0.17};
-    default:
-        return {4.3, 0.45, 0.06, 0.13};
+    case SamplePosition::DT: return {2.0, 0.08, 0.24, 0.005};
+    case SamplePosition::DE: return {2.5, 0.14, 0.52, 0.01};
+    case SamplePosition::LB: return {5.2, 0.3, 0.2, 0.06};
+    case SamplePosition::CB: return {3.5, 0.9, 0.02, 0.17};
+    default: return {4.3, 0.45, 0.06, 0.13};
     }
 }
 
@@ -186,7 +173,8 @@ Line defenderLine(SamplePosition position, double level) {
     const auto [tackles, defended, sacks, interceptions] = averageDefender(position);
     const double assists = 0.4 * tackles;
     const double points = tackles + assists / 2 + defended + 3 * sacks + 4 * interceptions;
-    Line line = {points, tackles, assists, defended, sacks, interceptions, 0.1 * interceptions, 0.07, 0.04, 0.004, 0.002};
+    Line line = {points, tackles, assists, defended, sacks, interceptions, 0.1 * interceptions,
+                 0.07,   0.04,    0.004,   0.002};
     for (double& stat : line)
         stat *= level;
     return line;
