@@ -27,6 +27,17 @@ template <typename List> auto *findPresent(List &list, int index) {
   return entry && entry->has_value() ? &**entry : nullptr;
 }
 
+/// What a reference to something missing refers to.
+template <typename Value> const Value& orEmpty(const Value* value) {
+    static const Value EMPTY{};
+    return value ? *value : EMPTY;
+}
+
+/// The entry at an index; an empty one when the list does not reach it.
+template <typename List> const typename List::value_type& valueAt(const List& list, int index) {
+    return orEmpty(find(list, index));
+}
+
 /// The entry at an index, the list lengthened with `gap` to reach it; null for
 /// an index that is not accepted.
 template <typename List>
@@ -44,6 +55,20 @@ template <typename List>
 void store(List &list, int index, typename List::value_type value) {
   if (auto *entry = reach(list, index))
     *entry = std::move(value);
+}
+
+/// The value at an index of a list of optionals, made if need be; null for an index that is not accepted.
+template <typename List> auto* reachPresent(List& list, int index) {
+    auto* entry = reach(list, index);
+    if (entry && !entry->has_value())
+        entry->emplace();
+    return entry ? &**entry : nullptr;
+}
+
+/// Removes the entry at an index, if there is one, and closes the gap.
+template <typename List> void remove(List& list, int index) {
+    if (find(list, index))
+        list.erase(list.begin() + index);
 }
 
 } // namespace tessellor::SparseList

@@ -1,0 +1,230 @@
+// Positions, lineup slots and what follows from the slots.
+
+#include "league/setup/league_configuration.h"
+#include "league/setup/sparse_list.h"
+#include "platform/coercion.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace tessellor {
+namespace {
+
+bool lists(const std::vector<int>& positionIDs, int positionID) {
+    return std::ranges::find(positionIDs, positionID) != positionIDs.end();
+}
+
+bool isFlex(const LineupSlot& slot) {
+    return slot.size() > 1;
+}
+
+bool areInterchangeable(const std::vector<LineupSlot>& lineup, int a, int b) {
+    return std::ranges::any_of(lineup, [a](const LineupSlot& slot) { return lists(slot, a); }) &&
+           std::ranges::all_of(lineup, [a, b](const LineupSlot& slot) { return lists(slot, a) == lists(slot, b); });
+}
+
+/// The more kinds of flex slot compete for a position, the later the level at which its players are handed out.
+std::vector<std::vector<LineupSlot>> optimizationLevels(const std::vector<LineupSlot>& lineup,
+                                                        const std::vector<LineupSlot>& flexCompositions) {
+    std::map<int, int> sharedBy;
+    int levelCount = 1;
+    for (const LineupSlot& composition : flexCompositions) {
+        for (const int positionID : composition)
+            levelCount = std::max(levelCount, ++sharedBy[positionID]);
+    }
+
+    std::vector levels(levelCount, std::vector<LineupSlot>(lineup.size()));
+    for (std::size_t slot = 0; slot < lineup.size(); ++slot) {
+        for (const int positionID : lineup[slot]) {
+            const int level = isFlex(lineup[slot]) ? std::max(0, sharedBy[positionID] - 1) : 0;
+            levels[level][slot].push_back(positionID);
+        }
+    }
+    return levels;
+}
+
+} // namespace
+
+const QString& LeagueConfiguration::getPositionName(int positionID) const {
+    return SparseList::valueAt(_positions.list, positionID).name;
+}
+
+const QString& LeagueConfiguration::getPositionType(int positionID) const {
+    return SparseList::valueAt(_positions.list, positionID).type;
+}
+
+int LeagueConfiguration::getPositionID(const QString& name) const {
+    const auto position = std::ranges::find(_positions.list, name, &Position::name);
+    return position == _positions.list.end() ? -1 : static_cast<int>(position - _positions.list.begin());
+}
+
+void LeagueConfiguration::setPositionName(int positionID, const QString& name) {
+    Position* position = SparseList::find(_positions.list, positionID);
+    if (!position || position->name == name)
+        return;
+    position->name = name;
+    _changed = QStringLiteral("Position.name");
+}
+
+void LeagueConfiguration::setPosition(int positionID, Position position) {
+    SparseList::store(_positions.list, positionID, std::move(position));
+    _changed = QStringLiteral("setPosition");
+}
+
+int LeagueConfiguration::addPosition(Position position) {
+    const int positionID = numOfPositions();
+    setPosition(positionID, std::move(position));
+    return positionID;
+}
+
+void LeagueConfiguration::setBaseProviderPosId(int positionID, int basePositionID) {
+    if (basePositionID >= 0 && basePositionID < StandardPosition::COUNT)
+        SparseList::store(_positions.baseIDs, positionID, basePositionID);
+}
+
+int LeagueConfiguration::getBaseProviderPosId(int positionID) const {
+    return SparseList::valueAt(_positions.baseIDs, positionID).value_or(StandardPosition::QB);
+}
+
+const LineupSlot& LeagueConfiguration::getLineupRequirement(int slot) const {
+    return SparseList::valueAt(_starters.requirements, slot);
+}
+
+void LeagueConfiguration::setLineupRequirement(int slot, LineupSlot positionIDs) {
+    if (slot < 0 || slot > numOfLineupSlots() || positionIDs.empty() ||
+        !std::ranges::all_of(positionIDs, SparseList::accepts))
+        return;
+    forgetSlotAnalysis();
+
+    std::ranges::sort(positionIDs);
+    std::vector<LineupSlot>& compositions = _starters.flexCompositions;
+    if (isFlex(positionIDs) && std::ranges::find(compositions, positionIDs) == compositions.end())
+        compositions.push_back(positionIDs);
+    SparseList::store(_starters.requirements, slot, std::move(positionIDs));
+
+    _starters.requirements = setLineupOrder();
+    _starters.levels = optimizationLevels(_starters.requirements, compositions);
+    _changed = QStringLiteral("setLineupRequirement");
+}
+
+std::vector<LineupSlot> LeagueConfiguration::setLineupOrder() {
+    for (LineupSlot& slot : _starters.requirements)
+        std::ranges::sort(slot);
+    std::vector<LineupSlot> ordered = _starters.requirements;
+    std::ranges::stable_sort(ordered, {}, [](const LineupSlot& slot) { return std::pair(slot.back(), slot.size()); });
+    return ordered;
+}
+
+void LeagueConfiguration::forgetSlotAnalysis() {
+    _starters.matches.clear();
+    _starters.usedPositionIDs.clear();
+    _starters.depths.clear();
+}
+
+const std::vector<std::pair<int, int>>& LeagueConfiguration::lineupMatches() {
+    for (int a = 0; a < numOfPositions(); ++a) {
+        for (int b = a + 1; b < numOfPositions(); ++b) {
+            if (!areInterchangeable(_starters.requirements, a, b))
+                continue;
+            // One partner is enough: three that belong together form a chain.
+            if (std::ranges::find(_starters.matches, std::pair(a, b)) == _starters.matches.end())
+                _starters.matches.emplace_back(a, b);
+            break;
+        }
+    }
+    return _starters.matches;
+}
+
+const std::vector<int>& LeagueConfiguration::usedPositionIDs() {
+    if (!_starters.usedPositionIDs.empty() || _starters.requirements.empty())
+        return _starters.usedPositionIDs;
+
+    for (const auto& [from, into] : lineupMatches())
+        mergePositions(from, into);
+
+    std::set<int> used;
+    for (const LineupSlot& slot : _starters.requirements)
+        used.insert(slot.begin(), slot.end());
+    for (const int positionID : used) {
+        if (!SparseList::findPresent(_positions.firstRounds, positionID))
+            SparseList::store(_positions.firstRounds, positionID, 1);
+    }
+    _starters.usedPositionIDs.assign(used.begin(), used.end());
+    return _starters.usedPositionIDs;
+}
+
+void LeagueConfiguration::mergePositions(int from, int into) {
+    setPositionName(into, getPositionName(from) + u'+' + getPositionName(into));
+    for (auto& [playerID, player] : _players) {
+        if (player.positionID == from)
+            player.positionID = into;
+    }
+
+    const int* fromRound = SparseList::findPresent(_positions.firstRounds, from);
+    int* intoRound = SparseList::findPresent(_positions.firstRounds, into);
+    if (fromRound && intoRound)
+        *intoRound = std::min(*fromRound, *intoRound);
+
+    for (LineupSlot& slot : _starters.requirements)
+        std::erase(slot, from);
+}
+
+int LeagueConfiguration::getPositionDepth(int positionID) {
+    if (_starters.depths.empty()) {
+        usedPositionIDs();
+        for (const LineupSlot& slot : _starters.requirements) {
+            for (const int listed : slot) {
+                if (int* depth = SparseList::reach(_starters.depths, listed))
+                    ++*depth;
+            }
+        }
+    }
+    return SparseList::valueAt(_starters.depths, positionID);
+}
+
+double LeagueConfiguration::getFirstRoundForPosition(int positionID) const {
+    const int* round = SparseList::findPresent(_positions.firstRounds, positionID);
+    return round ? *round : std::numeric_limits<double>::quiet_NaN();
+}
+
+void LeagueConfiguration::setFirstRoundForPosition(int positionID, int round) {
+    SparseList::store(_positions.firstRounds, positionID, round == 0 ? 1 : round);
+    _changed = QStringLiteral("firstRoundPerPositionId");
+}
+
+const QString& LeagueConfiguration::getMaxRosterLimit(int positionID) const {
+    const QString& limit = SparseList::valueAt(_positions.rosterLimits, positionID);
+    return limit.isNull() ? NO_LIMIT : limit;
+}
+
+std::optional<int> LeagueConfiguration::rosterLimit(int positionID) const {
+    const QString& limit = SparseList::valueAt(_positions.rosterLimits, positionID);
+    return limit.isNull() ? std::nullopt : std::optional(toInt(limit));
+}
+
+void LeagueConfiguration::setMaxRosterLimit(int positionID, const QString& limit) {
+    SparseList::store(_positions.rosterLimits, positionID, limit == NO_LIMIT ? QString() : limit);
+    _changed = QStringLiteral("setMaxRosterLimit");
+}
+
+bool LeagueConfiguration::isPositionTurnedOn(int positionID) const {
+    return !lists(_positions.switchedOff, positionID);
+}
+
+void LeagueConfiguration::turnPositionOn(int positionID) {
+    std::erase(_positions.switchedOff, positionID);
+}
+
+void LeagueConfiguration::turnPositionOff(int positionID) {
+    _changed = QStringLiteral("turnPositionOff");
+    if (!isPositionTurnedOn(positionID))
+        return;
+    _positions.switchedOff.push_back(positionID);
+    forgetSlotAnalysis();
+    for (LineupSlot& slot : _starters.requirements)
+        std::erase(slot, positionID);
+    std::erase(_starters.requirements, LineupSlot{});
+}
+
+} // namespace tessellor
