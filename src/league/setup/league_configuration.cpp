@@ -51,7 +51,7 @@ void LeagueConfiguration::clear() {
     _players.clear();
     resetScoringRules();
 
-    clearing.notify();
+    clearing();
     Global::utility().setIsManualDraft(false);
     LC_Status::instance().clear();
     Global::utility().clear();

@@ -2,10 +2,9 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
-#include "platform/coercion.h"
+#include "platform/coerce.h"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 namespace tessellor {
@@ -185,7 +184,7 @@ int LeagueConfiguration::getPositionDepth(int positionID) {
 
 double LeagueConfiguration::getFirstRoundForPosition(int positionID) const {
     const int* round = SparseList::findPresent(_positions.firstRounds, positionID);
-    return round ? *round : std::numeric_limits<double>::quiet_NaN();
+    return round ? *round : NaN;
 }
 
 void LeagueConfiguration::setFirstRoundForPosition(int positionID, int round) {

@@ -3,9 +3,9 @@
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tessellor {
 
@@ -105,7 +105,7 @@ void LeagueConfiguration::setWeeklyResultWinLoss(int week, int teamID, double re
 
 void LeagueConfiguration::setWeeklyResultWinLossByIndex(int week, int teamID, int game, double result) {
     if (WeeklyResults* stored = reachWeeklyResult(week, teamID)) {
-        if (double* entry = SparseList::reach(stored->winLoss, game, std::numeric_limits<double>::quiet_NaN()))
+        if (double* entry = SparseList::reach(stored->winLoss, game, NaN))
             *entry = result;
     }
     _changed = QStringLiteral("setWeeklyResultWinLossByIndex");

@@ -3,11 +3,6 @@
 #include "league/setup/sparse_list.h"
 
 namespace tessellor {
-namespace {
-
-constexpr double NO_POINTS = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace
 
 std::optional<double> WaiverRules::getDate(int week) const {
   const auto date = calendar.find(week);
@@ -15,13 +10,13 @@ std::optional<double> WaiverRules::getDate(int week) const {
 }
 
 void VictoryPointRules::setPointsPerRank(int rank, double points) {
-  if (double *entry = SparseList::reach(pointsPerRank, rank, NO_POINTS))
+  if (double *entry = SparseList::reach(pointsPerRank, rank, NaN))
     *entry = points;
 }
 
 double VictoryPointRules::getPointsPerRank(int rank) const {
   const double *entry = SparseList::find(pointsPerRank, rank);
-  return entry ? *entry : NO_POINTS;
+  return entry ? *entry : NaN;
 }
 
 } // namespace tessellor

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/numbers.h"
+
 #include <QString>
 
-#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -59,7 +60,7 @@ struct KeeperRules {
 struct VictoryPointRules {
   /// By the number of teams that scored more.
   std::vector<double> pointsPerRank{};
-  double pointsPerWin = std::numeric_limits<double>::quiet_NaN();
+  double pointsPerWin = NaN;
 
   /// Ranks that are skipped hold NaN.
   void setPointsPerRank(int rank, double points);

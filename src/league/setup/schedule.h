@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/numbers.h"
+
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,8 @@ struct WeeklyResults {
   /// The letters for `WIN`, `TIE` and `LOSS`.
   static constexpr std::array LEGAL_VALUES{"W", "T", "L"};
 
-  double fantasyPoints = std::numeric_limits<double>::quiet_NaN();
-  double victoryPoints = std::numeric_limits<double>::quiet_NaN();
+  double fantasyPoints = NaN;
+  double victoryPoints = NaN;
   /// One result for each of the team's games that week; NaN where one is not
   /// known.
   std::vector<double> winLoss{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/numbers.h"
+
 #include <QString>
 
 #include <deque>
@@ -62,9 +64,9 @@ struct LineupInfo {
   bool isLocked = false;
   bool isStarter = false;
   /// Minutes left in the player's game.
-  double timeRemaining = std::numeric_limits<double>::quiet_NaN();
+  double timeRemaining = NaN;
   /// What he has scored so far this week.
-  double accuredFantasyPoints = std::numeric_limits<double>::quiet_NaN();
+  double accuredFantasyPoints = NaN;
 };
 
 /// The lineup slots in lineup order, then the bench. A deque, so that an entry

@@ -5,7 +5,7 @@
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
-#include "platform/number_text.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,18 @@
 
 #include <map>
 
-/// The league that every hand-made league starts from.
-namespace tessellor::DefaultData {
+namespace tessellor {
 
-/// The waiver dates of weeks 1 to 16, as `WaiverRules::calendar` holds them.
-/// Sites that deliver none borrow these.
+struct LeaguePreset;
+
+/// The league that every hand-made league starts from.
+namespace DefaultData {
+
+LeaguePreset preset();
+
+/// The waiver dates of weeks 1 to 16, as `WaiverRules::calendar` holds them. Sites that deliver none borrow these.
 std::map<int, double> waiverCalendar();
 
-} // namespace tessellor::DefaultData
+} // namespace DefaultData
+
+} // namespace tessellor
