@@ -14,13 +14,18 @@
 /// The JSON form of any value that a set-up or one of its records holds, chosen by its type.
 namespace tessellor::FieldJson {
 
-template <typename Value> inline constexpr bool IS_OPTIONAL = false;
-template <typename Value> inline constexpr bool IS_OPTIONAL<std::optional<Value>> = true;
+template <typename Value>
+inline constexpr bool IS_OPTIONAL = false;
+template <typename Value>
+inline constexpr bool IS_OPTIONAL<std::optional<Value>> = true;
 
-template <typename Value> inline constexpr bool IS_LIST = std::is_same_v<Value, QStringList>;
-template <typename Value> inline constexpr bool IS_LIST<std::vector<Value>> = true;
+template <typename Value>
+inline constexpr bool IS_LIST = std::is_same_v<Value, QStringList>;
+template <typename Value>
+inline constexpr bool IS_LIST<std::vector<Value>> = true;
 
-template <typename Value> Json write(const Value& value) {
+template <typename Value>
+Json write(const Value& value) {
     if constexpr (std::is_arithmetic_v<Value> || std::is_same_v<Value, std::pair<int, int>>) {
         return value;
     } else if constexpr (std::is_same_v<Value, QString>) {
@@ -37,7 +42,8 @@ template <typename Value> Json write(const Value& value) {
     }
 }
 
-template <typename Value> Value read(const Json& json) {
+template <typename Value>
+Value read(const Json& json) {
     if constexpr (std::is_same_v<Value, bool>) {
         return toBool(json);
     } else if constexpr (std::is_same_v<Value, int>) {

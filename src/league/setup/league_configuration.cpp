@@ -19,7 +19,8 @@ int bounded(int count) {
 }
 
 /// Stores a value and tells whether it differs from the one before.
-template <typename Value> bool update(Value& field, const Value& value) {
+template <typename Value>
+bool update(Value& field, const Value& value) {
     return std::exchange(field, value) != value;
 }
 

@@ -104,12 +104,14 @@ private:
     static constexpr double UNCHECKED_RESULTS_VERSION = 1.1;
     static constexpr double RESULT_RECORDS_VERSION = 1.2;
 
-    template <typename Argument> void set(const char* key, void (League::*setter)(Argument)) {
+    template <typename Argument>
+    void set(const char* key, void (League::*setter)(Argument)) {
         if (const Json& value = member(_document, key); !value.is_null())
             (_league.*setter)(read<std::remove_cvref_t<Argument>>(value));
     }
 
-    template <typename Value> bool assign(const char* key, Value& field) {
+    template <typename Value>
+    bool assign(const char* key, Value& field) {
         const Json& value = member(_document, key);
         if (!value.is_null())
             field = read<Value>(value);

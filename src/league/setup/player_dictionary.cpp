@@ -2,26 +2,24 @@
 
 namespace tessellor {
 
-void PlayerDictionary::store(const QString &playerID, const Player &player) {
-  auto &[key, stored] = *_players.insert_or_assign(playerID, player).first;
-  _index.insert(key, &stored);
+void PlayerDictionary::store(const QString& playerID, const Player& player) {
+    auto& [key, stored] = *_players.insert_or_assign(playerID, player).first;
+    _index.insert(key, &stored);
 }
 
-void PlayerDictionary::remove(const QString &playerID) {
-  // The argument may be the entry's own ID, so the entry goes last.
-  if (_index.remove(playerID))
-    _players.erase(_players.find(playerID));
+void PlayerDictionary::remove(const QString& playerID) {
+    // The argument may be the entry's own ID, so the entry goes last.
+    if (_index.remove(playerID))
+        _players.erase(_players.find(playerID));
 }
 
 void PlayerDictionary::removeIf(bool (*hasDoomedID)(QStringView)) {
-  std::erase_if(_players, [&](const auto &entry) {
-    return hasDoomedID(entry.first) && _index.remove(entry.first);
-  });
+    std::erase_if(_players, [&](const auto& entry) { return hasDoomedID(entry.first) && _index.remove(entry.first); });
 }
 
 void PlayerDictionary::clear() {
-  _index.clear();
-  _players.clear();
+    _index.clear();
+    _players.clear();
 }
 
 } // namespace tessellor

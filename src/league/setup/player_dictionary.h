@@ -9,40 +9,35 @@
 
 namespace tessellor {
 
-/// Players by ID. Look-ups are hashed, while a walk (`for (auto& [id, player] :
-/// players)`) goes in the order of the IDs, so that no result depends on hash
-/// order. An entry keeps its address until it is removed.
+/// Players by ID. Look-ups are hashed, while a walk (`for (auto& [id, player] : players)`) goes in the order of the
+/// IDs, so that no result depends on hash order. An entry keeps its address until it is removed.
 class PlayerDictionary {
 public:
-  PlayerDictionary() = default;
-  PlayerDictionary(const PlayerDictionary &) = delete;
-  PlayerDictionary &operator=(const PlayerDictionary &) = delete;
+    PlayerDictionary() = default;
+    PlayerDictionary(const PlayerDictionary&) = delete;
+    PlayerDictionary& operator=(const PlayerDictionary&) = delete;
 
-  auto begin() { return _players.begin(); }
-  auto end() { return _players.end(); }
-  auto begin() const { return _players.begin(); }
-  auto end() const { return _players.end(); }
-  int size() const { return static_cast<int>(_players.size()); }
-  bool empty() const { return _players.empty(); }
+    auto begin() { return _players.begin(); }
+    auto end() { return _players.end(); }
+    auto begin() const { return _players.begin(); }
+    auto end() const { return _players.end(); }
+    int size() const { return static_cast<int>(_players.size()); }
+    bool empty() const { return _players.empty(); }
 
-  bool contains(const QString &playerID) const {
-    return _index.contains(playerID);
-  }
-  /// Null when there is none.
-  Player *find(const QString &playerID) { return _index.value(playerID); }
-  const Player *find(const QString &playerID) const {
-    return _index.value(playerID);
-  }
+    bool contains(const QString& playerID) const { return _index.contains(playerID); }
+    /// Null when there is none.
+    Player* find(const QString& playerID) { return _index.value(playerID); }
+    const Player* find(const QString& playerID) const { return _index.value(playerID); }
 
-  /// Adds the player or overwrites the entry in place.
-  void store(const QString &playerID, const Player &player);
-  void remove(const QString &playerID);
-  void removeIf(bool (*hasDoomedID)(QStringView));
-  void clear();
+    /// Adds the player or overwrites the entry in place.
+    void store(const QString& playerID, const Player& player);
+    void remove(const QString& playerID);
+    void removeIf(bool (*hasDoomedID)(QStringView));
+    void clear();
 
 private:
-  std::map<QString, Player> _players;
-  QHash<QString, Player *> _index;
+    std::map<QString, Player> _players;
+    QHash<QString, Player*> _index;
 };
 
 } // namespace tessellor

@@ -8,32 +8,28 @@
 
 namespace tessellor {
 
-/// A roster position. Its index among the league's positions is its position
-/// ID.
+/// A roster position. Its index among the league's positions is its position ID.
 struct Position {
-  /// "QB", "DEF-ST"; a merged position joins the names with "+".
-  QString name{};
-  /// A `PositionType`.
-  QString type{};
+    /// "QB", "DEF-ST"; a merged position joins the names with "+".
+    QString name{};
+    /// A `PositionType`.
+    QString type{};
 
-  bool operator==(const Position &) const = default;
+    bool operator==(const Position&) const = default;
 };
 
-/// The IDs of the positions that may start in one place of the lineup,
-/// ascending. More than one make a flex slot.
+/// The IDs of the positions that may start in one place of the lineup, ascending. More than one make a flex slot.
 using LineupSlot = std::vector<int>;
 
-/// The base positions. Every league numbers its positions in its own way; the
-/// simulator's tables use these.
+/// The base positions. Every league numbers its positions in its own way; the simulator's tables use these.
 namespace StandardPosition {
 enum : int { QB, RB, WR, TE, P, K, DEF_ST, DL, LB, DB, ST, D, OFF, HC, COUNT };
 
 /// By base position ID.
 extern const QStringList NAMES;
 
-/// The base position that a position of this name plays like ("TMQB" like QB,
-/// "CB" like DB).
-std::optional<int> forName(const QString &name);
+/// The base position that a position of this name plays like ("TMQB" like QB, "CB" like DB).
+std::optional<int> forName(const QString& name);
 } // namespace StandardPosition
 
 } // namespace tessellor

@@ -7,14 +7,17 @@
 namespace tessellor {
 namespace {
 
-template <typename Record, typename Value> struct Field {
+template <typename Record, typename Value>
+struct Field {
     const char* key;
-    Value Record::* member;
+    Value Record::*member;
 };
-template <typename Record, typename Value> Field(const char*, Value Record::*) -> Field<Record, Value>;
+template <typename Record, typename Value>
+Field(const char*, Value Record::*) -> Field<Record, Value>;
 
 /// Each record's keys, for writing and reading alike.
-template <typename Record> constexpr auto FIELDS = std::tuple();
+template <typename Record>
+constexpr auto FIELDS = std::tuple();
 
 // clang-format off
 template <> constexpr auto FIELDS<Player> = std::tuple{
@@ -92,14 +95,16 @@ template <> constexpr auto FIELDS<ScoringRule> = std::tuple{
 };
 // clang-format on
 
-template <typename Record> Json writeRecord(const Record& record) {
+template <typename Record>
+Json writeRecord(const Record& record) {
     Json json = Json::object();
     std::apply([&](auto... field) { ((json[field.key] = FieldJson::write(record.*field.member)), ...); },
                FIELDS<Record>);
     return json;
 }
 
-template <typename Record, typename Value> void readField(const Json& json, Field<Record, Value> field, Record& record) {
+template <typename Record, typename Value>
+void readField(const Json& json, Field<Record, Value> field, Record& record) {
     record.*field.member = FieldJson::read<Value>(member(json, field.key));
 }
 
@@ -161,7 +166,8 @@ Json toJson(const WeekResults& results) {
     return FieldJson::write(results);
 }
 
-template <typename Record> Record recordFromJson(const Json& json) {
+template <typename Record>
+Record recordFromJson(const Json& json) {
     if constexpr (FieldJson::IS_LIST<Record>) {
         return FieldJson::read<Record>(json);
     } else {

@@ -19,13 +19,12 @@ constexpr Indicator OURS = Indicator::FALSE_USE_LC_DEFAULT;
 
 constexpr int LAST_RATED_ELEMENT = IS_SEPARATE_PLAYER_POOL;
 
-const QStringList SITES{LeagueProvider::CBS, LeagueProvider::MY_FANTASY_LEAGUE,
-                        LeagueProvider::RTFSPORTS, LeagueProvider::YSS,
-                        LeagueProvider::ESPNSS};
+const QStringList SITES{LeagueProvider::CBS, LeagueProvider::MY_FANTASY_LEAGUE, LeagueProvider::RTFSPORTS,
+                        LeagueProvider::YSS, LeagueProvider::ESPNSS};
 
 struct Rating {
-  int element;
-  std::array<Indicator, 5> bySite;
+    int element;
+    std::array<Indicator, 5> bySite;
 };
 
 /// The elements that not every site delivers reliably.
@@ -55,22 +54,19 @@ constexpr auto LEAGUE_PROVIDER_API = std::to_array<Rating>({
 
 } // namespace
 
-Indicator getStatus(const QString &site, int element) {
-  if (element < 0 || element > LAST_RATED_ELEMENT)
-    return GOOD;
-  if (site == LeagueProvider::MANUAL)
-    return OURS;
-  const qsizetype column = SITES.indexOf(site);
-  const auto *rating =
-      std::ranges::find(LEAGUE_PROVIDER_API, element, &Rating::element);
-  return column < 0 || rating == LEAGUE_PROVIDER_API.end()
-             ? GOOD
-             : rating->bySite.at(column);
+Indicator getStatus(const QString& site, int element) {
+    if (element < 0 || element > LAST_RATED_ELEMENT)
+        return GOOD;
+    if (site == LeagueProvider::MANUAL)
+        return OURS;
+    const qsizetype column = SITES.indexOf(site);
+    const auto* rating = std::ranges::find(LEAGUE_PROVIDER_API, element, &Rating::element);
+    return column < 0 || rating == LEAGUE_PROVIDER_API.end() ? GOOD : rating->bySite.at(column);
 }
 
-bool isDelivered(const QString &site, int element) {
-  const Indicator quality = getStatus(site, element);
-  return quality == GOOD || quality == LOOK;
+bool isDelivered(const QString& site, int element) {
+    const Indicator quality = getStatus(site, element);
+    return quality == GOOD || quality == LOOK;
 }
 
 } // namespace tessellor::LEAGUE_PROVIDER_API_QUALITY

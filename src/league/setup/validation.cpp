@@ -23,19 +23,22 @@ constexpr double HOUR_MS = 3'600'000;
 constexpr double MAX_LEAGUE_OFFSET_MS = 12 * HOUR_MS;
 constexpr double MAX_USER_OFFSET_MS = 24 * HOUR_MS;
 
-template <typename Value> QString text(const Value& value) {
+template <typename Value>
+QString text(const Value& value) {
     if constexpr (std::is_arithmetic_v<Value>)
         return numberToText(static_cast<double>(value));
     else
         return value;
 }
 
-template <typename... Values> SetupFault fault(int code, const Values&... params) {
+template <typename... Values>
+SetupFault fault(int code, const Values&... params) {
     return {.code = code, .params = {text(params)...}};
 }
 
 /// A fault of the schedule, which ranking by fantasy points would avoid.
-template <typename... Values> SetupFault scheduleFault(int code, const Values&... params) {
+template <typename... Values>
+SetupFault scheduleFault(int code, const Values&... params) {
     SetupFault found = fault(code, params...);
     found.params2 = {RegSeasonWinCriteria::FANTASY_POINTS};
     return found;
@@ -56,14 +59,13 @@ public:
     explicit Validator(LeagueConfiguration& league) : _league(league) {}
 
     Finding run() {
-        for (const auto test : {&Validator::season,         &Validator::playoffs,       &Validator::timeZones,
-                                &Validator::rosterAndDraft, &Validator::divisionNames,  &Validator::lineupSlots,
-                                &Validator::positions,      &Validator::opponents,      &Validator::tradeRules,
-                                &Validator::pointsPerWin,   &Validator::keeperRules,    &Validator::teams,
-                                &Validator::divisionSizes,  &Validator::gamesPerWeek,   &Validator::gamesPerTeam,
-                                &Validator::tradeOffers,    &Validator::pointsPerRank,  &Validator::scoring,
-                                &Validator::players,        &Validator::rosters,        &Validator::firstRounds,
-                                &Validator::rosterRoom,     &Validator::conferences}) {
+        for (const auto test :
+             {&Validator::season,        &Validator::playoffs,     &Validator::timeZones,    &Validator::rosterAndDraft,
+              &Validator::divisionNames, &Validator::lineupSlots,  &Validator::positions,    &Validator::opponents,
+              &Validator::tradeRules,    &Validator::pointsPerWin, &Validator::keeperRules,  &Validator::teams,
+              &Validator::divisionSizes, &Validator::gamesPerWeek, &Validator::gamesPerTeam, &Validator::tradeOffers,
+              &Validator::pointsPerRank, &Validator::scoring,      &Validator::players,      &Validator::rosters,
+              &Validator::firstRounds,   &Validator::rosterRoom,   &Validator::conferences}) {
             if (Finding finding = (this->*test)())
                 return finding;
         }

@@ -51,11 +51,20 @@ ContestPreset FanDuelNflData() {
         scoringOf(ScoringRule::KICKING, offense,
                   {{"0-39 Yard Fieldgoal", 3}, {"40-49 Yard Fieldgoal", 4}, {"50+ Yard Fieldgoal", 5}}),
         scoringOf(ScoringRule::TEAM_DEFENSE, defense,
-                  {{"Sack", 1}, {"Interception", 2}, {"Forced Fumble", 6}, {"Recovered Fumble", 2},
-                   {"Punt Return Touchdown", 6}, {"Kickoff Return Touchdown", 6}, {"Safety", 2},
-                   {"0 Game Points Allowed", 10}, {"1-6 Game Points Allowed", 7}, {"7-13 Game Points Allowed", 4},
-                   {"14-17 Game Points Allowed", 1}, {"18-21 Game Points Allowed", 0.5},
-                   {"28-34 Game Points Allowed", -1}, {"35-45 Game Points Allowed", -4},
+                  {{"Sack", 1},
+                   {"Interception", 2},
+                   {"Forced Fumble", 6},
+                   {"Recovered Fumble", 2},
+                   {"Punt Return Touchdown", 6},
+                   {"Kickoff Return Touchdown", 6},
+                   {"Safety", 2},
+                   {"0 Game Points Allowed", 10},
+                   {"1-6 Game Points Allowed", 7},
+                   {"7-13 Game Points Allowed", 4},
+                   {"14-17 Game Points Allowed", 1},
+                   {"18-21 Game Points Allowed", 0.5},
+                   {"28-34 Game Points Allowed", -1},
+                   {"35-45 Game Points Allowed", -4},
                    {"46+ Game Points Allowed", -4}}),
         scoringOf(ScoringRule::DEFENSIVE_PLAYER, defense),
     };
@@ -84,7 +93,8 @@ ContestPreset FanDuelNbaData() {
 }
 
 ContestPreset FanDuelMlbData() {
-    return baseball(LeagueProvider::FANDUEL, {0, 1, 2, 3, 4, 5, 6, 6, 6}, {3, 6, 9, 12, 3.5, 3.2, 3, 6, 3, 12, -3, 3, 3});
+    return baseball(LeagueProvider::FANDUEL, {0, 1, 2, 3, 4, 5, 6, 6, 6},
+                    {3, 6, 9, 12, 3.5, 3.2, 3, 6, 3, 12, -3, 3, 3});
 }
 
 ContestPreset DraftKingsMlbData() {

@@ -13,8 +13,8 @@ enum PositionID : int { QB, RB, WR, TE, P, K, DEF_ST, DL, LB, DB, POSITION_COUNT
 
 constexpr std::array<int, POSITION_COUNT> PLAYERS_PER_POSITION{70, 159, 168, 85, 42, 37, 32, 248, 236, 322};
 /// The position that every team drafts in each round.
-constexpr std::array DRAFT_PLAN{RB, WR, QB, RB, WR, TE, LB, DL, DB, WR, RB, QB, DEF_ST, K,  P,
-                                LB, DL, DB, TE, WR, RB, LB, DL, DB, QB, WR, RB, DEF_ST, K,  TE};
+constexpr std::array DRAFT_PLAN{RB, WR, QB, RB, WR, TE, LB, DL, DB, WR, RB, QB, DEF_ST, K, P,
+                                LB, DL, DB, TE, WR, RB, LB, DL, DB, QB, WR, RB, DEF_ST, K, TE};
 constexpr std::array NFL_TEAMS{"ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "CLE", "DAL", "DEN", "DET",
                                "GB",  "HOU", "IND", "JAC", "KC",  "MIA", "MIN", "NE",  "NO",  "NYG", "NYJ",
                                "OAK", "PHI", "PIT", "SD",  "SEA", "SF",  "STL", "TB",  "TEN", "WAS"};
@@ -92,7 +92,7 @@ std::vector<PresetScoring> scoring() {
         {ScoringRule::RUSHING, offense, {0, 0, 0.1, 0, 0, 0, 2, 6, 6, 6, -1}},
         {ScoringRule::RECEIVING, offense, {1, 0.1, 0, 0, 0, 2, 6, 6, 6}},
         {ScoringRule::KICKING, offense, {0, 0, 3, 4, 5, 0, 0, 0, 1, 0}},
-        {ScoringRule::TEAM_DEFENSE, {DEF_ST}, {0, 1, 1, 6, 0, 1, 6, 0, 0, 6, 0, 6, 0, 6, 0, 2, 0,
+        {ScoringRule::TEAM_DEFENSE, {DEF_ST}, {0, 1, 1, 6, 0, 1, 6, 0, 0,  6, 0, 6, 0, 6, 0, 2, 0,
                                                0, 0, 0, 0, 0, 0, 0, 0, 10, 7, 5, 3, 1, 0, 0, 0, 0}},
         {ScoringRule::DEFENSIVE_PLAYER, {DL, LB, DB}, {1, 0.5, 1, 2, 2, 6, 2, 2, 6, 2}},
     };
