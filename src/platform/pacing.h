@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 // Application server
 inline constexpr Pace SERVER_ANSWER_HAND_OVER{300ms, 1ms};
 inline constexpr Pace SERVER_RETRY_GAP{500ms};
+inline constexpr Pace SERVER_TIMEOUT{60s};
 
 // Projections and feeds
 inline constexpr Pace FEED_RETRY_GAP{500ms};

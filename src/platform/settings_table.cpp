@@ -15,6 +15,12 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"hosts/partners", Address, "partners.tessellor.example"},
         {"hosts/dailyFantasy", Address, "daily.tessellor.example"},
 
+        // Accounts
+        {"account/developers", List, ""},
+        {"account/rtfsEmailSuffix", Text, "@rtfs.tessellor.example"},
+        {"developer/snapshots", Choice, "false", "false,true"},
+        {"developer/environment", Choice, "PROD", "PROD,QA"},
+
         // The season
         {"season/year", Integer, "2016"},
         {"season/weekOneEndYear", Integer, "2016"},

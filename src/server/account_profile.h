@@ -46,8 +46,8 @@ public:
 
     // The user.
 
-    /// Signs in with the payload of `Server::loginUser` or `Server::registerNewUser`, which has at least one row. What a
-    /// guest has set up stays.
+    /// Signs in with the payload of `Server::loginUser` or `Server::registerNewUser`, which has at least one row. What
+    /// a guest has set up stays.
     static void readData(const QString& userID, const QString& password, const amf::Value& rows);
     static bool isSignedIn() { return accountNum() != GUEST_ACCOUNT_NUM; }
     static int accountNum() { return state().accountNum; }
@@ -77,6 +77,8 @@ public:
     static LeaguePtr getLeague(int index);
     static LeaguePtr getLeagueByDBLeagueId(int leagueId);
     static LeaguePtr addLeague(const amf::Value& row);
+    /// Sends the slot's name, site and account string to the server, for callers who need not know how that ends.
+    static void storeLeague(const League& league);
     /// The slot being set up, loaded or shown.
     static LeaguePtr selectedLeague() { return state().selectedLeague; }
     static void setSelectedLeague(LeaguePtr league) { state().selectedLeague = std::move(league); }
@@ -140,6 +142,7 @@ private:
 
     State _state;
     AccountSetup _setup;
+    ServerCall _leagueSave;
     UrlTag _urlTag;
     int _theme = 0;
     Signal<> _cleared;

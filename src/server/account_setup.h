@@ -35,6 +35,8 @@ public:
     void setBlend(StoredBlend* blend) { _blend = blend; }
 
     void clear();
+    /// Turns to a user who has just signed in. Sign-ins made as a guest stay, and the secret store fills the gaps.
+    void begin(const QString& userID);
     void load(int accountNum);
     /// Drops a read under way, as when the league load that asked for it ends.
     void cancelLoad();
@@ -47,16 +49,19 @@ public:
 private:
     enum class Load { Pending, Completed, Failed };
 
+    void restart(const QString& userID);
     void onAnswer(int accountNum, const ReturnValue& answer);
     bool apply(const QString& text);
-    void applyBlend();
+    void applyBlend(const Json& fractions);
     Json buildDocument() const;
 
     StoredBlend* _blend = nullptr;
+    QString _userID;
     SiteSignIns _signIns;
-    /// What the server is known to hold of them.
-    SiteSignIns _storedSignIns;
-    Json _storedBlend;
+    /// What they were, in the document's form, when last read or saved. Whatever differs is newer than the server's.
+    Json _settledSignIns;
+    /// A stored blend that could not be judged, for want of the sport data. It is written back as it came.
+    Json _unjudgedBlend;
     Load _load = Load::Pending;
     bool _isUnread = false;
     bool _isSavePutOff = false;

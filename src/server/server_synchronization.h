@@ -3,22 +3,20 @@
 #include "platform/json_fwd.h"
 #include "platform/signal.h"
 #include "platform/single_instance.h"
+#include "server/league_history.h"
+#include "server/save_outcome.h"
+#include "server/server.h"
 
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace tessellor {
 
-/// How a save of the league set-up ended. The user has been told of `Held` and `Failed`.
-enum class SaveOutcome {
-    Saved,       ///< On the server, or in the file.
-    Unconfirmed, ///< The server took it, but would not show it again.
-    Skipped,     ///< Nothing needed saving, or the stored set-up has not been read.
-    Held,        ///< Much smaller than the stored one: it waits for the user's word.
-    Cancelled,   ///< The user left the file dialog.
-    Failed,
-};
+class SetupUpload;
+struct League;
 
 /// Who wants a save. Only the user's own request may replace a stored set-up that we could not read.
 enum class SaveTrigger { Automatic, User };
@@ -30,7 +28,6 @@ namespace Functions {
 class ServerSynchronization : public SingleInstance<ServerSynchronization> {
 public:
     static constexpr auto moduleID = "SYNC";
-    static constexpr auto MANUAL_MODULE_ID = "MANUALAPI";
 
     /// The editors of the set-up, each of which covers some of its elements.
     enum Page {
@@ -75,11 +72,11 @@ public:
     /// Applies the selected slot's stored set-up and opens the set-up popups that are due. Does nothing while a read is
     /// under way.
     static void retrieveLeagueSetup();
-    static bool isLoading();
+    static bool isLoading() { return instance()._read.isPending(); }
     /// The latest read has been answered, with whatever status.
-    static bool loadCompleted();
+    static bool loadCompleted() { return instance()._load == Load::Completed; }
     /// It never will be, or its answer was unreadable; the user has been told.
-    static bool loadFailed();
+    static bool loadFailed() { return instance()._load == Load::Failed; }
     /// We have seen what the server holds for the selected slot, so a save loses nothing.
     static bool isStoredSetupRead();
 
@@ -89,27 +86,50 @@ public:
 
     // Saving. Each flag starts out true and is cleared by the save that serves it.
 
-    static void setNeedToSaveJSON(bool needed);
+    static void setNeedToSaveJSON(bool needed) { instance()._needToSaveJSON = needed; }
     /// Served only while no start-up run is busy.
-    static void setNeedToSaveWinMetrics(bool needed);
-    static void setNeedToUpdateLoginCount(bool needed);
+    static void setNeedToSaveWinMetrics(bool needed) { instance()._needToSaveWinMetrics = needed; }
+    static void setNeedToUpdateLoginCount(bool needed) { instance()._needToUpdateLoginCount = needed; }
 
     /// If a flag is set, sends the document and checks it by reading it back, or offers it as a file. A later save of
     /// the same slot takes over from this one, and `saveEnded` then speaks for both.
     static void saveLeagueSetup(bool toServer = true, SaveTrigger trigger = SaveTrigger::Automatic);
     /// `Skipped` comes before `saveLeagueSetup` returns. The attachments of the "MANUALAPI-001" that goes with `Held`
     /// are the document, ready for `Server::saveLeagueSetup`, and the slot's `leagueId`.
-    static Signal<SaveOutcome>& saveEnded();
-    static SaveState IsDataSavedOnServer();
+    static Signal<SaveOutcome>& saveEnded() { return instance()._saveEnded; }
+    static SaveState IsDataSavedOnServer() { return instance()._saveState; }
 
     // For those who keep keys of their own in the document, as the auto-pilot does. Both pass a JSON object.
 
-    static Signal<const Json&>& documentApplied();
-    static Signal<Json&>& documentBuilt();
+    static Signal<const Json&>& documentApplied() { return instance()._documentApplied; }
+    static Signal<Json&>& documentBuilt() { return instance()._documentBuilt; }
 
 private:
-    class Implementation;
-    std::unique_ptr<Implementation> _implementation;
+    enum class Load { Pending, Completed, Failed };
+
+    void onStoredSetup(const League& league, const ReturnValue& answer);
+    std::optional<Json> apply(const QString& text);
+    void serveHistoryFlags();
+    QString buildDocument() const;
+    void upload(int leagueId, const QString& document);
+
+    LeagueHistory _history;
+    Load _load = Load::Pending;
+    ServerCall _read;
+    std::optional<int> _readLeagueId;
+
+    bool _needToSaveJSON = true;
+    bool _needToSaveWinMetrics = true;
+    bool _needToUpdateLoginCount = true;
+    SaveState _saveState = SaveState::Pending;
+    /// By `leagueId`.
+    std::map<int, std::unique_ptr<SetupUpload>> _uploads;
+
+    Signal<SaveOutcome> _saveEnded;
+    Signal<const Json&> _documentApplied;
+    Signal<Json&> _documentBuilt;
+    Subscription _leagueCleared;
+    Subscription _accountCleared;
 };
 
 } // namespace Functions

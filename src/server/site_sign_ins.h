@@ -21,6 +21,16 @@ struct SiteSignIns {
     /// As the gateway sent it: records with "leagueId", "league" and "team".
     Json espnLeagueListJSON;
     Json YahooLeagueListJSON;
+
+    /// As keys of the account's set-up document.
+    Json toDocument() const;
+    /// Takes what a stored document holds, except where a field has changed since `toDocument` gave `settled`.
+    void merge(const Json& document, const Json& settled);
+
+    /// Files the credentials in the secret store, the only place on the device that keeps them.
+    void keepSecrets(const QString& userID) const;
+    /// Fills the empty credentials from there.
+    void restoreSecrets(const QString& userID);
 };
 
 } // namespace tessellor

@@ -41,7 +41,7 @@ struct Date {
 /// every number a double, XML a text, a vector an array, and a dictionary an array of [key, value] pairs.
 class Value {
 public:
-    enum class Kind { Null, Boolean, Number, Text, Bytes, Date, Array, Object };
+    enum class Kind { Null, Boolean, Number, Text, Bytes, Date, List, Object };
 
     Value() = default;
     Value(bool flag) : _data(flag) {}

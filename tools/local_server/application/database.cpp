@@ -1,0 +1,187 @@
+#include "local_server/application/database.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+#include <array>
+
+namespace tessellor::local {
+
+namespace {
+
+constexpr std::array SCHEMA{
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " email TEXT NOT NULL UNIQUE COLLATE NOCASE, salt BLOB, rounds INTEGER, password_hash BLOB,"
+    " descriptor TEXT NOT NULL, setup TEXT)",
+    "CREATE TABLE IF NOT EXISTS sessions (token_hash BLOB PRIMARY KEY, account INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS leagues (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
+    " name TEXT NOT NULL, provider TEXT NOT NULL, account_num TEXT NOT NULL, descriptor TEXT NOT NULL,"
+    " deletes_allowed INTEGER NOT NULL, setup TEXT)",
+    "CREATE TABLE IF NOT EXISTS support_requests (id INTEGER PRIMARY KEY, email TEXT, code TEXT, sent_at TEXT,"
+    " basic_data TEXT, league_data TEXT)",
+    "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, recipient TEXT, subject TEXT, body TEXT)",
+    "CREATE TABLE IF NOT EXISTS done_once (name TEXT PRIMARY KEY)",
+};
+
+QByteArray randomBytes() {
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return {reinterpret_cast<const char*>(words.data()), sizeof words};
+}
+
+QByteArray passwordHash(const QString& password, const QByteArray& salt, int rounds) {
+    constexpr auto ALGORITHM = QCryptographicHash::Sha512;
+    return QPasswordDigestor::deriveKeyPbkdf2(ALGORITHM, password.toUtf8(), salt, rounds,
+                                              QCryptographicHash::hashLength(ALGORITHM));
+}
+
+QByteArray tokenHash(const QString& token) {
+    return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
+}
+
+/// The first column of the first row, unless there is none or it is NULL.
+template <class T>
+std::optional<T> single(const std::vector<Sqlite::Row>& rows) {
+    if (rows.empty() || rows.front().front().isNull())
+        return std::nullopt;
+    return rows.front().front().value<T>();
+}
+
+} // namespace
+
+Database::Database(const QString& path, int passwordRounds) : _sql(path), _passwordRounds(passwordRounds) {
+    atomically([this] {
+        for (const char* statement : SCHEMA)
+            _sql.run(statement);
+    });
+}
+
+bool Database::isFirstTime(const QString& name) {
+    return !_sql.run("INSERT OR IGNORE INTO done_once VALUES (?) RETURNING name", {name}).empty();
+}
+
+std::optional<int> Database::findAccount(const QString& email) const {
+    return single<int>(_sql.run("SELECT id FROM accounts WHERE email = ?", {email}));
+}
+
+int Database::addAccount(const QString& email, const QString& password, const QString& descriptor) {
+    int account = 0;
+    atomically([&] {
+        const auto rows =
+            _sql.run("INSERT INTO accounts (email, descriptor) VALUES (?, ?) RETURNING id", {email, descriptor});
+        account = rows.at(0).at(0).toInt();
+        setPassword(account, password);
+    });
+    return account;
+}
+
+bool Database::hasPassword(int account, const QString& password) const {
+    const auto rows = _sql.run("SELECT salt, rounds, password_hash FROM accounts WHERE id = ?", {account});
+    return !rows.empty() &&
+           passwordHash(password, rows[0][0].toByteArray(), rows[0][1].toInt()) == rows[0][2].toByteArray();
+}
+
+void Database::setPassword(int account, const QString& password) {
+    const QByteArray salt = randomBytes();
+    _sql.run("UPDATE accounts SET salt = ?, rounds = ?, password_hash = ? WHERE id = ?",
+             {salt, _passwordRounds, passwordHash(password, salt, _passwordRounds), account});
+}
+
+QString Database::descriptorOf(int account) const {
+    return single<QString>(_sql.run("SELECT descriptor FROM accounts WHERE id = ?", {account})).value_or(QString());
+}
+
+std::optional<QString> Database::accountSetup(int account) const {
+    return single<QString>(_sql.run("SELECT setup FROM accounts WHERE id = ?", {account}));
+}
+
+void Database::setAccountSetup(int account, const QString& document) {
+    _sql.run("UPDATE accounts SET setup = ? WHERE id = ?", {document, account});
+}
+
+QString Database::openSession(int account) {
+    QString token = QString::fromLatin1(randomBytes().toHex());
+    _sql.run("INSERT INTO sessions VALUES (?, ?)", {tokenHash(token), account});
+    return token;
+}
+
+std::optional<int> Database::accountOfSession(const QString& token) const {
+    return single<int>(_sql.run("SELECT account FROM sessions WHERE token_hash = ?", {tokenHash(token)}));
+}
+
+std::vector<League> Database::leaguesOf(int account) const {
+    const auto rows = _sql.run("SELECT id, name, provider, account_num, descriptor, deletes_allowed FROM leagues"
+                               " WHERE account = ? ORDER BY id",
+                               {account});
+    std::vector<League> leagues;
+    leagues.reserve(rows.size());
+    for (const Sqlite::Row& row : rows) {
+        leagues.push_back({row[0].toInt(), row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString(),
+                           row[5].toInt()});
+    }
+    return leagues;
+}
+
+std::optional<int> Database::ownerOf(int leagueId) const {
+    return single<int>(_sql.run("SELECT account FROM leagues WHERE id = ?", {leagueId}));
+}
+
+League Database::addLeague(int account, League league) {
+    const auto rows = _sql.run(
+        "INSERT INTO leagues (account, name, provider, account_num, descriptor, deletes_allowed)"
+        " VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
+        {account, league.name, league.provider, league.accountNum, league.subscription, league.deletesAllowed});
+    league.leagueId = rows.at(0).at(0).toInt();
+    return league;
+}
+
+void Database::setLeague(int leagueId, const QString& name, const QString& provider, const QString& accountNum) {
+    _sql.run("UPDATE leagues SET name = ?, provider = ?, account_num = ? WHERE id = ?",
+             {name, provider, accountNum, leagueId});
+}
+
+void Database::setDescriptor(int leagueId, const QString& descriptor) {
+    _sql.run("UPDATE leagues SET descriptor = ? WHERE id = ?", {descriptor, leagueId});
+}
+
+void Database::resetLeague(int leagueId, int deletesLeft) {
+    _sql.run("UPDATE leagues SET name = '', provider = '', account_num = '', setup = NULL, deletes_allowed = ?"
+             " WHERE id = ?",
+             {deletesLeft, leagueId});
+}
+
+std::optional<QString> Database::leagueSetup(int leagueId) const {
+    return single<QString>(_sql.run("SELECT setup FROM leagues WHERE id = ?", {leagueId}));
+}
+
+void Database::setLeagueSetup(int leagueId, const QString& document) {
+    _sql.run("UPDATE leagues SET setup = ? WHERE id = ?", {document, leagueId});
+}
+
+void Database::addSupportRequest(const SupportRequest& request) {
+    _sql.run("INSERT INTO support_requests (email, code, sent_at, basic_data, league_data) VALUES (?, ?, ?, ?, ?)",
+             {request.email, request.code, request.sentAt, request.basicData, request.leagueData});
+}
+
+std::vector<SupportRequest> Database::supportRequests() const {
+    std::vector<SupportRequest> requests;
+    for (const auto& row :
+         _sql.run("SELECT email, code, sent_at, basic_data, league_data FROM support_requests ORDER BY id"))
+        requests.push_back(
+            {row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString()});
+    return requests;
+}
+
+void Database::addMail(const Mail& mail) {
+    _sql.run("INSERT INTO mails (recipient, subject, body) VALUES (?, ?, ?)", {mail.to, mail.subject, mail.body});
+}
+
+std::vector<Mail> Database::mails() const {
+    std::vector<Mail> stored;
+    for (const auto& row : _sql.run("SELECT recipient, subject, body FROM mails ORDER BY id"))
+        stored.push_back({row[0].toString(), row[1].toString(), row[2].toString()});
+    return stored;
+}
+
+} // namespace tessellor::local

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "local_server/application/sqlite.h"
+#include "server/league.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tessellor::local {
+
+struct SupportRequest {
+    QString email;
+    QString code;
+    QString sentAt;     ///< Milliseconds since the epoch, as the app wrote them.
+    QString basicData;  ///< Plain JSON text.
+    QString leagueData; ///< The same.
+};
+
+struct Mail {
+    QString to;
+    QString subject;
+    QString body;
+};
+
+/// What the application server remembers. It checks no rights: that is `ApplicationServer`'s business. Of a password
+/// and of a session it keeps only a hash.
+class Database {
+public:
+    Database(const QString& path, int passwordRounds);
+
+    void atomically(const std::function<void()>& work) { _sql.atomically(work); }
+    /// True only the first time that a name is given, over all runs.
+    bool isFirstTime(const QString& name);
+
+    // Accounts. The letter case of an e-mail address does not count.
+
+    std::optional<int> findAccount(const QString& email) const;
+    int addAccount(const QString& email, const QString& password, const QString& descriptor);
+    bool hasPassword(int account, const QString& password) const;
+    void setPassword(int account, const QString& password);
+    QString descriptorOf(int account) const;
+    std::optional<QString> accountSetup(int account) const;
+    void setAccountSetup(int account, const QString& document);
+
+    /// The new session's token.
+    QString openSession(int account);
+    std::optional<int> accountOfSession(const QString& token) const;
+
+    // League slots.
+
+    std::vector<League> leaguesOf(int account) const;
+    std::optional<int> ownerOf(int leagueId) const;
+    /// Gives the slot back with its `leagueId`, which is never used twice.
+    League addLeague(int account, League league);
+    void setLeague(int leagueId, const QString& name, const QString& provider, const QString& accountNum);
+    void setDescriptor(int leagueId, const QString& descriptor);
+    /// Drops the set-up document too.
+    void resetLeague(int leagueId, int deletesLeft);
+    std::optional<QString> leagueSetup(int leagueId) const;
+    void setLeagueSetup(int leagueId, const QString& document);
+
+    // Support. The lists are oldest first.
+
+    void addSupportRequest(const SupportRequest& request);
+    std::vector<SupportRequest> supportRequests() const;
+    void addMail(const Mail& mail);
+    std::vector<Mail> mails() const;
+
+private:
+    Sqlite _sql;
+    int _passwordRounds;
+};
+
+} // namespace tessellor::local

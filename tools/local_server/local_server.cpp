@@ -1,0 +1,48 @@
+#include "local_server/local_server.h"
+
+#include "local_server/application/application_server.h"
+#include "local_server/application/database.h"
+#include "local_server/application/web_pages.h"
+#include "local_server/sample_account.h"
+#include "local_server/sites.h"
+
+namespace tessellor::local {
+
+namespace {
+
+/// Every one of the maker's hosts is here.
+SettingValues makersHosts(const QString& address) {
+    SettingValues values;
+    for (const SettingDefinition& definition : settingDefinitions()) {
+        if (definition.kind == SettingDefinition::Address && QString(definition.key).startsWith("hosts/"))
+            values[definition.key] = address;
+    }
+    return values;
+}
+
+} // namespace
+
+LocalServer::LocalServer(Router& router, const QString& address, const LocalServerOptions& options)
+    : _options(options),
+      _world(options.size, options.week, options.uptime),
+      _database(std::make_unique<Database>(options.databasePath, options.passwordRounds)),
+      _applicationServer(std::make_unique<ApplicationServer>(_world, *_database,
+                                                             PublishedDocuments(_world, options.dataFolder, address))),
+      _sites(makeSites({_world, router, address})),
+      _settings(makersHosts(address)) {
+    router.mount(REMOTING_PATH, [this](const Request& request) { return _applicationServer->handle(request); });
+    mountWebPages(router, _applicationServer->documents());
+
+    std::vector<SiteOffer> offers;
+    for (const auto& site : _sites) {
+        const SiteOffer& offer = offers.emplace_back(site->offer());
+        for (const auto& [key, value] : offer.settings)
+            _settings[key] = value;
+        _siteSignIns.insert(_siteSignIns.end(), offer.signIns.begin(), offer.signIns.end());
+    }
+    seedSampleAccount(*_database, options.email, options.password, offers);
+}
+
+LocalServer::~LocalServer() = default;
+
+} // namespace tessellor::local
