@@ -14,8 +14,7 @@ inline constexpr int YEAR_PLUS_TWO_WEEK = NFL_WEEKS + 3;
 /// The size of a table with one entry per week index.
 inline constexpr int WEEK_INDEXES = YEAR_PLUS_TWO_WEEK + 1;
 
-constexpr bool isWeekIndex(int week)
-{
+constexpr bool isWeekIndex(int week) {
     return week >= 0 && week < WEEK_INDEXES;
 }
 

@@ -16,8 +16,7 @@ namespace tessellor {
 /// he cannot score; a write outside the table is ignored.
 class Projection {
 public:
-    explicit Projection(QString playerID) : _playerID(std::move(playerID))
-    {
+    explicit Projection(QString playerID) : _playerID(std::move(playerID)) {
         _probDist.fill(ZERO_DIST);
         _probZero.fill(1);
     }

@@ -10,8 +10,8 @@ namespace tessellor {
 struct Matchup;
 }
 
-/// The toolbox of the league-site clients, also used by the simulator and the screens. It works on the league set-up and
-/// the sport data in use, and reports nothing.
+/// The toolbox of the league-site clients, also used by the simulator and the screens. It works on the league set-up
+/// and the sport data in use, and reports nothing.
 namespace tessellor::CommonModules {
 
 // Professional teams. `team` is a code in the spelling of the league's site; an unknown one has stats ID 0, bye week 0
@@ -62,8 +62,8 @@ std::vector<std::vector<int>> ConvertFlexPositions(int starters, int defensiveSt
 void ForceFantasyPointWinCriteria();
 /// Drops the divisions unless all are of one size.
 void balanceDivisions();
-/// Keeps positions that fill a single lineup slot out of the first `fraction` of the draft and, with `capRoster`, limits
-/// how many of them a team may hold. The user's own settings stand.
+/// Keeps positions that fill a single lineup slot out of the first `fraction` of the draft and, with `capRoster`,
+/// limits how many of them a team may hold. The user's own settings stand.
 void limitDraftPriority(const QStringList& positions, double fraction, bool capRoster);
 
 } // namespace tessellor::CommonModules
