@@ -65,7 +65,7 @@ TEST(SampleLeague, TheDraftGivesEveryTeamAFullLineup) {
             drafted.insert(team.roster.begin(), team.roster.end());
             EXPECT_GE(countOf(season, team, SamplePosition::RB), 4);
             EXPECT_GE(countOf(season, team, SamplePosition::WR), 4);
-            EXPECT_THAT(league.lineup(6, index).starters, Not(testing::Contains(NO_SAMPLE_PLAYER)));
+            EXPECT_THAT(league.lineup(6, index).starters, testing::Not(testing::Contains(NO_SAMPLE_PLAYER)));
 
             const SampleRecord record = league.record(index);
             EXPECT_EQ(record.wins + record.losses + record.ties, 5);

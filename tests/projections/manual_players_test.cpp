@@ -37,9 +37,9 @@ TEST_F(ManualPlayers, CombiningDefendersLeavesTheSportDataForTheNextLeague) {
 }
 
 TEST_F(ManualPlayers, RosteredPlayersGetALineupEntryOrAPlaceholder) {
-    load();
+    load({.week = 1});
     const int player = sample.teams[0].roster[0];
-    Global::setCurrentTime(season.gameOf(season.player(player).proTeam, 6)->kickOff);
+    Global::setCurrentTime(season.gameOf(season.player(player).proTeam, 1)->kickOff);
     league.getTeamLineup(0).clear();
     league.setPlayerOnTeam(0, {.playerID = "retired"});
     fillManualLeaguePlayers();

@@ -66,7 +66,8 @@ public:
     static constexpr int WEEKS = 17;
     /// Periods 1 to 17 are the weeks; 18 and 19 are the totals of the next two seasons.
     static constexpr int PERIODS = 19;
-    static constexpr std::uint64_t DEFAULT_SEED = 2016;
+    /// With it, the user of the sample league has won three of five games by week 6 and has everything to play for.
+    static constexpr std::uint64_t DEFAULT_SEED = 2;
 
     explicit SampleSeason(SampleSize size = SampleSize::Full, std::uint64_t seed = DEFAULT_SEED);
 
