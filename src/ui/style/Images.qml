@@ -52,6 +52,7 @@ QtObject {
         send: "M20.5 3.5L3.5 10.5l7 3l3 7z M10.5 13.5l10-10",
         save: "M12 4v11 M7.5 10.5L12 15l4.5-4.5 M4.5 16v4h15v-4",
         folder: "M3.5 5.5h6l2 2.5h9v11h-17z",
+        file: "M6 3.5h8l4 4v13H6z M13.5 3.5V8H18",
         trash: "M4.5 7h15 M9.5 7V4h5v3 M6.5 7l1 13h9l1-13",
         external: "M14 4h6v6 M20 4l-9 9 M18 14v6H4V6h6",
         logOff: "M10 4H4.5v16H10 M10 12h10 M16 8l4 4l-4 4",

@@ -8,7 +8,7 @@ namespace tessellor {
 
 /// A dialog, form or menu that stands over the pages while it is open. Its view is a `PopupFrame` or a `PopupSurface`,
 /// made at each opening, so whatever must last between openings belongs in the controller.
-class PopupController : public ViewController {
+class PopupController : public tessellor::ViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Controllers are made in C++.")

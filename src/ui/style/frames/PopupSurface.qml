@@ -27,6 +27,7 @@ FocusScope {
     // How far the user has dragged the panel from its place.
     property point offset: Qt.point(0, 0)
 
+    readonly property alias viewHeight: body.height
     readonly property bool isMenu: placement === PopupSurface.BelowMenuButton || placement === PopupSurface.AboveTabBar
     readonly property int edge: placement === PopupSurface.FullScreen ? 0 : isMenu ? Theme.small : Theme.margin
     // The header bar stays in reach of a popup that is not modal.

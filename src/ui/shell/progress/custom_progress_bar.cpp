@@ -1,0 +1,27 @@
+#include "ui/shell/progress/custom_progress_bar.h"
+
+#include "league/services/display_formats.h"
+#include "ui/shell/progress/progress_texts.h"
+
+namespace tessellor {
+
+void CustomProgressBar::toggleVisibility(bool show) {
+    _isVisible = show;
+    if (show) {
+        _startTime = Clock::instance().elapsed();
+        _percent = "0%";
+        _fraction = 0;
+        _timeRemaining.clear();
+    }
+    emit changed();
+}
+
+void CustomProgressBar::updateProgressBar(const QStringList& tasks, int task, double fraction) {
+    _currentTask = tasks.value(task);
+    _percent = CompressNumberForUI::convertNumberToString(fraction * 100) + "%";
+    _fraction = fraction;
+    _timeRemaining = remainingTimeText("Loading will take approx ", Clock::instance().elapsed() - _startTime, fraction);
+    emit changed();
+}
+
+} // namespace tessellor
