@@ -38,6 +38,10 @@ inline constexpr Pace NEWS_CHECK{5min};
 // Shell
 
 // Messages
+inline constexpr Pace SUPPORT_CAPTURE{100ms, 1ms};
+inline constexpr Pace SUPPORT_FORM_HAND_OVER{100ms, 1ms};
+inline constexpr Pace RELOAD_POLL{10ms};
+inline constexpr Pace RELOAD_SAVE_LIMIT{60s};
 
 // Account page and set-up forms
 

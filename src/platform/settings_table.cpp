@@ -33,6 +33,8 @@ std::span<const SettingDefinition> settingDefinitions() {
 
         // Support
         {"support/mailbox", Text, "support@tessellor.example"},
+        {"support/contactName", Text, "Support"},
+        {"support/testServer", Text, "test.tessellor.example"},
 
         // Feeds
         {"feeds/injuryPage", Text, ""},

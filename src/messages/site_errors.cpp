@@ -1,0 +1,112 @@
+#include "messages/catalogue_rows.h"
+
+namespace tessellor::catalogue {
+namespace {
+
+// clang-format off
+constexpr std::string_view CHECK_THE_CONNECTION =
+    "Please check your internet connection and reload Tessellor. Please file a support request if it occurs multiple times.";
+constexpr std::string_view WAIT_FOR_THE_SITE =
+    "Please wait a couple minutes and try loading Tessellor again. Please only file a support request if it occurs multiple times.";
+constexpr std::string_view MORE_ATTEMPTS = "We will try up to four more attempts three minutes apart.";
+constexpr std::string_view VISIT_MFL =
+    "Your league information is read from an interface provided by MyFantasyLeague. Click on the following link to confirm this information is currently accessible:<BR><A>{A1}</A><BR>If your league information is accessible try reloading. If you have tried to reload once and are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to reload.";
+constexpr std::string_view TRY_MFL_SIGN_IN =
+    "Click on the link above to open in your web browser. Change 'xxxxxx' to your password and reload. If you receive a valid authenication message then try reloading your league. If you you are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to re-authenticate.";
+
+constexpr Row ROWS[] = {
+    // CBS
+    {"CBSAuthentication-001 CBSAPI-001 CBSSETLINEUPAPI-001..002 CBSSETWAIVERAPI-001..002 CBSSENDTRADEAPI-002",
+     "The connection to a CBS server is timing out. This happens occasionally during peak load on the CBS servers.", WAIT_FOR_THE_SITE},
+    {"CBSAuthentication-002", "{A1}", "Check that you can log in at CBS Sports with the same ID and password, then try again."},
+    {"CBSAuthentication-003", "Please be patient. The connection to the CBS Sports server timed-out. This sometimes happens during peak load. Retrying, attempt {A1}", MORE_ATTEMPTS},
+    {"CBSAuthentication-004 CBSAPI-004", "CBS Sports reports that this league has expired.",
+     "Renew the league at CBS Sports, or choose another league on your My Account page."},
+    {"CBSAuthentication-010", "CBS Sports has not answered any of our attempts to log you in.", WAIT_FOR_THE_SITE},
+    {"CBSAPI-002", "An error occurred while reading your CBS league. The error is: {A1}", WAIT_AND_RELOAD},
+    {"CBSAPI-003", "An error occurred attempting to access your league, {A1}, as {A2}. This might be because the league does not exist or because it is a private league that you don't have access to.",
+     "Check that you are able to access your league at {B1} as {B2}. Once you are logged into your league, try adding your league again by cutting and pasting the URL from your browser tab. If your league is in a different account, use the CBS Sports login on your My Account page to change your login credentials to the correct account for this league. Then click Edit again to load your league with the correct credentials."},
+    {"CBSAPI-005", "CBS Sports does not accept the ID and password stored for your account.",
+     "Check that you can log in at CBS Sports, enter the same credentials with the CBS Sports login on your My Account page, and reload your league."},
+    {"CBSAPI-008", "The request for your league keeps timing out at CBS Sports.", WAIT_FOR_THE_SITE},
+    {"CBSAPI-009 CBSAPI-013", "CBS Sports is slow to answer. This sometimes happens during peak load.", "Please be patient while we try again."},
+    {"CBSAPI-010..011", "A request to CBS Sports timed out. {A1}", WAIT_FOR_THE_SITE},
+    {"CBSAPI-012", "The link to CBS Sports is still starting.", "Please wait a minute and reload your league."},
+    {"CBSAPI-014", "You are attempting to access a league meeting place. Only actual leagues can be loaded.",
+     "Try loading the league again after CBS Sports creates the actual league."},
+    {"CBSAPI-015", "An error occurred while accessing the CBS website. The detailed error is: {A1}", WAIT_AND_RELOAD},
+
+    // ESPN
+    {"ESPNAPI-001 EspnAuthentication-001", "An error occurred while reading your ESPN league data. The error is: {A1}", WAIT_AND_RELOAD},
+    {"ESPNAPI-002", "An error occurred while reading your ESPN draft data. {A1}", WAIT_AND_RELOAD},
+    {"ESPNAPI-003", "An error occurred while reading your ESPN player data. The error is: {A1}{A2}", ASK_FOR_SUPPORT},
+    {"ESPNAPI-004 EspnAuthentication-003", "Please be patient. The connection to the ESPN server timed-out. This sometimes happens during peak load. Retrying, attempt {A1}", MORE_ATTEMPTS},
+    {"ESPNAPI-005", "Your active {A1} leagues could not be read from ESPN after five attempts. {A2}", WAIT_FOR_THE_SITE},
+    {"ESPNAPI-006", "ESPN did not answer within 180 seconds.", WAIT_FOR_THE_SITE},
+    {"ESPNAPI-007", "The ESPN server timed out.", WAIT_FOR_THE_SITE},
+    {"ESPNAPI-008", "Running ESPN's full draft application beside Tessellor disconnects Tessellor from your draft.",
+     "Make your picks in ESPN's lite draft application, so that Tessellor can follow the draft."},
+    {"ESPNAPI-009", "No NFL leagues were found in your ESPN account. {A1}",
+     "Check that you logged in with the ESPN account that holds your league."},
+    {"ESPNAPI-011", "This is a mock draft, which cannot be loaded into a regular league slot.", "On your My Account page, click Edit and choose an actual league."},
+    {"ESPNAPI-012", "The league you are trying to load, {A1}, no longer exists.", "On your My Account page, click Edit and provide a valid league and team to load."},
+    {"EspnAuthentication-002", "Logging in to ESPN has failed five times. {A1}", WAIT_FOR_THE_SITE},
+
+    // MyFantasyLeague
+    {"MFLAPI-001", "The MyFantasyLeague league ID you entered, {A1}, is invalid.",
+     "Return to the My Account page and re-enter your MyFantasyLeague ID. Read the instructions carefully on how to find your valid league ID."},
+    {"MFLAPI-002", "The MyFantasyLeague league you entered allows the same player to be used {A1} time(s) per {A2:lower}.  Tessellor supports the same player being used only once per league.",
+     "Please try Tessellor for a different one of your leagues or check back with us next year to see if we support your league then."},
+    {"MFLAPI-004", "Unable to retrieve your league information from MyFantasyLeague. This could be due to a temporary outage with MyFantasyLeague's site or you might be entering an invalid league Id. Typically league Ids are five-digit numbers.", VISIT_MFL},
+    {"MFLAPI-005", "Tessellor is currently unable to connect to the MyFantasyLeague server to sync your draft. The connection request is being timed out.", CHECK_THE_CONNECTION},
+    {"MFLAPI-006", "WARNING: Do not leave Tessellor in draft mode when your draft is not running. For drafts that run for days or weeks, do not leave Tessellor in draft mode when you are not on the clock. Tessellor accesses the MyFantasyLeague interface every five seconds when it is in draft mode and MyFantasyLeague only allows a fixed number of access in a 24 hour period.",
+     "Please limit time in draft mode to less than 5 hours per 24 hour period."},
+    {"MFLAPI-007", "Last season's draft could not be loaded from MyFantasyLeague, so the rounds of your keepers are not known.", WAIT_AND_RELOAD},
+    {"MFLAPI-008", "Unable to load players from MyFantasyLeague. This might be due to a MyFantasyLeague issue.", VISIT_MFL},
+    {"MFLAPI-009", "The league {A1} is not a mock draft, and this slot takes only mock drafts.",
+     "Enter the ID of a league whose name begins with \"Mock \", or use a regular league slot."},
+    {"MFLAPIAuthentication-001", "Attempts to connect with MyFantasyLeague have timed-out or errored-out five times.", TRY_MFL_SIGN_IN},
+    {"MFLAPIAuthentication-002", "Authentication was attempted using the following URL: <BR><A>{A2}</A><BR> . After attempting to authenticate with MyFantasyLeague, the following XML was returned: <BR><A>{A1} </A><BR>", TRY_MFL_SIGN_IN},
+    {"MFLSETLINEUPAPI-001..002 MFLSETWAIVERAPI-001..002 MFLSENDTRADEAPI-001..002",
+     "Tessellor is currently unable to connect to the MyFantasyLeague server to load your selected league. The connection request is being timed out. {A1}",
+     "Please check your internet connection and reload Tessellor. If you are still getting an error then please try each of the following <BR>(1) clear your browser cache <BR>(2) reload your league from scratch with the Edit button on your My Account page, <BR>(3) contact MyFantasyLeague and let them see the error message above and ask why it is not working, <BR>(4) open another support request and let us know it is okay for us to try to set your lineup."},
+    {"MFLSETWAIVERAPI-003", "{A1}",
+     "If you feel your league ought to be permitting drops now, please perform directly on your league's website, or contact your commissioner."},
+
+    // RealTimeFantasySports
+    {"RTFSAPI-001", "The RealTimeFantasySports league ID you entered, {A1}, is invalid.", "Return to the My Account page and re-enter your league ID."},
+    {"RTFSAPI-003", "Username or Password is invalid.", "Please enter correct Username and Password."},
+    {"RTFSAPI-004", "Tessellor is currently unable to connect to the RealTimeFantasySports server to sync the drafts of your selected league. The connection request is being timed out.", CHECK_THE_CONNECTION},
+    {"RTFSAPI-005", "Tessellor does not support conference leagues, nor other leagues that allow a player on several rosters.",
+     "Please try Tessellor for a different one of your leagues."},
+    {"RTFSAPI-006..012 RTFSSETLINEUPAPI-001..002", "Tessellor is currently unable to connect to the RealTimeFantasySports server.", CHECK_THE_CONNECTION},
+    {"RTFSSETLINEUPAPI-003", "{A1}", "Please check your league setup in league provider website"},
+
+    // Yahoo
+    {"YAHOOAPI-001 YAHOOAPI-003..004", "The connection to a Yahoo server is timing out.", WAIT_FOR_THE_SITE},
+    {"YAHOOAPI-002", "{A1}", ""},
+    {"YAHOOAPI-005..007", "A call to Yahoo did not complete. {A1}", WAIT_AND_RELOAD},
+    {"YAHOOAPI-008..010 YAHOOAPI-014", "An error occurred while reading your Yahoo league through the QRW server. {A1}", WAIT_AND_RELOAD},
+    {"YAHOOAPI-011..013", "A call for your Yahoo league's data did not complete. {A1}", WAIT_AND_RELOAD},
+    {"YAHOOAPI-015", "The Yahoo account you gave credentials for appears to have no fantasy sports leagues.",
+     "Check that you authenticated with a Yahoo account that has an active fantasy football league in it. Log out of all Yahoo accounts in all browser tabs and start the league setup process again."},
+    {"YAHOOAPI-016", "Your Yahoo league appears to have no rosters.", "Check that the league has been set up at Yahoo, and reload it."},
+    {"YAHOOAPI-017", "Your Yahoo league appears to have no schedule.", "Check that the league has been set up at Yahoo, and reload it."},
+    {"YAHOOAPI-018", "Your Yahoo authentication has not completed. This could occur if you did not allow Yahoo to open a pop-up or if you were trying to enter credentials for a different league than your Yahoo league, such as ESPN.",
+     "Double check that you are able to log directly into your Yahoo league with your credentials. If so, reload and allow Yahoo to open a pop-up in your browser. You should see ''Yahoo login'' tab in your browser. Please go to this tab and provide the required information to authorize access. If this does not solve your issue, please try to explain what is happening before submitting your support request."},
+    {"YAHOOAPI-019", "Your Yahoo Fantasy Sports {A1} data cannot be retrieved. The error is : {A3} , Response from Yahoo is : {A2}",
+     "Please submit a support request so we can resolve your issue."},
+    {"YAHOOAPI-020", "Your Yahoo {A1} data was not retrieved.", WAIT_AND_RELOAD},
+    {"YAHOOAPI-021", " The league you are trying to load was not found in your account. The account you authenticated has these leagues: {A1} The league you are trying to load is: {A2}",
+     "Check that the league you are trying to load still exists. If so, then please authenticate the to correct Yahoo account. If you need to load a different league, then click the Edit button on your league slot."},
+    {"YAHOOAPI-023", "An error occurred while accessing Yahoo website. The detailed error is: {A1}", WAIT_AND_RELOAD},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Row> siteErrors() {
+    return ROWS;
+}
+
+} // namespace tessellor::catalogue

@@ -1,0 +1,109 @@
+#include "league/services/global.h"
+#include "messages/catalogue.h"
+#include "support/league/league_test.h"
+
+namespace tessellor {
+namespace {
+
+using testing::HasSubstr;
+
+struct Catalogue : LeagueTest {};
+
+struct Family {
+    QString module;
+    int first;
+    int last;
+    std::set<int> gaps = {};
+};
+
+TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
+    const std::vector<Family> families = {
+        {"LC", 1, 107, {66, 93}},
+        {"LD", 1, 18},
+        {"SP", 1, 16},
+        {"SRVR", 1, 46},
+        {"SYNC", 2, 3},
+        {"STARTUP", 3, 5},
+        {"DR", 1, 4},
+        {"DO", 1, 3},
+        {"DDO", 1, 3},
+        {"Veyrac", 1, 3},
+        {"AccuScore", 1, 2},
+        {"AdjustNumPlayoffTeams", 2, 2},
+        {"CBSAPI", 1, 15, {6, 7}},
+        {"CBSAuthentication", 1, 10, {5, 6, 7, 8, 9}},
+        {"CBSSETLINEUPAPI", 1, 2},
+        {"CBSSETWAIVERAPI", 1, 2},
+        {"CBSSENDTRADEAPI", 2, 2},
+        {"ESPNAPI", 1, 12, {10}},
+        {"EspnAuthentication", 1, 3},
+        {"MFLAPI", 1, 9, {3}},
+        {"MFLAPIAuthentication", 1, 2},
+        {"MFLSETLINEUPAPI", 1, 2},
+        {"MFLSETWAIVERAPI", 1, 3},
+        {"MFLSENDTRADEAPI", 1, 2},
+        {"RTFSAPI", 1, 12, {2}},
+        {"RTFSSETLINEUPAPI", 1, 3},
+        {"YAHOOAPI", 1, 23, {22}},
+    };
+    const auto hasText = [](const QString& id) { return !ErrorMessages::getMsg(id, {"x"}).description.isEmpty(); };
+    for (const auto& [module, first, last, gaps] : families) {
+        for (int number = 0; number <= last + 1; ++number) {
+            const QString id = messageID(module, number);
+            EXPECT_EQ(hasText(id), number >= first && number <= last && !gaps.contains(number)) << id.toStdString();
+        }
+    }
+    for (const char* module :
+         {"DU", "ISP", "PC", "AUTOCYCLE", "AUTOCYCLEREPORT", "MANUALAPI", "RM", "VX", "TP", "RotoWire"})
+        EXPECT_TRUE(hasText(messageID(module, 1))) << module;
+    for (const char* id : {"AutoCycleReport-001", "SRVR-0101", "SRVR-00", "Yahoo-006"})
+        EXPECT_FALSE(hasText(id)) << id;
+}
+
+TEST_F(Catalogue, EveryWarningAndNoticeHasAText) {
+    for (const char* id :
+         {"PGMNGR-001", "PGMNGR-002", "PP-001", "AdjustNumPlayoffTeams-001", "CoPilotSetup-001", "AP-001", "DU-001"})
+        EXPECT_FALSE(WarningMessages::getMsg(id).description.isEmpty()) << id;
+
+    const QString notices =
+        "PU-001 US-001 IS-001 AP-001 AP-002 AP-003 TF-001 WR-001 WR-002 WR-003 MFLSETLINEUPAPI-001 MFLSETLINEUPAPI-002 "
+        "MFLSENDTRADEAPI-001 MFLSENDTRADEAPI-002 MFLSETWAIVERAPI-001 RTFSSETLINEUPAPI-001 CBSSETLINEUPAPI-001 "
+        "CBSSETWAIVERAPI-001 CBSSENDTRADEAPI-001 DA-001 TD-001 RM-001 AUTOCYCLE-001 LeagueWiseAutoCycleReport-001 "
+        "ServerSync-001";
+    for (const QString& id : notices.split(' '))
+        EXPECT_FALSE(InfoMessages::getMsg(id, {"x"}).isEmpty()) << id.toStdString();
+    EXPECT_TRUE(InfoMessages::getMsg("AP-003", {""}).isEmpty());
+}
+
+TEST_F(Catalogue, FillsInValues) {
+    const std::vector<std::pair<MessageText, std::string>> cases = {
+        {ErrorMessages::getMsg("LC-098", {"30"}, {"K", "16"}).description,
+         "for K is set to 30. It should be between 1 and 16 because you only have 16 rounds"},
+        {ErrorMessages::getMsg("MFLAPI-002", {"2", "CONFERENCE"}).description, "2 time(s) per conference."},
+        {ErrorMessages::getMsg("DU-001", {"{A2}", "!"}).description, "error is: {A2}!"},
+        {ErrorMessages::getMsg("SRVR-012").action, "send an email to support@tessellor.example to"},
+        {WarningMessages::getMsg("AP-001", {"+5:30", "false", "EST"}).description, "+5:30 and not observing"},
+        {WarningMessages::getMsg("AP-001", {"+1", "true", "EST"}).action, "(+1 and observing"},
+        {InfoMessages::getMsg("PU-001", {"A"}), "A has just"},
+        {InfoMessages::getMsg("PU-001", {"A", "B"}), "A, B have just"},
+    };
+    for (const auto& [text, piece] : cases)
+        EXPECT_THAT(text.raw.toStdString(), HasSubstr(piece));
+}
+
+TEST_F(Catalogue, OnlyItsOwnMarkupIsMarkup) {
+    const MessageText text = ErrorMessages::getMsg("MFLAPIAuthentication-002", {"<img src=x><BR>", "a&b"}).description;
+    EXPECT_THAT(text.html.toStdString(), HasSubstr("<br><a href=\"#\">a&amp;b</a><br>"));
+    EXPECT_THAT(text.html.toStdString(), HasSubstr("&lt;img src=x&gt;&lt;BR&gt; </a>"));
+    EXPECT_THAT(text.raw.toStdString(), HasSubstr("<BR><A><img src=x><BR> </A>"));
+    EXPECT_THAT(text.plain.toStdString(), HasSubstr("URL: \na&b\n"));
+
+    EXPECT_EQ(InfoMessages::getMsg("MFLSETLINEUPAPI-002", {"<b>"}).html, "&lt;b&gt;");
+    EXPECT_EQ(InfoMessages::getMsg("AP-003", {"<B>Down</B><br><a href='https://a.example'>more</a><img src=x>"
+                                              "<a href='file:///x'>"})
+                  .html,
+              "<B>Down</B><br><a href='https://a.example'>more</a>&lt;img src=x&gt;&lt;a href='file:///x'&gt;");
+}
+
+} // namespace
+} // namespace tessellor
