@@ -1,0 +1,153 @@
+#include "ui/dialogs/info.h"
+
+#include "league/services/global.h"
+#include "league/setup/element_status.h"
+#include "messages/catalogue.h"
+#include "platform/desktop.h"
+#include "platform/pacing.h"
+#include "projections/import_stat_projections.h"
+#include "projections/stat_projections.h"
+#include "startup/projection_updater.h"
+#include "startup/start_up.h"
+
+#include <utility>
+
+namespace tessellor {
+namespace {
+
+constexpr auto INFO = "QRW-Info: ";
+
+} // namespace
+
+Info::Info() : PopupController("Dialogs/InfoView", Modality::NonModal, Dismissal::BackKey) {
+    // A move that was picked in one league must not be confirmed in the next.
+    _leagueWorkEnding = StartUp::leagueWorkEnding().connect([this] {
+        if (_question == Question::Confirm || _question == Question::SaveFirst)
+            close();
+    });
+}
+
+void Info::showInfo(const QString& moduleID, int number, const QStringList& params, bool confirm, Task confirmHandler) {
+    const QString id = messageID(moduleID, number);
+    const MessageText text = InfoMessages::getMsg(id, params);
+    if (text.isEmpty())
+        return;
+
+    Question question = confirm ? Question::Confirm : Question::None;
+    if (id == u"PU-001")
+        question = Question::Reload;
+    else if (id == u"US-001")
+        question = Question::SaveFirst;
+    _msgID = id;
+    _confirmHandler = std::move(confirmHandler);
+    present(INFO + id, text.html, question);
+}
+
+void Info::display(const QString& title, const QString& text) {
+    _msgID.clear();
+    _confirmHandler = nullptr;
+    present(title, text, Question::None);
+}
+
+void Info::present(const QString& title, const QString& text, Question question) {
+    _title = title;
+    _text = text;
+    _question = question;
+    emit changed();
+    open();
+}
+
+QString Info::acceptLabel() const {
+    if (_question == Question::None)
+        return "Continue";
+    return _question == Question::Confirm ? "Confirm" : "Yes";
+}
+
+QString Info::declineLabel() const {
+    if (_question == Question::None)
+        return {};
+    return _question == Question::Confirm ? "Cancel" : "No";
+}
+
+void Info::accept() {
+    if (_question == Question::Reload) {
+        reloadTessellor();
+    } else if (_question == Question::SaveFirst) {
+        saveChangesAndReloadTessellor();
+    } else {
+        // Closed first, so that what the handler has to say stays on the screen.
+        const Task handler = _question == Question::Confirm ? std::move(_confirmHandler) : nullptr;
+        close();
+        if (handler)
+            handler();
+    }
+}
+
+void Info::decline() {
+    if (_question == Question::SaveFirst)
+        confirmReloadTessellor();
+    else
+        close();
+}
+
+void Info::openLink(const QString& address) {
+    if (isWebAddress(address))
+        Desktop::instance().openInBrowser(address);
+}
+
+void Info::reloadTessellor() {
+    if (!LC_Status::instance().isUnsavedChangesExist()) {
+        confirmReloadTessellor();
+        return;
+    }
+    stopWaiting();
+    showInfo("US", 1);
+}
+
+void Info::confirmReloadTessellor() {
+    stopWaiting();
+    Global::setNeedToReload(true);
+    // A start-up run may finish. The engines need no waiting for: the restart ends them.
+    if (StartUp::runningCalculations()) {
+        _wait.start(pace::RELOAD_POLL, [this] { reloadTessellor(); });
+        emit changed();
+        return;
+    }
+    close();
+    ImportStatProjections::instance().clear();
+    StatProjections::instance().clear();
+    ProjectionUpdater::clear();
+    Global::retrieveSportInfo();
+    Global::utility().restartSeasonCalculator();
+}
+
+void Info::saveChangesAndReloadTessellor() {
+    _wait.start(pace::RELOAD_SAVE_LIMIT, [this] { close(); });
+    _saveEnded =
+        Functions::ServerSynchronization::saveEnded().connect([this](SaveOutcome outcome) { onSaveEnded(outcome); });
+    emit changed();
+    if (!saveEdits || !saveEdits())
+        close();
+}
+
+void Info::onSaveEnded(SaveOutcome outcome) {
+    _saveEnded.reset();
+    if (outcome == SaveOutcome::Saved)
+        _wait.start(pace::RELOAD_POLL, [this] { reloadTessellor(); });
+    else
+        close();
+}
+
+void Info::stopWaiting() {
+    _wait.stop();
+    _saveEnded.reset();
+    Global::setNeedToReload(false);
+}
+
+void Info::onClosed() {
+    stopWaiting();
+    _question = Question::None;
+    _confirmHandler = nullptr;
+}
+
+} // namespace tessellor
