@@ -63,14 +63,18 @@ void ServerSynchronization::clear() {
 }
 
 void ServerSynchronization::retrieveLeagueSetup() {
-    ServerSynchronization& self = instance();
+    if (!isLoading())
+        instance().read();
+}
+
+void ServerSynchronization::read() {
     const LeaguePtr league = AccountProfile::selectedLeague();
-    if (!league || isLoading())
+    _load = league && _uploads.contains(league->leagueId) ? Load::Queued : Load::Pending;
+    if (!league || _load == Load::Queued)
         return;
-    self._load = Load::Pending;
-    self._read = Server::instance().retrieveLeagueSetup(
-        league->leagueId, [&self, slot = *league](const ReturnValue& answer) { self.onStoredSetup(slot, answer); },
-        [&self] { self._load = Load::Failed; });
+    _read = Server::instance().retrieveLeagueSetup(
+        league->leagueId, [this, slot = *league](const ReturnValue& answer) { onStoredSetup(slot, answer); },
+        [this] { _load = Load::Failed; });
 }
 
 void ServerSynchronization::onStoredSetup(const League& league, const ReturnValue& answer) {
@@ -164,6 +168,8 @@ void ServerSynchronization::upload(int leagueId, const QString& document) {
             _saveState = SaveState::Verified;
         else if (outcome == SaveOutcome::Failed)
             _saveState = SaveState::Failed;
+        if (_load == Load::Queued)
+            read();
         _saveEnded(outcome);
     };
     _uploads[leagueId] = std::make_unique<SetupUpload>(leagueId, document, site() == LeagueProvider::MANUAL, onEnd);

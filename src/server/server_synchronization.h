@@ -72,7 +72,7 @@ public:
     /// Applies the selected slot's stored set-up and opens the set-up popups that are due. Does nothing while a read is
     /// under way.
     static void retrieveLeagueSetup();
-    static bool isLoading() { return instance()._read.isPending(); }
+    static bool isLoading() { return instance()._load == Load::Queued || instance()._read.isPending(); }
     /// The latest read has been answered, with whatever status.
     static bool loadCompleted() { return instance()._load == Load::Completed; }
     /// It never will be, or its answer was unreadable; the user has been told.
@@ -105,8 +105,10 @@ public:
     static Signal<Json&>& documentBuilt() { return instance()._documentBuilt; }
 
 private:
-    enum class Load { Pending, Completed, Failed };
+    /// A read is `Queued` while a save of the slot is under way, since it would bring back what that replaces.
+    enum class Load { Pending, Queued, Completed, Failed };
 
+    void read();
     void onStoredSetup(const League& league, const ReturnValue& answer);
     std::optional<Json> apply(const QString& text);
     void serveHistoryFlags();

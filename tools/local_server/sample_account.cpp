@@ -8,7 +8,8 @@ namespace tessellor::local {
 
 namespace {
 
-constexpr auto HAND_MADE_NAME = "Hand-made League:My Team";
+/// The names of the default preset, which the slot would take at its first load anyway.
+constexpr auto HAND_MADE_NAME = "My League:Team 1";
 constexpr int EMPTY_SLOTS = 2;
 
 int ensureAccount(Database& database, const QString& email, const QString& password) {

@@ -1,0 +1,155 @@
+#include "league/league_model.h"
+#include "local_server/application/application_server.h"
+#include "local_server/http_host.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "server/server_services.h"
+#include "support/league/recording_utility.h"
+#include "support/platform/event_loop.h"
+#include "support/platform/printers.h"
+#include "support/server/test_local_server.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tessellor::local {
+namespace {
+
+/// The real platform and client, facing a local server with a database file.
+class RealSocket : public testing::Test {
+protected:
+    RealSocket() {
+        options.databasePath = home.filePath("server.sqlite");
+        restartServer();
+    }
+
+    void restartServer() {
+        local.emplace(options);
+        platform.settings.set(local->server.settings());
+    }
+
+    /// Calls an operation of `Server` and waits for its answer.
+    template <class Method, class... Arguments>
+    ReturnValue call(Method method, const Arguments&... arguments) {
+        ReturnValue result;
+        const auto keep = [&](const ReturnValue& answer) { result = answer; };
+        const ServerCall pending = (services.server.*method)(arguments..., keep, {});
+        EXPECT_TRUE(runEventLoopUntil([&] { return !pending.isPending(); }));
+        return result;
+    }
+
+    void signIn(const QString& email, const QString& password) {
+        AccountProfile::clear();
+        const ReturnValue answer = call(&Server::loginUser, email, password);
+        ASSERT_EQ(answer.error, "SUCCESS");
+        AccountProfile::readData(email, password, answer.object);
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        request.url.prepend(local->host.address());
+        HttpResponse result;
+        const HttpCall pending = platform.http.send(request, [&](const HttpResponse& response) { result = response; });
+        EXPECT_TRUE(runEventLoopUntil([&] { return !pending.isActive(); }));
+        return result;
+    }
+
+    QTemporaryDir home;
+    LocalServerOptions options = cheapServerOptions();
+    Platform platform{{{"pacing", "quick"}}, home.path()};
+    std::optional<HostedLocalServer> local;
+    RecordingUtility utility;
+    LeagueModel model{utility};
+    ServerServices services;
+};
+
+TEST_F(RealSocket, AnAccountOutlastsARestartAndBelongsToItsOwnerAlone) {
+    const QString email = "ann@example.com";
+    const QString password = "ann's 🏈 password";
+    const QString descriptor = AccountProfile::newSlotDescriptor();
+    const QString cbsDescriptor = AccountProfile::descriptorWithSite(descriptor, "CBS");
+    const QString name = "Ann''s'); DROP TABLE leagues;--:Team";
+    const QString document = R"({"name": "O'Neil''s \"🏈\""})" + QString(500'000, ' ');
+
+    const ReturnValue registered = call(&Server::registerNewUser, email, password, descriptor, descriptor);
+    AccountProfile::readData(email, password, registered.object);
+    const int account = AccountProfile::accountNum();
+    const int emptied = AccountProfile::getLeague(0)->leagueId;
+    const int kept = AccountProfile::addLeague(call(&Server::addNewLeague, account, descriptor).object)->leagueId;
+    for (const int leagueId : {emptied, kept}) {
+        call(&Server::updateSubscriptionType, leagueId, cbsDescriptor);
+        call(&Server::setLeague, leagueId, name, "CBS", "a'b''c");
+        call(&Server::saveLeagueSetup, leagueId, Global::encodeEscapeCharacter(document));
+    }
+    call(&Server::resetLeague, emptied, 2);
+    EXPECT_EQ(call(&Server::retrieveAccountSetup, account).error, "WARNING_NO_ACCOUNT_INFO");
+    call(&Server::saveAccountSetup, account, Global::encodeEscapeCharacter(document));
+
+    restartServer();
+    EXPECT_EQ(call(&Server::loginUser, email, "wrong").error, "WARNING_PASSWORD_MISMATCH");
+    EXPECT_EQ(call(&Server::registerNewUser, email.toUpper(), "other", descriptor, descriptor).error,
+              "WARNING_USERNAME_TAKEN");
+
+    signIn(options.email, options.password);
+    for (const ReturnValue& answer :
+         {call(&Server::retrieveLeagueSetup, kept), call(&Server::saveLeagueSetup, kept, "{}"),
+          call(&Server::setLeague, kept, "Mine", "CBS", "1"), call(&Server::resetLeague, kept, 0),
+          call(&Server::updateSubscriptionType, kept, descriptor), call(&Server::addNewLeague, account, descriptor),
+          call(&Server::retrieveAccountSetup, account), call(&Server::saveAccountSetup, account, "{}")})
+        EXPECT_EQ(answer.error, ApplicationServer::NOT_ALLOWED);
+
+    signIn(email, password);
+    ASSERT_EQ(AccountProfile::leaguesAllowed(), 2);
+    EXPECT_EQ(AccountProfile::getLeague(0)->name + AccountProfile::getLeague(0)->accountNum, "");
+    EXPECT_EQ(AccountProfile::getLeague(0)->deletesAllowed, 2);
+    EXPECT_EQ(AccountProfile::getLeague(1)->Export(), (League{kept, name, "CBS", "a'b''c", cbsDescriptor}.Export()));
+    EXPECT_EQ(call(&Server::retrieveLeagueSetup, emptied).error, "WARNING_NO_LEAGUE_INFO");
+    EXPECT_TRUE(call(&Server::retrieveLeagueSetup, kept).object.toText() == document);
+    EXPECT_TRUE(call(&Server::retrieveAccountSetup, account).object.toText() == document);
+
+    EXPECT_FALSE(QFileInfo(options.databasePath).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(readFile(options.databasePath).value().contains(password.toUtf8()));
+}
+
+TEST_F(RealSocket, ARestartLeavesTheSampleAccountAsTheUserLeftIt) {
+    signIn(options.email, options.password);
+    const int slotCount = AccountProfile::leaguesAllowed();
+    EXPECT_EQ(AccountProfile::getLeague(0)->provider, LeagueProvider::MANUAL);
+    for (const LeaguePtr& slot : AccountProfile::leagues())
+        EXPECT_EQ(slot->kind(), SlotKind::Ordinary);
+    call(&Server::resetLeague, AccountProfile::getLeague(0)->leagueId, 2);
+
+    options.password = "another password";
+    restartServer();
+    signIn(options.email, options.password);
+    EXPECT_EQ(AccountProfile::leaguesAllowed(), slotCount);
+    EXPECT_EQ(AccountProfile::getLeague(0)->name, "");
+}
+
+TEST_F(RealSocket, AStandInSeesTheRequestAsItWasSent) {
+    const QByteArray target = "/echo/a%20b?x=1%262+3&y=a/b==&z=%C3%A9%25";
+    local->router.mount("/echo", [](const Request& request) {
+        return Answer::text(request.method + ' ' + request.target + ' ' + request.body);
+    });
+    EXPECT_EQ(fetch({.url = target}).body, "GET " + target + ' ');
+    EXPECT_EQ(
+        fetch({.url = "/echo", .method = "POST", .headers = {{"Content-Type", "text/plain"}}, .body = "a=b"}).body,
+        "POST /echo a=b");
+    EXPECT_EQ(fetch({.url = "/nowhere"}).status, 404);
+}
+
+TEST_F(RealSocket, ScriptedFaultsReachTheClient) {
+    for (const auto& [fault, failure] : {std::pair{Fault::HangUp, HttpFailure::ConnectionLost},
+                                         {Fault::Truncate, HttpFailure::ConnectionLost},
+                                         {Fault::Silence, HttpFailure::TimedOut},
+                                         {Fault::Delay, HttpFailure::None}}) {
+        local->router.clearScripts();
+        local->router.script({.fault = fault, .times = Script::ALWAYS, .delay = Millis(5)});
+        const Millis timeout(fault == Fault::Silence ? 20 : 60'000);
+        EXPECT_EQ(fetch({.url = "/support", .timeout = timeout}).failure, failure) << static_cast<int>(fault);
+    }
+    EXPECT_THROW(HttpHost(local->router, local->host.port()), std::runtime_error);
+}
+
+} // namespace
+} // namespace tessellor::local
