@@ -20,6 +20,13 @@ inline constexpr Pace FEED_RETRY_GAP{500ms};
 inline constexpr Pace NEWS_CHECK{5min};
 
 // Engines
+inline constexpr Pace ENGINE_SLICE{3000ms, 16ms};
+inline constexpr Pace ENGINE_DRAW_TIME{500ms, 1ms};
+inline constexpr Pace DROP_ANALYSIS_STEP{50ms, 1ms};
+inline constexpr Pace TRADE_SEARCH_DELAY{200ms, 1ms};
+inline constexpr Pace TRADE_SLICE_GAP{300ms, 1ms};
+inline constexpr Pace TRADE_LONG_SLICE{10000ms, 16ms};
+inline constexpr Pace TRADE_LONG_SLICE_AFTER{1h};
 
 // League sites: shared
 

@@ -1,0 +1,69 @@
+#include "sums.h"
+
+#include "engines/recommend_draft_picks.h"
+#include "projections/manual_players.h"
+#include "support/engines/engines_test.h"
+
+namespace tessellor {
+namespace {
+
+/// The default preset before week 1, with the rosters of the sample league.
+struct PresetWorld : EnginesWorld {
+    explicit PresetWorld(int picksMade) : EnginesWorld(SampleSize::Full) {
+        loadDraft(picksMade);
+        const std::vector<Team> drafted = league.teams();
+        const QString rosterState = league.rosterState();
+
+        league.clear();
+        league.setNflWeek(-1);
+        league.setDefaultData();
+        league.setRosterState(rosterState);
+        fillManualLeaguePlayers();
+        for (int team = 0; team < league.numOfTeams(); ++team)
+            league.getTeam(team)->roster = drafted[team].roster;
+        calculate();
+    }
+};
+
+constexpr int WHOLE_DRAFT = 12 * 18;
+
+void fullSeason(benchmark::State& state) {
+    PresetWorld world(WHOLE_DRAFT);
+    const SumsCounter sums(state);
+    for ([[maybe_unused]] auto iteration : state)
+        world.runStages();
+}
+BENCHMARK(fullSeason)->Name("Season/Full")->Unit(benchmark::kMicrosecond);
+
+void whatIf(benchmark::State& state) {
+    PresetWorld world(WHOLE_DRAFT);
+    const int position = world.league.getPositionID("RB");
+    const int slot = world.simulator.teamRosters.getRosterSlot(0, world.playersOf(0, position).front());
+    std::vector<int> changedPositions;
+    int rank = 0;
+
+    const SumsCounter sums(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        rank = 1 - rank;
+        world.simulator.teamRosters.setPlayer(0, slot,
+                                              {world.simulator.freeAgents.getFreeAgent(position, rank).playerID});
+        changedPositions.assign(1, position);
+        benchmark::DoNotOptimize(InSeasonCalculator::Stage3::run(0, changedPositions, false).data());
+    }
+}
+BENCHMARK(whatIf)->Name("Season/WhatIf")->Unit(benchmark::kMicrosecond);
+
+void draftCandidate(benchmark::State& state) {
+    constexpr int PICKS_MADE = 36;
+    const PresetWorld world(PICKS_MADE);
+    RecommendDraftPicks::init();
+    int candidate = 0;
+
+    const SumsCounter sums(state);
+    for ([[maybe_unused]] auto iteration : state)
+        RecommendDraftPicks::recommendPick(PICKS_MADE + 1, candidate++ % RecommendDraftPicks::iterationsPerPick());
+}
+BENCHMARK(draftCandidate)->Name("Draft/Candidate")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tessellor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engines/outlook.h"
+#include "platform/single_instance.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tessellor {
+
+/// Another player for one slot of a working roster.
+struct SlotChange {
+    /// Appends to the roster.
+    static constexpr int NEW_SLOT = -1;
+
+    int team = 0;
+    int slot = 0;
+    QString playerID{}; ///< Empty for nobody.
+};
+
+/// Values in-season moves. The working rosters are changed only inside a call; the simulator's tables follow lazily,
+/// so that a series of moves rebuilds each team once per move and not twice. `restore` ends such a series.
+class WhatIf : public SingleInstance<WhatIf> {
+public:
+    /// Evaluates the whole league as it stands, which is what the moves after it are compared with.
+    void takeBaseline(bool storeToLeagueDetails = false);
+    const Outlook& baseline(int team) const { return _baseline.at(team); }
+
+    /// Evaluates the league with these changes, made in their order.
+    void evaluate(std::span<const SlotChange> move);
+    /// As of the last evaluation.
+    Outlook outlook(int team) const;
+    double gain(int team) const { return baseline(team).gainTo(outlook(team)); }
+
+    /// The points of the best lineup that the team could field this week after these changes.
+    double lineupPoints(int team, std::span<const SlotChange> move);
+
+    /// Brings the simulator's tables back to the rosters.
+    void restore();
+    /// Drops the baseline and any unfinished series, when the tables are gone.
+    void clear();
+
+private:
+    void apply(std::span<const SlotChange> move);
+    void undo(std::span<const SlotChange> move);
+    void markStale(int team, const QString& playerID);
+    void rebuildStaleTeams();
+
+    std::vector<Outlook> _baseline;
+    const PlayoffTable* _playoffs = nullptr;
+    /// By team, the positions at which the tables do not describe the roster.
+    std::vector<std::vector<int>> _stalePositions;
+    /// For each change that is applied, whom it replaced; nothing where it appended.
+    std::vector<std::optional<QString>> _replaced;
+};
+
+/// The change that empties a slot, in which `playerID` stands.
+SlotChange dropOf(int team, int slot, const QString& playerID);
+
+} // namespace tessellor

@@ -1,0 +1,42 @@
+#include "simulator/calculator_store.h"
+
+#include "platform/numbers.h"
+#include "simulator/indexing.h"
+
+namespace tessellor {
+
+const Distribution& Variables::getTeamDist(int week, int team) const {
+    return _teamDists.at(week).at(team);
+}
+
+std::span<const Distribution> Variables::getTeamDists(int week) const {
+    return holds(_teamDists, week) ? _teamDists[week] : std::span<const Distribution>();
+}
+
+void Variables::setTeamDist(int week, int team, const Distribution& distribution) {
+    growTo(growTo(_teamDists, week), team) = distribution;
+}
+
+void Variables::setRegSeasonProb(int team, const Distribution& distribution) {
+    growTo(_regSeasonProbs, team) = distribution;
+}
+
+double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
+    const bool isHeld = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team) &&
+                        holds(_playoffWinProbs[week][team], opponent);
+    return isHeld ? _playoffWinProbs[week][team][opponent] : NaN;
+}
+
+void Variables::setPlayoffWinProbs(int week, int team, int opponent, double probability) {
+    auto& pairs = growTo(_playoffWinProbs, week);
+    growTo(growTo(pairs, team), opponent, NaN) = probability;
+    growTo(growTo(pairs, opponent), team, NaN) = 1 - probability;
+}
+
+void Variables::clear() {
+    _teamDists.clear();
+    _regSeasonProbs.clear();
+    _playoffWinProbs.clear();
+}
+
+} // namespace tessellor

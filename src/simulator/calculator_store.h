@@ -1,0 +1,37 @@
+#pragma once
+
+#include "league/results/distribution.h"
+#include "platform/single_instance.h"
+
+#include <span>
+#include <vector>
+
+namespace tessellor {
+
+/// What one stage of a season calculation hands to the next. Every evaluation, what-ifs included, overwrites it.
+class Variables : public SingleInstance<Variables> {
+public:
+    /// The team's points in a week that a first stage has built; throws for any other.
+    const Distribution& getTeamDist(int week, int team) const;
+    /// The week's distributions by team ID; empty when no first stage has reached the week.
+    std::span<const Distribution> getTeamDists(int week) const;
+    void setTeamDist(int week, int team, const Distribution& distribution);
+
+    /// By team ID, the result of the regular season under the league's win criterion.
+    std::span<const Distribution> RegSeasonProbs() const { return _regSeasonProbs; }
+    void setRegSeasonProb(int team, const Distribution& distribution);
+
+    /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
+    double getPlayoffWinProbs(int week, int team, int opponent) const;
+    /// Sets both directions, so that the two always add up to 1.
+    void setPlayoffWinProbs(int week, int team, int opponent, double probability);
+
+    void clear();
+
+private:
+    std::vector<std::vector<Distribution>> _teamDists;
+    std::vector<Distribution> _regSeasonProbs;
+    std::vector<std::vector<std::vector<double>>> _playoffWinProbs;
+};
+
+} // namespace tessellor

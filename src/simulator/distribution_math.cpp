@@ -1,0 +1,202 @@
+#include "simulator/distribution_math.h"
+
+#include "league/results/projections.h"
+#include "league/setup/league_configuration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace tessellor {
+
+namespace {
+
+constexpr int CACHE_FACTOR = 1000;
+/// From here on the distribution function is 1 to the last bit.
+constexpr int LAST_THOUSANDTH = 8600;
+
+/// Abramowitz and Stegun, formula 7.1.26, for z >= 0.
+double errorFunction(double z) {
+    constexpr double A1 = 0.254829592;
+    constexpr double A2 = -0.284496736;
+    constexpr double A3 = 1.421413741;
+    constexpr double A4 = -1.453152027;
+    constexpr double A5 = 1.061405429;
+    constexpr double P = 0.3275911;
+    const double t = 1 / (1 + P * z);
+    return 1 - ((((A5 * t + A4) * t + A3) * t + A2) * t + A1) * t * std::exp(-z * z);
+}
+
+/// By thousandths of x, the probability between 0 and x.
+const std::vector<double>& halfBellTable() {
+    static const std::vector<double> table = [] {
+        std::vector<double> values(LAST_THOUSANDTH + 1);
+        for (int key = 0; key <= LAST_THOUSANDTH; ++key)
+            values[key] = 0.5 * errorFunction(key / (CACHE_FACTOR * std::numbers::sqrt2));
+        return values;
+    }();
+    return table;
+}
+
+} // namespace
+
+double NormDistTable::phi(double x) {
+    const double thousandths = std::isnan(x) ? 0 : std::abs(x) * CACHE_FACTOR + 0.5;
+    const int key = static_cast<int>(std::min<double>(thousandths, LAST_THOUSANDTH));
+    const double halfBell = halfBellTable()[key];
+    return x < 0 && key > 0 ? 0.5 - halfBell : 0.5 + halfBell;
+}
+
+double F10(const Distribution& probabilities, const BinValues& binValues) {
+    return std::transform_reduce(probabilities.begin(), probabilities.end(), binValues.begin(), 0.0);
+}
+
+int binOf(double value, const BinTops& binTops) {
+    int bin = 0;
+    while (bin < MAX_BIN && value > binTops[bin])
+        ++bin;
+    return bin;
+}
+
+Distribution certainly(int bin) {
+    Distribution distribution{};
+    distribution[bin] = 1;
+    return distribution;
+}
+
+Cumulative Cumulative::of(const Distribution& distribution) {
+    Cumulative cumulative;
+    std::partial_sum(distribution.begin(), distribution.end(), cumulative.upTo.begin());
+    cumulative.upTo[MAX_BIN] = 1;
+    return cumulative;
+}
+
+Cumulative Cumulative::zero() {
+    Cumulative cumulative;
+    cumulative.upTo.fill(1);
+    return cumulative;
+}
+
+Distribution Cumulative::distribution() const {
+    Distribution result;
+    result[0] = upTo[0];
+    for (int bin = 1; bin < BINS; ++bin)
+        result[bin] = upTo[bin] - upTo[bin - 1];
+    return result;
+}
+
+void SumTables::rebuild() {
+    const Projections& projections = Projections::instance();
+    _levels.resize(projections.getF4BinLength());
+    for (int level = 0; level < std::ssize(_levels); ++level) {
+        const SumMap& map = projections.getF4Level(level);
+        for (int i = 0; i < BINS; ++i) {
+            for (int k = 0; k < BINS; ++k)
+                _levels[level][i][k] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
+        }
+    }
+}
+
+Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
+    const SumTables::Table& reach = SumTables::instance().level(level);
+    std::array<double, BINS + 1> lowestOfB;
+    lowestOfB[0] = 0;
+    std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
+
+    Cumulative sum{};
+    for (int i = 0; i < BINS; ++i) {
+#pragma GCC unroll 16
+        for (int k = 0; k < BINS; ++k)
+            sum.upTo[k] += a[i] * lowestOfB[reach[i][k]];
+    }
+    return sum.distribution();
+}
+
+Distribution F5::floored(double floor, const Distribution& distribution, const BinTops& binTops) {
+    Distribution result = distribution;
+    for (int bin = 0; bin < MAX_BIN && binTops[bin] < floor; ++bin) {
+        result[bin + 1] += result[bin];
+        result[bin] = 0;
+    }
+    return result;
+}
+
+F5::Smear::Smear(double sd, const BinValues& binValues, const BinTops& binTops) {
+    for (int source = 0; source < BINS; ++source) {
+        Distribution& spread = _spread[source];
+        if (sd == 0) {
+            spread = certainly(source);
+            continue;
+        }
+        double placed = 0;
+        for (int bin = 0; bin < MAX_BIN; ++bin) {
+            // The grid is evenly spaced, so each bin spreads like the one below it, moved up by one.
+            const bool isShifted = source > 0 && bin > 1;
+            spread[bin] = isShifted ? _spread[source - 1][bin - 1]
+                                    : NormDistTable::phi((binTops[bin] - binValues[source]) / sd) - placed;
+            placed += spread[bin];
+        }
+        spread[MAX_BIN] = 1 - placed;
+    }
+}
+
+Distribution F5::Smear::apply(const Distribution& distribution) const {
+    Distribution result{};
+    for (int source = 0; source < BINS; ++source) {
+#pragma GCC unroll 16
+        for (int bin = 0; bin < BINS; ++bin)
+            result[bin] += distribution[source] * _spread[source][bin];
+    }
+    return result;
+}
+
+Distribution F5::run(double sd, double floor, const Distribution& distribution, const BinValues& binValues,
+                     const BinTops& binTops) {
+    return Smear(sd, binValues, binTops).apply(floored(floor, distribution, binTops));
+}
+
+double F6::run(const Distribution& a, const Distribution& b) {
+    double win = 0;
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        win += a[bin] * (below + 0.5 * b[bin]);
+        below += b[bin];
+    }
+    return win;
+}
+
+void F9::run(int ranks, std::span<const Distribution> distributions, bool dropAverage, Ranks& result) {
+    // Rounding must not leave a crumb of the last place to a team that is out of the race: its chance is exactly 0.
+    constexpr double CRUMB = 1e-13;
+
+    int teams = static_cast<int>(distributions.size());
+    if (dropAverage)
+        teams = std::min(teams, LeagueConfiguration::instance().numOfTeams());
+    const int places = ranks > 0 ? ranks : teams;
+    result.resize(teams);
+    for (std::vector<double>& team : result)
+        team.assign(places, 0);
+
+    int rank = 0;
+    double room = 1; // what is left of the rank being filled
+    for (int bin = MAX_BIN; bin >= 0 && rank < places; --bin) {
+        double mass = 0;
+        for (int team = 0; team < teams; ++team)
+            mass += distributions[team][bin];
+
+        for (double left = mass; left > 0 && rank < places;) {
+            const double taken = left - room < CRUMB ? left : room;
+            for (int team = 0; team < teams; ++team)
+                result[team][rank] += taken / mass * distributions[team][bin];
+            left -= taken;
+            room -= taken;
+            if (room < CRUMB) {
+                ++rank;
+                room = 1;
+            }
+        }
+    }
+}
+
+} // namespace tessellor

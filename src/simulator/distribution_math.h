@@ -1,0 +1,114 @@
+#pragma once
+
+#include "league/results/distribution.h"
+#include "platform/single_instance.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tessellor {
+
+namespace NormDistTable {
+/// The standard normal distribution function, at `x` rounded to thousandths. NaN gives one half.
+double phi(double x);
+} // namespace NormDistTable
+
+/// The expected value of a distribution.
+double F10(const Distribution& probabilities, const BinValues& binValues);
+
+/// The bin that holds `value`; a value on a bin's top belongs to that bin.
+int binOf(double value, const BinTops& binTops);
+
+/// All probability in one bin.
+Distribution certainly(int bin);
+
+/// For each bin, the probability of that bin or a lower one. In this form the larger and the smaller of two independent
+/// quantities are plain products.
+struct Cumulative {
+    std::array<double, BINS> upTo;
+
+    static Cumulative of(const Distribution& distribution);
+    /// A player who is certain to score nothing.
+    static Cumulative zero();
+
+    Distribution distribution() const;
+};
+
+/// The larger of two independent quantities on one grid.
+inline Cumulative F3(const Cumulative& a, const Cumulative& b) {
+    Cumulative larger;
+    for (int bin = 0; bin < BINS; ++bin)
+        larger.upTo[bin] = a.upTo[bin] * b.upTo[bin];
+    return larger;
+}
+
+/// The smaller of the two.
+inline Cumulative F3i(const Cumulative& a, const Cumulative& b) {
+    Cumulative smaller;
+    for (int bin = 0; bin < BINS; ++bin)
+        smaller.upTo[bin] = 1 - (1 - a.upTo[bin]) * (1 - b.upTo[bin]);
+    return smaller;
+}
+
+/// The sum maps of `Projections`, turned round so that a sum can be gathered bin by bin instead of scattered, which
+/// is several times faster.
+class SumTables : public SingleInstance<SumTables> {
+public:
+    /// At [i][k], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
+    using Table = std::array<std::array<std::uint8_t, BINS>, BINS>;
+
+    /// Reads the maps as they are now. Their rows must not fall, as holds for any two rising grids.
+    void rebuild();
+    const Table& level(int level) const { return _levels.at(level); }
+
+private:
+    std::vector<Table> _levels;
+};
+
+namespace F4 {
+/// The sum of two independent quantities, on the grid of the sum-map level that joins their grids.
+Distribution run(int level, const Distribution& a, const Distribution& b);
+} // namespace F4
+
+namespace F5 {
+
+/// Moves all probability below `floor` into the bin that holds it.
+Distribution floored(double floor, const Distribution& distribution, const BinTops& binTops);
+
+/// Normal noise on one grid, worked out once for any number of distributions.
+class Smear {
+public:
+    /// A standard deviation of 0 changes nothing.
+    Smear(double sd, const BinValues& binValues, const BinTops& binTops);
+
+    Distribution apply(const Distribution& distribution) const;
+
+private:
+    std::array<Distribution, BINS> _spread{}; ///< Where the probability of each bin goes.
+};
+
+/// The distribution floored at a replacement level, then widened by normal noise.
+Distribution run(double sd, double floor, const Distribution& distribution, const BinValues& binValues,
+                 const BinTops& binTops);
+
+} // namespace F5
+
+namespace F6 {
+/// The probability that `a` beats `b`, a tie counting half. Both lie on one grid.
+double run(const Distribution& a, const Distribution& b);
+} // namespace F6
+
+namespace F9 {
+
+/// Probabilities by [team][rank], rank 0 being first place.
+using Ranks = std::vector<std::vector<double>>;
+
+/// Lays the teams' probability along one axis from the highest bin down and cuts it into units, one for each rank.
+/// Fills `ranks` places, or all of them for 0. `result` is reused, so that a repeated call allocates nothing.
+void run(int ranks, std::span<const Distribution> distributions, bool dropAverage, Ranks& result);
+
+} // namespace F9
+
+} // namespace tessellor

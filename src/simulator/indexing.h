@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace tessellor {
+
+template <typename List>
+bool holds(const List& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
+
+template <typename T>
+bool contains(const std::vector<T>& list, const T& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+/// The entry at `index`, after lengthening a list that is too short with `filler`.
+template <typename T, typename... Filler>
+T& growTo(std::vector<T>& list, int index, const Filler&... filler) {
+    Q_ASSERT(index >= 0);
+    if (index >= std::ssize(list))
+        list.resize(static_cast<std::size_t>(index) + 1, filler...);
+    return list[index];
+}
+
+} // namespace tessellor

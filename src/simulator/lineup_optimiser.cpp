@@ -1,0 +1,211 @@
+#include "simulator/lineup_optimiser.h"
+
+#include "league/setup/league_configuration.h"
+#include "simulator/indexing.h"
+#include "simulator/standings.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessellor {
+
+namespace {
+
+constexpr int NOBODY = LineupPlaces::NOBODY;
+constexpr int NO_SLOT = -1;
+/// Nobody at or below this is worth a slot.
+constexpr double LOWEST_POINTS = -1000;
+
+} // namespace
+
+Lineup RecommendLineup::recommendLineup(int week, int team, const QStringList& rosterIDs,
+                                        const QStringList& forcedStarters, const QStringList& excludedIDs,
+                                        bool respectStarterSlots, bool computeBench) {
+    std::vector<RosterPlayer> roster;
+    roster.reserve(rosterIDs.size());
+    for (const QString& playerID : rosterIDs)
+        roster.push_back(RosterPlayer::of(playerID));
+
+    prepare(week, team, roster, respectStarterSlots);
+    applyChoices(forcedStarters, excludedIDs);
+    optimise();
+    if (computeBench)
+        listBench();
+    return {_lineup.playerIDs(roster), _lineup.points};
+}
+
+const LineupPlaces& RecommendLineup::pickStarters(int week, int team, std::span<const RosterPlayer> roster,
+                                                  bool respectStarterSlots) {
+    prepare(week, team, roster, respectStarterSlots);
+    optimise();
+    return _lineup;
+}
+
+QStringList LineupPlaces::playerIDs(std::span<const RosterPlayer> roster) const {
+    QStringList ids;
+    ids.reserve(std::ssize(players));
+    for (const int player : players)
+        ids.push_back(player == NOBODY ? QString() : *roster[player].playerID);
+    return ids;
+}
+
+void RecommendLineup::prepare(int week, int team, std::span<const RosterPlayer> roster, bool respectStarterSlots) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const bool isCurrentWeek = week == league.nflWeek();
+    _roster = roster;
+    _ownSlots = respectStarterSlots && league.isLineupOrderLocked() ? &league.getStarterSlots(team) : nullptr;
+    _forced.clear();
+    _candidates.clear();
+    for (const RosterPlayer& player : roster) {
+        const Projection& projection = *player.projection;
+        _candidates.push_back({
+            .points = player.points(week),
+            .positionID = player.positionID,
+            .isLockedStarter = isCurrentWeek && projection.isLockedStarter(),
+            .isLocked = isCurrentWeek && (projection.isLockedStarter() || projection.isLockedBench()),
+        });
+    }
+    _lineup.players.assign(league.lineupRequirements().size(), NOBODY);
+}
+
+void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStringList& excludedIDs) {
+    for (int player = 0; player < std::ssize(_roster); ++player)
+        _candidates[player].isExcluded = excludedIDs.contains(*_roster[player].playerID);
+
+    for (const QString& playerID : forcedStarters) {
+        for (int player = 0; player < std::ssize(_roster); ++player) {
+            if (*_roster[player].playerID == playerID && !_candidates[player].isExcluded) {
+                _candidates[player].isForced = true;
+                _forced.push_back(player);
+            }
+        }
+    }
+}
+
+void RecommendLineup::optimise() {
+    const std::vector<Pass>& passes = LeagueConfiguration::instance().lineupRecOptimization();
+    for (const Pass& pass : passes) {
+        if (&pass == &passes.front())
+            fillSlots(pass);
+        else
+            improveSlots(pass);
+    }
+    _lineup.points = 0;
+    for (const int player : _lineup.players)
+        _lineup.points += player == NOBODY ? 0 : _candidates[player].points;
+}
+
+void RecommendLineup::fillSlots(const Pass& pass) {
+    for (int slot = 0; slot < std::ssize(pass) && holds(_lineup.players, slot); ++slot) {
+        if (const int player = firstChoiceFor(slot, pass[slot]); player != NOBODY)
+            place(player, slot);
+    }
+}
+
+/// A locked starter, else the first whom the user wants started, else the best of those who are free to move.
+int RecommendLineup::firstChoiceFor(int slot, const std::vector<int>& positionIDs) const {
+    const auto fits = [&](int player) {
+        const Candidate& candidate = _candidates[player];
+        return !candidate.isPlaced && !candidate.isExcluded && contains(positionIDs, candidate.positionID);
+    };
+
+    int best = NOBODY;
+    double bestPoints = LOWEST_POINTS;
+    for (int player = 0; player < std::ssize(_candidates); ++player) {
+        const Candidate& candidate = _candidates[player];
+        if (!fits(player))
+            continue;
+        if (candidate.isLockedStarter && mayLockInto(player, slot))
+            return player;
+        if (!candidate.isLocked && candidate.points > bestPoints) {
+            best = player;
+            bestPoints = candidate.points;
+        }
+    }
+    const auto forced = std::ranges::find_if(_forced, fits);
+    return forced != _forced.end() ? *forced : best;
+}
+
+/// Offers the flex slots of a later pass to those still on the bench: to the locked starters, then to the players whom
+/// the user wants started, then to the rest, best first.
+void RecommendLineup::improveSlots(const Pass& pass) {
+    const auto offer = [&](int player) {
+        const Candidate& candidate = _candidates[player];
+        if (candidate.isPlaced || candidate.isExcluded)
+            return;
+        if (const int slot = weakestSlotFor(player, pass); slot != NO_SLOT)
+            place(player, slot);
+    };
+
+    _movers.clear();
+    for (int player = 0; player < std::ssize(_candidates); ++player) {
+        const Candidate& candidate = _candidates[player];
+        if (candidate.isLockedStarter)
+            offer(player);
+        else if (!candidate.isLocked && !candidate.isForced && candidate.points > LOWEST_POINTS)
+            _movers.push_back(player);
+    }
+    std::ranges::for_each(_forced, offer);
+
+    std::ranges::sort(_movers, {}, [this](int player) { return std::pair(-_candidates[player].points, player); });
+    std::ranges::for_each(_movers, offer);
+}
+
+/// The last empty slot that takes the player, else the one with the weakest occupant whom he may displace.
+int RecommendLineup::weakestSlotFor(int player, const Pass& pass) const {
+    const Candidate& candidate = _candidates[player];
+    int weakest = NO_SLOT;
+    int lastEmpty = NO_SLOT;
+    for (int slot = 0; slot < std::ssize(pass) && holds(_lineup.players, slot); ++slot) {
+        if (!contains(pass[slot], candidate.positionID) || (candidate.isLockedStarter && !mayLockInto(player, slot)))
+            continue;
+        const int occupant = _lineup.players[slot];
+        if (occupant == NOBODY) {
+            lastEmpty = slot;
+        } else if (mayDisplace(player, occupant) &&
+                   (weakest == NO_SLOT ||
+                    _candidates[occupant].points < _candidates[_lineup.players[weakest]].points)) {
+            weakest = slot;
+        }
+    }
+    return lastEmpty != NO_SLOT ? lastEmpty : weakest;
+}
+
+bool RecommendLineup::mayLockInto(int player, int slot) const {
+    return !_ownSlots || (holds(*_ownSlots, slot) && (*_ownSlots)[slot] == *_roster[player].playerID);
+}
+
+bool RecommendLineup::mayDisplace(int player, int occupant) const {
+    const Candidate& challenger = _candidates[player];
+    const Candidate& holder = _candidates[occupant];
+    if (holder.isLockedStarter || challenger.isLockedStarter)
+        return !holder.isLockedStarter;
+    return !holder.isForced && (challenger.isForced || challenger.points > holder.points);
+}
+
+/// Whoever is pushed out stays on the bench: his position has had its pass.
+void RecommendLineup::place(int player, int slot) {
+    _lineup.players[slot] = player;
+    _candidates[player].isPlaced = true;
+}
+
+void RecommendLineup::listBench() {
+    std::vector<RosterPlayer> bench;
+    for (int player = 0; player < std::ssize(_roster); ++player) {
+        if (!contains(_lineup.players, player))
+            bench.push_back(_roster[player]);
+    }
+
+    const std::vector<int>& positions = LeagueConfiguration::instance().usedPositionIDs();
+    const int week = adviceWeek();
+    std::ranges::stable_sort(bench, {}, [&](const RosterPlayer& player) {
+        const auto used = std::ranges::find(positions, player.positionID);
+        return std::pair(used - positions.begin(), player.points(week));
+    });
+
+    _benchPlayerIDs.clear();
+    for (const RosterPlayer& player : bench)
+        _benchPlayerIDs.push_back(*player.playerID);
+}
+
+} // namespace tessellor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/single_instance.h"
+#include "simulator/roster_player.h"
+
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+namespace tessellor {
+
+/// A starting lineup.
+struct Lineup {
+    QStringList playerIDs; ///< by slot; empty where nobody fits
+    double points = 0;
+};
+
+/// A starting lineup as indexes into the roster that it was picked from.
+struct LineupPlaces {
+    static constexpr int NOBODY = -1;
+
+    std::vector<int> players; ///< by slot
+    double points = 0;
+
+    QStringList playerIDs(std::span<const RosterPlayer> roster) const;
+};
+
+/// Picks a team's starters for one week by their points, within the site's locks and the user's own choices.
+class RecommendLineup : public SingleInstance<RecommendLineup> {
+public:
+    /// `forcedStarters` start wherever a slot is left for them, `excludedIDs` never do. With `respectStarterSlots` a
+    /// locked starter keeps his own slot in leagues that lock the lineup order.
+    Lineup recommendLineup(int week, int team, const QStringList& rosterIDs, const QStringList& forcedStarters,
+                           const QStringList& excludedIDs, bool respectStarterSlots, bool computeBench);
+
+    /// The same without user choices and without allocating. The result holds until the next call.
+    const LineupPlaces& pickStarters(int week, int team, std::span<const RosterPlayer> roster,
+                                     bool respectStarterSlots);
+
+    /// The players left out by the last call with `computeBench`: by position, then weakest first.
+    const QStringList& getBenchPlayerIds() const { return _benchPlayerIDs; }
+
+private:
+    /// By slot, the positions that are tried there in one pass.
+    using Pass = std::vector<std::vector<int>>;
+
+    /// What decides a player's place in this lineup.
+    struct Candidate {
+        double points = 0;
+        int positionID = 0;
+        bool isLockedStarter = false;
+        bool isLocked = false;
+        bool isForced = false;
+        bool isExcluded = false;
+        bool isPlaced = false;
+    };
+
+    void prepare(int week, int team, std::span<const RosterPlayer> roster, bool respectStarterSlots);
+    void applyChoices(const QStringList& forcedStarters, const QStringList& excludedIDs);
+    void optimise();
+    void fillSlots(const Pass& pass);
+    void improveSlots(const Pass& pass);
+    int firstChoiceFor(int slot, const std::vector<int>& positionIDs) const;
+    int weakestSlotFor(int player, const Pass& pass) const;
+    bool mayLockInto(int player, int slot) const;
+    bool mayDisplace(int player, int occupant) const;
+    void place(int player, int slot);
+    void listBench();
+
+    std::span<const RosterPlayer> _roster;
+    std::vector<Candidate> _candidates; ///< parallel to the roster
+    std::vector<int> _forced;           ///< roster indexes in the user's order
+    std::vector<int> _movers;
+    const std::vector<QString>* _ownSlots = nullptr; ///< the site's lineup, when locked starters must stay in place
+    LineupPlaces _lineup;
+    QStringList _benchPlayerIDs;
+};
+
+} // namespace tessellor

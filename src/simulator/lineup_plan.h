@@ -1,0 +1,47 @@
+#pragma once
+
+#include "simulator/distribution_math.h"
+
+#include <vector>
+
+namespace tessellor {
+
+/// What the league's lineup means for building a team's distribution, worked out once for all teams and weeks.
+struct LineupPlan {
+    /// One position's offer to a slot.
+    struct Source {
+        int positionID = 0;
+        /// The offer is the position's best player but this many: one for each earlier slot that lists it.
+        int depth = 0;
+        /// From a flex slot's second position on, where the runner-up so far is kept for later flex slots that begin
+        /// with the same positions.
+        int carry = 0;
+    };
+
+    struct Slot {
+        std::vector<Source> sources;
+        F5::Smear weekNoise;
+        F5::Smear seasonNoise;
+
+        /// The position whose grid and replacement level the slot uses.
+        int positionID() const { return sources.back().positionID; }
+    };
+
+    std::vector<Slot> lineupSlots;
+    std::vector<int> depths; ///< By position ID, how many slots list it.
+    int carries = 0;
+
+    /// Needs the grids and accuracies of `Projections`.
+    static LineupPlan ofLeague();
+};
+
+/// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any.
+struct LineupMarks {
+    std::vector<bool> changedPositionFlags;
+    std::vector<bool> changedSlots;
+
+    /// Marks whatever the positions are tied to through flex slots, and appends the further positions to the list.
+    void mark(const LineupPlan& plan, std::vector<int>& changedPositions);
+};
+
+} // namespace tessellor

@@ -1,0 +1,247 @@
+#include "simulator/playoffs.h"
+
+#include "league/setup/league_configuration.h"
+#include "simulator/calculator_store.h"
+#include "simulator/indexing.h"
+#include "simulator/standings.h"
+
+#include <deque>
+
+namespace tessellor {
+
+namespace {
+
+void zeroRow(PlayoffTable::value_type& row, int places) {
+    row.resize(LeagueConfiguration::instance().numOfTeams());
+    for (std::vector<double>& team : row)
+        team.assign(places, 0);
+}
+
+double chanceOfSlot(const std::vector<double>& team, int slot) {
+    return holds(team, slot) ? team[slot] : 0;
+}
+
+/// The teams that are still in the playoffs in a week under way, best seed first.
+std::vector<int> teamsStillIn(int week, int firstRoundByes) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int round = (week - league.numRegSeasonWeeks() - 1) / roundWeeks;
+    const int weekOfRoundBefore = week - roundWeeks;
+
+    std::vector<int> teams;
+    int byesLeft = round == 1 ? firstRoundByes : 0;
+    for (const int team : sortBySeed()) {
+        const std::vector<double>& results = league.getWeeklyResult(weekOfRoundBefore, team).winLoss;
+        if (round == 0 || (!results.empty() && results.front() == WeeklyResults::WIN)) {
+            teams.push_back(team);
+        } else if (byesLeft > 0 && hasGame(week, team) && !hasGame(weekOfRoundBefore, team)) {
+            teams.push_back(team);
+            --byesLeft;
+        }
+    }
+    return teams;
+}
+
+int takeFirst(std::deque<int>& teams) {
+    if (teams.empty())
+        throw PlayoffError();
+    const int team = teams.front();
+    teams.pop_front();
+    return team;
+}
+
+} // namespace
+
+const PlayoffTable& CalculatePlayoffResults::run() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    resetTable();
+    seed();
+    walkBracket();
+    averageFinalWeeks();
+    for (const int week : league.allFutureWeeks()) {
+        if (week > league.lastWeek() + 1)
+            valueFutureSeason(week);
+    }
+    return _table;
+}
+
+/// Empties the rows that this league does not fill; the others keep their memory and are overwritten.
+void CalculatePlayoffResults::resetTable() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int lastBracketRow = league.lastWeek() + std::max(1, league.weeksPerPlayoffMatchup());
+    _table.resize(std::max(WEEK_INDEXES, lastBracketRow + 1));
+    for (int row = 0; row < std::ssize(_table); ++row) {
+        const bool isBracket = row > league.numRegSeasonWeeks() && row <= lastBracketRow;
+        if (!isBracket && !(row >= NEXT_YEAR_WEEK && contains(league.allFutureWeeks(), row)))
+            _table[row].clear();
+    }
+}
+
+void CalculatePlayoffResults::seed() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();
+    if (league.numPlayoffTeams() > 1 && league.divisionNames().size() > 1)
+        outcomes = F7(outcomes);
+
+    const int seedRow = league.numRegSeasonWeeks() + 1;
+    F9::run(league.numPlayoffTeams(), outcomes, true, _table[seedRow]);
+    for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
+        _table[seedRow + laterWeek] = _table[seedRow];
+}
+
+/// Keeps of each team's results the part with which it reaches the playoffs: every division's leader does, and the
+/// best of the others take the wildcards.
+std::span<const Distribution> CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    outcomes = outcomes.first(std::min<std::size_t>(outcomes.size(), league.numOfTeams()));
+    tallyDivisions(outcomes);
+    if (_divisions.size() < 2)
+        return outcomes;
+
+    Distribution wildcardShare{};
+    double wildcards = std::max(0, league.numPlayoffTeams() - static_cast<int>(_divisions.size()));
+    for (int bin = MAX_BIN; bin >= 0 && wildcards > 0; --bin) {
+        double contenders = 0;
+        for (const Division& division : _divisions)
+            contenders += division.teams[bin] - division.leaders[bin];
+        wildcardShare[bin] = contenders > wildcards ? wildcards / contenders : 1;
+        wildcards -= contenders;
+    }
+
+    _qualifying.assign(outcomes.begin(), outcomes.end());
+    for (int team = 0; team < std::ssize(outcomes); ++team) {
+        const Division& division = *std::ranges::find(_divisions, league.teams()[team].divisionID, &Division::id);
+        for (int bin = 0; bin < BINS; ++bin) {
+            const double teams = division.teams[bin];
+            const double leaders = division.leaders[bin];
+            _qualifying[team][bin] *= teams > 0 ? (leaders + (teams - leaders) * wildcardShare[bin]) / teams : 0;
+        }
+    }
+    return _qualifying;
+}
+
+/// Only divisions that hold a team count.
+void CalculatePlayoffResults::tallyDivisions(std::span<const Distribution> outcomes) {
+    _divisions.clear();
+    for (int team = 0; team < std::ssize(outcomes); ++team) {
+        const int id = LeagueConfiguration::instance().teams()[team].divisionID;
+        const auto known = std::ranges::find(_divisions, id, &Division::id);
+        Division& division = known != _divisions.end() ? *known : _divisions.emplace_back(Division{.id = id});
+        for (int bin = 0; bin < BINS; ++bin)
+            division.teams[bin] += outcomes[team][bin];
+    }
+    for (Division& division : _divisions) {
+        double leadLeft = 1;
+        for (int bin = MAX_BIN; bin >= 0; --bin) {
+            division.leaders[bin] = std::min(leadLeft, division.teams[bin]);
+            leadLeft -= division.leaders[bin];
+        }
+    }
+}
+
+/// Each week of a longer round is played as a game of its own, on its own copy of the bracket.
+void CalculatePlayoffResults::walkBracket() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int firstWeek = league.numRegSeasonWeeks() + 1;
+
+    int entrants = league.numPlayoffTeams();
+    int firstRoundByes = 0;
+    for (int week = firstWeek; week <= league.lastWeek(); ++week) {
+        const int weeksLeft = league.lastWeek() - week;
+        Round round{entrants, std::max(0, entrants - (1 << (weeksLeft / roundWeeks)))};
+        if (week <= league.nflWeek() && league.hasMatchupList(week)) {
+            round.games = std::min(round.games, static_cast<int>(league.getMatchups(week).size()));
+            if (week > league.nflWeek() - roundWeeks)
+                focusPlayoffScenario(week, round, firstRoundByes);
+        }
+        playWeek(week, round);
+
+        if (week < firstWeek + roundWeeks)
+            firstRoundByes = round.byes();
+        if (weeksLeft % roundWeeks == 0)
+            entrants = round.survivors();
+    }
+}
+
+/// Replaces the week's row by the teams that are really left, in the slots that match the schedule.
+void CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int firstRoundByes) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    std::deque<int> resting;
+    std::deque<int> playing;
+    for (const int team : teamsStillIn(week, firstRoundByes))
+        (hasGame(week, team) ? playing : resting).push_back(team);
+
+    Row& row = _table[week];
+    zeroRow(row, round.entrants);
+    for (int slot = 0; slot < round.survivors(); ++slot) {
+        if (slot < round.byes()) {
+            row[takeFirst(resting)][slot] = 1;
+            continue;
+        }
+        const int team = takeFirst(playing);
+        const int opponent = league.getTeamMatchups(week, team).front();
+        if (!holds(row, opponent))
+            throw PlayoffError();
+        std::erase(playing, opponent);
+        row[team][slot] = 1;
+        row[opponent][round.opponentOf(slot)] = 1;
+    }
+}
+
+void CalculatePlayoffResults::playWeek(int week, Round round) {
+    const Variables& variables = Variables::instance();
+    const Row& before = _table[week];
+    Row& after = _table[week + LeagueConfiguration::instance().weeksPerPlayoffMatchup()];
+    zeroRow(after, round.survivors());
+    const int teams = static_cast<int>(std::min(before.size(), after.size()));
+
+    for (int slot = 0; slot < round.survivors(); ++slot) {
+        const int opposite = round.opponentOf(slot);
+        for (int team = 0; team < teams; ++team) {
+            const double holdsSlot = chanceOfSlot(before[team], slot);
+            if (slot < round.byes()) {
+                after[team][slot] = holdsSlot;
+                continue;
+            }
+            // Given that this team is not the opponent itself, the other teams share the opposite slot.
+            const double othersOpposite = 1 - chanceOfSlot(before[team], opposite);
+            if (holdsSlot == 0 || othersOpposite <= 0)
+                continue;
+            const double weight = holdsSlot / othersOpposite;
+            for (int opponent = 0; opponent < teams; ++opponent) {
+                if (opponent == team)
+                    continue;
+                const double meeting = weight * chanceOfSlot(before[opponent], opposite);
+                const double wins = variables.getPlayoffWinProbs(week, team, opponent);
+                after[team][slot] += meeting * wins;
+                after[opponent][slot] += meeting * (1 - wins);
+            }
+        }
+    }
+}
+
+void CalculatePlayoffResults::averageFinalWeeks() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = std::max(1, league.weeksPerPlayoffMatchup());
+    const int titleRow = league.lastWeek() + 1;
+    for (int team = 0; team < std::ssize(_table[titleRow]); ++team) {
+        double sum = 0;
+        for (int week = 0; week < roundWeeks; ++week)
+            sum += _table[titleRow + week][team].at(0);
+        _table[titleRow][team][0] = sum / roundWeeks;
+    }
+}
+
+/// A season without a schedule is worth its points rank, with weights that fall evenly from first to last place.
+void CalculatePlayoffResults::valueFutureSeason(int week) {
+    const int teams = LeagueConfiguration::instance().numOfTeams();
+    F9::run(teams, Variables::instance().getTeamDists(week), true, _futureRanks);
+    zeroRow(_table[week], 1);
+    for (int team = 0; team < std::ssize(_futureRanks); ++team) {
+        for (int rank = 0; rank < teams; ++rank)
+            _table[week][team][0] += _futureRanks[team][rank] * (2 * (teams - rank) - 1) / (teams * teams);
+    }
+}
+
+} // namespace tessellor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "league/results/league_details.h"
+#include "platform/single_instance.h"
+#include "simulator/distribution_math.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace tessellor {
+
+/// The schedule or the results of a playoff under way do not fit its bracket.
+class PlayoffError : public std::runtime_error {
+public:
+    PlayoffError() : std::runtime_error("playoffError") {}
+};
+
+/// Seeds the teams by their regular-season results and walks the bracket to each team's probability to win the league.
+/// The bracket is fixed: the winner of a game takes the better of its two slots.
+class CalculatePlayoffResults : public SingleInstance<CalculatePlayoffResults> {
+public:
+    /// Reads `Variables`. The table holds until the next call. Throws `PlayoffError`.
+    const PlayoffTable& run();
+
+private:
+    using Row = PlayoffTable::value_type;
+
+    /// The slots of one playoff week: the best have byes, and the others play from the outside in.
+    struct Round {
+        int entrants = 0;
+        int games = 0;
+
+        int survivors() const { return entrants - games; }
+        int byes() const { return entrants - 2 * games; }
+        int opponentOf(int slot) const { return entrants - 1 - (slot - std::max(0, byes())); }
+    };
+
+    /// What the teams of one division are expected to achieve.
+    struct Division {
+        int id = 0;
+        Distribution teams{};   ///< The expected number of its teams in each bin.
+        Distribution leaders{}; ///< The part of them who lead it.
+    };
+
+    void resetTable();
+    void seed();
+    std::span<const Distribution> F7(std::span<const Distribution> outcomes);
+    void tallyDivisions(std::span<const Distribution> outcomes);
+    void walkBracket();
+    void focusPlayoffScenario(int week, Round round, int firstRoundByes);
+    void playWeek(int week, Round round);
+    void averageFinalWeeks();
+    void valueFutureSeason(int week);
+
+    PlayoffTable _table;
+    // Kept between calls, so that an evaluation allocates nothing.
+    std::vector<Division> _divisions;
+    std::vector<Distribution> _qualifying;
+    F9::Ranks _futureRanks;
+};
+
+} // namespace tessellor

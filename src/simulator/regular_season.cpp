@@ -1,0 +1,255 @@
+#include "simulator/regular_season.h"
+
+#include "league/results/league_details.h"
+#include "league/results/projections.h"
+#include "league/setup/league_configuration.h"
+#include "simulator/bin_grids.h"
+#include "simulator/calculator_store.h"
+
+#include <algorithm>
+
+namespace tessellor {
+
+namespace {
+
+/// A tie is a coin flip rather than half a win.
+double winProbability(double points, double opponentPoints) {
+    if (points == opponentPoints)
+        return 0.5;
+    return points > opponentPoints ? 1 : 0;
+}
+
+/// How many teams outscored this one in a week that is over. The league average always stands in the middle.
+int weeklyRank(int week, int team) {
+    const std::vector<Team>& teams = LeagueConfiguration::instance().teams();
+    const int teamCount = static_cast<int>(teams.size());
+    if (teams[team].isPseudoTeam())
+        return (teamCount - 1) / 2;
+
+    const double points = playedPoints(week, team);
+    int rank = 0;
+    for (int other = 0; other < teamCount; ++other)
+        rank += playedPoints(week, other) > points ? 1 : 0;
+    return rank;
+}
+
+/// A week's victory points come in whole numbers that mostly lie above their bin's value, so the inner bins count a
+/// quarter step more.
+double expectedVictoryPoints(const Distribution& distribution, const BinValues& values) {
+    const double innerBins = 1 - distribution[0] - distribution[MAX_BIN];
+    return F10(distribution, values) + innerBins * values[1] / 4;
+}
+
+} // namespace
+
+void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
+    past();
+    projected(storeToLeagueDetails);
+    playoffs();
+}
+
+void CalculateRegSeasonResults::past() {
+    const std::size_t teams = LeagueConfiguration::instance().teams().size();
+    _criterion = winCriterion();
+    _firstWeek = adviceWeek();
+    _regSeasonDistributions.assign(teams, ZERO_DIST);
+    _pastTotals.assign(teams, 0);
+    _wins.resize(teams);
+
+    if (_criterion == WinCriterion::Wins) {
+        countPastWins();
+        return;
+    }
+    if (_criterion == WinCriterion::FantasyPoints)
+        sumPastPoints();
+    else
+        sumPastVictoryPoints();
+    placePastTotals();
+}
+
+void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
+    for (int week = _firstWeek; week <= LeagueConfiguration::instance().numRegSeasonWeeks(); ++week) {
+        switch (_criterion) {
+        case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
+        case WinCriterion::FantasyPoints:
+            for (int team = 0; team < teamCount(); ++team)
+                addToSeason(week, team, Variables::instance().getTeamDist(week, team));
+            break;
+        case WinCriterion::VictoryPoints:
+            std::ranges::for_each(_wins, &WinCounts::reset);
+            playGames(week, storeToLeagueDetails);
+            addVictoryPoints(week, storeToLeagueDetails);
+            break;
+        }
+    }
+    publish(storeToLeagueDetails);
+}
+
+void CalculateRegSeasonResults::playoffs() const {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    Variables& store = Variables::instance();
+    const auto headToHead = [&](int week, int a, int b) {
+        if (week >= league.nflWeek())
+            return F6::run(store.getTeamDist(week, a), store.getTeamDist(week, b));
+        const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
+        return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
+    };
+
+    const int teams = static_cast<int>(league.teams().size());
+    for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
+        for (int a = 0; a < teams; ++a) {
+            for (int b = a + 1; b < teams; ++b)
+                store.setPlayoffWinProbs(week, a, b, headToHead(week, a, b));
+        }
+    }
+}
+
+int CalculateRegSeasonResults::lastPlayedWeek() const {
+    return std::min(_firstWeek - 1, LeagueConfiguration::instance().numRegSeasonWeeks());
+}
+
+void CalculateRegSeasonResults::countPastWins() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    std::ranges::for_each(_wins, &WinCounts::reset);
+    for (int week = 1; week <= lastPlayedWeek(); ++week) {
+        const bool siteGaveResults = !league.getWeeklyResult(week, 0).winLoss.empty();
+        if (siteGaveResults) {
+            for (int team = 0; team < teamCount(); ++team) {
+                for (const double result : league.getWeeklyResult(week, team).winLoss)
+                    _wins[team].F8(result == WeeklyResults::WIN || result == WeeklyResults::LOSS ? result : 0.5);
+            }
+            continue;
+        }
+        for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+            if (!game)
+                continue;
+            const double home = winProbability(playedPoints(week, game->homeTeam), playedPoints(week, game->awayTeam));
+            _wins.at(game->homeTeam).F8(home);
+            _wins.at(game->awayTeam).F8(1 - home);
+        }
+    }
+}
+
+void CalculateRegSeasonResults::sumPastPoints() {
+    for (int week = 1; week <= lastPlayedWeek(); ++week) {
+        for (int team = 0; team < teamCount(); ++team)
+            _pastTotals[team] += playedPoints(week, team);
+    }
+}
+
+void CalculateRegSeasonResults::sumPastVictoryPoints() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const VictoryPointRules& rules = league.victoryPointRules();
+    _vpRanks = 0;
+    while (victoryPointsForRank(rules, _vpRanks) != 0)
+        ++_vpRanks;
+
+    for (int week = 1; week < _firstWeek; ++week) {
+        for (int team = 0; team < teamCount(); ++team) {
+            double points = 0;
+            if (week <= league.numRegSeasonWeeks()) {
+                points = victoryPointsForRank(rules, weeklyRank(week, team)) +
+                         rules.pointsPerWin * league.getWeeklyResult(week, team).wins();
+            }
+            _pastTotals[team] += points;
+            LeagueDetails::instance().setTeamVictoryPoints(team, Week{week}, points);
+        }
+    }
+}
+
+void CalculateRegSeasonResults::placePastTotals() {
+    if (_firstWeek == 1 || _pastTotals.empty())
+        return;
+
+    Projections& projections = Projections::instance();
+    if (_firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks()) {
+        // The totals are final, so the bins can be spent on telling them apart.
+        const auto [lowest, highest] = std::ranges::minmax(_pastTotals);
+        const BinValues grid = evenGrid(lowest, highest);
+        projections.setBinValues(seasonToDateRow(), grid);
+        projections.setBinValues(fullSeasonRow(), grid);
+        projections.setSeasonBinValues(grid);
+    }
+    const BinTops& tops = projections.getTopBinValues(seasonToDateRow());
+    for (int team = 0; team < teamCount(); ++team)
+        _regSeasonDistributions[team] = certainly(binOf(_pastTotals[team], tops));
+}
+
+void CalculateRegSeasonResults::playGames(int week, bool store) {
+    const Variables& variables = Variables::instance();
+    const WeekMatchups& matchups = requiredMatchups(week);
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (!matchup)
+            continue;
+        const auto [home, away] = *matchup;
+        const double homeWins = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+        _wins.at(home).F8(homeWins);
+        _wins.at(away).F8(1 - homeWins);
+        if (store) {
+            const int game = LeagueDetails::gameOfMatchup(index);
+            LeagueDetails::instance().setWinProb(home, Week{week}, game, homeWins);
+            LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
+        }
+    }
+}
+
+void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
+    const Projections& projections = Projections::instance();
+    const int row = victoryPointWeekRow(gamesPerTeam(week));
+    F9::run(_vpRanks, Variables::instance().getTeamDists(week), false, _weekRanks);
+
+    for (int team = 0; team < teamCount(); ++team) {
+        const Distribution points = victoryPointsOf(team, projections.getTopBinValues(row));
+        if (store) {
+            LeagueDetails& details = LeagueDetails::instance();
+            details.setVictoryPointDists(team, Week{week}, points);
+            details.setTeamVictoryPoints(team, Week{week},
+                                         expectedVictoryPoints(points, projections.getBinValues(row)));
+        }
+        addToSeason(week, team, points);
+    }
+}
+
+/// The week's victory points, its wins and the rank of its score taken as independent.
+Distribution CalculateRegSeasonResults::victoryPointsOf(int team, const BinTops& tops) const {
+    const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
+    const std::vector<double>& winCounts = _wins[team].probabilities();
+    const std::vector<double>& ranks = _weekRanks.at(team);
+
+    Distribution points{};
+    for (int wins = 0; wins < std::ssize(winCounts); ++wins) {
+        const double winPoints = wins * rules.pointsPerWin;
+        double unranked = 1;
+        for (int rank = 0; rank < _vpRanks; ++rank) {
+            points[binOf(rules.pointsPerRank[rank] + winPoints, tops)] += ranks[rank] * winCounts[wins];
+            unranked -= ranks[rank];
+        }
+        points[binOf(winPoints, tops)] += unranked * winCounts[wins];
+    }
+    return points;
+}
+
+void CalculateRegSeasonResults::addToSeason(int week, int team, const Distribution& distribution) {
+    Distribution& season = _regSeasonDistributions[team];
+    season = week == 1 ? distribution : F4::run(seasonLevel(week), season, distribution);
+}
+
+void CalculateRegSeasonResults::publish(bool store) {
+    LeagueDetails& details = LeagueDetails::instance();
+    for (int team = 0; team < teamCount(); ++team) {
+        if (_criterion == WinCriterion::Wins) {
+            const WinCounts::Binned binned = _wins[team].compress();
+            _regSeasonDistributions[team] = binned.distribution;
+            if (store)
+                details.setWinBinValues(binned.wins);
+        }
+        Variables::instance().setRegSeasonProb(team, _regSeasonDistributions[team]);
+        if (store)
+            details.setWinDistribution(team, _regSeasonDistributions[team]);
+    }
+    if (store && _criterion == WinCriterion::VictoryPoints)
+        details.setVictoryPointBinValues(Projections::instance().getBinValues(fullSeasonRow()));
+}
+
+} // namespace tessellor

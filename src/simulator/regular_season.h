@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/single_instance.h"
+#include "simulator/distribution_math.h"
+#include "simulator/standings.h"
+#include "simulator/win_counts.h"
+
+#include <vector>
+
+namespace tessellor {
+
+/// Turns the teams' weekly distributions into the distribution of each team's regular-season result, and into the
+/// head-to-head probabilities of the playoff weeks. It reads and writes `Variables`.
+class CalculateRegSeasonResults : public SingleInstance<CalculateRegSeasonResults> {
+public:
+    /// The three steps below, in their order.
+    void run(bool storeToLeagueDetails);
+
+    /// Starts afresh from the weeks already played.
+    void past();
+    /// Adds the weeks to come; once for each `past`.
+    void projected(bool storeToLeagueDetails);
+    void playoffs() const;
+
+    /// By team ID, the league average included.
+    const std::vector<Distribution>& regSeasonDistributions() const { return _regSeasonDistributions; }
+    /// The first week that is projected.
+    int firstWeek() const { return _firstWeek; }
+    /// How many of the best weekly scores earn victory points.
+    int vpRanks() const { return _vpRanks; }
+
+private:
+    int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
+    int lastPlayedWeek() const;
+
+    void countPastWins();
+    void sumPastPoints();
+    void sumPastVictoryPoints();
+    void placePastTotals();
+
+    void playGames(int week, bool store);
+    void addVictoryPoints(int week, bool store);
+    Distribution victoryPointsOf(int team, const BinTops& tops) const;
+    void addToSeason(int week, int team, const Distribution& distribution);
+    void publish(bool store);
+
+    WinCriterion _criterion = WinCriterion::Wins;
+    int _firstWeek = 1;
+    int _vpRanks = 0;
+    std::vector<Distribution> _regSeasonDistributions;
+    /// By team: over the season where wins decide, over one week where victory points do.
+    std::vector<WinCounts> _wins;
+    std::vector<double> _pastTotals;
+    F9::Ranks _weekRanks;
+};
+
+} // namespace tessellor

@@ -1,0 +1,27 @@
+#include "simulator/roster_player.h"
+
+#include "league/results/projections.h"
+#include "league/setup/league_configuration.h"
+
+namespace tessellor {
+
+namespace {
+
+const Projection& unknownPlayer() {
+    static const Projection unknown = [] {
+        Projection projection{QString()};
+        projection.setIsLockedBench(true);
+        return projection;
+    }();
+    return unknown;
+}
+
+} // namespace
+
+RosterPlayer RosterPlayer::of(const QString& playerID) {
+    const Player* player = LeagueConfiguration::instance().getPlayer(playerID);
+    const Projection* projection = Projections::instance().find(playerID);
+    return {&playerID, projection ? projection : &unknownPlayer(), player ? player->positionID : NO_POSITION};
+}
+
+} // namespace tessellor

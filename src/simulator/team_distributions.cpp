@@ -1,0 +1,213 @@
+#include "simulator/team_distributions.h"
+
+#include "league/results/league_details.h"
+#include "league/results/projections.h"
+#include "league/setup/league_configuration.h"
+#include "platform/numbers.h"
+#include "simulator/indexing.h"
+#include "simulator/pseudo_players.h"
+
+#include <algorithm>
+
+namespace tessellor {
+
+namespace {
+
+bool isMarked(const RosterPlayer& player, const LineupMarks& marks) {
+    return holds(marks.changedPositionFlags, player.positionID) && marks.changedPositionFlags[player.positionID];
+}
+
+} // namespace
+
+void BuildTeamDistribution::clear() {
+    _plan.reset();
+    _teams.clear();
+}
+
+const LineupPlan& BuildTeamDistribution::plan() {
+    if (!_plan) {
+        _plan = LineupPlan::ofLeague();
+        _orderStatistics.clear();
+        _places.clear();
+        for (const int depth : _plan->depths) {
+            _orderStatistics.emplace_back(depth);
+            _places.emplace_back(depth);
+        }
+    }
+    return *_plan;
+}
+
+const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<const RosterPlayer> players,
+                                               const LineupMarks& marks, StoreOptions store) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    TeamWeek& held = teamWeek(team, week);
+    if (league.teams().at(team).isPseudoTeam()) {
+        averageTeams(team, week);
+    } else {
+        if (week.index == league.nflWeek()) {
+            rankByPoints(week, players, marks);
+            fillCurrentSlots(team, week, marks, store.toLeagueDetails);
+        } else {
+            rankByDistribution(week, players, marks);
+            fillFutureSlots(team, week, marks, store.toLeagueDetails);
+        }
+        sumTree(held.tree, marks);
+    }
+
+    const Distribution& total = held.tree.back();
+    const double points = F10(total, Projections::instance().TeamBinValues());
+    if (store.toLeagueDetails) {
+        LeagueDetails::instance().setTeamTotalDists(team, week, total);
+        LeagueDetails::instance().setTeamFantasyPoints(team, week, points);
+    }
+    if (store.teamFantasyPoints)
+        held.points = points;
+    return total;
+}
+
+double BuildTeamDistribution::getTeamFantasyPoints(int team, Week week) const {
+    return holds(_teams, team) && isWeekIndex(week.index) ? _teams[team][week.index].points.value_or(NaN) : NaN;
+}
+
+double BuildTeamDistribution::futurePoints(int team) const {
+    double sum = 0;
+    for (const int week : LeagueConfiguration::instance().allFutureWeeks())
+        sum += getTeamFantasyPoints(team, Week{week});
+    return sum;
+}
+
+BuildTeamDistribution::TeamWeek& BuildTeamDistribution::teamWeek(int team, Week week) {
+    TeamWeek& held = growTo(_teams, team).at(week.index);
+    if (held.tree.empty())
+        held.tree.assign(2 * plan().lineupSlots.size() - 1, ZERO_DIST);
+    return held;
+}
+
+void BuildTeamDistribution::averageTeams(int team, Week week) {
+    Distribution mean{};
+    for (int other = 0; other < team; ++other) {
+        const Distribution& total = teamWeek(other, week).tree.back();
+        for (int bin = 0; bin < BINS; ++bin)
+            mean[bin] += total[bin] / team;
+    }
+    teamWeek(team, week).tree.back() = mean;
+}
+
+/// In the current week the lineup is chosen before the games, so a position's players rank by their points.
+void BuildTeamDistribution::rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks) {
+    for (std::vector<Place>& places : _places)
+        std::ranges::fill(places, Place{});
+
+    for (const RosterPlayer& player : players) {
+        if (!isMarked(player, marks))
+            continue;
+        std::vector<Place>& places = _places[player.positionID];
+        const Place entrant{player.points(week.index), &player.projection->getProbDist(week.index)};
+        const auto beaten = std::ranges::find_if(
+            places, [&](const Place& place) { return !place.distribution || entrant.points > place.points; });
+        if (beaten != places.end()) {
+            std::shift_right(beaten, places.end(), 1);
+            *beaten = entrant;
+        }
+    }
+}
+
+void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store) {
+    std::vector<Distribution>& tree = teamWeek(team, week).tree;
+    _counters.assign(_places.size(), 0);
+    const auto nextPlace = [this](const LineupPlan::Source& source) -> const Place& {
+        return _places[source.positionID][_counters[source.positionID]];
+    };
+
+    for (int index = 0; index < std::ssize(_plan->lineupSlots); ++index) {
+        if (!marks.changedSlots[index])
+            continue;
+        const LineupPlan::Slot& slot = _plan->lineupSlots[index];
+        const auto chosen =
+            std::ranges::max_element(slot.sources, {}, [&](const auto& source) { return nextPlace(source).points; });
+        const Distribution* distribution = nextPlace(*chosen).distribution;
+        tree[index] = distribution ? *distribution : ZERO_DIST;
+        ++_counters[chosen->positionID];
+
+        if (store) {
+            LeagueDetails& details = LeagueDetails::instance();
+            const BinValues& values = Projections::instance().getBinValues(slot.positionID());
+            details.setAccuracyStarterDists(team, week, index, tree[index]);
+            details.setFantasyPoints(team, week, index, true, F10(tree[index], values));
+        }
+    }
+}
+
+/// By a later week the manager will know who is best, so a position offers the distribution of its best player, of
+/// its second best and so on. Each player is sifted down these: the larger stays, and the smaller moves on.
+void BuildTeamDistribution::rankByDistribution(Week week, std::span<const RosterPlayer> players,
+                                               const LineupMarks& marks) {
+    for (const LineupPlan::Slot& slot : _plan->lineupSlots) {
+        for (const LineupPlan::Source& source : slot.sources)
+            _orderStatistics[source.positionID][source.depth] = Cumulative::zero();
+    }
+
+    for (const RosterPlayer& player : players) {
+        if (!isMarked(player, marks))
+            continue;
+        Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
+        for (Cumulative& holder : _orderStatistics[player.positionID]) {
+            const Cumulative smaller = F3i(holder, sinking);
+            holder = F3(holder, sinking);
+            sinking = smaller;
+        }
+    }
+}
+
+/// The best of what the slot's positions offer and of what earlier flex slots passed over.
+Cumulative BuildTeamDistribution::bestFor(const LineupPlan::Slot& slot) {
+    const LineupPlan::Source& first = slot.sources.front();
+    Cumulative best = _orderStatistics[first.positionID][first.depth];
+    for (const LineupPlan::Source& source : std::span(slot.sources).subspan(1)) {
+        const Cumulative& offer = _orderStatistics[source.positionID][source.depth];
+        Cumulative& carry = _carries[source.carry];
+        const Cumulative loser = F3i(best, offer);
+        const Cumulative winner = F3(best, offer);
+        best = F3(winner, carry);
+        carry = F3(loser, F3i(winner, carry));
+    }
+    return best;
+}
+
+void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store) {
+    const Projections& projections = Projections::instance();
+    const bool isSeason = week.index > NFL_WEEKS;
+    std::vector<Distribution>& tree = teamWeek(team, week).tree;
+    _carries.assign(_plan->carries, Cumulative::zero());
+
+    for (int index = 0; index < std::ssize(_plan->lineupSlots); ++index) {
+        if (!marks.changedSlots[index])
+            continue;
+        const LineupPlan::Slot& slot = _plan->lineupSlots[index];
+        const double replacement = PseudoPlayers::instance().getPseudoWaiverThreshold(slot.positionID());
+        const Distribution starter = F5::floored(replacement, bestFor(slot).distribution(),
+                                                 projections.getTopBinValues(slot.positionID(), isSeason));
+        tree[index] = (isSeason ? slot.seasonNoise : slot.weekNoise).apply(starter);
+
+        if (store) {
+            LeagueDetails& details = LeagueDetails::instance();
+            const BinValues& values = projections.getBinValues(slot.positionID(), isSeason);
+            details.setAccuracyStarterDists(team, week, index, tree[index]);
+            details.setFinalStarterDists(team, week, index, starter);
+            details.setFantasyPoints(team, week, index, true, F10(tree[index], values));
+            details.setFantasyPoints(team, week, index, false, F10(starter, values));
+        }
+    }
+}
+
+void BuildTeamDistribution::sumTree(std::vector<Distribution>& tree, const LineupMarks& marks) {
+    _changedEntries = marks.changedSlots;
+    for (std::size_t first = 0; _changedEntries.size() < tree.size(); first += 2) {
+        const bool isChanged = _changedEntries[first] || _changedEntries[first + 1];
+        if (isChanged)
+            tree[_changedEntries.size()] = F4::run(static_cast<int>(first / 2), tree[first], tree[first + 1]);
+        _changedEntries.push_back(isChanged);
+    }
+}
+
+} // namespace tessellor

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "league/calendar/week.h"
+#include "platform/single_instance.h"
+#include "simulator/distribution_math.h"
+#include "simulator/lineup_plan.h"
+#include "simulator/roster_player.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tessellor {
+
+/// Where an evaluation of a team leaves its results, besides `Variables`.
+struct StoreOptions {
+    bool toLeagueDetails = false;   ///< The slots' and the team's points and distributions.
+    bool teamFantasyPoints = false; ///< For `BuildTeamDistribution::getTeamFantasyPoints`.
+};
+
+/// Turns a team's players into the distribution of its points in one week: a distribution for each lineup slot, added
+/// up pairwise through a fixed tree. The tree of every team and week is kept, so that the next evaluation pays only for
+/// the slots that it marks.
+class BuildTeamDistribution : public SingleInstance<BuildTeamDistribution> {
+public:
+    void clear();
+
+    const LineupPlan& plan();
+
+    /// The first evaluation of a team and week must mark everything. The league average ignores its players and
+    /// averages the teams before it.
+    const Distribution& run(int team, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks,
+                            StoreOptions store);
+
+    /// The team's expected points as of the last evaluation that asked to keep them; NaN when none did.
+    double getTeamFantasyPoints(int team, Week week) const;
+    /// Their sum over the league's future weeks.
+    double futurePoints(int team) const;
+
+private:
+    struct TeamWeek {
+        /// The slots, then the nodes in the order they are made: node j adds entries 2j and 2j + 1, and the last is
+        /// the total.
+        std::vector<Distribution> tree;
+        std::optional<double> points;
+    };
+
+    struct Place {
+        double points = 0;
+        const Distribution* distribution = nullptr; ///< Null while nobody holds the place.
+    };
+
+    TeamWeek& teamWeek(int team, Week week);
+    void averageTeams(int team, Week week);
+    void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
+    void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
+    void rankByDistribution(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
+    Cumulative bestFor(const LineupPlan::Slot& slot);
+    void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
+    void sumTree(std::vector<Distribution>& tree, const LineupMarks& marks);
+
+    std::optional<LineupPlan> _plan;
+    std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;
+
+    // The working space of one evaluation. The first three go by position ID.
+    std::vector<std::vector<Cumulative>> _orderStatistics;
+    std::vector<std::vector<Place>> _places;
+    std::vector<int> _counters;
+    std::vector<Cumulative> _carries;
+    std::vector<bool> _changedEntries;
+};
+
+} // namespace tessellor

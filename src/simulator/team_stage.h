@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/single_instance.h"
+#include "simulator/team_distributions.h"
+
+#include <vector>
+
+namespace tessellor {
+
+/// Who counts for a team in the current week.
+enum class CurrentWeek { WholeRoster, RecommendedStarters };
+
+/// The first stage of every calculator: one team's working roster becomes its distributions for all future weeks.
+class TeamStage : public SingleInstance<TeamStage> {
+public:
+    /// Rebuilds what `changedPositions` touch, and appends to the list the positions that share slots with them.
+    void run(int team, std::vector<int>& changedPositions, CurrentWeek currentWeek, StoreOptions store);
+
+    /// The points of the lineup that the team's working roster would field in the week that advice is given for.
+    double lineupPoints(int team);
+
+private:
+    void lookUpRoster(int team);
+    void pickStarters(int team, int week);
+    void recordLineups(int team);
+
+    // Kept between calls, so that an evaluation allocates nothing.
+    std::vector<RosterPlayer> _roster;
+    std::vector<RosterPlayer> _starters;
+    LineupMarks _marks;
+};
+
+} // namespace tessellor

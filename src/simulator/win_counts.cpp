@@ -1,0 +1,46 @@
+#include "simulator/win_counts.h"
+
+#include <algorithm>
+
+namespace tessellor {
+
+void WinCounts::F8(double winProbability) {
+    double oneWinFewer = 0;
+    for (double& probability : _probabilities) {
+        const double before = probability;
+        probability = before * (1 - winProbability) + oneWinFewer * winProbability;
+        oneWinFewer = before;
+    }
+    _probabilities.push_back(oneWinFewer * winProbability);
+}
+
+WinCounts::Binned WinCounts::compress() {
+    std::vector<double>& entries = _probabilities;
+    double lowest = 0;
+    auto highest = static_cast<double>(entries.size() - 1);
+
+    if (const auto missing = BINS - std::ssize(entries); missing > 0) {
+        entries.insert(entries.begin(), missing, 0);
+        lowest -= static_cast<double>(missing);
+    }
+    while (std::ssize(entries) > 2L * BINS) {
+        for (std::size_t first = 0; first < entries.size(); first += 2)
+            entries[first / 2] = entries[first] + (first + 1 < entries.size() ? entries[first + 1] : 0);
+        entries.resize((entries.size() + 1) / 2);
+        highest = highest - lowest - 0.5;
+        lowest = 2 * lowest + 0.5;
+    }
+
+    // The race is decided at the top, so the low end gives up two entries for each one of the high end.
+    const double step = (highest - lowest) / static_cast<double>(entries.size() - 1);
+    const int excess = static_cast<int>(entries.size()) - BINS;
+    const int lostAtLowEnd = excess - excess / 3;
+    Binned binned;
+    for (int entry = 0; entry < std::ssize(entries); ++entry)
+        binned.distribution[std::clamp(entry - lostAtLowEnd, 0, MAX_BIN)] += entries[entry];
+    for (int bin = 0; bin < BINS; ++bin)
+        binned.wins[bin] = lowest + step * (lostAtLowEnd + bin);
+    return binned;
+}
+
+} // namespace tessellor

@@ -1,0 +1,235 @@
+#include "support/simulator/simulator_test.h"
+
+#include <numeric>
+#include <random>
+
+namespace tessellor {
+namespace {
+
+using testing::DoubleNear;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Pointwise;
+using namespace SamplePositionID;
+
+void expectSound(std::span<const double> probabilities) {
+    EXPECT_NEAR(std::accumulate(probabilities.begin(), probabilities.end(), 0.0), 1, 1e-9);
+    EXPECT_GE(std::ranges::min(probabilities), -1e-12);
+}
+
+void expectSound(const Distribution* distribution) {
+    ASSERT_TRUE(distribution);
+    expectSound(*distribution);
+}
+
+class Season : public SimulatorTest {
+protected:
+    LeagueDetails& details = LeagueDetails::instance();
+
+    void expectSoundWeeks(int team) {
+        for (const int week : league.allFutureWeeks()) {
+            expectSound(details.getTeamTotalDists(team, Week{week}));
+            for (int slot = 0; slot < league.numOfLineupSlots(); ++slot)
+                expectSound(details.getAccuracyStarterDists(team, Week{week}, slot));
+            if (winCriterion() == WinCriterion::VictoryPoints && week <= league.numRegSeasonWeeks())
+                expectSound(details.getVictoryPointDists(team, Week{week}));
+        }
+    }
+
+    void expectSoundResults() {
+        EXPECT_TRUE(details.check());
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            expectSoundWeeks(team);
+            expectSound(details.getWinDistribution(team));
+        }
+        for (const auto& row : details.PlayoffProjections()) {
+            for (std::size_t place = 0; !row.empty() && place < row.front().size(); ++place) {
+                std::vector<double> column;
+                for (const std::vector<double>& team : row)
+                    column.push_back(team.at(place));
+                expectSound(column);
+            }
+        }
+        EXPECT_EQ(std::ssize(details.PlayoffProjections()[league.numRegSeasonWeeks() + 1][0]),
+                  league.numPlayoffTeams());
+        EXPECT_EQ(details.PlayoffProjections()[NEXT_YEAR_WEEK].empty(), !league.isDynastyLeague());
+    }
+};
+
+class SeasonOfEveryKind : public Season, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(SeasonOfEveryKind, EveryProbabilityAddsUp) {
+    const auto [week, playoffTeams] = GetParam();
+    for (const int divisions : {0, 3}) {
+        load({.week = week, .divisions = divisions, .playoffTeams = playoffTeams});
+        for (const bool isDynasty : {false, true}) {
+            for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES) {
+                SCOPED_TRACE(
+                    qPrintable(QString("%1, %2 divisions, dynasty %3").arg(criterion).arg(divisions).arg(isDynasty)));
+                league.setRegSeasonWinCriteria(criterion);
+                league.setIsDynastyLeague(isDynasty);
+                calculate();
+                expectSoundResults();
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(WeekAndPlayoffTeams, SeasonOfEveryKind,
+                         testing::Combine(testing::Values(-1, 6, 15, 16), testing::Values(1, 4, 5, 6)));
+
+/// Any change to the model moves these figures; one that is meant only to be faster must not.
+TEST_F(Season, TheSampleLeagueKeepsItsTitleOdds) {
+    load();
+    calculate();
+    std::vector<int> perMille;
+    for (const double odds : titleOdds())
+        perMille.push_back(static_cast<int>(std::lround(1000 * odds)));
+    EXPECT_THAT(perMille, ElementsAre(83, 125, 71, 116, 160, 34, 91, 25, 56, 54, 146, 38));
+}
+
+TEST_F(Season, TwelveEqualRostersHaveEqualChances) {
+    load({.week = -1});
+    for (int team = 1; team < league.numOfTeams(); ++team)
+        league.getTeam(team)->roster = league.getTeamRoster(0);
+    for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES) {
+        league.setRegSeasonWinCriteria(criterion);
+        calculate();
+        EXPECT_THAT(titleOdds(), Each(DoubleNear(1.0 / 12, 1e-9))) << qPrintable(criterion);
+    }
+}
+
+TEST_F(Season, TheLeagueAverageIsTheMeanTeamAndStaysOutOfThePlayoffs) {
+    load();
+    const int average = league.numOfTeams();
+    league.setTeam(average, {.name = "League Average", .divisionID = Team::PSEUDO_TEAM_DIVISION});
+    // The lowest real score now ranks behind all twelve, past the end of the points per rank.
+    league.setWeeklyResult(1, average, {.fantasyPoints = 1000});
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+    calculate();
+
+    expectSoundResults();
+    EXPECT_EQ(std::ssize(titleOdds()), 12);
+    double sum = 0;
+    for (int team = 0; team < average; ++team) {
+        sum += details.getTeamFantasyPoints(team, Week{8});
+        EXPECT_FALSE(std::isnan(details.getTotalVictoryPoints(team)));
+    }
+    EXPECT_NEAR(details.getTeamFantasyPoints(average, Week{8}), sum / 12, 1e-9);
+}
+
+TEST_F(Season, AnUnevenVictoryPointWeekCreditsOnlyTheGamesThatATeamPlays) {
+    load();
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+    league.setVictoryPointRules({.pointsPerRank = {0}, .pointsPerWin = 3});
+    league.setMatchups(8, {Matchup{0, 1}, Matchup{0, 2}});
+    calculate();
+
+    expectSoundResults();
+    EXPECT_EQ(*details.getVictoryPointDists(5, Week{8}), ZERO_DIST);
+    EXPECT_EQ((*details.getVictoryPointDists(1, Week{8}))[MAX_BIN], 0);
+    EXPECT_GT((*details.getVictoryPointDists(0, Week{8}))[MAX_BIN], 0);
+}
+
+TEST_F(Season, APositionThatScoresNothingOrLosesPointsSpoilsNothing) {
+    for (const double pointsPerKick : {0.0, -1.0}) {
+        load();
+        for (int group = 0; group <= ScoringRule::KICKING; ++group) {
+            const std::size_t rules = league.getScoringRulePoints(group, K)->size();
+            league.setScoringRulePoints(group, K,
+                                        std::vector<double>(rules, group == ScoringRule::KICKING ? pointsPerKick : 0));
+        }
+        league.setLineupRequirement(league.numOfLineupSlots(), {TE, K});
+        calculate();
+
+        expectSoundResults();
+        EXPECT_EQ(Projections::instance().getPlayerProbDist(playersOf(0, K).front(), 12)[MAX_BIN], 0);
+    }
+}
+
+TEST_F(Season, ADivisionWithoutTeamsTakesNoPlayoffPlace) {
+    load();
+    calculate();
+    const std::vector<double> odds = titleOdds();
+    league.addDivisionName("Empty");
+    calculate();
+    EXPECT_EQ(titleOdds(), odds);
+}
+
+TEST_F(Season, AMissingScheduleFailsTheCalculation) {
+    load();
+    league.removeAllMatchups();
+    EXPECT_THROW(calculate(), std::runtime_error);
+}
+
+class WhatIfStages : public Season {
+protected:
+    TeamRosters& rosters = simulator.teamRosters;
+
+    std::vector<double> fullEvaluation() { return titleRow(simulator.inSeasonInit.rerunFullEval(false, false)); }
+
+    /// Puts a random free agent into a random place, and evaluates that team alone.
+    std::vector<double> swapAtRandom(std::mt19937& random) {
+        const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+        const int team = below(league.numOfTeams());
+        const int slot = below(league.rosterSize());
+        const int position = league.usedPositionIDs()[below(league.usedPositionIDs().size())];
+        std::vector changed{position, RosterPlayer::of(rosters.getTeamRoster(team)[slot].playerID).positionID};
+        rosters.setPlayer(team, slot, {simulator.freeAgents.getFreeAgent(position, below(20)).playerID});
+        return titleRow(InSeasonCalculator::Stage3::run(team, changed, false));
+    }
+};
+
+TEST_F(WhatIfStages, AgreeWithAFullEvaluationAfterManySwapsAndLeaveTheResultsAlone) {
+    // The second set of slots ties positions together through a chain of flex slots.
+    for (const std::vector<LineupSlot>& moreSlots : {std::vector<LineupSlot>{}, {{QB, RB}, {TE, K}, {RB, WR, TE}}}) {
+        load();
+        for (const LineupSlot& slot : moreSlots)
+            league.setLineupRequirement(league.numOfLineupSlots(), slot);
+        calculate();
+        const std::vector<double> baseline = titleOdds();
+        const Distribution total = *details.getTeamTotalDists(3, Week{9});
+        const double winProb = details.getWinProb(3, Week{9}, 0);
+
+        std::mt19937 random(7);
+        for (int round = 0; round < 10; ++round) {
+            std::vector<double> whatIf;
+            for (int swap = 0; swap < 30; ++swap)
+                whatIf = swapAtRandom(random);
+            EXPECT_THAT(whatIf, Pointwise(DoubleNear(1e-12), fullEvaluation()));
+        }
+        EXPECT_NE(fullEvaluation(), baseline);
+        EXPECT_EQ(titleOdds(), baseline);
+        EXPECT_EQ(*details.getTeamTotalDists(3, Week{9}), total);
+        EXPECT_EQ(details.getWinProb(3, Week{9}, 0), winProb);
+
+        simulator.inSeasonInit.resetAllTeamRoster();
+        EXPECT_EQ(fullEvaluation(), baseline);
+    }
+}
+
+TEST_F(WhatIfStages, ResettingUndoesAnUnevenTrade) {
+    load();
+    calculate();
+    const auto before = workingRosters();
+    rosters.addPlayer(1, rosters.getTeamRoster(0).front());
+    rosters.removePlayer(0, 0);
+    ASSERT_NE(fullEvaluation(), titleOdds());
+
+    simulator.inSeasonInit.resetAllTeamRoster();
+    EXPECT_EQ(workingRosters(), before);
+    EXPECT_EQ(fullEvaluation(), titleOdds());
+}
+
+TEST_F(WhatIfStages, TheChangedPositionsGrowByThoseThatShareASlot) {
+    load();
+    calculate();
+    std::vector kicker{K};
+    std::vector back{RB};
+    InSeasonCalculator::Stage1::run(0, kicker, false);
+    InSeasonCalculator::Stage1::run(0, back, false);
+    EXPECT_THAT(kicker, ElementsAre(K));
+    EXPECT_THAT(back, ElementsAre(RB, WR, TE));
+}
+
+} // namespace
+} // namespace tessellor

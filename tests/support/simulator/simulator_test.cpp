@@ -1,0 +1,64 @@
+#include "support/simulator/simulator_test.h"
+
+#include "simulator/start_up_stages.h"
+
+namespace tessellor {
+
+void SimulatorWorld::calculate() {
+    buildDistributions();
+    fillRosters();
+    runStages();
+}
+
+void SimulatorWorld::buildDistributions() {
+    blend();
+    simulator.playerDistributions.clear();
+    for (const int step : {0, 1, 2})
+        simulator.playerDistributions.run(Sport::NATIONAL_FOOTBALL_LEAGUE, step);
+}
+
+void SimulatorWorld::fillRosters() {
+    const bool isInSeason = league.rosterState() == RosterState::INSEASON;
+    simulator.teamRosters.initFill(isInSeason);
+    GenerateFreeAgents::generate();
+    if (!isInSeason)
+        simulator.teamRosters.addPseudoPlayers(simulator.pseudoPlayers.findPseudoPlayerOrder(), true);
+}
+
+void SimulatorWorld::runStages() {
+    StaticSeasonCalculator::runAllStages();
+}
+
+QStringList SimulatorWorld::playersOf(int team, int positionID) const {
+    QStringList playerIDs;
+    for (const PlayerOnTeam& entry : league.getTeamRoster(team)) {
+        if (league.getPlayer(entry.playerID)->positionID == positionID)
+            playerIDs.push_back(entry.playerID);
+    }
+    return playerIDs;
+}
+
+std::vector<std::vector<PlayerOnRoster>> SimulatorWorld::workingRosters() const {
+    std::vector<std::vector<PlayerOnRoster>> rosters(league.numOfTeams());
+    for (int team = 0; team < league.numOfTeams(); ++team)
+        rosters[team] = simulator.teamRosters.getTeamRoster(team);
+    return rosters;
+}
+
+void SimulatorWorld::swapLeaguePlayers(const QString& first, const QString& second) {
+    for (int team = 0; team < league.numOfTeams(); ++team) {
+        for (PlayerOnTeam& entry : league.getTeam(team)->roster) {
+            if (entry.playerID == first || entry.playerID == second)
+                entry.playerID = entry.playerID == first ? second : first;
+        }
+    }
+}
+
+std::vector<double> titleRow(const PlayoffTable& playoffs) {
+    std::vector<double> odds;
+    for (const std::vector<double>& team : playoffs.at(LeagueConfiguration::instance().lastWeek() + 1))
+        odds.push_back(team.at(0));
+    return odds;
+}
+
+} // namespace tessellor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "simulator/simulator.h"
+#include "support/projections/projections_test.h"
+
+#include <vector>
+
+namespace tessellor {
+
+/// The position IDs of a sample league.
+namespace SamplePositionID {
+inline constexpr int QB = samplePositionID(SamplePosition::QB);
+inline constexpr int RB = samplePositionID(SamplePosition::RB);
+inline constexpr int WR = samplePositionID(SamplePosition::WR);
+inline constexpr int TE = samplePositionID(SamplePosition::TE);
+inline constexpr int K = samplePositionID(SamplePosition::K);
+} // namespace SamplePositionID
+
+/// The simulator on top of the sample season. `load` a league, change it as the test needs, then `calculate`.
+struct SimulatorWorld : ProjectionsWorld {
+    using ProjectionsWorld::ProjectionsWorld;
+
+    /// The three steps below: all that a load does from the blend on.
+    void calculate();
+    void buildDistributions();
+    /// Working rosters, free agents and, outside the season, pseudo players.
+    void fillRosters();
+    void runStages();
+
+    /// By team, as stored in `LeagueDetails`.
+    std::vector<double> titleOdds() const { return LeagueDetails::instance().getLastResult(); }
+    /// The team's players of a position on its league roster, in the order drafted.
+    QStringList playersOf(int team, int positionID) const;
+    std::vector<std::vector<PlayerOnRoster>> workingRosters() const;
+    /// Exchanges the players in two places of the league rosters.
+    void swapLeaguePlayers(const QString& first, const QString& second);
+
+    Simulator simulator;
+};
+
+class SimulatorTest : public testing::Test, public SimulatorWorld {};
+
+/// By team, the probability to win the league.
+std::vector<double> titleRow(const PlayoffTable& playoffs);
+
+} // namespace tessellor
