@@ -35,6 +35,8 @@ inline constexpr Pace TRADE_LONG_SLICE_AFTER{1h};
 // ESPN
 
 // MyFantasyLeague
+inline constexpr Pace MFL_RETRY_GAP{500ms};
+inline constexpr Pace MFL_SIGN_IN_POLL{50ms, 2ms};
 
 // RealTimeFantasySports
 

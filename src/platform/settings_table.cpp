@@ -47,6 +47,8 @@ std::span<const SettingDefinition> settingDefinitions() {
         // ESPN
 
         // MyFantasyLeague
+        {"mfl/address", Address, "www.myfantasyleague.com"},
+        {"mfl/domain", Text, "myfantasyleague.com"},
 
         // RealTimeFantasySports
 

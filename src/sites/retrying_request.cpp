@@ -9,7 +9,7 @@ QString timeStamped(const QString& address) {
 }
 
 QString RetryingRequest::Failure::text() const {
-    return isUnreadable() ? "The answer could not be read" : response.failureText;
+    return isUnreadable() ? UNREADABLE : response.failureText;
 }
 
 void RetryingRequest::send(Step step) {

@@ -18,6 +18,8 @@ QString timeStamped(const QString& address);
 /// start afresh. Every callback may send, resend or cancel.
 class RetryingRequest {
 public:
+    static constexpr auto UNREADABLE = "The answer could not be read";
+
     struct Failure {
         QString address;       ///< With its query, which may hold secrets.
         HttpResponse response; ///< It is `ok` when the answer came but could not be read.

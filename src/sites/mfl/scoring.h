@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sites/mfl/answers.h"
+
+#include <vector>
+
+namespace tessellor {
+class LeagueConfiguration;
+}
+
+namespace tessellor::mfl {
+
+/// Gives every position of a known type its scoring. The site can say more than our items can, so a rule that covers
+/// only part of an item's band, or awards points in steps, is averaged over the band. Rules that fit no item, or whose
+/// points are no number, are dropped.
+void applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>& blocks);
+
+} // namespace tessellor::mfl
