@@ -1,0 +1,191 @@
+#include "local_server/mfl/mfl_exports.h"
+#include "sites/mfl/mfl_test.h"
+
+#include <gmock/gmock.h>
+
+namespace tessellor {
+namespace {
+
+using local::Fault;
+using testing::IsEmpty;
+
+class MflLoad : public MflTest, public testing::WithParamInterface<int> {
+protected:
+    MflLoad() : MflTest(cheapServerOptions(GetParam())) {}
+};
+
+TEST_P(MflLoad, GivesTheSampleLeague) {
+    ASSERT_TRUE(open(seasonSlot));
+
+    SampleLeagueCheck{season(), site.league()}.expectEverything();
+    EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
+    EXPECT_THAT(utility.messageIDs, IsEmpty());
+    EXPECT_NEAR(client.progress(), 1.14285614, 1e-9);
+    EXPECT_EQ(count("/mfl/"), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, MflLoad, testing::Values(1, 6, 16));
+
+using MflClient = MflTest;
+
+TEST_F(MflClient, FollowsALiveDraft) {
+    ASSERT_TRUE(open(draftSlot));
+    const SampleLeagueCheck check{season(), site.draft().league()};
+    check.expectTeams();
+    check.expectRosters();
+    check.expectDraft();
+    EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
+    EXPECT_EQ(client.draftLimitSeconds(), 120);
+    EXPECT_FALSE(client.newPicks().at(29).player);
+
+    startAfresh();
+    platform.scheduler.advance(3min);
+    ASSERT_TRUE(readDraft());
+    EXPECT_EQ(platform.router.count(), 1);
+    ASSERT_TRUE(site.draft().league().draft[31].isMade()) << "the user's clock has run out";
+    for (const SamplePick& pick : site.draft().league().draft) {
+        const SitePick& read = client.newPicks().at(pick.overall);
+        EXPECT_EQ(read.teamID, pick.team);
+        EXPECT_EQ(read.player.value_or(PlayerOnTeam{}).playerID, pick.isMade() ? check.playerID(pick.player) : "");
+    }
+    check.expectDraft();
+
+    spoil("draftResults", Fault::Refuse);
+    EXPECT_FALSE(readDraft());
+    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-005"});
+}
+
+TEST_F(MflClient, EveryRequestIsTried22TimesAndThenReportedOnce) {
+    for (const QByteArray type : {"league", "freeAgents", "playoffBrackets", "players", "nflSchedule", "weeklyResults",
+                                  "rosters", "draftResults", "rules"}) {
+        for (const Fault fault : {Fault::ErrorStatus, Fault::Replace}) { // The replacement is empty, and so no XML.
+            SCOPED_TRACE(type.toStdString());
+            startAfresh();
+            spoil("TYPE=" + type, fault);
+            EXPECT_FALSE(open(seasonSlot));
+            settle();
+            EXPECT_EQ(count("TYPE=" + type), 22);
+            ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-004"});
+            EXPECT_TRUE(utility.errors[0].params[0].contains("/2016/export?L=10001&TYPE=" + type));
+        }
+    }
+}
+
+TEST_F(MflClient, OnlyTheFailuresOfTheFirstRequestCountAgainstTheNext) {
+    spoil("TYPE=league", Fault::HangUp, 5);
+    spoil("TYPE=freeAgents", Fault::HangUp);
+    EXPECT_FALSE(open(seasonSlot));
+    EXPECT_EQ(count("TYPE=freeAgents"), 17);
+
+    startAfresh();
+    spoil("TYPE=players", Fault::Truncate, 21);
+    spoil("TYPE=rosters", Fault::Garble, 21);
+    ASSERT_TRUE(open(seasonSlot));
+    SampleLeagueCheck{season(), site.league()}.expectEverything();
+}
+
+TEST_F(MflClient, ErrorDocumentsEndTheLoad) {
+    answer("TYPE=rules", "<ERROR>Try later</ERROR>");
+    EXPECT_FALSE(open(seasonSlot));
+    seasonSlot->accountNum = "2016-7&7:0001";
+    EXPECT_FALSE(open(seasonSlot));
+
+    ASSERT_EQ(utility.messageIDs, QStringList({"MFLAPI-004", "MFLAPI-001"}));
+    EXPECT_EQ(utility.errors[1].params, QStringList{"7&7"});
+    EXPECT_EQ(count("/2016/export?L=7%267&TYPE=league&"), 1);
+}
+
+TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTaken) {
+    answer("TYPE=players", R"(<players><player id="1" stats_id="1" position="QB"/></players>)");
+    EXPECT_TRUE(open(seasonSlot));
+    EXPECT_EQ(count("TYPE=players"), 30);
+    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+}
+
+TEST_F(MflClient, LastSeasonsDraftIsOptional) {
+    ASSERT_TRUE(open(draftSlot));
+    EXPECT_GT(league.getFirstRoundForPosition(league.getPositionID("PK")), 5);
+
+    startAfresh();
+    spoil("/2015/", Fault::Refuse);
+    EXPECT_TRUE(open(draftSlot));
+    EXPECT_EQ(count("/mfl/2015/export?L=10002&TYPE=draftResults&"), 7);
+    EXPECT_THAT(utility.messageIDs, IsEmpty());
+}
+
+TEST_F(MflClient, ExportsMoveToTheLeaguesOwnHost) {
+    platform.settings.set({{"mfl/address", "www.site.test/mfl"}, {"mfl/domain", "site.test"}});
+    answer("TYPE=league", local::MflExport::league(site.league(), {{2016, "http://www7.site.test/2016/home/10001"}}), 1);
+    ASSERT_TRUE(open(seasonSlot));
+    EXPECT_NEAR(client.progress(), 1.14285614, 1e-9);
+    ASSERT_TRUE(open(draftSlot));
+
+    const auto requests = platform.router.requests("/mfl/");
+    for (const local::Request& request : requests)
+        EXPECT_EQ(headerValue(request.headers, "Host"), &request == &requests[0] ? "www.site.test" : "www7.site.test");
+}
+
+TEST_F(MflClient, AnAbandonedLoadWritesNothingIntoTheNextLeague) {
+    for (const Fault fault : {Fault::Delay, Fault::Refuse}) {
+        startAfresh();
+        spoil("TYPE=league", fault, 1);
+        startOpening(seasonSlot);
+        platform.scheduler.advance(100ms);
+        siteClients.cancelAll();
+        settle();
+        EXPECT_EQ(league.numOfTeams(), 0);
+        EXPECT_EQ(count("/mfl/"), 1);
+    }
+}
+
+TEST_F(MflClient, ACheckRunsBesideALoadAndOutlivesItsCancellation) {
+    spoil("L=10002", Fault::Delay, 1);
+    client.checkMflLeague("2016-10002");
+    ASSERT_TRUE(open(seasonSlot));
+    EXPECT_FALSE(client.checkCompleted());
+    settle();
+
+    EXPECT_TRUE(client.checkCompleted() && client.passedCheck());
+    EXPECT_EQ(client.checkedLeagueName(), site.draft().league().name);
+    ASSERT_EQ(client.franchisesXMLList().size(), 12);
+    EXPECT_EQ(client.franchisesXMLList()[11].id, "0012");
+    EXPECT_TRUE(client.loadCompleted());
+    EXPECT_EQ(league.leagueName(), site.league().name);
+}
+
+TEST_F(MflClient, AFailedCheckLeavesNothingOfTheOneBefore) {
+    const auto passes = [&](const QString& leagueID) {
+        client.checkMflLeague(leagueID);
+        settle();
+        EXPECT_TRUE(client.checkCompleted());
+        EXPECT_EQ(client.franchisesXMLList().empty(), !client.passedCheck());
+        return client.passedCheck();
+    };
+    EXPECT_TRUE(passes("10001"));
+    spoil("TYPE=league", Fault::Refuse, 22);
+    EXPECT_FALSE(passes("10001"));
+    EXPECT_FALSE(passes("2016-4"));
+
+    AccountProfile::setSelectedLeague(
+        std::make_shared<League>(League{.subscription = AccountProfile::newSlotDescriptor(SlotKind::MockDraft)}));
+    EXPECT_FALSE(passes("10001"));
+    site.league().name = "Mock 17";
+    EXPECT_TRUE(passes("10001"));
+    EXPECT_EQ(utility.messageIDs, QStringList({"MFLAPI-004", "MFLAPI-001", "MFLAPI-009"}));
+}
+
+TEST_F(MflClient, ASlotsCredentialsDoNotUndoAChangeOfPassword) {
+    QString& stored = AccountProfile::signIns().mflCredentials;
+    const QString ofSlot = stored;
+    const QString changed = stored = Global::encodeCredentials(local::MflStandIn::USER, "new");
+    ASSERT_TRUE(open(seasonSlot));
+    EXPECT_EQ(stored, changed);
+    EXPECT_EQ(platform.router.count(), count("/mfl/")) << "nothing is saved";
+
+    stored = Global::encodeCredentials("somebody else", "new");
+    ASSERT_TRUE(open(seasonSlot));
+    EXPECT_EQ(stored, ofSlot);
+}
+
+} // namespace
+} // namespace tessellor
