@@ -34,9 +34,8 @@ TEST_F(MflSignIn, OnlyAcceptedCredentialsAreStored) {
     site.setPassword(password);
     EXPECT_EQ(login("demo", password), SignInResult::SignedIn);
     EXPECT_THAT(utility.messageIDs, IsEmpty());
-    stored.clear();
-    AccountProfile::getAccountSetup();
-    settle();
+    AccountProfile::clear();
+    signIn();
     EXPECT_EQ(Global::decodeCredentials(stored).password, password);
 
     const QString cookie = platform.secrets.get("MFL_USER_ID").value();
