@@ -6,7 +6,7 @@
 namespace tessellor {
 
 /// A support request that the user raises from any page, without an error.
-class Help : public SupportForm, public SingleInstance<Help> {
+class Help : public tessellor::SupportForm, public SingleInstance<Help> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -7,7 +7,7 @@
 namespace tessellor {
 
 /// The dialog in which every error and warning ends. An error comes with a form for a support request.
-class Msg : public SupportForm, public SingleInstance<Msg> {
+class Msg : public tessellor::SupportForm, public SingleInstance<Msg> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

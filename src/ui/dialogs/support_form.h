@@ -8,7 +8,7 @@ namespace tessellor {
 
 /// What the error dialog and the help form have in common: the fields of a support request, and its way out.
 /// What the user typed outlasts a closing.
-class SupportForm : public PopupController {
+class SupportForm : public tessellor::PopupController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
