@@ -31,6 +31,10 @@ inline constexpr Pace TRADE_LONG_SLICE_AFTER{1h};
 // League sites: shared
 
 // CBS and the gateway
+inline constexpr Pace GATEWAY_RETRY_GAP{500ms};
+inline constexpr Pace GATEWAY_SIGN_IN_POLL{100ms, 5ms};
+inline constexpr Pace CBS_SIGN_IN_TIMEOUT{180s};
+inline constexpr Pace CBS_PLAYER_FEED_TIMEOUT{90s};
 
 // ESPN
 

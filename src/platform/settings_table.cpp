@@ -43,6 +43,7 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"feeds/staging", Address, "staging.tessellor.example"},
 
         // CBS
+        {"cbs/footballDomain", Text, "football.cbssports.com"},
 
         // ESPN
 

@@ -1,5 +1,7 @@
 #include "local_server/sites.h"
 
+#include "local_server/gateway/cbs_stand_in.h"
+#include "local_server/gateway/gateway.h"
 #include "local_server/mfl/mfl_stand_in.h"
 
 namespace tessellor::local {
@@ -7,6 +9,8 @@ namespace tessellor::local {
 std::vector<std::unique_ptr<SiteStandIn>> makeSites(const SiteContext& context) {
     std::vector<std::unique_ptr<SiteStandIn>> sites;
     sites.push_back(std::make_unique<MflStandIn>(context));
+    auto& gateway = static_cast<Gateway&>(*sites.emplace_back(std::make_unique<Gateway>(context)));
+    sites.push_back(std::make_unique<CbsStandIn>(context, gateway));
     return sites;
 }
 
