@@ -16,10 +16,10 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"hosts/dailyFantasy", Address, "daily.tessellor.example"},
 
         // Accounts
-        {"account/developers", List, ""},
-        {"account/rtfsEmailSuffix", Text, "@rtfs.tessellor.example"},
-        {"developer/snapshots", Choice, "false", "false,true"},
-        {"developer/environment", Choice, "PROD", "PROD,QA"},
+        {"account/developers", List, ""}, // The e-mail addresses that get the developer role.
+        {"account/rtfsEmailSuffix", Text, "@rtfs.tessellor.example"}, // Cut from a user ID in the support forms.
+        {"developer/snapshots", Choice, "false", "false,true"},       // The gateway answers from its snapshots,
+        {"developer/environment", Choice, "PROD", "PROD,QA"},         // those of this environment.
 
         // The season
         {"season/year", Integer, "2016"},
