@@ -1,0 +1,101 @@
+#include "sites/cbs/draft.h"
+
+#include "league/setup/league_configuration.h"
+#include "league/setup/sparse_list.h"
+#include "platform/coerce.h"
+#include "platform/json.h"
+#include "sites/cbs/players.h"
+#include "sites/cbs/reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tessellor::cbs {
+namespace {
+
+struct ListedPick {
+    int overall = 0;
+    QString teamName;
+    /// Empty while the pick is open.
+    QString playerID;
+};
+
+std::vector<ListedPick> listedPicks(const OrderedJson& drafts, const LeagueConfiguration& league) {
+    std::vector<ListedPick> picks;
+    for (const auto& [label, entries] : members(drafts)) {
+        const double round = toNumber(replaceFirst(QString::fromStdString(label).toLower(), "round"), 0);
+        if (round < 1 || round != std::floor(round))
+            continue;
+        for (const OrderedJson& entry : elements(entries)) {
+            const int inRound = toInt(element(entry, 0));
+            const double overall = (round - 1) * static_cast<double>(league.teams().size()) + inRound;
+            if (inRound >= 1 && overall <= SparseList::MAX_INDEX)
+                picks.push_back({static_cast<int>(overall), toText(element(entry, 1)), toText(element(entry, 2))});
+        }
+    }
+    return picks;
+}
+
+void notePickOnRoster(const ListedPick& pick, LeagueConfiguration& league) {
+    for (int id = 0; id < std::ssize(league.teams()); ++id) {
+        auto& roster = league.getTeam(id)->roster;
+        if (const auto entry = std::ranges::find(roster, pick.playerID, &PlayerOnTeam::playerID);
+            entry != roster.end()) {
+            entry->setDraftPick(pick.overall);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void assignDraftPicks(const OrderedJson& drafts, const LeagueFacts& facts, LeagueConfiguration& league) {
+    for (int id = 0; id < std::ssize(league.teams()); ++id)
+        league.getTeam(id)->draftPicks.clear();
+    for (const ListedPick& pick : listedPicks(drafts, league)) {
+        if (Team* team = league.getTeam(facts.teamNamed(pick.teamName).value_or(SitePick::UNKNOWN_TEAM)))
+            team->draftPicks.push_back(pick.overall);
+    }
+}
+
+void parseDraftOrderXML(const OrderedJson& drafts, const LeagueFacts& facts, LeagueConfiguration& league) {
+    if (facts.isDraftBoardSetUp && !facts.isOfflineDraft) {
+        assignDraftPicks(drafts, facts, league);
+        return;
+    }
+    std::vector<int> order(league.teams().size());
+    std::iota(order.begin(), order.end(), 0);
+    league.setInitDraftOrder(std::move(order));
+}
+
+DraftResults parseDraftResultsXML(const OrderedJson& drafts, LoadKind kind, const LeagueFacts& facts,
+                                  LeagueConfiguration& league) {
+    DraftResults results;
+    if (facts.isOfflineDraft)
+        return results;
+    if (kind == LoadKind::Full) {
+        for (const Team& team : league.teams()) {
+            for (const int pick : team.draftPicks)
+                results.board[pick] = {team.teamID};
+        }
+    }
+    for (const ListedPick& pick : listedPicks(drafts, league)) {
+        if (pick.playerID.isEmpty())
+            continue;
+        addSpecialPlayers(pick.playerID, "", league);
+        if (addUnlistedPlayer(pick.playerID, "Unknown Draft Pick", 0, league))
+            results.unknownPlayers.append(pick.playerID);
+        results.board[pick.overall] = {facts.teamNamed(pick.teamName).value_or(SitePick::UNKNOWN_TEAM),
+                                       PlayerOnTeam{.playerID = pick.playerID, .draftPick = pick.overall}};
+        notePickOnRoster(pick, league);
+    }
+    return results;
+}
+
+void notePicksOnRosters(const OrderedJson& drafts, LeagueConfiguration& league) {
+    for (const ListedPick& pick : listedPicks(drafts, league))
+        notePickOnRoster(pick, league);
+}
+
+} // namespace tessellor::cbs
