@@ -32,6 +32,8 @@ function(tessellor_ui_module name)
 
     qt_add_library(${target} STATIC)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Else moc would not look at a header that the glob has newly found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC third_party Qt6::Quick ${ARG_USES})
     qt_add_qml_module(${target} URI Tessellor.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_PLUGIN
                       SOURCES ${sources} QML_FILES ${views} DEPENDENCIES ${dependencies})

@@ -72,10 +72,6 @@ struct ShellLinks : SingleInstance<ShellLinks> {
 
     /// A guest's league has begun to load: time to offer an account.
     Signal<> displayRegistrationPopup;
-
-    // The waiver engine's reports for the team rating, whose calculator they carry forward.
-    Signal<> ratingDropAnalysisProgressed;
-    Signal<> ratingWaiversProgressed;
 };
 
 } // namespace tessellor

@@ -1,5 +1,6 @@
 #include "ui/shell/utility.h"
 
+#include "engines/scorvin.h"
 #include "startup/start_up.h"
 #include "ui/shell/abstract_page.h"
 #include "ui/shell/bars/menus.h"
@@ -151,9 +152,11 @@ void Utility::onTradeFinderCompleted() {
         page->onTradeFinderCompleted();
 }
 
+// These two reports carry the team rating's own calculation forward, so that gets them whichever page is shown.
+
 void Utility::updateDropAnalysisProgress(const QString& pageTag) {
     if (pageTag == PageTag::SCORVIN) {
-        ShellLinks::instance().ratingDropAnalysisProgressed();
+        StaticSeasonCalculator::Scorvin::instance().updateDropAnalysisProgress();
         showTeamRatingProgress();
     } else if (AbstractPage* page = shownWaiverPage(pageTag)) {
         page->updateDropAnalysisProgress();
@@ -162,7 +165,7 @@ void Utility::updateDropAnalysisProgress(const QString& pageTag) {
 
 void Utility::updateWaiverRecommendationsProgress(const QString& pageTag) {
     if (pageTag == PageTag::SCORVIN) {
-        ShellLinks::instance().ratingWaiversProgressed();
+        StaticSeasonCalculator::Scorvin::instance().updateWaiverRecommendationsProgress();
         showTeamRatingProgress();
     } else if (AbstractPage* page = shownWaiverPage(pageTag)) {
         page->updateWaiverRecommendationsProgress();

@@ -52,8 +52,7 @@ QtObject {
     readonly property int pageWidth: 720
     // From this width on there is room for two columns.
     readonly property int wideWidth: 600
-    // The `Layout.preferredWidth` of things that share a row equally. It is large because a layout of Qt 6.4 that is
-    // made too narrow for its texts keeps the height of that moment for ever.
+    // The `Layout.preferredWidth` of things that share a row equally.
     readonly property int equalShare: 1000
 
     readonly property real disabledOpacity: 0.5

@@ -130,6 +130,14 @@ Window {
             ListRow { position: "TE"; text: "Owen Pratt"; value: "8.41"; selected: true }
             TickRow { position: "WR"; text: "Dario Quill"; detail: "Bye 9"; ticked: root.ticked }
         }
+        Card {
+            objectName: "nested"
+
+            RowLayout {
+                Caption { Layout.preferredWidth: 20; text: "These two texts start out narrow" }
+                Caption { Layout.preferredWidth: 20; text: "and get more room later" }
+            }
+        }
         Collapsible { title: "Quarterbacks"; value: "A-"; valueColor: Theme.good }
         Collapsible {
             title: "Advice"

@@ -53,6 +53,13 @@ TEST_F(Controls, AllDrawWithoutWarnings) {
     }
 }
 
+TEST_F(Controls, NestedLayoutsFollowTheWrappingOfTheirTexts) {
+    showSheet(2);
+    gallery.resize(TABLET);
+    constexpr double ONE_LINE_IN_A_CARD = 52;
+    EXPECT_LE(gallery.property("nested", "height").toDouble(), ONE_LINE_IN_A_CARD);
+}
+
 TEST_F(Controls, TableTellsRowsCellsAndHeadersApart) {
     const std::pair<const char*, const char*> taps[] = {
         {"players.2.name", "row 2"}, {"players.2.start", "start 2"},           {"players.3.draft", "draft 3"},

@@ -39,6 +39,7 @@ void AppWindow::prepare() {
     QSurfaceFormat format;
     format.setSamples(SAMPLES);
     QSurfaceFormat::setDefaultFormat(format);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebView::initialize();
 }
 

@@ -69,6 +69,7 @@ FocusScope {
                                       : root.placement === PopupSurface.Centered
                                         ? Math.max(root.ceiling, (root.height - height) / 2) : root.ceiling
 
+        objectName: "panel"
         // However it is dragged, enough of the title bar stays in the window to drag it back.
         x: Math.round(Math.max(-width / 2, Math.min(root.width - width / 2, homeX + root.offset.x)))
         y: Math.round(Math.max(0, Math.min(root.height - Theme.headerHeight, homeY + root.offset.y)))
