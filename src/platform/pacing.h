@@ -45,6 +45,8 @@ inline constexpr Pace MFL_SIGN_IN_POLL{50ms, 2ms};
 // RealTimeFantasySports
 
 // Yahoo
+inline constexpr Pace YAHOO_RETRY_GAP{500ms};
+inline constexpr Pace YAHOO_PLAYER_LIST_POLL{300ms, 5ms};
 
 // Start-up run, draft updater and auto-pilot
 

@@ -1,0 +1,72 @@
+#include "league/setup/enumerations.h"
+#include "sites/yahoo/scoring.h"
+#include "support/platform/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace tessellor::yahoo {
+namespace {
+
+using Items = std::map<int, double>;
+
+Items scoredItems(const ScoringByType& scoring, const QString& positionType) {
+    Items items;
+    for (int item = 0; const double points : scoring.at(positionType)) {
+        if (points != 0)
+            items[item] = points;
+        ++item;
+    }
+    return items;
+}
+
+TEST(YahooScoring, CategoriesReachTheItemsThatTheyOverlap) {
+    const struct {
+        const char* positionType;
+        const char* name;
+        double points;
+    } rules[] = {
+        {"O", "Passing Touchdowns", 4},
+        {"O", "40+ Yard Passing Touchdowns", 2},
+        {"O", "Sacks", -1},
+        {"O", "Fumbles Lost", -2},
+        {"O", "Pick Sixes Thrown", -6},
+        {"K", "Field Goals 0-19 Yards", 3},
+        {"K", "Field Goals 20-29 Yards", 3},
+        {"K", "Field Goals 30-39 Yards", 4},
+        {"DT", "Sack", 1},
+        {"DT", "Defensive Yards Allowed 300-399", -1},
+        {"DT", "Points Allowed 14-20 points", 1},
+        {"DP", "Sack", 5},
+        {"HC", "Sack", 9},
+    };
+    std::vector<StatCategory> categories;
+    std::vector<StatModifier> modifiers;
+    for (const auto& rule : rules) {
+        const QString id = QString::number(categories.size());
+        categories.push_back({id, rule.name, rule.positionType});
+        modifiers.insert(modifiers.begin(), {id, rule.points});
+    }
+
+    const ScoringByType scoring = convertScoring(categories, modifiers);
+    EXPECT_EQ(scoredItems(scoring, PositionType::OFFENSIVE_PLAYER),
+              (Items{{7, 4}, {8, 6}, {9, 6}, {10, -1}, {13, -2}, {25, -2}, {37, -2}, {40, 3.25}}));
+    EXPECT_EQ(scoredItems(scoring, PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER),
+              (Items{{1, 1}, {22, -1}, {23, -1}, {31, 1}, {32, 0.75}}));
+    EXPECT_EQ(scoredItems(scoring, PositionType::DEFENSIVE_PLAYER), (Items{{3, 5}}));
+}
+
+TEST(YahooScoring, ACategoryWithoutItsOwnModifierTakesTheOneAtItsPlace) {
+    const std::vector<StatCategory> categories{
+        {"1", "Completions", "O"}, {"2", "Rushing Attempts", "O", true}, {"3", "Receptions", "O"}};
+    EXPECT_EQ(scoredItems(convertScoring(categories, {{"1", 0.25}, {"99", 0.5}}), PositionType::OFFENSIVE_PLAYER),
+              (Items{{1, 0.25}, {26, 0.5}}));
+    EXPECT_THROW(convertScoring(categories, {{"3", 0.5}}), AssemblyError);
+}
+
+TEST(YahooScoring, CategoriesMayShareAModifier) {
+    const ScoringByType scoring = convertScoring({{"7", "Safety", "DT"}, {"7", "Safety", "DP"}}, {{"7", 2}});
+    EXPECT_EQ(scoredItems(scoring, PositionType::DEFENSIVE_PLAYER), (Items{{9, 2}}));
+}
+
+} // namespace
+} // namespace tessellor::yahoo
