@@ -43,6 +43,7 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"feeds/staging", Address, "staging.tessellor.example"},
 
         // CBS
+        // A league's own page is at its ID, a dot and this domain.
         {"cbs/footballDomain", Text, "football.cbssports.com"},
 
         // ESPN

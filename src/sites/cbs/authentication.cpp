@@ -31,9 +31,7 @@ void CBSSSAuthentication::clear() {
 
 void CBSSSAuthentication::loginCBS(const QString& user, const QString& password, const QString& leagueID,
                                    int dbLeagueID) {
-    stop();
-    _retryCount = 0;
-    _forcedRetryCount = 0;
+    clear();
     _leagueID = leagueID;
     _dbLeagueID = dbLeagueID;
     beginAttempt(user, password.left(MAX_PASSWORD_LENGTH));

@@ -44,7 +44,7 @@ public:
     /// The site's number of a team.
     std::optional<int> getCBSTeamID(int teamID) const;
 
-    // ---- The link form's check. It leaves a load, and the draft reads that follow one, undisturbed.
+    // ---- The link form's check. It needs no `clear` first, and so leaves a draft that is being followed alone.
 
     const QString& userLeagueID() const { return _userLeagueID; }
     void setUserLeagueID(const QString& leagueID) { _userLeagueID = leagueID; }

@@ -30,9 +30,9 @@ void SignInWait::cancel() {
 
 void SignInWait::signIn(Task next) {
     _signIn.clear();
-    _ownSignIn = _signIn.generation();
     loadFunctionOnAuthenticationPassed(std::move(next));
     _signIn.authentication(*_slot);
+    _ownSignIn = _signIn.generation();
 }
 
 bool SignInWait::renewSession(Task next) {
