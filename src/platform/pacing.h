@@ -49,6 +49,16 @@ inline constexpr Pace YAHOO_RETRY_GAP{500ms};
 inline constexpr Pace YAHOO_PLAYER_LIST_POLL{300ms, 5ms};
 
 // Start-up run, draft updater and auto-pilot
+inline constexpr Pace START_UP_STEP{100ms, 0ms};
+inline constexpr Pace START_UP_WAIT{100ms, 5ms};
+inline constexpr Pace START_UP_PROJECTIONS_STEP{300ms, 5ms};
+inline constexpr Pace START_UP_YAHOO_RETRY{1s};
+inline constexpr Pace RELEASE_POLL{5min};
+inline constexpr Pace DRAFT_UPDATER_STEP{200ms, 10ms};
+inline constexpr Pace DRAFT_READ_AFTER_PICK{200ms};
+inline constexpr Pace DRAFT_READ_SHORTEST_GAP{5s};
+inline constexpr Pace DRAFT_READ_LONGEST_GAP{1min};
+inline constexpr Pace AUTO_PILOT_WAIT{100ms, 10ms};
 
 // Shell
 

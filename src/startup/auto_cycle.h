@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessellor {
@@ -67,13 +67,12 @@ public:
     void completeAutoCycle() { clear(); }
 
 private:
-    /// Writes `cycle` into a slot's stored set-up, through `call`, and then tells whether that worked.
-    static void handOver(ServerCall& call, int leagueId, const Cycle& cycle, const std::function<void(bool)>& done);
-    void goToNextLeague();
+    /// Writes `cycle` into a slot's stored set-up, through `call`, and runs `then` if that worked.
+    static void handOver(ServerCall& call, int leagueId, const Cycle& cycle, const Task& then);
+    void goOnAfter(std::optional<int> leagueId);
     void saveAndContinue();
 
     Cycle _cycle;
-    bool _nextTabLoadCompleted = true;
     bool _hasContinued = false;
     ServerCall _nextTab;
     ServerCall _nextLeague;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json_fwd.h"
 #include "platform/signal.h"
 #include "platform/single_instance.h"
 
@@ -44,6 +45,9 @@ public:
     void createErrorReportInfo(const QString& text);
 
 private:
+    void read(const Json& document);
+    void write(Json& document) const;
+
     std::vector<AutoCycleReportInfo> _report;
     std::vector<Subscription> _subscriptions;
 };

@@ -58,8 +58,9 @@ private:
     void advance();
     void advance(int task, double fraction);
     void stop();
+    void stopAtFailedCheck();
     void giveUp();
-    bool mayRetry(const std::exception& failure);
+    bool mayRetry(const std::exception& failure) const;
     void reportFailure(const std::exception& failure);
 
     void reset();
@@ -69,6 +70,7 @@ private:
     void buildDistributions();
     void fillRosters();
     void simulateTeam(int team);
+    void simulateRegularSeason();
     void simulatePlayoffs();
     void finish();
 

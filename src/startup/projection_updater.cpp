@@ -1,0 +1,69 @@
+#include "startup/projection_updater.h"
+
+#include "league/services/global.h"
+#include "league/sport/sport_info.h"
+#include "platform/coerce.h"
+#include "platform/encoding.h"
+#include "platform/json.h"
+#include "platform/pacing.h"
+#include "server/account_profile.h"
+
+namespace tessellor {
+
+namespace {
+
+constexpr int NEW_PROJECTIONS = 1;
+
+std::optional<Json> releaseTimesOf(const ReturnValue& answer) {
+    const std::optional<QByteArray> text = answer.succeeded() ? zlibUncompress(answer.object.toBytes()) : std::nullopt;
+    return text ? parseJson(*text) : std::nullopt;
+}
+
+/// Takes note of the releases that are new to us, and names their providers.
+QStringList noteReleases(const Json& times) {
+    QStringList names;
+    int index = 0;
+    for (ProjectionProvider& provider : SportInfo::instance().projectionProviders) {
+        if (const double released = toNumber(element(times, index++)); released > provider.lastChecked()) {
+            provider.updateLastChecked(released);
+            names.append(provider.name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+ProjectionUpdater::ProjectionUpdater() : _signOff(AccountProfile::cleared().connect(clear)) {}
+
+void ProjectionUpdater::init() {
+    if (!std::exchange(instance()._started, true))
+        instance().arm();
+}
+
+void ProjectionUpdater::clear() {
+    instance()._started = false;
+    instance()._timer.stop();
+    instance()._check.cancel();
+}
+
+void ProjectionUpdater::arm() {
+    _timer.start(pace::RELEASE_POLL, [this] {
+        _check = Server::instance().retrieveSportInfo(Global::SPORT, SportInfo::Constants::PROVIDER_UPDATE_TIMES,
+                                                      [this](const ReturnValue& answer) { onReleaseTimes(answer); });
+    });
+}
+
+void ProjectionUpdater::onReleaseTimes(const ReturnValue& answer) {
+    const std::optional<Json> times = releaseTimesOf(answer);
+    if (!times)
+        return;
+    // A release seen during a load is left for the next check.
+    const QStringList names = Global::utility().isStartupCalculationRunning() ? QStringList() : noteReleases(*times);
+    if (names.isEmpty())
+        arm();
+    else
+        Global::utility().showInfo(moduleID, NEW_PROJECTIONS, names);
+}
+
+} // namespace tessellor
