@@ -1,6 +1,7 @@
 #include "startup/draft_updater.h"
 
-#include "engines/draft_picks.h"
+#include "engines/drafts.h"
+#include "engines/recommend_draft_picks.h"
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
@@ -77,7 +78,7 @@ bool handleNewPlayer(const SitePick& sitePick, int pick) {
 
     int team = sitePick.teamID;
     if (team == SitePick::UNKNOWN_TEAM)
-        team = isOnBoard ? held->second.teamID : ownerOf(pick).value_or(team);
+        team = isOnBoard ? held->second.team : ownerOf(pick).value_or(team);
     if (team < 0 || team >= league().numOfTeams())
         throw std::runtime_error("no team owns pick " + std::to_string(pick));
     const Player* player = league().getPlayer(playerID);
@@ -85,12 +86,12 @@ bool handleNewPlayer(const SitePick& sitePick, int pick) {
         throw std::runtime_error("the player of pick " + std::to_string(pick) + " is unknown");
 
     if (isOnBoard && !held->second.playerID.isEmpty())
-        takeBack(held->second.playerID, held->second.teamID);
+        takeBack(held->second.playerID, held->second.team);
     league().setPlayerOnTeam(team, *sitePick.player);
     FreeAgents::instance().removeByPlayerID(player->positionID, playerID);
     RecommendDraftPicks::insertPlayerOnRoster(playerID, team, pick);
     TeamRosters::instance().updateInitPlayersOnRoster(team);
-    board[pick].teamID = team;
+    board[pick].team = team;
     board[pick].playerID = playerID;
     return true;
 }
@@ -116,6 +117,8 @@ void applyRosterPicks() {
 }
 
 } // namespace
+
+DraftUpdater::DraftUpdater() : _draftAbandoned(Drafts::instance().abandoned.connect(clear)) {}
 
 void DraftUpdater::init() {
     clear();

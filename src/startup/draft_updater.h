@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signal.h"
 #include "platform/single_instance.h"
 #include "platform/timer.h"
 
@@ -10,6 +11,8 @@ namespace tessellor {
 class DraftUpdater : public SingleInstance<DraftUpdater> {
 public:
     static constexpr auto moduleID = "DU";
+
+    DraftUpdater();
 
     /// Builds the board and starts following, if the league is drafting. It goes on until the draft is followed by
     /// hand, a start-up run begins or a read fails.
@@ -36,6 +39,7 @@ private:
 
     bool _changed = false;
     Timer _timer;
+    Subscription _draftAbandoned;
 };
 
 } // namespace tessellor

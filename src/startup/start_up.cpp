@@ -1,6 +1,6 @@
 #include "startup/start_up.h"
 
-#include "engines/engines.h"
+#include "engines/engine_runner.h"
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
@@ -53,7 +53,7 @@ void StartUp::run(int step) {
     StartUp& self = instance();
     if (step == RESET && self._running)
         return;
-    Engines::cancelRun();
+    EngineRunner::instance().cancel();
     self.stop();
     self._step = step;
     self.work();
@@ -64,7 +64,7 @@ void StartUp::endLeagueWork() {
     cancelLoads();
     DraftUpdater::clear();
     AutoCycle::instance().cancel();
-    Engines::cancelRun();
+    EngineRunner::instance().cancel();
     leagueWorkEnding()();
     Global::setIsPopupOpen(false);
 }

@@ -1,4 +1,4 @@
-#include "engines/draft_picks.h"
+#include "engines/recommend_draft_picks.h"
 #include "league/calendar/nfl_week.h"
 #include "league/calendar/timezones.h"
 #include "league/results/league_details.h"
