@@ -2,6 +2,7 @@
 
 #include "server/server_services.h"
 #include "support/league/league_test.h"
+#include "support/server/sample_session.h"
 #include "support/server/test_local_server.h"
 
 #include <functional>
@@ -20,8 +21,6 @@ struct ServerWorld : LeagueWorld {
     void signIn();
     /// What the app does as it starts: it gets the server's clock, the environment data and the sport data.
     void loadGlobals();
-    /// Selects the account's first slot of a `LeagueProvider`.
-    LeaguePtr selectLeagueOf(const QString& provider);
     /// Runs the clock for longer than any call with all its retries takes, time-outs aside.
     void settle() { platform.scheduler.advance(std::chrono::seconds(30)); }
     /// How often an operation has reached the network.
