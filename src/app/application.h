@@ -5,6 +5,7 @@
 #include "projections/projection_services.h"
 #include "server/server_services.h"
 #include "simulator/simulator.h"
+#include "sites/mfl/mfl_services.h"
 #include "sites/site_clients.h"
 #include "startup/start_up_services.h"
 
@@ -27,6 +28,7 @@ struct Application {
 
     // Each site enters itself into `sites`.
     SiteClients sites;
+    MflServices myFantasyLeague;
 
     StartUpServices startUp;
 };

@@ -12,7 +12,7 @@
 #include "simulator/team_rosters.h"
 #include "sites/site_client.h"
 #include "sites/site_clients.h"
-#include "startup/failure_text.h"
+#include "platform/exception_text.h"
 #include "startup/start_up.h"
 
 #include <algorithm>
@@ -151,7 +151,7 @@ void DraftUpdater::runUpdate(State state) {
     } catch (const std::exception& failure) {
         const QString evidence =
             siteClient() ? QString::fromUtf8(writeJson(Json(siteClient()->draftData()))) : league().Export();
-        utility.reportError(moduleID, DRAFT_MESSAGE, {failureText(failure), ""}, {}, {evidence});
+        utility.reportError(moduleID, DRAFT_MESSAGE, {describeException(failure), ""}, {}, {evidence});
     }
 }
 

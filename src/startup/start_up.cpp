@@ -13,7 +13,7 @@
 #include "sites/site_clients.h"
 #include "startup/auto_cycle.h"
 #include "startup/draft_updater.h"
-#include "startup/failure_text.h"
+#include "platform/exception_text.h"
 
 // How a run is paced, repeated and ended. What its steps do is in start_up_steps.cpp.
 
@@ -153,7 +153,7 @@ void StartUp::reportFailure(const std::exception& failure) {
         Global::utility().reportError(moduleID, PLAYOFFS_UNRESOLVED);
     } else {
         const int number = LC_Status::instance().isDefaultSettingsChanged() ? LOAD_FAILED_WITH_OVERRIDES : LOAD_FAILED;
-        Global::utility().reportError(moduleID, number, {failureText(failure), ""}, {},
+        Global::utility().reportError(moduleID, number, {describeException(failure), ""}, {},
                                       {LeagueConfiguration::instance().Export()});
     }
     if (_runNumber == runNumber)

@@ -1,5 +1,6 @@
 #include "local_server/application/application_server.h"
 #include "local_server/application/database.h"
+#include "platform/exception_text.h"
 #include "platform/json.h"
 #include "support/app/app_test.h"
 #include "support/app/scripted_site.h"
@@ -121,7 +122,7 @@ TEST_F(StartUpTest, ASecondStartDuringALoadChangesNothing) {
 TEST_F(StartUpTest, ARestartAtAnyMomentLeavesNothingOfTheFirstLeague) {
     const ScriptedSite site = scriptedSite(LeagueProvider::MY_FANTASY_LEAGUE, {.teams = 8, .divisions = 2});
     const LeaguePtr first = addSlot(SiteCode::MFL, "1:1");
-    storeSetup(*first, {{"VER", 1.3}, {"leagueName", "Overridden"}});
+    storeSetup(*first, {{"VER", 1.3}, {"dynastyNextYearFactor", 0.25}});
     const LeaguePtr second = selectLeagueOf(MANUAL);
     ASSERT_TRUE(open(second));
     const std::vector<double> odds = details.getLastResult();
@@ -136,7 +137,7 @@ TEST_F(StartUpTest, ARestartAtAnyMomentLeavesNothingOfTheFirstLeague) {
 
         ASSERT_TRUE(open(second));
         settle();
-        EXPECT_EQ(league.leagueName(), "My League");
+        EXPECT_EQ(league.dynastyNextYearFactor(), DynastyRules::DYNASTY_NEXT_YEAR_FACTOR);
         EXPECT_EQ(details.getLastResult(), odds);
         EXPECT_EQ(utility.count("goToLandingPage"), 1);
         EXPECT_THAT(utility.messageIDs, IsEmpty());
@@ -252,7 +253,7 @@ TEST_F(StartUpTest, AStepThatThrowsIsRepeatedAndThenReported) {
         ASSERT_THAT(tries, SizeIs(each.tries));
         EXPECT_EQ(tries.back() - tries.front(), each.took);
     }
-    EXPECT_THAT(utility.errors.at(0).params, ElementsAre("0 - Error - broken - ", ""));
+    EXPECT_THAT(utility.errors.at(0).params, ElementsAre(describeException(std::runtime_error("broken")), ""));
     EXPECT_TRUE(parseJson(utility.errors.at(0).attachments.at(0).toUtf8())->is_object());
 }
 
@@ -285,7 +286,7 @@ TEST_P(StartUpFaultTest, TheLoadEndsAndNothingStoredIsLost) {
     AppWorld world;
     local::Database& database = world.localServer.database();
     const LeaguePtr slot = selectLeagueOf(MANUAL);
-    world.storeSetup(*slot, {{"VER", 1}, {"leagueName", "Overridden"}});
+    world.storeSetup(*slot, {{"VER", 1}, {"dynastyNextYearFactor", 0.25}});
     database.setAccountSetup(AccountProfile::accountNum(),
                              R"({"projectionProviderPercentages":[1,0,0],"cbsCredentials":"c2VjcmV0"})");
     const auto expectNothingLost = [&] {
@@ -293,7 +294,7 @@ TEST_P(StartUpFaultTest, TheLoadEndsAndNothingStoredIsLost) {
         const Json account = *parseJson(database.accountSetup(AccountProfile::accountNum())->toUtf8());
         EXPECT_EQ(element(member(account, "projectionProviderPercentages"), 0), 1);
         EXPECT_EQ(member(account, "cbsCredentials"), "c2VjcmV0");
-        EXPECT_EQ(member(world.storedSetup(*slot), "leagueName"), "Overridden");
+        EXPECT_EQ(member(world.storedSetup(*slot), "dynastyNextYearFactor"), 0.25);
     };
 
     for (const auto& [fault, answer] : faults) {
@@ -315,7 +316,7 @@ TEST_P(StartUpFaultTest, TheLoadEndsAndNothingStoredIsLost) {
     }
 
     EXPECT_TRUE(world.open(slot));
-    EXPECT_EQ(world.league.leagueName(), "Overridden");
+    EXPECT_EQ(world.league.dynastyNextYearFactor(), 0.25);
     expectNothingLost();
 }
 
