@@ -5,8 +5,10 @@
 #include "projections/projection_services.h"
 #include "server/server_services.h"
 #include "simulator/simulator.h"
+#include "sites/cbs/cbs_site.h"
 #include "sites/mfl/mfl_services.h"
 #include "sites/site_clients.h"
+#include "sites/yahoo/yahoo_services.h"
 #include "startup/start_up_services.h"
 
 namespace tessellor {
@@ -29,6 +31,8 @@ struct Application {
     // Each site enters itself into `sites`.
     SiteClients sites;
     MflServices myFantasyLeague;
+    CbsSite cbs;
+    YahooServices yahoo;
 
     StartUpServices startUp;
 };

@@ -33,8 +33,12 @@ Cycle cycleFromJson(const Json& json) {
     for (const Json& leagueId : elements(member(json, "dbLeagueIdsToProcess")))
         leagueIds.push_back(toInt(leagueId));
     const auto count = [&](const char* key) { return std::clamp(toInt(member(json, key)), 0, SparseList::MAX_INDEX); };
-    return {toNumber(member(json, "id"), 0), toText(member(json, "autoCycleMode")),
-            toText(member(json, "autoCycleFunction")), leagueIds, count("tabIndex"), count("numberOfLeagues")};
+    return {toNumber(member(json, "id"), 0),
+            toText(member(json, "autoCycleMode")),
+            toText(member(json, "autoCycleFunction")),
+            leagueIds,
+            count("tabIndex"),
+            count("numberOfLeagues")};
 }
 
 OrderedJson cycleToJson(const Cycle& cycle) {
@@ -116,7 +120,8 @@ void AutoCycle::initiateAutoCycle(const QString& mode, const QString& function) 
 void AutoCycle::loadNextTab() {
     const QString site = loadedSite();
     std::vector<int>& batch = _cycle.dbLeagueIdsToProcess;
-    const int kept = _cycle.numberOfLeagues / BATCHES + (_cycle.numberOfLeagues % BATCHES > _cycle.tabIndex + 1 ? 1 : 0);
+    const int kept =
+        _cycle.numberOfLeagues / BATCHES + (_cycle.numberOfLeagues % BATCHES > _cycle.tabIndex + 1 ? 1 : 0);
     if ((site != LeagueProvider::CBS && site != LeagueProvider::MY_FANTASY_LEAGUE) || kept == 0 ||
         kept >= std::ssize(batch))
         return;
@@ -135,7 +140,8 @@ void AutoCycle::loadNextTab() {
 
 void AutoCycle::handOver(ServerCall& call, int leagueId, const Cycle& cycle, const Task& then) {
     call = Server::instance().retrieveLeagueSetup(leagueId, [&call, leagueId, cycle, then](const ReturnValue& stored) {
-        const std::optional<QString> document = stored.succeeded() ? withCycle(stored.object.toText(), cycle) : std::nullopt;
+        const std::optional<QString> document =
+            stored.succeeded() ? withCycle(stored.object.toText(), cycle) : std::nullopt;
         if (!document)
             return;
         call = Server::instance().saveLeagueSetup(leagueId, *document, [then](const ReturnValue& saved) {

@@ -54,10 +54,9 @@ QString AutoCycleStatus::getDescription(int status) {
 }
 
 AutoCycleReport::AutoCycleReport()
-    : _subscriptions{
-          ServerSynchronization::documentApplied().connect([this](const Json& document) { read(document); }),
-          ServerSynchronization::documentBuilt().connect([this](Json& document) { write(document); }),
-          AccountProfile::cleared().connect([this] { clear(); })} {}
+    : _subscriptions{ServerSynchronization::documentApplied().connect([this](const Json& document) { read(document); }),
+                     ServerSynchronization::documentBuilt().connect([this](Json& document) { write(document); }),
+                     AccountProfile::cleared().connect([this] { clear(); })} {}
 
 void AutoCycleReport::read(const Json& document) {
     // Two leagues that went well have equal entries, so each entry that we hold accounts for only one stored entry.

@@ -29,8 +29,8 @@ struct AutoCycleReportInfo {
     bool operator==(const AutoCycleReportInfo&) const = default;
 };
 
-/// The auto-pilot's results so far. They travel from league to league in the stored set-ups: every load adds the entries
-/// that are new to us, and every save writes them all. A sign-off forgets them.
+/// The auto-pilot's results so far. They travel from league to league in the stored set-ups: every load adds the
+/// entries that are new to us, and every save writes them all. A sign-off forgets them.
 class AutoCycleReport : public SingleInstance<AutoCycleReport> {
 public:
     AutoCycleReport();

@@ -5,6 +5,7 @@
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
+#include "platform/exception_text.h"
 #include "platform/json.h"
 #include "platform/pacing.h"
 #include "server/account_profile.h"
@@ -12,7 +13,6 @@
 #include "simulator/team_rosters.h"
 #include "sites/site_client.h"
 #include "sites/site_clients.h"
-#include "platform/exception_text.h"
 #include "startup/start_up.h"
 
 #include <algorithm>
@@ -109,7 +109,8 @@ bool applySitePicks() {
 
 void applyRosterPicks() {
     for (int team = 0; team < league().numOfTeams(); ++team) {
-        for (const std::vector<PlayerOnTeam> roster = league().getTeamRoster(team); const PlayerOnTeam& player : roster) {
+        for (const std::vector<PlayerOnTeam> roster = league().getTeamRoster(team);
+             const PlayerOnTeam& player : roster) {
             if (player.draftPick != 0)
                 handleNewPlayer({team, player}, player.draftPick);
         }
@@ -139,7 +140,8 @@ void DraftUpdater::arm(State state, Millis delay) {
 
 void DraftUpdater::runUpdate(State state) {
     IUtility& utility = Global::utility();
-    if (league().leagueProvider() == LeagueProvider::MANUAL || StartUp::runningCalculations() || utility.isManualDraft())
+    if (league().leagueProvider() == LeagueProvider::MANUAL || StartUp::runningCalculations() ||
+        utility.isManualDraft())
         return;
     // A recommendation tries players out on the working rosters, which must not move under it.
     if (utility.isDraftRecommendationsRunning() || utility.isSimulatedDraftPage() ||
@@ -176,7 +178,9 @@ void DraftUpdater::doStep(State state) {
 }
 
 bool DraftUpdater::oneTimeUpdate() {
-    const auto isOverridden = [](int element) { return LC_Status::instance().getStatus(element) != LC_Status::DEFAULT; };
+    const auto isOverridden = [](int element) {
+        return LC_Status::instance().getStatus(element) != LC_Status::DEFAULT;
+    };
     if (!isOverridden(LC_OBJECT_INDEXES::TEAMS_ROSTER) && !isOverridden(LC_OBJECT_INDEXES::TEAMS_DRAFTPICKS)) {
         applySitePicks();
         return true;
@@ -198,7 +202,8 @@ bool DraftUpdater::checkJsonRosterPicksMatchTeamPicks() {
                 continue;
             const Player* player = league().getPlayer(rostered.playerID);
             Global::utility().reportWarning(moduleID, DRAFT_MESSAGE,
-                {team.name, player ? player->name : rostered.playerID, roundAndPick(pick), league().getTeam(*owner)->name});
+                                            {team.name, player ? player->name : rostered.playerID, roundAndPick(pick),
+                                             league().getTeam(*owner)->name});
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
+#include "platform/exception_text.h"
 #include "platform/pacing.h"
 #include "projections/projection_services.h"
 #include "server/account_profile.h"
@@ -13,7 +14,6 @@
 #include "sites/site_clients.h"
 #include "startup/auto_cycle.h"
 #include "startup/draft_updater.h"
-#include "platform/exception_text.h"
 
 // How a run is paced, repeated and ended. What its steps do is in start_up_steps.cpp.
 

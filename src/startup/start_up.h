@@ -34,8 +34,8 @@ public:
 
     StartUp();
 
-    /// `RESET` loads the selected league, unless a run is busy. `IMPORT_PROJECTIONS` computes the loaded one again under
-    /// the current blend. The first step is done before this returns.
+    /// `RESET` loads the selected league, unless a run is busy. `IMPORT_PROJECTIONS` computes the loaded one again
+    /// under the current blend. The first step is done before this returns.
     static void run(int step);
     static bool runningCalculations() { return instance()._running; }
 

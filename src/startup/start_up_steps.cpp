@@ -147,7 +147,8 @@ void StartUp::awaitLeague() {
     if ((site && site->loadFailed()) || Global::sportInfoLoadFailed())
         return giveUp();
     Global::utility().updateStartUpProgressBar(ReadingLeague, Progress::LEAGUE_READ * (site ? site->progress() : 1));
-    if ((site && !site->loadCompleted()) || !Global::sportInfoLoadComplete() || !hasEnded(NivellaInjuryFeed::instance()))
+    if ((site && !site->loadCompleted()) || !Global::sportInfoLoadComplete() ||
+        !hasEnded(NivellaInjuryFeed::instance()))
         return;
 
     readStoredSetup();

@@ -30,8 +30,12 @@ protected:
     }
 
     Json cycle(const std::vector<int>& batch, int tabIndex, const char* mode = AutoCycleMode::AUTO_PILOT) const {
-        return {{"id", 77}, {"autoCycleMode", mode}, {"autoCycleFunction", "lineup"},
-                {"dbLeagueIdsToProcess", batch}, {"tabIndex", tabIndex}, {"numberOfLeagues", ids.size()}};
+        return {{"id", 77},
+                {"autoCycleMode", mode},
+                {"autoCycleFunction", "lineup"},
+                {"dbLeagueIdsToProcess", batch},
+                {"tabIndex", tabIndex},
+                {"numberOfLeagues", ids.size()}};
     }
 
     LeaguePtr slot(int number) const { return AccountProfile::getLeagueByDBLeagueId(ids.at(number)); }
@@ -39,7 +43,8 @@ protected:
     QStringList openedPages() const {
         QStringList pages;
         for (const auto& page : platform.desktop.openedPages)
-            pages.append(page.target + ' ' + page.address.section("/my-account?autoLogin=true&host=myFantasyLeague&", 1));
+            pages.append(page.target + ' ' +
+                         page.address.section("/my-account?autoLogin=true&host=myFantasyLeague&", 1));
         return pages;
     }
 
@@ -57,7 +62,8 @@ TEST_F(AutoCycleTest, ALongCycleSplitsOffABatchAndMovesOnThroughTheMakersPage) {
     settle();
     EXPECT_EQ(utility.count("goToStartingLineupRecommendations"), 1);
     EXPECT_FALSE(storedSetup(*slot(0)).contains("autoCycle"));
-    EXPECT_EQ(storedSetup(*slot(3)), Json({{"leagueName", "Joe's"}, {"autoCycle", cycle({ids.begin() + 3, ids.end()}, 1)}}));
+    EXPECT_EQ(storedSetup(*slot(3)),
+              Json({{"leagueName", "Joe's"}, {"autoCycle", cycle({ids.begin() + 3, ids.end()}, 1)}}));
 
     RefusingSender sender(LeagueProvider::MY_FANTASY_LEAGUE);
     sender.setLineup({});
@@ -66,7 +72,10 @@ TEST_F(AutoCycleTest, ALongCycleSplitsOffABatchAndMovesOnThroughTheMakersPage) {
     EXPECT_EQ(storedSetup(*slot(1))["autoCycle"], cycle({ids.begin(), ids.begin() + 3}, 0));
     EXPECT_THAT(openedPages(), ElementsAre("_blank L=1-3&F=0%261", "_top L=1-1&F=0%261"));
     EXPECT_FALSE(pilot.isOn());
-    const Json entry{{"id", 77}, {"autoCycleMode", "auto-pilot"}, {"autoCycleFunction", "lineup"}, {"status", 2},
+    const Json entry{{"id", 77},
+                     {"autoCycleMode", "auto-pilot"},
+                     {"autoCycleFunction", "lineup"},
+                     {"status", 2},
                      {"message", "&quot;locked&quot;"}};
     EXPECT_EQ(storedSetup(*slot(0))["autoCycleReport"], Json::array({entry}));
 }

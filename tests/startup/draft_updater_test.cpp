@@ -26,7 +26,9 @@ protected:
         return isRostered;
     }
 
-    void sitePicks(int pick, const QString& playerID) { site.board[pick].player = {.playerID = playerID, .draftPick = pick}; }
+    void sitePicks(int pick, const QString& playerID) {
+        site.board[pick].player = {.playerID = playerID, .draftPick = pick};
+    }
 
     /// Whether the updater took a change from the site within a few reads.
     bool followed() {
@@ -53,7 +55,8 @@ TEST_F(DraftUpdaterTest, TheSitesBoardMovesTheRostersPickByPick) {
 
     for (int pick = NEXT_PICK; pick < NEXT_PICK + 3; ++pick) {
         const QString playerID = bestFreeAgent();
-        const int team = std::exchange(site.board[pick].teamID, pick % 2 ? SitePick::UNKNOWN_TEAM : site.board[pick].teamID);
+        const int team =
+            std::exchange(site.board[pick].teamID, pick % 2 ? SitePick::UNKNOWN_TEAM : site.board[pick].teamID);
         sitePicks(pick, playerID);
         ASSERT_TRUE(followed());
         EXPECT_TRUE(holds(team, playerID));
@@ -134,7 +137,9 @@ TEST_F(DraftUpdaterTest, APickWithoutAnOwnerIsReportedOnceAndEndsTheFollowing) {
 }
 
 TEST_F(DraftUpdaterTest, OverriddenRostersAreFollowedByHandIfTheirPicksAgree) {
-    const auto overrideRosters = [] { LC_Status::instance().setStatus(LC_OBJECT_INDEXES::TEAMS_ROSTER, LC_Status::OVERWRITTEN); };
+    const auto overrideRosters = [] {
+        LC_Status::instance().setStatus(LC_OBJECT_INDEXES::TEAMS_ROSTER, LC_Status::OVERWRITTEN);
+    };
     site.afterFullLoad = overrideRosters;
     ASSERT_TRUE(open(slot));
     settle();
@@ -149,8 +154,8 @@ TEST_F(DraftUpdaterTest, OverriddenRostersAreFollowedByHandIfTheirPicksAgree) {
     EXPECT_FALSE(open(slot));
     ASSERT_THAT(utility.warnings, SizeIs(1));
     EXPECT_THAT(utility.warnings[0].params,
-                ElementsAre(league.getTeam(0)->name, league.getPlayer(league.getTeamRoster(0)[0].playerID)->name, "3.03",
-                            league.getTeam(owner)->name));
+                ElementsAre(league.getTeam(0)->name, league.getPlayer(league.getTeamRoster(0)[0].playerID)->name,
+                            "3.03", league.getTeam(owner)->name));
 }
 
 } // namespace

@@ -228,8 +228,10 @@ TEST_F(StartUpTest, AStepThatThrowsIsRepeatedAndThenReported) {
         const char* id;
     } cases[] = {
         {SiteCode::MANUAL, "clear", [] { throw std::runtime_error("broken"); }, 7, 0ms, "STARTUP-003"},
-        {SiteCode::YAHOO, "checkForManualModeInseason", [] { throw std::runtime_error("broken"); }, 2, 1s, "STARTUP-003"},
-        {SiteCode::MANUAL, "draftRecommendationsCheckForManualMode", [] { throw PlayoffError(); }, 2, 0ms, "STARTUP-004"},
+        {SiteCode::YAHOO, "checkForManualModeInseason", [] { throw std::runtime_error("broken"); }, 2, 1s,
+         "STARTUP-003"},
+        {SiteCode::MANUAL, "draftRecommendationsCheckForManualMode", [] { throw PlayoffError(); }, 2, 0ms,
+         "STARTUP-004"},
         {SiteCode::MANUAL, "draftRecommendationsCheckForManualMode",
          [] {
              LC_Status::instance().setStatus(LC_OBJECT_INDEXES::MAX_ROSTER_LIMITS, LC_Status::SAVED);

@@ -10,8 +10,8 @@ namespace tessellor {
 
 void signInToSampleAccount(const local::LocalServerOptions& account, const Wait& wait) {
     ReturnValue answer;
-    const ServerCall login =
-        Server::instance().loginUser(account.email, account.password, [&](const ReturnValue& given) { answer = given; });
+    const ServerCall login = Server::instance().loginUser(account.email, account.password,
+                                                          [&](const ReturnValue& given) { answer = given; });
     if (!wait([&] { return !login.isPending(); }) || !answer.succeeded())
         throw std::runtime_error("the sample account cannot be signed in to");
     AccountProfile::readData(account.email, account.password, answer.object);
