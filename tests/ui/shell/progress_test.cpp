@@ -1,0 +1,55 @@
+#include "ui/shell/progress/progress_texts.h"
+#include "ui/shell/shell_test.h"
+
+namespace tessellor {
+namespace {
+
+using Progress = ShellTest;
+
+TEST(DisplayTime, UsesTheLargestUnitThatFits) {
+    const std::pair<int, QString> cases[] = {
+        {0, "0 seconds"},     {59, "59 seconds"},  {60, "1 minutes"},  {90, "1.5 minutes"},
+        {3599, "60 minutes"}, {5400, "1.5 hours"}, {90'000, "1 days"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(displayTime(seconds), text);
+}
+
+TEST_F(Progress, TheStripEstimatesFromItsLastShowing) {
+    const auto strip = [&](const char* name) { return view.hgProgress()->property(name).toString(); };
+    platform.clock.skip(1h);
+    bridge.toggleStartUpProgressBar(true);
+    EXPECT_EQ(strip("percent"), "0%");
+
+    bridge.updateStartUpProgressBar(0, 0);
+    EXPECT_EQ(strip("percent"), "0.00%");
+    EXPECT_EQ(strip("timeRemaining"), "");
+
+    platform.clock.skip(90s);
+    bridge.updateStartUpProgressBar(8, 0.5);
+    EXPECT_EQ(strip("currentTask"), "Calculating playoff probabilities");
+    EXPECT_EQ(strip("percent"), "50.0%");
+    EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.5 minutes");
+}
+
+TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
+    SecondaryProgressBox& box = shell.secondaryProgressBox;
+    box.openProgressBox("VX", 7, {"One", "Two", "Three"});
+    platform.clock.skip(10s);
+    box.updateProgressBox(2, 0.5);
+    box.closeProgressBox();
+    box.updateProgressBox(1, 0.25);
+
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_EQ(box.property("title"), "QRW-Progress: VX-007");
+    EXPECT_EQ(column(box.taskList(), "text"), QStringList({"+ One", "+ Two", "    Three"}));
+    EXPECT_EQ(box.property("fraction"), 0.25);
+    EXPECT_EQ(box.property("completionTime"), "Estimated time to complete: 30 seconds");
+
+    box.openProgressBox("VX", 7, {"Four"});
+    EXPECT_EQ(column(box.taskList(), "text"), QStringList({"    Four"}));
+    EXPECT_EQ(box.property("completionTime"), "");
+}
+
+} // namespace
+} // namespace tessellor

@@ -1,0 +1,123 @@
+#include "driver/app/app_driver.h"
+
+#include "app/window/pelmark_mobile.h"
+#include "league/services/global.h"
+#include "server/account_profile.h"
+#include "server/server.h"
+#include "startup/start_up.h"
+#include "ui/shell/home_view.h"
+#include "ui/style/popup_controller.h"
+#include "ui/style/popup_stack.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <optional>
+
+namespace tessellor {
+
+/// Takes the browser's place for as long as it lives.
+class BrowserRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    BrowserRecorder() {
+        for (const char* scheme : SCHEMES)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~BrowserRecorder() override {
+        for (const char* scheme : SCHEMES)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    Q_INVOKABLE void open(const QUrl& address) { addresses << address.toString(QUrl::FullyEncoded); }
+
+    QStringList addresses;
+
+private:
+    static constexpr const char* SCHEMES[] = {"http", "https"};
+};
+
+local::LocalServerOptions quickServerOptions(int week) {
+    return {.week = week, .size = SampleSize::Small, .passwordRounds = 1};
+}
+
+AppDriver::AppDriver(const local::LocalServerOptions& options)
+    : _local(options), _browser(std::make_unique<BrowserRecorder>()) {
+    restart();
+}
+
+AppDriver::~AppDriver() = default;
+
+void AppDriver::restart(const SettingValues& settings) {
+    SettingValues values = settings;
+    values.insert({"pacing", "quick"});
+    values.insert(server().settings().begin(), server().settings().end());
+
+    _app.reset();
+    _app = std::make_unique<PelmarkMobile>(values, _home.path());
+    attach(_app->window());
+    resize(PHONE);
+    waitFor("homeView");
+}
+
+void AppDriver::signIn() {
+    const local::LocalServerOptions& account = server().options();
+    std::optional<ReturnValue> answer;
+    const ServerCall call = Server::instance().loginUser(account.email, account.password,
+                                                         [&](const ReturnValue& value) { answer = value; });
+    waitUntil("the sign-in", [&] { return answer && answer->succeeded(); });
+    AccountProfile::readData(account.email, account.password, answer->object);
+    AccountProfile::getAccountSetup();
+    waitUntil("the account's set-up", AccountProfile::loadCompleted);
+}
+
+LeaguePtr AppDriver::startLeague(const QString& provider, int skip) {
+    for (const LeaguePtr& league : AccountProfile::leagues()) {
+        if (league->provider != provider || skip-- > 0)
+            continue;
+        homeView().closeLeague();
+        AccountProfile::setSelectedLeague(league);
+        AccountProfile::loadRightProductType(*league);
+        homeView().restartSeasonCalculator();
+        return league;
+    }
+    throw DriverError("The account has no such slot of " + provider);
+}
+
+void AppDriver::waitForLeague() {
+    waitUntil("the league to load", [] {
+        if (PopupController* popup = PopupStack::instance().top(); popup && Global::IsPopupOpen())
+            popup->dismiss();
+        return !StartUp::runningCalculations();
+    });
+}
+
+void AppDriver::openLeague(const QString& provider, int skip) {
+    if (!AccountProfile::isSignedIn())
+        signIn();
+    startLeague(provider, skip);
+    waitForLeague();
+}
+
+void AppDriver::waitForPage(PageNumber page) {
+    waitUntil("page " + QString::number(static_cast<int>(page)),
+              [page] { return homeView().getCurrentPage() == page; });
+}
+
+void AppDriver::chooseFromMenu(const QString& entry) {
+    tap("topRightMenu");
+    tap("menu/" + entry);
+}
+
+Screens& AppDriver::screens() {
+    return _app->screens();
+}
+
+const QStringList& AppDriver::openedPages() const {
+    return _browser->addresses;
+}
+
+} // namespace tessellor
+
+#include "app_driver.moc"

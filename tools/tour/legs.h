@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tessellor {
+
+class AppDriver;
+
+/// Each leg of the tour gets a freshly started app, and saves a picture of everything it comes by.
+namespace tour {
+
+void shell(AppDriver& app);
+
+} // namespace tour
+
+} // namespace tessellor

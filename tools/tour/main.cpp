@@ -1,0 +1,59 @@
+#include "driver/app/app_driver.h"
+#include "tour/legs.h"
+#include "ui/shell/window/app_window.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace tessellor;
+
+struct Leg {
+    const char* name;
+    void (*walk)(AppDriver&);
+};
+
+constexpr Leg LEGS[] = {
+    {"shell", tour::shell},
+};
+
+void walk(const Leg& leg) {
+    AppDriver app;
+    leg.walk(app);
+    if (!app.qmlWarnings().isEmpty())
+        throw DriverError(QString("QML warned during the leg ") + leg.name);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    prepareOffscreenRun();
+    AppWindow::prepare();
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Taps through the app and saves pictures of it at phone and tablet size.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("folder", "Where the pictures go.");
+    parser.addPositionalArgument("legs", "The legs to walk; all by default.", "[legs...]");
+    parser.process(application);
+    QStringList legs = parser.positionalArguments();
+    if (legs.isEmpty())
+        parser.showHelp(EXIT_FAILURE);
+    qputenv("TESSELLOR_PICTURES", legs.takeFirst().toLocal8Bit());
+
+    try {
+        for (const Leg& leg : LEGS) {
+            if (legs.isEmpty() || legs.contains(leg.name))
+                walk(leg);
+        }
+    } catch (const std::exception& error) {
+        QTextStream(stderr) << "tessellor-tour: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
