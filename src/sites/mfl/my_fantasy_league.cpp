@@ -55,11 +55,15 @@ std::function<HttpRequest()> requestFor(const QString& address, const char* trac
     };
 }
 
-/// A slot can be older than a change of password, so its credentials only replace those of another user.
+/// A slot can be older than a change of password, so its credentials only fill a gap or replace those of another
+/// user. There is no telling of a gap until the account's set-up has been read.
 void adoptCredentials(const QString& credentials) {
     QString& stored = AccountProfile::signIns().mflCredentials;
-    if (credentials.isEmpty() ||
-        (!stored.isEmpty() && Global::decodeCredentials(stored).user == Global::decodeCredentials(credentials).user))
+    const bool mayBeOnServer = AccountProfile::isSignedIn() && !AccountProfile::loadCompleted();
+    const bool isNews = stored.isEmpty()
+                            ? !mayBeOnServer
+                            : Global::decodeCredentials(stored).user != Global::decodeCredentials(credentials).user;
+    if (credentials.isEmpty() || !isNews)
         return;
     stored = credentials;
     AccountProfile::saveAccountSetup();

@@ -185,6 +185,11 @@ TEST_F(MflClient, ASlotsCredentialsDoNotUndoAChangeOfPassword) {
     stored = Global::encodeCredentials("somebody else", "new");
     ASSERT_TRUE(open(seasonSlot));
     EXPECT_EQ(stored, ofSlot);
+
+    stored.clear();
+    AccountProfile::getAccountSetup();
+    startOpening(seasonSlot);
+    EXPECT_EQ(stored, "") << "the server's are on their way";
 }
 
 } // namespace
