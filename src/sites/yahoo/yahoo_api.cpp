@@ -47,7 +47,7 @@ QString fitForReport(const QByteArray& answer) {
 
 void cacheFirstLeagueList(const Leagues& leagues) {
     Json& cached = AccountProfile::signIns().YahooLeagueListJSON;
-    if (cached.is_null() || cached == "") {
+    if (!cached.is_array()) {
         cached = yahoo::leagueListToJson(leagues, yahoo::Numbering::None);
         AccountProfile::saveAccountSetup();
     }
@@ -112,11 +112,12 @@ void YahooAPI::fetch(Channel& channel, const char* label, std::function<QString(
     };
     channel.awaitsSignIn = false;
     // The retries are counted across all channels, so `handleIOError` makes them and the policy allows none.
-    channel.request.send({.request = [address = std::move(address)] { return HttpRequest{.url = address()}; },
-                          .read = read,
-                          .retry = {},
-                          .giveUp = [this, &channel, label](const auto& failure) { giveUp(channel, label, failure); },
-                          .intercept = [this, &channel](const auto& failure) { return handleIOError(channel, failure); }});
+    channel.request.send(
+        {.request = [address = std::move(address)] { return HttpRequest{.url = address()}; },
+         .read = read,
+         .retry = {},
+         .giveUp = [this, &channel, label](const auto& failure) { giveUp(channel, label, failure); },
+         .intercept = [this, &channel](const auto& failure) { return handleIOError(channel, failure); }});
 }
 
 /// False when the retries are spent.

@@ -156,13 +156,12 @@ void writeRoster(Document& document, const KeyedLeague& league, int team) {
     // Yahoo makes the lineups only when the draft is over.
     if (league.sample.isDrafting())
         return;
-    const SampleLineup& lineup = league.sample.lineup(league.sample.lineupWeek(), team);
-    for (std::size_t slot = 0; slot < lineup.starters.size(); ++slot) {
-        if (lineup.starters[slot] != NO_SAMPLE_PLAYER)
-            writePlayer(document, league.season, lineup.starters[slot], slotName(league.sample.lineupSlots[slot]));
+    const std::vector<int>& starters = league.sample.lineup(league.sample.lineupWeek(), team).starters;
+    for (const int player : league.sample.teams[team].roster) {
+        const auto slot = std::ranges::find(starters, player);
+        writePlayer(document, league.season, player,
+                    slot == starters.end() ? "BN" : slotName(league.sample.lineupSlots[slot - starters.begin()]));
     }
-    for (const int player : lineup.bench)
-        writePlayer(document, league.season, player, "BN");
 }
 
 void writeRosterPositions(Document& document, const SampleLeague& sample) {
@@ -221,7 +220,8 @@ void writeMatchup(Document& document, const KeyedLeague& league, int week, const
         const bool isTied = points(game.home) == points(game.away);
         document.add("is_tied", isTied ? 1 : 0);
         if (!isTied)
-            document.add("winner_team_key", league.teamKey(points(game.home) > points(game.away) ? game.home : game.away));
+            document.add("winner_team_key",
+                         league.teamKey(points(game.home) > points(game.away) ? game.home : game.away));
     }
     const auto sides = document.open("teams");
     for (const int team : {game.away, game.home}) {
