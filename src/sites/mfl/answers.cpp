@@ -238,7 +238,8 @@ std::optional<std::vector<PositionRules>> parseRulesXML(const QByteArray& xml) {
 
 std::optional<Reply> parseReply(const QByteArray& xml) {
     return parse(xml, [](const XmlNode& root) {
-        return Reply{isError(root), root.children().empty() ? root.text() : root.toXml(), root.attribute("MFL_USER_ID")};
+        return Reply{isError(root), root.children().empty() ? root.text() : root.toXml(),
+                     root.attribute("MFL_USER_ID")};
     });
 }
 

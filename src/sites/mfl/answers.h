@@ -93,8 +93,8 @@ struct FranchiseWeek {
 };
 
 struct Game {
-    std::vector<FranchiseWeek> sides;    ///< Away, then home.
-    std::vector<FranchiseWeek> grouped;  ///< Listed one level further down; they have a score but no result.
+    std::vector<FranchiseWeek> sides;   ///< Away, then home.
+    std::vector<FranchiseWeek> grouped; ///< Listed one level further down; they have a score but no result.
 };
 
 struct WeekAnswer {

@@ -135,7 +135,7 @@ QString unitOf(const LeagueAnswer& answer, const QString& divisionID) {
         return divisionID;
     const auto division = std::ranges::find(answer.divisions, divisionID, &Division::id);
     return answer.playerLimitUnit == "CONFERENCE" && division != answer.divisions.end() ? division->conference
-                                                                                         : QString();
+                                                                                        : QString();
 }
 
 void applyDivisionNames(LeagueConfiguration& league, const LeagueAnswer& answer) {

@@ -229,12 +229,11 @@ void MyFantasyLeague::loadNflSchedule() {
 }
 
 void MyFantasyLeague::loadWeeklyResults() {
-    fetch("weeklyResults&W=YTD", "Weekly Results Request", mfl::parseWeeklyResultsXML,
-          [this](const auto& weeks) {
-              mfl::applyWeeklyResults(league(), weeks, {_loaded.players, _loaded.isAllPlay, _loaded.teamsPlaying});
-              addProgress(STEP_PROGRESS);
-              loadRosters();
-          });
+    fetch("weeklyResults&W=YTD", "Weekly Results Request", mfl::parseWeeklyResultsXML, [this](const auto& weeks) {
+        mfl::applyWeeklyResults(league(), weeks, {_loaded.players, _loaded.isAllPlay, _loaded.teamsPlaying});
+        addProgress(STEP_PROGRESS);
+        loadRosters();
+    });
 }
 
 void MyFantasyLeague::loadRosters() {

@@ -15,7 +15,8 @@ namespace tessellor {
 
 MyFantasyLeagueSetLineup::MyFantasyLeagueSetLineup()
     : LineupSender(LeagueProvider::MY_FANTASY_LEAGUE),
-      MyFantasyLeagueSender({.moduleID = moduleID, .action = PendingAction::LINEUP, .retries = 6, .isRepeatable = true}),
+      MyFantasyLeagueSender(
+          {.moduleID = moduleID, .action = PendingAction::LINEUP, .retries = 6, .isRepeatable = true}),
       _rereadCancellation(SiteClients::instance().cancelled.connect([this] { _reread.cancel(); })) {}
 
 void MyFantasyLeagueSetLineup::setLineup(const std::vector<LineupChoice>& lineUpArray) {
@@ -62,7 +63,8 @@ void MyFantasyLeagueSetLineup::rereadLineups() {
 // ---- Claims
 
 MyFantasyLeagueSetWaiver::MyFantasyLeagueSetWaiver()
-    : MyFantasyLeagueSender({.moduleID = moduleID, .action = PendingAction::WAIVER, .retries = 6, .isRepeatable = false}) {}
+    : MyFantasyLeagueSender(
+          {.moduleID = moduleID, .action = PendingAction::WAIVER, .retries = 6, .isRepeatable = false}) {}
 
 void MyFantasyLeagueSetWaiver::setWaiver(const WaiverRec& waiver) {
     if (isSending())
@@ -86,7 +88,8 @@ void MyFantasyLeagueSetWaiver::onEnded(Outcome outcome, const QString& text) {
 // ---- Trades
 
 MyFantasyLeagueSendTrade::MyFantasyLeagueSendTrade()
-    : MyFantasyLeagueSender({.moduleID = moduleID, .action = PendingAction::TRADE, .retries = 21, .isRepeatable = false}) {}
+    : MyFantasyLeagueSender(
+          {.moduleID = moduleID, .action = PendingAction::TRADE, .retries = 21, .isRepeatable = false}) {}
 
 void MyFantasyLeagueSendTrade::sendTrade(const TradeProposal& tradeObject) {
     if (isSending()) {

@@ -115,7 +115,8 @@ TEST_F(MflClient, LastSeasonsDraftIsOptional) {
 
 TEST_F(MflClient, ExportsMoveToTheLeaguesOwnHost) {
     platform.settings.set({{"mfl/address", "www.site.test/mfl"}, {"mfl/domain", "site.test"}});
-    answer("TYPE=league", local::MflExport::league(site.league(), {{2016, "http://www7.site.test/2016/home/10001"}}), 1);
+    answer("TYPE=league", local::MflExport::league(site.league(), {{2016, "http://www7.site.test/2016/home/10001"}}),
+           1);
     ASSERT_TRUE(open(seasonSlot));
     EXPECT_NEAR(client.progress(), 1.14285614, 1e-9);
     ASSERT_TRUE(open(draftSlot));

@@ -76,7 +76,8 @@ void expectGroup(int group, int positionID) {
 
     std::map<QString, double> expected = samplePoints(group);
     for (qsizetype item = 0; item < items.size(); ++item) {
-        const QString name = items[item].endsWith(" Touchdown") && group != ScoringRule::KICKING ? "Touchdown" : items[item];
+        const QString name =
+            items[item].endsWith(" Touchdown") && group != ScoringRule::KICKING ? "Touchdown" : items[item];
         EXPECT_NEAR((*points)[item], expected[name], 1e-9) << items[item].toStdString();
     }
 }

@@ -11,7 +11,6 @@
 #include <optional>
 #include <set>
 
-
 namespace tessellor::local::MflExport {
 
 namespace {
