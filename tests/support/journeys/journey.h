@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace tessellor {
 
 /// A test that uses the real app through its window. Any warning from QML fails it.
@@ -13,6 +15,17 @@ protected:
     using AppDriver::AppDriver;
 
     void TearDown() override { EXPECT_EQ(qmlWarnings().join('\n'), ""); }
+};
+
+/// A journey that opens a web page.
+class WebJourney : public Journey {
+protected:
+    using Journey::Journey;
+
+    void SetUp() override {
+        if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+            GTEST_SKIP() << "The web view's sandbox would end the process for root: run this through ./test";
+    }
 };
 
 } // namespace tessellor

@@ -8,7 +8,7 @@ namespace {
 
 TEST(DensityClass, ChangesAt200AndAbove280) {
     for (const auto& [dpi, density] : {std::pair{199, 160}, {200, 240}, {280, 240}, {281, 320}})
-        EXPECT_EQ(densityClass(dpi), density);
+        EXPECT_EQ(DPITestClass::densityClass(dpi), density);
 }
 
 TEST(Zoom, HoldsEachAxisBetweenOneAndFourAndLeavesNoGap) {

@@ -153,7 +153,7 @@ Window {
             spacing: Theme.small
 
             Repeater {
-                model: Object.keys(Images.paths)
+                model: Object.keys(ImagesClass.paths)
 
                 IconTile {
                     required property string modelData

@@ -29,7 +29,7 @@ bool isBackKey(const QEvent& event) {
 
 } // namespace
 
-int densityClass(int dotsPerInch) {
+int DPITestClass::densityClass(int dotsPerInch) {
     if (dotsPerInch < 200)
         return 160;
     return dotsPerInch <= 280 ? 240 : 320;
@@ -47,7 +47,7 @@ AppWindow::AppWindow() {
     QGuiApplication::styleHints()->setWheelScrollLines(WHEEL_LINES);
 
     const ScreenMetrics screen = Desktop::instance().screen();
-    const double density = static_cast<double>(densityClass(screen.dpi)) / POINT_DPI;
+    const double density = static_cast<double>(DPITestClass::densityClass(screen.dpi)) / POINT_DPI;
     const QSize size = (PHONE_POINTS * density).boundedTo({screen.width, screen.height});
 
     _engine.addImportPath("qrc:/qt/qml");

@@ -7,8 +7,10 @@ class QQuickWindow;
 
 namespace tessellor {
 
+namespace DPITestClass {
 /// The density class of a screen with so many dots per inch: 160, 240 or 320.
 int densityClass(int dotsPerInch);
+} // namespace DPITestClass
 
 /// The window, showing the home view. It needs a `Shell` and a `Desktop`, and must end before any controller does.
 class AppWindow : public QObject {

@@ -3,6 +3,6 @@ import Tessellor.Style
 
 // The mark of a section that can be opened.
 Icon {
-    name: Images.named(UIIndexes.text("maximizeImageSource"))
+    name: ImagesClass.named(UIIndexes.text("maximizeImageSource"))
     color: Theme.muted
 }

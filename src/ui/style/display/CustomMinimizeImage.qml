@@ -3,6 +3,6 @@ import Tessellor.Style
 
 // The mark of a section that can be closed.
 Icon {
-    name: Images.named(UIIndexes.text("minimizeImageSource"))
+    name: ImagesClass.named(UIIndexes.text("minimizeImageSource"))
     color: Theme.muted
 }

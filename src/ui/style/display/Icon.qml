@@ -1,7 +1,7 @@
 import QtQuick
 import Tessellor.Style
 
-// One of the pictures of `Images`.
+// One of the pictures of `ImagesClass`.
 Item {
     id: root
 
@@ -16,7 +16,7 @@ Item {
 
     Stroke {
         anchors.fill: parent
-        path: Images.paths[root.name] ?? ""
+        path: ImagesClass.paths[root.name] ?? ""
         color: root.color
         weight: root.weight
     }

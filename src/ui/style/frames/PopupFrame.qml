@@ -13,7 +13,7 @@ PopupSurface {
     // Whether the close button fades the popup out, rather than asking its controller to dismiss it.
     property bool closesSoftly: false
 
-    header: TitleBar {
+    header: CustomTitleWindowSkin {
         id: bar
 
         titleColor: Theme.rgb(Colors.WHITE)

@@ -20,32 +20,15 @@ T.Button {
         focused: root.visualFocus || root.down
         statusColor: root.statusColor
     }
-    contentItem: PlainLabel {
-        verticalAlignment: Text.AlignVCenter
-        text: root.text === "" ? root.placeholderText : root.text
-        color: root.text === "" ? Theme.muted : UIIndexes.color("pullDownTextColor")
-        font: UIIndexes.font("pullDownText")
-        elide: Text.ElideRight
-        wrapMode: Text.NoWrap
+    contentItem: CustomDDLTextInput {
+        choice: root.text
+        prompt: root.placeholderText
     }
 
-    Rectangle {
+    CustomDDLButton {
         anchors.right: parent.right
-        anchors.rightMargin: 7
+        anchors.rightMargin: (root.height - height) / 2
         anchors.verticalCenter: parent.verticalCenter
-        width: 30
-        height: 30
-        radius: Theme.controlRadius - 3
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.alpha(Theme.rgb(Colors.GRAY), root.down ? 0.2 : 0.5) }
-            GradientStop { position: 1; color: Theme.rgb(Colors.DARK_GRAY17) }
-        }
-
-        Icon {
-            anchors.centerIn: parent
-            name: "down"
-            size: 14
-            weight: 3
-        }
+        idle: root.enabled && !root.down
     }
 }

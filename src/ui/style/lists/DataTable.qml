@@ -59,6 +59,7 @@ ColumnLayout {
 
                     objectName: root.objectName + ".header." + modelData.key
                     width: modelData.width || root.sharedWidth
+                    height: root.shownColumns.some(column => column.sortable) ? Theme.touchSize : implicitHeight
                     text: modelData.title
                     alignment: modelData.alignment
                     enabled: modelData.sortable

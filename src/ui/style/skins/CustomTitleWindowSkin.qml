@@ -8,7 +8,7 @@ Item {
 
     property string title
     property string iconName
-    property color titleColor
+    property color titleColor: UIIndexes.color("headerTextColor")
     property color chromeColor
     property bool closable: true
     property bool active: true
@@ -58,11 +58,9 @@ Item {
             maximumLineCount: 2
             wrapMode: Text.Wrap
         }
-        IconButton {
+        CustomTitleWindowCloseButton {
             objectName: "closeButton"
             visible: root.closable
-            iconName: "close"
-            text: "Close"
             color: root.titleColor
             onClicked: root.closeRequested()
         }
