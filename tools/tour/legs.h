@@ -8,6 +8,7 @@ class AppDriver;
 namespace tour {
 
 void shell(AppDriver& app);
+void team(AppDriver& app);
 
 } // namespace tour
 

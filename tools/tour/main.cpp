@@ -19,6 +19,7 @@ struct Leg {
 
 constexpr Leg LEGS[] = {
     {"shell", tour::shell},
+    {"team", tour::team},
 };
 
 void walk(const Leg& leg) {

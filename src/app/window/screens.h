@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/shell/shell.h"
+#include "ui/team/team_screens.h"
 
 namespace tessellor {
 
@@ -10,6 +11,7 @@ namespace tessellor {
 struct Screens {
     Shell shell;
     Dialogs dialogs;
+    TeamScreens team;
 };
 
 } // namespace tessellor

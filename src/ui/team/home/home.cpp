@@ -1,0 +1,99 @@
+#include "ui/team/home/home.h"
+
+#include "league/results/league_details.h"
+#include "league/services/global.h"
+#include "league/setup/league_configuration.h"
+#include "ui/shell/figure_texts.h"
+#include "ui/shell/page_status.h"
+#include "ui/shell/popups/team_picker.h"
+#include "ui/team/home/standings_table.h"
+#include "ui/team/home/team_outlook.h"
+
+#include <cmath>
+
+namespace tessellor {
+
+namespace {
+
+constexpr auto INSTRUCTIONS =
+    "The large figure is the chance that your team wins the league, from a simulation of every game still to be "
+    "played. All advice in this app aims to raise it.\n\nTo see another team's chances, pick it above the roster.";
+
+QString championshipOf(const QString& season) {
+    return season + " Championship";
+}
+
+RowModel::Row laterSeason(const QString& season, int weekIndex, int team) {
+    return {{"title", championshipOf(season)},
+            {"chance", chanceText(LeagueDetails::instance().getPlayoffProjection(Week{weekIndex}, team, 0))}};
+}
+
+} // namespace
+
+// Nobody has won a game during the draft, so there the roster has more to say than the standings.
+Home::Home(PageNumber number)
+    : AbstractPage(number, "Team/TeamOverviewView", {number == PageNumber::MyTeam ? "My Team" : "Home", INSTRUCTIONS}),
+      _showsRoster(number == PageNumber::MyTeam) {}
+
+void Home::refresh() {
+    if (PageStatus::needsToBeCleared(PageStatus::Home)) {
+        clearPage();
+        PageStatus::markCleared(PageStatus::Home);
+    }
+    update();
+}
+
+void Home::clearPage() {
+    _pickedTeamId.reset();
+    for (QString* text : {&_teamName, &_winChampionship, &_playOffResults, &_projFP})
+        text->clear();
+    _championshipShare = 0;
+    for (RowModel* list : {&_laterSeasons, &_matchups, &_allTeams, &_roster})
+        list->clear();
+    emit changed();
+}
+
+void Home::pickTeam() {
+    chooseTeam(_teamId, [this](int team) {
+        _pickedTeamId = team;
+        showTeam(team);
+    });
+}
+
+QString Home::myTeamName() const {
+    return (_teamName + " Win Probabilities").trimmed();
+}
+
+void Home::update() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const QString& criteria = league.regSeasonWinCriteria();
+    _seasonProbPanelTitle = championshipOf(Global::getCurrentYear());
+    _hasPlayoffs = league.numPlayoffWeeks() > 0;
+    _week = shownWeek();
+    _teamStandings = "Team Standings: " + QString(criteria).replace("Points", "Pts");
+    _standingsUnit = criteria == RegSeasonWinCriteria::WINS ? "Wins" : "Points";
+    _allTeams.setRows(standingsRows(_pickedTeamId.value_or(league.myTeamID())));
+    showTeam(league.myTeamID());
+}
+
+void Home::showTeam(int team) {
+    _teamId = team;
+    _teamName = nameOfTeam(team);
+
+    const double chance = championshipChance(team);
+    _winChampionship = chanceText(chance);
+    _championshipShare = std::isnan(chance) ? 0 : chance;
+    if (LeagueConfiguration::instance().isDynastyLeague())
+        _laterSeasons.setRows({laterSeason(Global::getNextYear(), NEXT_YEAR_WEEK, team),
+                               laterSeason(Global::getYearPlusTwo(), YEAR_PLUS_TWO_WEEK, team)});
+    else
+        _laterSeasons.clear();
+    _playOffResults = _hasPlayoffs ? chanceText(playoffChance(team)) : QString();
+
+    _projFP = oneDecimal(projectedPoints(team));
+    _matchups.setRows(FantasyPointsVsTeams::ofTeam(team));
+    _roster.setRows(rosterProjections(team));
+    emit changed();
+}
+
+} // namespace tessellor
