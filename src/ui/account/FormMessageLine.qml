@@ -1,0 +1,11 @@
+import QtQuick
+import Tessellor.Style
+import Tessellor.Account
+
+MessageLine {
+    required property FormMessage message
+
+    objectName: "msg"
+    text: message.text
+    isError: message.isError
+}

@@ -1,0 +1,163 @@
+#include "league/setup/enumerations.h"
+#include "server/account_profile.h"
+#include "server/server_synchronization.h"
+#include "startup/start_up.h"
+#include "ui/account/forms/provider_selection.h"
+#include "ui/account/page/account.h"
+#include "ui/account/sites/site_forms.h"
+#include "ui/dialogs/alert_box.h"
+#include "ui/shell/home_view.h"
+
+#include <algorithm>
+
+namespace tessellor {
+
+namespace {
+
+bool isComplete(const League& slot) {
+    return !slot.name.isEmpty() && !slot.provider.isEmpty() && !slot.accountNum.isEmpty();
+}
+
+QString reenterQuestion(const League& slot) {
+    return "By selecting Re-Enter, you indicate you intend to delete your old league information and load a new "
+           "league. You are allowed to do this up to three times. You currently have " +
+           QString::number(slot.deletesAllowed) + " re-enters remaining.";
+}
+
+} // namespace
+
+bool Account::isBusy() const {
+    return StartUp::runningCalculations() || _slotChange.isPending();
+}
+
+SiteForms* Account::formsOf(const QString& provider) const {
+    const auto found = _siteForms.find(provider);
+    return found == _siteForms.end() ? nullptr : found->second;
+}
+
+/// Whatever still runs for another league would otherwise take this slot for its own, and save into it.
+void Account::select(const LeaguePtr& slot) {
+    if (const LeaguePtr earlier = AccountProfile::selectedLeague(); earlier && earlier != slot)
+        homeView().closeLeague();
+    AccountProfile::setSelectedLeague(slot);
+    AccountProfile::loadRightProductType(*slot);
+    updateUI();
+}
+
+void Account::openSlot(int leagueId) {
+    const LeaguePtr slot = AccountProfile::getLeagueByDBLeagueId(leagueId);
+    if (!slot || isBusy())
+        return;
+    Functions::ServerSynchronization::setNeedToSaveJSON(true);
+    Functions::ServerSynchronization::setNeedToSaveWinMetrics(true);
+    Functions::ServerSynchronization::setNeedToUpdateLoginCount(true);
+    AccountProfile::loadRightProductType(*slot);
+
+    if (!isComplete(*slot)) {
+        setupLeague(slot);
+    } else if (SiteForms* forms = formsOf(slot->provider)) {
+        select(slot);
+        forms->openLeague(slot);
+    }
+}
+
+void Account::setupLeague(const LeaguePtr& slot) {
+    select(slot);
+    if (AccountProfile::getProvider(slot->subscription) == SiteCode::NOT_CHOSEN)
+        ProviderSelection::instance().display(slot);
+    else
+        leagueProvider_changeHandler(slot);
+}
+
+void Account::leagueProvider_changeHandler(const LeaguePtr& slot) {
+    if (SiteForms* forms = formsOf(slot->provider))
+        forms->displayLeagueForm(slot);
+}
+
+void Account::setLeague(const LeaguePtr& slot) {
+    select(slot);
+    _leagueSave.detach();
+    _leagueSave = Server::instance().setLeague(
+        slot->leagueId, slot->name, slot->provider, slot->accountNum, [this, slot](const ReturnValue& answer) {
+            if (!answer.succeeded()) {
+                Global::utility().showAlert("The league could not be saved. The server answered: " + answer.error);
+                return;
+            }
+            if (SiteForms* forms = formsOf(slot->provider); forms && slot == AccountProfile::selectedLeague())
+                forms->onLeagueStored(slot);
+        });
+}
+
+void Account::addSlot(SlotKind kind) {
+    if (isBusy())
+        return;
+    // A guest's preferred site is good for this one slot.
+    const auto forgetPreferredSite = [] { AccountProfile::urlTag().setHost({}); };
+    _slotChange = Server::instance().addNewLeague(
+        AccountProfile::accountNum(), AccountProfile::newSlotDescriptor(kind),
+        [this, forgetPreferredSite](const ReturnValue& answer) {
+            if (answer.succeeded() && !answer.object.isNull())
+                setupLeague(AccountProfile::addLeague(answer.object));
+            forgetPreferredSite();
+        },
+        forgetPreferredSite);
+}
+
+void Account::reenterSlot(int leagueId) {
+    const LeaguePtr slot = AccountProfile::getLeagueByDBLeagueId(leagueId);
+    if (!slot || isBusy())
+        return;
+    if (slot->kind() == SlotKind::TeamRating) {
+        resetSlot(slot, MAX_DELETES_ALLOWED);
+        return;
+    }
+    AlertBox::instance().setYesLabel("Confirm");
+    AlertBox::instance().setNoLabel("Go Back");
+    Global::utility().showAlert(reenterQuestion(*slot), {}, Alert::YES | Alert::NO, [this, slot](int button) {
+        if (button == Alert::YES)
+            resetSlot(slot, AccountProfile::isDeveloper() ? MAX_DELETES_ALLOWED : std::max(slot->deletesAllowed - 1, 0));
+    });
+}
+
+void Account::resetSlot(const LeaguePtr& slot, int reentersLeft) {
+    // A save by the loaded league could otherwise land in the slot after it has been emptied.
+    if (slot == AccountProfile::selectedLeague())
+        homeView().closeLeague();
+    _slotChange = Server::instance().resetLeague(slot->leagueId, reentersLeft, [this, slot](const ReturnValue& answer) {
+        if (answer.succeeded())
+            leagueDeleted(slot);
+    });
+}
+
+/// The site goes last, and the next one is asked for only afterwards, so that the two cannot cross on their way.
+void Account::leagueDeleted(const LeaguePtr& slot) {
+    slot->name.clear();
+    slot->accountNum.clear();
+    slot->decrementDeletesAllowed();
+    updateUI();
+
+    const QString withoutSite = AccountProfile::descriptorWithSite(slot->subscription, SiteCode::NOT_CHOSEN);
+    _slotChange = Server::instance().updateSubscriptionType(
+        slot->leagueId, withoutSite,
+        [this, slot, withoutSite](const ReturnValue& answer) {
+            if (answer.succeeded()) {
+                slot->subscription = withoutSite;
+                slot->provider = League::extractProvider(withoutSite).value_or(slot->provider);
+            }
+            setupLeague(slot);
+        },
+        [this, slot] { setupLeague(slot); });
+}
+
+void Account::askCredentials() {
+    const LeaguePtr slot = AccountProfile::selectedLeague();
+    if (slot && (slot->provider == LeagueProvider::CBS || slot->provider == LeagueProvider::YSS))
+        askCredentialsOf(slot->provider);
+}
+
+void Account::askCredentialsOf(const QString& provider) {
+    if (SiteForms* forms = formsOf(provider))
+        forms->askCredentials(AccountProfile::selectedLeague());
+}
+
+} // namespace tessellor
