@@ -69,6 +69,8 @@ inline constexpr Pace RELOAD_POLL{10ms};
 inline constexpr Pace RELOAD_SAVE_LIMIT{60s};
 
 // Account page and set-up forms
+inline constexpr Pace ACCOUNT_POLL{100ms, 20ms};
+inline constexpr Pace FORM_POLL{50ms, 5ms};
 
 // Draft and team screens
 

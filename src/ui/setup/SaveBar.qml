@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessellor.Style
+import Tessellor.Setup
+
+// The save bar of an editor of the league set-up: four small actions over a note.
+ColumnLayout {
+    id: root
+
+    required property SaveBarController controller
+
+    objectName: "saveBar"
+    Layout.fillWidth: true
+    Layout.fillHeight: false
+    spacing: Theme.small
+
+    Columns {
+        spacing: Theme.tiny
+
+        SaveBarButton {
+            objectName: "btnSave"
+            iconName: "check"
+            text: "Save"
+            ink: enabled ? Theme.accent : Theme.text
+            enabled: root.controller.saveEnabled
+            onClicked: root.controller.checkBeforeSave(true)
+        }
+        // It only shows that the editor holds saved overrides.
+        SaveBarButton {
+            objectName: "btnReset"
+            iconName: "refresh"
+            text: "Reset"
+            enabled: root.controller.resetEnabled
+        }
+        SaveBarButton {
+            objectName: "btnSaveOnLocal"
+            iconName: "save"
+            text: "Save file"
+            onClicked: root.controller.checkBeforeSave(false)
+        }
+        SaveBarButton {
+            objectName: "btnLoadFromLocal"
+            iconName: "folder"
+            text: "Load file"
+            onClicked: root.controller.loadFromFile()
+        }
+    }
+    MessageLine {
+        objectName: "lblMsg"
+        text: root.controller.message
+    }
+}

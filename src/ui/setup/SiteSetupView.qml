@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessellor.Style
+import Tessellor.Setup
+
+SetupFrame {
+    id: root
+
+    required property SiteSetupPopup controller
+
+    editor: controller
+    title: controller.title
+    intro: "A few things that we cannot read from the site for sure. Please check them."
+
+    Columns {
+        spacing: Theme.small
+
+        Field {
+            visible: root.controller.asksRosterState
+            label: "Roster state"
+
+            PickerField {
+                objectName: "rosterState"
+                text: root.controller.rosterState
+                statusColor: root.controller.colors.rosterState
+                onClicked: root.controller.pickRosterState()
+            }
+        }
+        Field {
+            label: "League type"
+
+            PickerField {
+                objectName: "leagueType"
+                text: root.controller.leagueType
+                statusColor: root.controller.colors.keeperRules
+                onClicked: root.controller.pickLeagueType()
+            }
+        }
+    }
+    SettingRow {
+        visible: root.controller.asksPlayoffTeams
+        label: "Playoff teams"
+        hint: "0 for no playoffs"
+
+        CustomNumericStepper {
+            objectName: "numPlayoffTeams"
+            value: root.controller.numPlayoffTeams
+            maximum: root.controller.maxPlayoffTeams
+            statusColor: root.controller.colors.numPlayoffTeams
+            onEdited: value => root.controller.updateNumPlayoffTeams(value)
+        }
+    }
+    KeeperForm {
+        visible: root.controller.leagueType === "Keeper"
+        controller: root.controller
+    }
+    CustomPage {
+        objectName: "dynastyNote"
+        Layout.topMargin: Theme.tiny
+        visible: root.controller.leagueType === "Dynasty"
+        text: "In a dynasty league every player counts for the next two seasons too, each a little less than the one before."
+        color: Theme.muted
+    }
+}
