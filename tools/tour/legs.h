@@ -7,6 +7,7 @@ class AppDriver;
 /// Each leg of the tour gets a freshly started app, and saves a picture of everything it comes by.
 namespace tour {
 
+void account(AppDriver& app);
 void shell(AppDriver& app);
 void team(AppDriver& app);
 

@@ -18,6 +18,7 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
+    {"account", tour::account},
     {"shell", tour::shell},
     {"team", tour::team},
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/account/account_screens.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/setup/setup_screens.h"
 #include "ui/shell/shell.h"
 #include "ui/team/team_screens.h"
 
@@ -11,6 +13,8 @@ namespace tessellor {
 struct Screens {
     Shell shell;
     Dialogs dialogs;
+    AccountScreens account;
+    SetupScreens setup;
     TeamScreens team;
 };
 

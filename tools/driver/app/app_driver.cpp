@@ -3,16 +3,14 @@
 #include "app/window/pelmark_mobile.h"
 #include "league/services/global.h"
 #include "server/account_profile.h"
-#include "server/server.h"
 #include "startup/start_up.h"
+#include "ui/account/page/account.h"
 #include "ui/shell/home_view.h"
 #include "ui/style/popup_controller.h"
 #include "ui/style/popup_stack.h"
 
 #include <QDesktopServices>
 #include <QUrl>
-
-#include <optional>
 
 namespace tessellor {
 
@@ -62,27 +60,42 @@ void AppDriver::restart(const SettingValues& settings) {
 }
 
 void AppDriver::signIn() {
-    const local::LocalServerOptions& account = server().options();
-    std::optional<ReturnValue> answer;
-    const ServerCall call = Server::instance().loginUser(account.email, account.password,
-                                                         [&](const ReturnValue& value) { answer = value; });
-    waitUntil("the sign-in", [&] { return answer && answer->succeeded(); });
-    AccountProfile::readData(account.email, account.password, answer->object);
-    AccountProfile::getAccountSetup();
+    submitSignIn(server().options().email, server().options().password);
+    waitFor("myLeagues");
     waitUntil("the account's set-up", AccountProfile::loadCompleted);
 }
 
-LeaguePtr AppDriver::startLeague(const QString& provider, int skip) {
+void AppDriver::submitSignIn(const QString& email, const QString& password) {
+    if (isShown("guestLayout"))
+        tap("guestLayout/signIn");
+    type("loginForm/email", email);
+    type("loginForm/password", password);
+    tap("loginForm/login");
+}
+
+LeaguePtr AppDriver::slotOf(const QString& provider, int skip) {
     for (const LeaguePtr& league : AccountProfile::leagues()) {
-        if (league->provider != provider || skip-- > 0)
-            continue;
-        homeView().closeLeague();
-        AccountProfile::setSelectedLeague(league);
-        AccountProfile::loadRightProductType(*league);
-        homeView().restartSeasonCalculator();
-        return league;
+        if (league->provider == provider && skip-- == 0)
+            return league;
     }
     throw DriverError("The account has no such slot of " + provider);
+}
+
+LeaguePtr AppDriver::tapSlot(const QString& provider, int skip) {
+    const LeaguePtr league = slotOf(provider, skip);
+    if (homeView().getCurrentPage() != PageNumber::Account)
+        homeView().pageNavigation(PageNumber::Account, false);
+    tap(rowOf(*league));
+    return league;
+}
+
+LeaguePtr AppDriver::startLeague(const QString& provider, int skip) {
+    const LeaguePtr league = slotOf(provider, skip);
+    homeView().closeLeague();
+    AccountProfile::setSelectedLeague(league);
+    AccountProfile::loadRightProductType(*league);
+    homeView().restartSeasonCalculator();
+    return league;
 }
 
 void AppDriver::waitForLeague() {
@@ -96,7 +109,10 @@ void AppDriver::waitForLeague() {
 void AppDriver::openLeague(const QString& provider, int skip) {
     if (!AccountProfile::isSignedIn())
         signIn();
-    startLeague(provider, skip);
+    if (Account::instance().formsOf(provider))
+        tapSlot(provider, skip);
+    else
+        startLeague(provider, skip);
     waitForLeague();
 }
 

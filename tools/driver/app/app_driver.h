@@ -32,15 +32,24 @@ public:
     /// Quits the app and starts it again, with its files and the server as they are. `settings` go over the server's.
     void restart(const SettingValues& settings = {});
 
-    // Short cuts past the account page, for those who are after a later one.
+    // The way through the account page. A slot is given as the account's `skip` + 1st of a `LeagueProvider`.
 
-    /// Signs in to the sample account.
+    /// Signs in to the sample account, and waits for its league list.
     void signIn();
-    /// Starts loading the account's `skip` + 1st slot of a `LeagueProvider`.
+    /// Fills in the sign-in form and submits it.
+    void submitSignIn(const QString& email, const QString& password);
+    static LeaguePtr slotOf(const QString& provider, int skip = 0);
+    /// The name of a slot's row in the league list.
+    static QString rowOf(const League& slot) { return "slot" + QString::number(slot.leagueId); }
+    /// Goes to the league list and taps the slot.
+    LeaguePtr tapSlot(const QString& provider, int skip = 0);
+    /// Starts loading the slot without the account page, which does not open every slot.
     LeaguePtr startLeague(const QString& provider, int skip = 0);
+    /// Waits for a set-up popup and taps its Continue.
+    void closeSetupPopup() { tap("setupPopup/btnClose"); }
     /// Until the start-up run has ended. A set-up popup that it waits for is dismissed.
     void waitForLeague();
-    /// Signs in if need be, and does both of the above.
+    /// Signs in if need be, opens the slot and waits for its league.
     void openLeague(const QString& provider, int skip = 0);
 
     void waitForPage(PageNumber page);

@@ -1,0 +1,72 @@
+#include "driver/app/app_driver.h"
+#include "league/setup/enumerations.h"
+#include "tour/legs.h"
+
+namespace tessellor::tour {
+
+namespace {
+
+void signedOut(AppDriver& app) {
+    app.picture("account-guest");
+    app.tap("signIn");
+    app.tap("newAccount");
+    app.picture("account-registration");
+    app.tap("registrationForm/cancel");
+    app.submitSignIn(app.server().options().email, "a wrong one");
+    app.waitForText("incorrect");
+    app.picture("account-sign-in");
+}
+
+void linkALeague(AppDriver& app) {
+    app.tap("addLeague");
+    app.waitFor("providerSelection");
+    app.picture("account-sites");
+    app.tap("btnManual");
+    app.tap("alertBox/ok");
+    app.picture("account-manual");
+    app.tap("manualForm/cancel");
+
+    app.tap("btnLogins");
+    app.picture("account-logins");
+    app.tap("panelMyFantasyLeague/change");
+    app.type("credentialsForm/password", "a wrong one");
+    app.tap("credentialsForm/submit");
+    app.waitFor("lblMessage");
+    app.picture("account-credentials");
+    app.back();
+    app.back();
+
+    app.tap("addLeague");
+    app.tap("btnMyFantasyLeague");
+    app.type("leagueForm/leagueId", "10001");
+    app.tap("leagueForm/submit");
+    app.waitFor("leagueForm/choice");
+    app.picture("account-league-form");
+    app.back();
+}
+
+void setUpPopups(AppDriver& app) {
+    app.tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    app.waitFor("setupPopup");
+    app.picture("setup-site");
+    app.pick("setupPopup/leagueType", "Keeper");
+    app.picture("setup-keeper");
+    app.pick("setupPopup/leagueType", "Redraft");
+    app.waitForLeague();
+
+    app.tapSlot(LeagueProvider::MANUAL);
+    app.waitFor("setupPopup");
+    app.picture("setup-league");
+}
+
+} // namespace
+
+void account(AppDriver& app) {
+    signedOut(app);
+    app.signIn();
+    app.picture("account-leagues");
+    linkALeague(app);
+    setUpPopups(app);
+}
+
+} // namespace tessellor::tour
