@@ -111,8 +111,6 @@ bool isImmediate(const WaiverMove& move) {
 
 WaiverLists WaiverLists::of(WaiverMoves moves, const WaiverTerms& terms) {
     const System system = systemOf(terms.type);
-    if (system.layout == Layout::Nothing)
-        return {};
     std::ranges::stable_sort(moves, std::ranges::greater(), &WaiverMove::weightedValue);
     const auto claimsOf = [&](const WaiverMoves& wanted) {
         WaiverMoves claims = bestPerDropPosition(wanted, terms.teams);
@@ -128,7 +126,7 @@ WaiverLists WaiverLists::of(WaiverMoves moves, const WaiverTerms& terms) {
     } else if (system.layout == Layout::Groups) {
         for (const auto& [position, group] : byDropPosition(moves))
             lists.rounds.push_back(claimsOf(group));
-    } else {
+    } else if (system.layout != Layout::Nothing) {
         lists.immediate = bestPerDropPosition(select(moves, isImmediate), terms.teams);
         if (system.layout == Layout::ImmediateAndClaims)
             lists.final = claimsOf(select(moves, std::not_fn(isImmediate)));

@@ -65,27 +65,6 @@ Distribution certainly(int bin) {
     return distribution;
 }
 
-Cumulative Cumulative::of(const Distribution& distribution) {
-    Cumulative cumulative;
-    std::partial_sum(distribution.begin(), distribution.end(), cumulative.upTo.begin());
-    cumulative.upTo[MAX_BIN] = 1;
-    return cumulative;
-}
-
-Cumulative Cumulative::zero() {
-    Cumulative cumulative;
-    cumulative.upTo.fill(1);
-    return cumulative;
-}
-
-Distribution Cumulative::distribution() const {
-    Distribution result;
-    result[0] = upTo[0];
-    for (int bin = 1; bin < BINS; ++bin)
-        result[bin] = upTo[bin] - upTo[bin - 1];
-    return result;
-}
-
 void SumTables::rebuild() {
     const Projections& projections = Projections::instance();
     _levels.resize(projections.getF4BinLength());
@@ -93,7 +72,7 @@ void SumTables::rebuild() {
         const SumMap& map = projections.getF4Level(level);
         for (int i = 0; i < BINS; ++i) {
             for (int k = 0; k < BINS; ++k)
-                _levels[level][i][k] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
+                _levels[level][k][i] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
         }
     }
 }
@@ -104,21 +83,24 @@ Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
 
-    Cumulative sum{};
-    for (int i = 0; i < BINS; ++i) {
+    Distribution sum;
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        double upTo = 0;
 #pragma GCC unroll 16
-        for (int k = 0; k < BINS; ++k)
-            sum.upTo[k] += a[i] * lowestOfB[reach[i][k]];
+        for (int i = 0; i < BINS; ++i)
+            upTo += a[i] * lowestOfB[reach[bin][i]];
+        sum[bin] = upTo - below;
+        below = upTo;
     }
-    return sum.distribution();
+    return sum;
 }
 
 Distribution F5::floored(double floor, const Distribution& distribution, const BinTops& binTops) {
+    const int floorBin = binOf(floor, binTops);
     Distribution result = distribution;
-    for (int bin = 0; bin < MAX_BIN && binTops[bin] < floor; ++bin) {
-        result[bin + 1] += result[bin];
-        result[bin] = 0;
-    }
+    result[floorBin] += std::accumulate(distribution.begin(), distribution.begin() + floorBin, 0.0);
+    std::fill_n(result.begin(), floorBin, 0);
     return result;
 }
 
@@ -142,11 +124,13 @@ F5::Smear::Smear(double sd, const BinValues& binValues, const BinTops& binTops) 
 }
 
 Distribution F5::Smear::apply(const Distribution& distribution) const {
-    Distribution result{};
-    for (int source = 0; source < BINS; ++source) {
+    Distribution result;
+    for (int bin = 0; bin < BINS; ++bin) {
+        double gathered = 0;
 #pragma GCC unroll 16
-        for (int bin = 0; bin < BINS; ++bin)
-            result[bin] += distribution[source] * _spread[source][bin];
+        for (int source = 0; source < BINS; ++source)
+            gathered += distribution[source] * _spread[source][bin];
+        result[bin] = gathered;
     }
     return result;
 }

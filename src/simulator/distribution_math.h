@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -29,11 +30,27 @@ Distribution certainly(int bin);
 struct Cumulative {
     std::array<double, BINS> upTo;
 
-    static Cumulative of(const Distribution& distribution);
-    /// A player who is certain to score nothing.
-    static Cumulative zero();
+    static Cumulative of(const Distribution& distribution) {
+        Cumulative cumulative;
+        std::partial_sum(distribution.begin(), distribution.end(), cumulative.upTo.begin());
+        cumulative.upTo[MAX_BIN] = 1;
+        return cumulative;
+    }
 
-    Distribution distribution() const;
+    /// A player who is certain to score nothing.
+    static Cumulative zero() {
+        Cumulative cumulative;
+        cumulative.upTo.fill(1);
+        return cumulative;
+    }
+
+    Distribution distribution() const {
+        Distribution result;
+        result[0] = upTo[0];
+        for (int bin = 1; bin < BINS; ++bin)
+            result[bin] = upTo[bin] - upTo[bin - 1];
+        return result;
+    }
 };
 
 /// The larger of two independent quantities on one grid.
@@ -53,10 +70,10 @@ inline Cumulative F3i(const Cumulative& a, const Cumulative& b) {
 }
 
 /// The sum maps of `Projections`, turned round so that a sum can be gathered bin by bin instead of scattered, which
-/// is several times faster.
+/// keeps the running sums in registers.
 class SumTables : public SingleInstance<SumTables> {
 public:
-    /// At [i][k], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
+    /// At [k][i], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
     using Table = std::array<std::array<std::uint8_t, BINS>, BINS>;
 
     /// Reads the maps as they are now. Their rows must not fall, as holds for any two rising grids.

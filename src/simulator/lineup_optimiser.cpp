@@ -113,11 +113,9 @@ int RecommendLineup::firstChoiceFor(int slot, const std::vector<int>& positionID
     double bestPoints = LOWEST_POINTS;
     for (int player = 0; player < std::ssize(_candidates); ++player) {
         const Candidate& candidate = _candidates[player];
-        if (!fits(player))
-            continue;
-        if (candidate.isLockedStarter && mayLockInto(player, slot))
+        if (candidate.isLockedStarter && fits(player) && mayLockInto(player, slot))
             return player;
-        if (!candidate.isLocked && candidate.points > bestPoints) {
+        if (candidate.points > bestPoints && !candidate.isLocked && fits(player)) {
             best = player;
             bestPoints = candidate.points;
         }

@@ -9,10 +9,31 @@
 
 namespace tessellor {
 
+namespace {
+
+/// Qt 6.4's hash of a short text returns with the upper halves of the AVX registers in use. Until they are released,
+/// every SSE instruction waits for the one before, and the arithmetic of an evaluation takes four times as long.
+void releaseWideRegisters() {
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX__)
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper");
+#endif
+}
+
+template <typename Roster>
+void lookUp(const Roster& roster, std::vector<RosterPlayer>& players) {
+    players.clear();
+    for (const auto& entry : roster)
+        players.push_back(RosterPlayer::of(entry.playerID));
+    releaseWideRegisters();
+}
+
+} // namespace
+
 void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek currentWeek, StoreOptions store) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     BuildTeamDistribution& builder = BuildTeamDistribution::instance();
-    lookUpRoster(team);
+    lookUp(TeamRosters::instance().getTeamRoster(team), _roster);
     _marks.mark(builder.plan(), changedPositions);
 
     for (const int week : league.allFutureWeeks()) {
@@ -27,14 +48,8 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
 }
 
 double TeamStage::lineupPoints(int team) {
-    lookUpRoster(team);
+    lookUp(TeamRosters::instance().getTeamRoster(team), _roster);
     return RecommendLineup::instance().pickStarters(adviceWeek(), team, _roster, true).points;
-}
-
-void TeamStage::lookUpRoster(int team) {
-    _roster.clear();
-    for (const PlayerOnRoster& entry : TeamRosters::instance().getTeamRoster(team))
-        _roster.push_back(RosterPlayer::of(entry.playerID));
 }
 
 void TeamStage::pickStarters(int team, int week) {
@@ -48,10 +63,7 @@ void TeamStage::pickStarters(int team, int week) {
 /// The lineups that the screens show come from the league roster, which has no pseudo players.
 void TeamStage::recordLineups(int team) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    _roster.clear();
-    for (const PlayerOnTeam& entry : league.getTeamRoster(team))
-        _roster.push_back(RosterPlayer::of(entry.playerID));
-
+    lookUp(league.getTeamRoster(team), _roster);
     for (const int week : league.allFutureWeeks()) {
         const LineupPlaces& lineup = RecommendLineup::instance().pickStarters(week, team, _roster, true);
         LeagueDetails::instance().setBasicTeamFantasyPoints(Week{week}, team, lineup.points);

@@ -20,7 +20,6 @@ public:
     double lineupPoints(int team);
 
 private:
-    void lookUpRoster(int team);
     void pickStarters(int team, int week);
     void recordLineups(int team);
 

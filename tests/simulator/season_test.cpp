@@ -1,3 +1,4 @@
+#include "server/account_profile.h"
 #include "support/simulator/simulator_test.h"
 
 #include <numeric>
@@ -159,6 +160,46 @@ TEST_F(Season, AMissingScheduleFailsTheCalculation) {
     load();
     league.removeAllMatchups();
     EXPECT_THROW(calculate(), std::runtime_error);
+}
+
+TEST_F(Season, OnlyADeveloperGetsTheDumps) {
+    load();
+    utility.startupCalculationRunning = true;
+    calculate();
+    const DeveloperDump& dump = simulator.developerDump;
+    EXPECT_EQ(dump.csv() + dump.exportText(), "");
+
+    platform.settings.set("account/developers", "dev@example.com");
+    AccountProfile::readData("dev@example.com", {}, amf::Array{amf::Value()});
+    runStages();
+    EXPECT_TRUE(dump.csv().startsWith("\r\nteamID,0\r\nplayerID, positionID\r\n" + league.getTeamRoster(0)[0].playerID + ','));
+    EXPECT_TRUE(dump.exportText().contains("\r\n_firstWeek\r\nvalue\r\n6\r\nend\r\n"));
+    EXPECT_TRUE(dump.exportText().endsWith("17,11,11,NaN\r\nend\r\n"));
+}
+
+TEST_F(Season, TwoFlexSlotsStartTheBestTwoOfTheirPositions) {
+    load();
+    league.clearLineupRequirements();
+    for (const LineupSlot& slot : {LineupSlot{RB}, {RB, WR}, {RB, WR}})
+        league.setLineupRequirement(league.numOfLineupSlots(), slot);
+    buildDistributions();
+    // With no pools there is no replacement level, and with certain players the answer is plain.
+    const auto sign = [&](const QString& playerID, int bin) {
+        Projections::instance().setPlayerProbDist(playerID, 9, certainly(bin));
+        simulator.teamRosters.addPlayer(0, {playerID});
+    };
+    const QStringList backs = playersOf(0, RB);
+    const QStringList receivers = playersOf(0, WR);
+    sign(backs[0], 2);
+    sign(backs[1], 12);
+    sign(backs[2], 7);
+    sign(receivers[0], 3);
+    sign(receivers[1], 9);
+    runStages();
+
+    EXPECT_EQ(*details.getFinalStarterDists(0, Week{9}, 0), certainly(12));
+    EXPECT_EQ(*details.getFinalStarterDists(0, Week{9}, 1), certainly(9));
+    EXPECT_EQ(*details.getFinalStarterDists(0, Week{9}, 2), certainly(7));
 }
 
 class WhatIfStages : public Season {

@@ -1,0 +1,164 @@
+#include "simulator/bin_grids.h"
+#include "support/simulator/simulator_test.h"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace tessellor {
+namespace {
+
+using testing::DoubleNear;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+/// Bins worth 0, 2, 4 ... 30.
+const BinValues VALUES = evenGrid(0, 30);
+constexpr BinTops TOPS{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29};
+constexpr Distribution LUMPY{0.1, 0, 0.05, 0.2, 0, 0, 0.3, 0.05, 0, 0, 0, 0.1, 0, 0, 0.05, 0.15};
+constexpr Distribution LOW{0.25, 0.25, 0.25, 0.25};
+
+double exactPhi(double x) {
+    return std::erfc(-x / std::sqrt(2)) / 2;
+}
+
+TEST(NormalDistribution, IsReadAtThousandthsAndEndsAtZeroAndOne) {
+    using NormDistTable::phi;
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    EXPECT_NEAR(phi(1.0625), exactPhi(1.063), 2e-7);
+    EXPECT_NEAR(phi(-1.0625), exactPhi(-1.063), 2e-7);
+    EXPECT_EQ(phi(0.0004), phi(-0.0004));
+    EXPECT_NEAR(phi(std::nan("")), 0.5, 1e-9);
+    EXPECT_THAT((std::array{phi(-INFINITE), phi(-1e12), phi(1e12), phi(INFINITE)}), ElementsAre(0, 0, 1, 1));
+}
+
+TEST(Distributions, LargerSmallerAndWinnerAgreeWithEnumeration) {
+    Distribution larger{};
+    Distribution smaller{};
+    double wins = 0;
+    for (int i = 0; i < BINS; ++i) {
+        for (int j = 0; j < BINS; ++j) {
+            larger[std::max(i, j)] += LUMPY[i] * LOW[j];
+            smaller[std::min(i, j)] += LUMPY[i] * LOW[j];
+            wins += LUMPY[i] * LOW[j] * ((i > j ? 0.5 : 0) + (i >= j ? 0.5 : 0));
+        }
+    }
+    EXPECT_THAT(F3(Cumulative::of(LUMPY), Cumulative::of(LOW)).distribution(), Pointwise(DoubleNear(1e-15), larger));
+    EXPECT_THAT(F3i(Cumulative::of(LUMPY), Cumulative::of(LOW)).distribution(), Pointwise(DoubleNear(1e-15), smaller));
+    EXPECT_NEAR(F6::run(LUMPY, LOW), wins, 1e-15);
+}
+
+TEST(Distributions, TheFloorGathersWhatLiesBelowIt) {
+    EXPECT_EQ(F5::run(0, 1, LOW, VALUES, TOPS), LOW);
+    EXPECT_EQ(F5::run(0, 5, LOW, VALUES, TOPS), (Distribution{0, 0, 0.75, 0.25}));
+    EXPECT_EQ(F5::run(0, 29.5, LOW, VALUES, TOPS), certainly(MAX_BIN));
+}
+
+TEST(Distributions, NoiseSpreadsEachBinNormallyAndTheEndsKeepTheTails) {
+    constexpr double SD = 4;
+    const Distribution smeared = F5::run(SD, 0, LUMPY, VALUES, TOPS);
+    double upTo = 0;
+    for (int bin = 0; bin < MAX_BIN; ++bin) {
+        double expected = 0;
+        for (int source = 0; source < BINS; ++source)
+            expected += LUMPY[source] * exactPhi((TOPS[bin] - VALUES[source]) / SD);
+        upTo += smeared[bin];
+        EXPECT_NEAR(upTo, expected, 1e-6);
+    }
+    EXPECT_NEAR(upTo + smeared[MAX_BIN], 1, 1e-15);
+}
+
+TEST(Ranks, AreCutFromTheTopBinDown) {
+    F9::Ranks ranks;
+    F9::run(0, std::vector(4, certainly(MAX_BIN)), false, ranks);
+    EXPECT_THAT(ranks, Each(ElementsAre(0.25, 0.25, 0.25, 0.25)));
+
+    F9::run(2, std::vector{Distribution{0, 0.5, 0, 0.5}, certainly(2), ZERO_DIST}, false, ranks);
+    EXPECT_THAT(ranks, ElementsAre(ElementsAre(0.5, 0.5), ElementsAre(0.5, 0.5), ElementsAre(0, 0)));
+}
+
+TEST(Ranks, LeaveNothingToATeamThatCannotReachThem) {
+    // Ten tenths add up to a hair less than 1.
+    Distribution spread{};
+    std::fill(spread.end() - 10, spread.end(), 0.1);
+    F9::Ranks ranks;
+    F9::run(1, std::vector{spread, ZERO_DIST}, false, ranks);
+    EXPECT_EQ(ranks[1][0], 0);
+}
+
+TEST(WinCounts, FitSixteenBinsForAnyLengthOfSeason) {
+    struct Case {
+        int games;
+        double lowest;
+        double highest;
+        int countsInLowestBin;
+        int countsInHighestBin;
+    };
+    for (const Case& season : {Case{13, -2, 13, 0, 1}, {17, 2, 17, 3, 1}, {20, 4, 19, 5, 2}, {33, 2.5, 32.5, 4, 2}}) {
+        WinCounts counts;
+        for (int game = 0; game < season.games; ++game)
+            counts.F8(0.5);
+        const std::vector<double> exact = counts.probabilities();
+        EXPECT_DOUBLE_EQ(exact[1], season.games * std::pow(0.5, season.games));
+
+        const WinCounts::Binned binned = counts.compress();
+        EXPECT_EQ(binned.wins, evenGrid(season.lowest, season.highest));
+        EXPECT_DOUBLE_EQ(binned.distribution[0], std::accumulate(exact.begin(), exact.begin() + season.countsInLowestBin, 0.0));
+        EXPECT_DOUBLE_EQ(binned.distribution[MAX_BIN], std::accumulate(exact.end() - season.countsInHighestBin, exact.end(), 0.0));
+    }
+}
+
+class Grids : public SimulatorTest {
+protected:
+    Projections& projections = Projections::instance();
+
+    void build(const std::vector<LineupSlot>& lineup, const std::vector<double>& tops) {
+        for (std::size_t position = 0; position < tops.size(); ++position)
+            league.addPosition({"P", PositionType::OFFENSIVE_PLAYER});
+        for (const LineupSlot& slot : lineup)
+            league.setLineupRequirement(league.numOfLineupSlots(), slot);
+        buildBinGrids(tops);
+    }
+};
+
+TEST_F(Grids, PositionsTiedThroughFlexSlotsShareOneGrid) {
+    build({{0, 3}, {0, 1}, {1, 2}, {4}}, {1, 5, 1, 9, 2});
+    for (const int position : {0, 1, 2, 3})
+        EXPECT_EQ(projections.getBinValues(position)[MAX_BIN], 9);
+    EXPECT_EQ(projections.getBinValues(4)[MAX_BIN], 2);
+}
+
+TEST_F(Grids, ASumLandsInTheBinThatHoldsIt) {
+    build({{0}, {1}}, {30, 20});
+    const BinValues& team = projections.TeamBinValues();
+    EXPECT_DOUBLE_EQ(team[0], 5);
+    EXPECT_DOUBLE_EQ(team[MAX_BIN], 47.33645);
+
+    Distribution expected{};
+    for (int i = 0; i < BINS; ++i) {
+        for (int j = 0; j < BINS; ++j) {
+            const double sum = 2.0 * i + 20.0 / 15 * j;
+            const auto nearest = std::ranges::min_element(team, {}, [sum](double value) { return std::abs(value - sum); });
+            expected[nearest - team.begin()] += LUMPY[i] * LOW[j];
+        }
+    }
+    EXPECT_THAT(F4::run(0, LUMPY, LOW), Pointwise(DoubleNear(1e-15), expected));
+}
+
+TEST_F(Grids, TheSeasonToDateEndsWithLastWeek) {
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
+    league.setNumRegSeasonWeeks(13);
+    league.setNflWeek(3);
+    build({{0}, {1}}, {50 / 0.973 / 0.973, 50 / 0.973 / 0.973});
+    EXPECT_NEAR(projections.getBinValues(seasonToDateRow())[0], 22.35294, 1e-5);
+    EXPECT_NEAR(projections.getBinValues(seasonToDateRow())[MAX_BIN], 195.6, 1e-9);
+    EXPECT_NEAR(projections.SeasonBinValues()[MAX_BIN], 1300 * std::pow(0.978, 12), 1e-9);
+}
+
+TEST_F(Grids, OneSlotMakesNoTeam) {
+    EXPECT_THROW(build({{0}}, {30}), std::runtime_error);
+}
+
+} // namespace
+} // namespace tessellor

@@ -1,0 +1,207 @@
+#include "simulator/bin_grids.h"
+#include "simulator/playoff_team_adjustment.h"
+#include "support/simulator/simulator_test.h"
+
+#include <bit>
+#include <numeric>
+
+namespace tessellor {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+/// A league whose distributions and results are given by hand. Its regular season is one week.
+class HandMadeSeason : public SimulatorTest {
+protected:
+    void setUp(int teams, int playoffTeams, int roundWeeks = 1) {
+        league.setRegSeasonWinCriteria(RegSeasonWinCriteria::WINS);
+        league.setNumRegSeasonWeeks(1);
+        league.setWeeksPerPlayoffMatchup(roundWeeks);
+        league.setNumPlayoffTeams(playoffTeams);
+        for (int team = 0; team < teams; ++team) {
+            league.setTeam(team, {});
+            league.setWeeklyResult(1, team, {.fantasyPoints = 100.0 - team});
+            variables.setRegSeasonProb(team, certainly(MAX_BIN - team));
+            for (int week = 2; week <= league.lastWeek(); ++week) {
+                for (int better = 0; better < team; ++better)
+                    variables.setPlayoffWinProbs(week, better, team, 0.5 + 0.03 * (team - better) + 0.01 * week);
+            }
+        }
+    }
+
+    /// The home teams win.
+    void play(int week, const WeekMatchups& games) {
+        league.setMatchups(week, games);
+        for (const std::optional<Matchup>& game : games) {
+            league.setWeeklyResultWinLoss(week, game->homeTeam, WeeklyResults::WIN);
+            league.setWeeklyResultWinLoss(week, game->awayTeam, WeeklyResults::LOSS);
+        }
+    }
+
+    /// Plays out every way in which a bracket can go, best seed first, `step` weeks to a round.
+    void enumerate(std::vector<int> bracket, int week, int step, double weight, std::vector<double>& titles) {
+        const int entrants = static_cast<int>(bracket.size());
+        if (entrants == 1) {
+            titles[bracket[0]] += weight;
+            return;
+        }
+        const int survivors = static_cast<int>(std::bit_ceil(bracket.size())) / 2;
+        const int games = entrants - survivors;
+        for (int upsets = 0; upsets < 1 << games; ++upsets) {
+            std::vector<int> next(bracket.begin(), bracket.begin() + survivors);
+            double probability = weight;
+            for (int game = 0; game < games; ++game) {
+                int& winner = next[survivors - games + game];
+                int loser = bracket[entrants - 1 - game];
+                if (upsets >> game & 1)
+                    std::swap(winner, loser);
+                probability *= variables.getPlayoffWinProbs(week, winner, loser);
+            }
+            enumerate(next, week + step, step, probability, titles);
+        }
+    }
+
+    std::vector<double> enumerated(const std::vector<int>& bracket, int firstWeek, int roundWeeks = 1) {
+        std::vector<double> titles(league.numOfTeams());
+        for (int week = firstWeek; week < firstWeek + roundWeeks; ++week)
+            enumerate(bracket, week, roundWeeks, 1.0 / roundWeeks, titles);
+        return titles;
+    }
+
+    std::vector<double> simulated() { return titleRow(simulator.playoffs.run()); }
+
+    Variables& variables = simulator.variables;
+    LeagueDetails& details = LeagueDetails::instance();
+};
+
+using Playoffs = HandMadeSeason;
+
+TEST_F(Playoffs, WithCertainSeedsEqualPlainEnumeration) {
+    for (const int roundWeeks : {1, 2}) {
+        for (const int playoffTeams : {1, 2, 4, 5, 6, 8, 11}) {
+            setUp(12, playoffTeams, roundWeeks);
+            std::vector<int> seeds(playoffTeams);
+            std::iota(seeds.begin(), seeds.end(), 0);
+            EXPECT_THAT(simulated(), Pointwise(DoubleNear(1e-14), enumerated(seeds, 2, roundWeeks))) << playoffTeams;
+        }
+    }
+}
+
+TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAsTheLastSeed) {
+    setUp(4, 3);
+    league.addDivisionName("Strong");
+    league.addDivisionName("Weak");
+    league.getTeam(3)->divisionID = 1;
+    EXPECT_THAT(simulator.playoffs.run()[2],
+                ElementsAre(ElementsAre(1, 0, 0), ElementsAre(0, 1, 0), ElementsAre(0, 0, 0), ElementsAre(0, 0, 1)));
+}
+
+TEST_F(Playoffs, UnderWayFollowTheScheduleAndKeepTheFirstRoundByes) {
+    setUp(8, 5);
+    league.setNflWeek(2);
+    league.setMatchups(2, {Matchup{6, 3}});
+    EXPECT_THAT(simulated(), Pointwise(DoubleNear(1e-14), enumerated({0, 1, 2, 3, 6}, 2)));
+
+    // Teams 4 and 5 had no first-round game either, but theirs is a consolation game.
+    league.setNflWeek(3);
+    play(2, {Matchup{6, 3}});
+    league.setMatchups(3, {Matchup{4, 5}, Matchup{1, 2}, Matchup{6, 0}});
+    EXPECT_THAT(simulated(), Pointwise(DoubleNear(1e-14), enumerated({0, 1, 2, 6}, 3)));
+
+    league.setNflWeek(4);
+    league.setMatchups(4, {Matchup{0, 1}});
+    EXPECT_THROW(simulated(), PlayoffError) << "the semi-finals have no results";
+}
+
+TEST_F(Playoffs, FutureSeasonsAreWorthTheirRank) {
+    setUp(4, 2);
+    league.setIsDynastyLeague(true);
+    for (int team = 0; team < 4; ++team) {
+        variables.setTeamDist(NEXT_YEAR_WEEK, team, certainly(team));
+        variables.setTeamDist(YEAR_PLUS_TWO_WEEK, team, ZERO_DIST);
+    }
+    const PlayoffTable& table = simulator.playoffs.run();
+    EXPECT_EQ(table[NEXT_YEAR_WEEK], (PlayoffTable::value_type{{1 / 16.0}, {3 / 16.0}, {5 / 16.0}, {7 / 16.0}}));
+    EXPECT_EQ(table[YEAR_PLUS_TWO_WEEK], PlayoffTable::value_type(4, {0.25}));
+}
+
+using PlayoffTeamCount = HandMadeSeason;
+
+TEST_F(PlayoffTeamCount, FollowsTheByesOfTheFirstRound) {
+    setUp(12, 8);
+    league.setNflWeek(2);
+    league.setMatchups(2, {Matchup{2, 5}, Matchup{3, 4}});
+    EXPECT_TRUE(AdjustNumPlayoffTeams::adjustNumPlayoffTeams());
+    EXPECT_TRUE(AdjustNumPlayoffTeams::adjustNumPlayoffTeams());
+    EXPECT_EQ(league.numPlayoffTeams(), 6);
+    ASSERT_EQ(utility.messageIDs, QStringList{"AdjustNumPlayoffTeams-001"});
+    EXPECT_EQ(utility.warnings[0].params, (QStringList{"8", "6"}));
+
+    // The leader of another division counts among the top seeds, whatever his record.
+    league.getTeam(11)->divisionID = 1;
+    EXPECT_TRUE(AdjustNumPlayoffTeams::adjustNumPlayoffTeams());
+    EXPECT_EQ(league.numPlayoffTeams(), 5);
+
+    league.setMatchups(2, {Matchup{8, 9}});
+    EXPECT_TRUE(AdjustNumPlayoffTeams::adjustNumPlayoffTeams());
+    EXPECT_EQ(league.numPlayoffTeams(), 5) << "four byes would cost a round";
+}
+
+TEST_F(PlayoffTeamCount, IsUnresolvableWithMoreGamesThanTheBracketHolds) {
+    setUp(12, 12);
+    league.setNflWeek(2);
+    for (int game = 0; game < 6; ++game)
+        league.setMatchup(2, game, {game, 11 - game});
+    EXPECT_FALSE(AdjustNumPlayoffTeams::adjustNumPlayoffTeams());
+    ASSERT_EQ(utility.messageIDs, QStringList{"AdjustNumPlayoffTeams-002"});
+    EXPECT_EQ(utility.errors[0].params, (QStringList{"12", "6", "2", "4", "1"}));
+}
+
+using RegularSeason = HandMadeSeason;
+
+TEST_F(RegularSeason, PlayedWeeksCountTheSitesResultsOrElseThePointsAndATieIsACoinFlip) {
+    setUp(2, 1);
+    league.setNumRegSeasonWeeks(3);
+    league.setNflWeek(4);
+    league.setMatchups(1, {Matchup{0, 1}});
+    play(2, {Matchup{0, 1}});
+    league.setMatchups(3, {Matchup{0, 1}});
+    simulator.regularSeason.run(true);
+
+    EXPECT_EQ(details.getWinBinValues(), evenGrid(-12, 3));
+    EXPECT_THAT(std::span(*details.getWinDistribution(0)).last(4), ElementsAre(0, 0, 0.5, 0.5));
+    EXPECT_THAT(std::span(*details.getWinDistribution(1)).last(4), ElementsAre(0.5, 0.5, 0, 0));
+}
+
+TEST_F(RegularSeason, FinalPointTotalsAreSpreadOverAllBins) {
+    setUp(3, 1);
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
+    league.setNflWeek(2);
+    for (int team = 0; team < 3; ++team)
+        league.setWeeklyResultFantasyPoints(1, team, 100 + 30 * team);
+    simulator.regularSeason.run(false);
+    EXPECT_THAT(variables.RegSeasonProbs(), ElementsAre(certainly(0), certainly(7), certainly(MAX_BIN)));
+}
+
+TEST_F(RegularSeason, VictoryPointsJoinTheRankOfTheScoreWithTheGame) {
+    setUp(2, 1);
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+    league.setVictoryPointRules({.pointsPerRank = {2, 1}, .pointsPerWin = 1});
+    league.setMatchups(1, {Matchup{0, 1}});
+    for (const int row : {fullSeasonRow(), victoryPointWeekRow(1)})
+        Projections::instance().setBinValues(row, evenGrid(0, 3));
+    for (const int team : {0, 1})
+        variables.setTeamDist(1, team, certainly(8));
+    simulator.regularSeason.run(true);
+
+    Distribution expected{};
+    expected[5] = expected[15] = 0.25;
+    expected[10] = 0.5;
+    EXPECT_EQ(*details.getVictoryPointDists(0, Week{1}), expected);
+    EXPECT_DOUBLE_EQ(details.getTeamVictoryPoints(0, Week{1}), 0.25 * 1.05 + 0.5 * 2.05 + 0.25 * 3);
+}
+
+} // namespace
+} // namespace tessellor
