@@ -59,10 +59,14 @@ BENCHMARK(sum)->Name("Floor/Sum");
 
 } // namespace
 
+double secondsPerSum() {
+    static const double seconds = measureSecondsPerSum();
+    return seconds;
+}
+
 SumsCounter::~SumsCounter() {
     const double seconds = static_cast<double>(std::clock() - _start) / CLOCKS_PER_SEC;
-    static const double secondsPerSum = measureSecondsPerSum();
-    _state.counters["sums"] = {seconds / secondsPerSum, benchmark::Counter::kAvgIterations};
+    _state.counters["sums"] = {seconds / secondsPerSum(), benchmark::Counter::kAvgIterations};
 }
 
 } // namespace tessellor

@@ -6,6 +6,9 @@
 
 namespace tessellor {
 
+/// How long `Floor/Sum` takes on this machine.
+double secondsPerSum();
+
 /// Reports a benchmark's processor time per iteration as the counter `sums`. A sum is the time of `Floor/Sum`, the
 /// plainest way to add two distributions, so the figure compares between machines. Declare it just before the loop.
 class SumsCounter {
