@@ -1,3 +1,4 @@
+#include "local_server/yahoo/yahoo_stand_in.h"
 #include "support/app/app_test.h"
 
 #include <numeric>
@@ -8,6 +9,12 @@ namespace {
 using ApplicationTest = AppTest;
 
 TEST_F(ApplicationTest, TheSampleAccountsLeaguesOpenOneAfterAnother) {
+    utility.reactions["askYahooCredentials"] = [&] {
+        const auto grant = localServer.site<local::YahooStandIn>().grant();
+        YahooAPIAuthentication::instance().getAuthParam({grant.verifier, grant.token, grant.secret});
+    };
+    const auto isOpen = [](const auto& pick) { return pick.second.playerID.isEmpty(); };
+
     int opened = 0;
     for (const LeaguePtr& slot : std::vector(AccountProfile::leagues())) {
         if (slot->name.isEmpty())
@@ -20,7 +27,7 @@ TEST_F(ApplicationTest, TheSampleAccountsLeaguesOpenOneAfterAnother) {
 
         // A drafting league's other teams go on picking meanwhile.
         settle();
-        const bool isLiveDraft = league.rosterState() == RosterState::DRAFT && slot->provider != LeagueProvider::MANUAL;
+        const bool isLiveDraft = slot->provider != LeagueProvider::MANUAL && std::ranges::any_of(Drafts::instance().draftBoard, isOpen);
         EXPECT_EQ(DraftUpdater::changed(), isLiveDraft);
         EXPECT_THAT(utility.messageIDs, testing::IsEmpty());
         ++opened;

@@ -82,7 +82,7 @@ bool Timezones::isUserTimezoneObservingDaylightSaving() {
     constexpr int february = 2;
     constexpr int august = 8;
     const Millis now = clock.utcOffset(clock.now());
-    return now == offsetIn(august) && now > offsetIn(february);
+    return now == offsetIn(august) && now != offsetIn(february);
 }
 
 const Timezone& Timezones::timezone() const {
