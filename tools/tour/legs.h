@@ -10,6 +10,7 @@ namespace tour {
 void account(AppDriver& app);
 void shell(AppDriver& app);
 void team(AppDriver& app);
+void yahoo(AppDriver& app);
 
 } // namespace tour
 

@@ -21,6 +21,7 @@ constexpr Leg LEGS[] = {
     {"account", tour::account},
     {"shell", tour::shell},
     {"team", tour::team},
+    {"yahoo", tour::yahoo},
 };
 
 void walk(const Leg& leg) {

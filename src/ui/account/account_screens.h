@@ -5,6 +5,7 @@
 #include "ui/account/sign_in/registration_popup_form.h"
 #include "ui/account/sites/manual_form.h"
 #include "ui/account/sites/mfl_forms.h"
+#include "ui/account/sites/yahoo/yahoo_forms.h"
 
 namespace tessellor {
 
@@ -16,6 +17,7 @@ struct AccountScreens {
 
     ManualForms manual;
     MyFantasyLeagueForms myFantasyLeague;
+    YahooForms yahoo;
 };
 
 } // namespace tessellor

@@ -9,7 +9,9 @@
 #include "ui/style/popup_controller.h"
 #include "ui/style/popup_stack.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QQuickItem>
 #include <QUrl>
 
 namespace tessellor {
@@ -114,6 +116,24 @@ void AppDriver::openLeague(const QString& provider, int skip) {
     else
         startLeague(provider, skip);
     waitForLeague();
+}
+
+void AppDriver::openYahooSignIn() {
+    tap("yahooSessionForm/Authenticate");
+    waitUntil("Yahoo's sign-in page",
+              [this] { return property("webView", "title") == "Sign in" && !property("webView", "loading").toBool(); });
+}
+
+void AppDriver::agreeAtYahoo() {
+    // A page takes no taps until it has been drawn, and nothing tells when that is.
+    QDeadlineTimer nextTap(0);
+    waitUntil("Yahoo's authorisation", [&] {
+        if (const QQuickItem* page = find("webView"); page && nextTap.hasExpired()) {
+            tapAt(page->mapToScene(page->boundingRect().center()).toPoint());
+            nextTap.setRemainingTime(std::chrono::milliseconds(500));
+        }
+        return !isShown("webView");
+    });
 }
 
 void AppDriver::waitForPage(PageNumber page) {

@@ -52,6 +52,11 @@ public:
     /// Signs in if need be, opens the slot and waits for its league.
     void openLeague(const QString& provider, int skip = 0);
 
+    /// Taps the Yahoo session form's button, and waits until the web view shows the sign-in page.
+    void openYahooSignIn();
+    /// Taps that page's button, and waits until the web view has closed.
+    void agreeAtYahoo();
+
     void waitForPage(PageNumber page);
     /// Taps an entry of the header's menu.
     void chooseFromMenu(const QString& entry);

@@ -1,0 +1,106 @@
+#include "engines/drafts.h"
+#include "league/setup/league_configuration.h"
+#include "local_server/yahoo/yahoo_stand_in.h"
+#include "platform/device.h"
+#include "server/account_profile.h"
+#include "sites/yahoo/authentication.h"
+#include "support/journeys/journey.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QUrl>
+
+namespace tessellor {
+namespace {
+
+using local::Answer;
+using local::Fault;
+using local::YahooStandIn;
+
+class YahooJourney : public Journey {
+protected:
+    YahooJourney() { signIn(); }
+
+    void authorize() {
+        openYahooSignIn();
+        agreeAtYahoo();
+    }
+
+    static bool anyFileHolds(const QString& folder, const QString& text) {
+        for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+            if (QFile file(files.next()); file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+                return true;
+        }
+        return false;
+    }
+
+    YahooStandIn& site = server().site<YahooStandIn>();
+};
+
+TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
+    tap("addLeague");
+    tap("btnYahoo");
+    EXPECT_TRUE(text("yahooSessionForm/msg").startsWith("For successful Yahoo authentication"));
+    authorize();
+
+    router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
+    pick("leagueForm/choice", site.league().name);
+    tap("leagueForm/submit");
+    waitForText("has either timed-out or failed");
+    picture("yahoo-expired");
+    authorize();
+    closeSetupPopup();
+    waitForLeague();
+
+    waitForPage(PageNumber::TeamRating);
+    EXPECT_EQ(AccountProfile::selectedLeague()->accountNum, "359.l.30001:0::12");
+    EXPECT_EQ(LeagueConfiguration::instance().leagueName(), site.league().name);
+    EXPECT_EQ(router().count("/draftresults"), 1);
+    EXPECT_EQ(router().count("/settings"), 2);
+    for (const YahooStandIn::Grant& grant : site.validGrants()) {
+        for (const QString& secret : {grant.verifier, grant.token, grant.secret})
+            EXPECT_FALSE(anyFileHolds(Device::instance().dataFolder(), secret));
+    }
+}
+
+TEST_F(YahooJourney, ALiveDraftIsFollowed) {
+    tapSlot(LeagueProvider::YSS, 1);
+    authorize();
+    closeSetupPopup();
+    waitForLeague();
+
+    const SampleSeason& season = server().world().season();
+    const int pick = site.draft().onTheClock()->overall;
+    int player = 0;
+    while (!site.draft().pick(player, server().world().now()))
+        ++player;
+    waitUntil("the pick to reach the board", [&] {
+        const DraftPick* shown = Drafts::instance().getDraftPick(pick);
+        return shown && shown->playerID == season.player(player).statsID;
+    });
+    picture("yahoo-draft");
+}
+
+TEST_F(YahooJourney, TheWebViewLeavesADeadEndAndTrustsNoOtherHost) {
+    // The same server under another name.
+    const QUrl ours(server().settings().at("hosts/web"));
+    const QString foreignPage = QString("http://localhost:%1/yahoofantasyresponse.php?a=1&b=2&c=3").arg(ours.port());
+    router().mount("/yahoofantasyresponse.php",
+                   [](const auto&) { return Answer::html("<title>forged&token=3</title>"); });
+    for (const Answer& answer :
+         {Answer::html("<title>Cycle Prohibited</title>"), Answer::redirect(foreignPage.toUtf8())})
+        router().script({.fault = Fault::Replace, .matching = "YahooFantasyAuth", .answer = answer});
+
+    tapSlot(LeagueProvider::YSS);
+    tap("Authenticate");
+    waitUntil("the foreign page", [&] {
+        return property("webView", "title") == "forged&token=3" && !property("webView", "loading").toBool();
+    });
+    EXPECT_EQ(router().count("provider=yahoo"), 2);
+    tap("yahooWebView/closeButton");
+    EXPECT_FALSE(YahooAPIAuthentication::instance().isAuthenticated());
+    EXPECT_TRUE(isShown("yahooSessionForm"));
+}
+
+} // namespace
+} // namespace tessellor
