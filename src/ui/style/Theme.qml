@@ -49,6 +49,7 @@ QtObject {
     readonly property int headerHeight: 56
     readonly property int tabBarHeight: 62
     readonly property int formWidth: 420
+    readonly property int tallPopupHeight: 680
     readonly property int pageWidth: 720
     // From this width on there is room for two columns.
     readonly property int wideWidth: 600
@@ -72,7 +73,7 @@ QtObject {
         return Qt.hsla(Math.max(0, ink.hslHue), ink.hslSaturation, Math.max(ink.hslLightness, 0.66), 1);
     }
 
-    // A skin's grey layer in a control's chrome colour: 0xCCCCCC becomes that colour, and other greys keep their distance.
+    // A skin's grey layer in a control's chrome colour: 0xCCCCCC becomes that colour; other greys keep their distance.
     function tinted(grey: int, chrome: color): color {
         const layer = rgb(grey);
         return Qt.rgba(layer.r + chrome.r - 0.8, layer.g + chrome.g - 0.8, layer.b + chrome.b - 0.8, 1);

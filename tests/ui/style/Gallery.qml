@@ -52,7 +52,7 @@ Window {
                 columns: [
                     TableColumn { key: "position"; title: "Pos"; kind: TableColumn.Position },
                     TableColumn { key: "name"; title: "Player" },
-                    TableColumn { key: "points"; title: "Proj"; kind: TableColumn.Figure; sortable: true },
+                    TableColumn { key: "points"; title: "Proj"; kind: TableColumn.Numeric; sortable: true },
                     TableColumn { key: "start"; title: "Start"; kind: TableColumn.Tick },
                     TableColumn { key: "draft"; kind: TableColumn.Action; width: 56 }
                 ]

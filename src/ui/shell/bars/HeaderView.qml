@@ -8,13 +8,15 @@ Rectangle {
 
     required property Header controller
     property bool showsDeveloperButton: false
+    // The theme's title colour is too dark to read on this bar, so it lights the bar instead.
+    readonly property color glow: Theme.alpha(UIIndexes.color("headerTextColor"), 0.55)
 
     objectName: "header"
     height: Theme.headerHeight
     gradient: Gradient {
         orientation: Gradient.Horizontal
 
-        GradientStop { position: 0; color: Qt.tint(Theme.surface, Theme.alpha(UIIndexes.color("headerTextColor"), 0.55)) }
+        GradientStop { position: 0; color: Qt.tint(Theme.surface, root.glow) }
         GradientStop { position: 0.7; color: Theme.surface }
     }
 

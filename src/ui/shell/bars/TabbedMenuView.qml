@@ -42,7 +42,8 @@ Rectangle {
                     width: 58
                     height: 30
                     radius: height / 2
-                    color: tab.row.selected ? root.selectedFace : tab.down || tab.visualFocus ? Theme.pressed : root.color
+                    color: tab.row.selected ? root.selectedFace
+                         : tab.down || tab.visualFocus ? Theme.pressed : root.color
 
                     Icon {
                         anchors.centerIn: parent

@@ -66,7 +66,8 @@ PopupSurface {
                 verticalAlignment: Text.AlignVCenter
                 text: entry.text
                 font: list.contentFont
-                color: entry.selected ? list.selectedTextColor : entry.hovered ? list.rollOverTextColor : list.contentColor
+                color: entry.selected ? list.selectedTextColor
+                     : entry.hovered ? list.rollOverTextColor : list.contentColor
                 elide: Text.ElideRight
                 maximumLineCount: 2
             }

@@ -9,18 +9,18 @@ Item {
     property alias path: svg.path
     property color color: Theme.text
     property real weight: 2
+    readonly property real unit: width / 24
 
     Shape {
-        width: 24
-        height: 24
-        scale: root.width / 24
-        transformOrigin: Item.TopLeft
+        anchors.fill: parent
         antialiasing: true
         visible: svg.path !== ""
 
         ShapePath {
+            // Scaling the item instead would show the straight pieces that a graphics card cuts a curve into.
+            scale: Qt.size(root.unit, root.unit)
             strokeColor: root.color
-            strokeWidth: root.weight
+            strokeWidth: root.weight * root.unit
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin

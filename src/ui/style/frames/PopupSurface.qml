@@ -15,7 +15,7 @@ FocusScope {
 
     property int placement: PopupSurface.Centered
     property real preferredWidth: Theme.formWidth
-    // Without `scrolls` the panel takes the whole height, for a list or a web page that scrolls by itself.
+    // Without `scrolls` the panel is tall whatever it holds, for a list or a web page that scrolls by itself.
     property alias scrolls: body.scrolls
     property alias padding: body.padding
     property alias spacing: body.spacing
@@ -63,6 +63,8 @@ FocusScope {
         id: panel
 
         readonly property real room: root.height - root.ceiling - root.edge
+        readonly property real wantedHeight: body.scrolls ? headerColumn.height + body.columnHeight + footer.height
+                                                          : Theme.tallPopupHeight
         readonly property real homeX: root.isMenu ? root.width - width - root.edge : (root.width - width) / 2
         readonly property real homeY: root.placement === PopupSurface.AboveTabBar
                                       ? root.height - Theme.tabBarHeight - height - Theme.tiny
@@ -74,7 +76,7 @@ FocusScope {
         x: Math.round(Math.max(-width / 2, Math.min(root.width - width / 2, homeX + root.offset.x)))
         y: Math.round(Math.max(0, Math.min(root.height - Theme.headerHeight, homeY + root.offset.y)))
         width: root.edge === 0 ? root.width : Math.min(root.preferredWidth, root.width - 2 * root.edge)
-        height: body.scrolls && root.edge > 0 ? Math.min(room, headerColumn.height + body.columnHeight + footer.height) : room
+        height: root.edge === 0 ? room : Math.min(room, wantedHeight)
         radius: root.edge === 0 ? 0 : Theme.cardRadius
         color: Theme.surface
         border.color: Theme.pressed

@@ -6,7 +6,7 @@ import Tessellor.Style
 
 // A header and rows with aligned cells, declared as `TableColumn`s over a `RowModel`. It belongs in a flush `Card`.
 //
-// Besides its cells' keys a row may hold `heading` (it then names the rows below it), `selected` and `tint` (its ground).
+// Besides its cells' keys a row may hold `heading` (it then names the rows below), `selected` and `tint` (a ground).
 // Rows are named `objectName.3`, cells `objectName.3.key` and header cells `objectName.header.key`.
 ColumnLayout {
     id: root

@@ -16,5 +16,6 @@ Loader {
     enabled: row[column.key + "Enabled"] ?? true
     Component.onCompleted: setSource(column.kind === TableColumn.Position ? "PositionCell.qml"
                                    : column.kind === TableColumn.Tick ? "TickCell.qml"
-                                   : column.kind === TableColumn.Action ? "ActionCell.qml" : "TextCell.qml", { cell: root })
+                                   : column.kind === TableColumn.Action ? "ActionCell.qml" : "TextCell.qml",
+                                     { cell: root })
 }

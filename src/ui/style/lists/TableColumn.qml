@@ -5,7 +5,7 @@ import QtQuick
 QtObject {
     enum Kind {
         Name,     // a text, at the left
-        Figure,   // a number, at the right
+        Numeric,  // a number, at the right
         Centered, // a short text, in the middle
         Position, // a position badge
         Tick,     // a check box; the value is whether it is ticked
@@ -16,11 +16,11 @@ QtObject {
     property string title
     property int kind: TableColumn.Name
     // Columns of width 0 share the room that the others leave.
-    property real width: kind === TableColumn.Name ? 0 : kind === TableColumn.Figure ? 52
+    property real width: kind === TableColumn.Name ? 0 : kind === TableColumn.Numeric ? 52
                        : kind === TableColumn.Position ? 40 : 44
     property bool visible: true
     property bool sortable: false
     property string iconName
     readonly property int alignment: kind === TableColumn.Name ? Text.AlignLeft
-                                   : kind === TableColumn.Figure ? Text.AlignRight : Text.AlignHCenter
+                                   : kind === TableColumn.Numeric ? Text.AlignRight : Text.AlignHCenter
 }

@@ -9,7 +9,8 @@ Rectangle {
     required property T.AbstractButton button
     required property bool ticked
     readonly property color chromeColor: UIIndexes.color("checkBoxBackgroundColor")
-    readonly property color face: Theme.tinted(button.down ? 0xAAAAAA : button.hovered ? 0xBBBDBD : 0xCCCCCC, chromeColor)
+    readonly property int grey: button.down ? 0xAAAAAA : button.hovered ? 0xBBBDBD : 0xCCCCCC
+    readonly property color face: Theme.tinted(grey, chromeColor)
 
     implicitWidth: 22
     implicitHeight: 22

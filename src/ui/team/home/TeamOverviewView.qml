@@ -98,7 +98,7 @@ PageFrame {
                 emptyText: "The standings appear once the league has loaded."
                 columns: [
                     TableColumn { key: "name"; title: "Team" },
-                    TableColumn { key: "sum"; title: root.controller.standingsUnit; kind: TableColumn.Figure }
+                    TableColumn { key: "sum"; title: root.controller.standingsUnit; kind: TableColumn.Numeric }
                 ]
             }
         }
@@ -123,8 +123,8 @@ PageFrame {
                 columns: [
                     TableColumn { key: "pos"; title: "Pos"; kind: TableColumn.Position },
                     TableColumn { key: "name"; title: "Player" },
-                    TableColumn { key: "week"; title: "Wk " + root.controller.week; kind: TableColumn.Figure; width: 40 },
-                    TableColumn { key: "total"; title: "Season"; kind: TableColumn.Figure }
+                    TableColumn { key: "week"; title: "Wk " + root.controller.week; kind: TableColumn.Numeric; width: 40 },
+                    TableColumn { key: "total"; title: "Season"; kind: TableColumn.Numeric }
                 ]
             }
         }
