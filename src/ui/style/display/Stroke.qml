@@ -14,6 +14,9 @@ Item {
     Shape {
         anchors.fill: parent
         antialiasing: true
+        // Without a graphics card, Qt 6.4 draws a shape that is scrolled wholly out of sight as if nothing clipped it.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
+        layer.smooth: true
         visible: svg.path !== ""
 
         ShapePath {

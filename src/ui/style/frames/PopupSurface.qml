@@ -48,7 +48,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         anchors.topMargin: root.popup.modal ? 0 : Theme.headerHeight
-        color: Theme.alpha(Theme.shadow, root.popup.modal && !root.isMenu ? 0.66 : 0.4)
+        color: Theme.alpha(Theme.shadow, root.isMenu ? 0.4 : root.popup.modal ? 0.7 : 0.55)
 
         MouseArea {
             anchors.fill: parent
