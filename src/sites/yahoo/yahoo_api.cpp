@@ -152,6 +152,8 @@ void YahooAPI::resumeAfterSignIn() {
         if (std::exchange(channel->awaitsSignIn, false) || channel->request.isActive())
             channel->request.resend();
     }
+    // Should the player list still be missing, the assembly asks for it.
+    _playerListRequest.awaitsSignIn = false;
 }
 
 void YahooAPI::abandonSignIn() {

@@ -221,6 +221,14 @@ TEST_F(YahooClient, TheAssemblyWaitsForThePlayerListButNotForEver) {
     SampleLeagueCheck{season(), site.league()}.expectRosters();
 }
 
+TEST_F(YahooClient, APlayerListThatWasRefusedDuringTheSignInIsAskedForAgain) {
+    replace(PLAYER_LIST, Answer::error(503, ""), 1);
+    settle();
+    ASSERT_EQ(utility.count(SIGN_IN), 1);
+    yahoo.authentication.getAuthParam(yahoo.authentication.values());
+    EXPECT_TRUE(open(inSeason));
+}
+
 TEST_F(YahooClient, TheFormsRequestsOutliveALoadAndLeaveOtherLeaguesAlone) {
     ASSERT_TRUE(open(inSeason));
     client.getYahooLeaguelist();

@@ -82,8 +82,9 @@ FocusScope {
         border.color: Theme.pressed
         opacity: enabled ? 1 : Theme.disabledOpacity
 
+        // A web view would keep the size at which it first saw the panel, so a full-screen one does not grow.
         NumberAnimation on scale {
-            from: 0.96
+            from: root.edge === 0 ? 1 : 0.96
             to: 1
             duration: Theme.animationTime
             easing.type: Easing.OutCubic
