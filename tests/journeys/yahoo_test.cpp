@@ -17,7 +17,7 @@ using local::Answer;
 using local::Fault;
 using local::YahooStandIn;
 
-class YahooJourney : public Journey {
+class YahooJourney : public WebJourney {
 protected:
     YahooJourney() { signIn(); }
 
