@@ -8,6 +8,7 @@ class AppDriver;
 namespace tour {
 
 void account(AppDriver& app);
+void messages(AppDriver& app);
 void shell(AppDriver& app);
 void team(AppDriver& app);
 void yahoo(AppDriver& app);

@@ -18,10 +18,8 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"account", tour::account},
-    {"shell", tour::shell},
-    {"team", tour::team},
-    {"yahoo", tour::yahoo},
+    {"account", tour::account}, {"messages", tour::messages}, {"shell", tour::shell},
+    {"team", tour::team},       {"yahoo", tour::yahoo},
 };
 
 void walk(const Leg& leg) {
