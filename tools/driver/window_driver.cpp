@@ -99,6 +99,7 @@ void prepareOffscreenRun() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
     qputenv("TZ", "America/New_York");
     tzset();
 }

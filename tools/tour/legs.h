@@ -9,6 +9,8 @@ namespace tour {
 
 void account(AppDriver& app);
 void messages(AppDriver& app);
+/// Takes no picture, but prints the sample league's title odds.
+void odds(AppDriver& app);
 void shell(AppDriver& app);
 void team(AppDriver& app);
 void yahoo(AppDriver& app);

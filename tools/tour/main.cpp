@@ -15,16 +15,24 @@ using namespace tessellor;
 struct Leg {
     const char* name;
     void (*walk)(AppDriver&);
+    /// The one error that the leg sets out to picture.
+    const char* provokedError = "";
 };
 
 constexpr Leg LEGS[] = {
-    {"account", tour::account}, {"messages", tour::messages}, {"shell", tour::shell},
-    {"team", tour::team},       {"yahoo", tour::yahoo},
+    {"account", tour::account}, {"messages", tour::messages, "MFLAPI-004"},
+    {"shell", tour::shell},     {"team", tour::team},
+    {"yahoo", tour::yahoo},     {"odds", tour::odds},
 };
 
 void walk(const Leg& leg) {
-    AppDriver app;
+    QTextStream(stdout) << "Walking: " << leg.name << '\n';
+    AppDriver app({.passwordRounds = 1});
     leg.walk(app);
+    for (const QString& error : app.errorsShown()) {
+        if (error != leg.provokedError)
+            throw DriverError(QString("The error %1 was shown during the leg %2").arg(error, leg.name));
+    }
     if (!app.qmlWarnings().isEmpty())
         throw DriverError(QString("QML warned during the leg ") + leg.name);
 }

@@ -21,7 +21,10 @@ PopupFrame {
             objectName: "askSupport"
             visible: root.controller.isError && !root.showsForm
             text: "Ask for support"
-            onClicked: root.showsForm = true
+            onClicked: {
+                root.showsForm = true;
+                revealForm.start();
+            }
         },
         DialogButton {
             objectName: "continueBtn"
@@ -59,7 +62,19 @@ PopupFrame {
         text: "Open in the browser"
         onClicked: root.controller.openLink()
     }
-    Divider { visible: root.showsForm }
+    Divider {
+        id: formTop
+
+        visible: root.showsForm
+
+        // Waits for the form to be laid out.
+        Timer {
+            id: revealForm
+
+            interval: 1
+            onTriggered: root.scrollTo(formTop.y + root.height / 3)
+        }
+    }
     Caption {
         objectName: "ticketInfo"
         visible: root.showsForm

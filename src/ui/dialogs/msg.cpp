@@ -89,6 +89,7 @@ void Msg::show(const QString& title, const QString& id, Message message) {
     if (_email.isEmpty())
         _email = TestPort::NO_EMAIL;
     open();
+    emit shown(id, _isError);
 }
 
 QString Msg::description() const {

@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void submitTicket();
     void reset() override;
 
+signals:
+    void shown(const QString& id, bool isError);
+
 private:
     void show(const QString& title, const QString& id, Message message);
     void confirmThenSend(const QString& question);

@@ -5,6 +5,7 @@
 #include "server/account_profile.h"
 #include "startup/start_up.h"
 #include "ui/account/page/account.h"
+#include "ui/dialogs/msg.h"
 #include "ui/shell/home_view.h"
 #include "ui/style/popup_controller.h"
 #include "ui/style/popup_stack.h"
@@ -56,6 +57,10 @@ void AppDriver::restart(const SettingValues& settings) {
 
     _app.reset();
     _app = std::make_unique<PelmarkMobile>(values, _home.path());
+    QObject::connect(&Msg::instance(), &Msg::shown, [this](const QString& id, bool isError) {
+        if (isError)
+            _errorsShown.append(id);
+    });
     attach(_app->window());
     resize(PHONE);
     waitFor("homeView");

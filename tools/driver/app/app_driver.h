@@ -66,10 +66,13 @@ public:
     local::Router& router() { return _local.router; }
     /// The addresses handed to the browser, oldest first.
     const QStringList& openedPages() const;
+    /// The ID of every error that has been on the screen, oldest first.
+    const QStringList& errorsShown() const { return _errorsShown; }
     const QStringList& qmlWarnings() const { return _warnings.all(); }
 
 private:
     QmlWarnings _warnings;
+    QStringList _errorsShown;
     QTemporaryDir _home;
     local::HostedLocalServer _local;
     std::unique_ptr<BrowserRecorder> _browser;
