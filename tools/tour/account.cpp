@@ -1,10 +1,19 @@
 #include "driver/app/app_driver.h"
 #include "league/setup/enumerations.h"
+#include "local_server/mfl/mfl_stand_in.h"
 #include "tour/legs.h"
 
 namespace tessellor::tour {
 
 namespace {
+
+using Mfl = local::MflStandIn;
+
+void findTheSampleLeague(AppDriver& app) {
+    app.type("leagueForm/leagueId", Mfl::SEASON_LEAGUE_ID);
+    app.tap("leagueForm/submit");
+    app.waitFor("leagueForm/choice");
+}
 
 void signedOut(AppDriver& app) {
     app.picture("account-guest");
@@ -38,9 +47,7 @@ void linkALeague(AppDriver& app) {
 
     app.tap("addLeague");
     app.tap("btnMyFantasyLeague");
-    app.type("leagueForm/leagueId", "10001");
-    app.tap("leagueForm/submit");
-    app.waitFor("leagueForm/choice");
+    findTheSampleLeague(app);
     app.picture("account-league-form");
     app.back();
 }
@@ -60,6 +67,18 @@ void setUpPopups(AppDriver& app) {
 }
 
 } // namespace
+
+void guest(AppDriver& app) {
+    app.tap("guestMyFantasyLeague");
+    app.type("credentialsForm/userName", Mfl::USER);
+    app.type("credentialsForm/password", Mfl::PASSWORD);
+    app.tap("credentialsForm/submit");
+    findTheSampleLeague(app);
+    app.pick("leagueForm/choice", app.server().site<Mfl>().league().teams.front().name);
+    app.tap("leagueForm/submit");
+    app.waitForLeague();
+    app.picture("guest-registration");
+}
 
 void account(AppDriver& app) {
     signedOut(app);

@@ -8,6 +8,7 @@ class AppDriver;
 namespace tour {
 
 void account(AppDriver& app);
+void guest(AppDriver& app);
 void messages(AppDriver& app);
 /// Takes no picture, but prints the sample league's title odds.
 void odds(AppDriver& app);

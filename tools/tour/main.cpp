@@ -20,9 +20,9 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"account", tour::account}, {"messages", tour::messages, "MFLAPI-004"},
-    {"shell", tour::shell},     {"team", tour::team},
-    {"yahoo", tour::yahoo},     {"odds", tour::odds},
+    {"account", tour::account}, {"guest", tour::guest}, {"messages", tour::messages, "MFLAPI-004"},
+    {"shell", tour::shell},     {"team", tour::team},   {"yahoo", tour::yahoo},
+    {"odds", tour::odds},
 };
 
 void walk(const Leg& leg) {

@@ -12,7 +12,7 @@ ColumnLayout {
     objectName: "saveBar"
     Layout.fillWidth: true
     Layout.fillHeight: false
-    spacing: Theme.small
+    spacing: Theme.tiny
 
     Columns {
         spacing: Theme.tiny
@@ -45,8 +45,11 @@ ColumnLayout {
             onClicked: root.controller.loadFromFile()
         }
     }
-    MessageLine {
+    Caption {
         objectName: "lblMsg"
+        horizontalAlignment: Text.AlignHCenter
+        visible: text !== ""
         text: root.controller.message
+        color: Theme.good
     }
 }

@@ -10,7 +10,7 @@ SetupFrame {
 
     editor: controller
     title: controller.title
-    intro: "A few things that we cannot read from the site for sure. Please check them."
+    intro: "Please check these. Green is what the site says, red is what you changed."
 
     Columns {
         spacing: Theme.small

@@ -19,8 +19,9 @@ PageFrame {
             text: "Add for trades"
             onClicked: root.controller.addTradeEvaluationLeague()
         },
-        CustomButton {
+        CustomMajorButton {
             objectName: "addLeague"
+            implicitHeight: Theme.touchSize
             iconName: "plus"
             text: "Add league"
             onClicked: root.controller.addLeague()

@@ -37,7 +37,7 @@ SiteRow {
     IconButton {
         objectName: "reenter"
         visible: root.row.canReenter
-        iconName: "refresh"
+        iconName: "trash"
         text: "Re-Enter"
         color: Theme.muted
         onClicked: root.reenter()

@@ -22,7 +22,7 @@ constexpr auto SIGNED_OUT_INSTRUCTIONS =
     "Sign in, create an account, or tap the site that hosts your league to have your team rated without one.";
 constexpr auto LEAGUE_LIST_INSTRUCTIONS =
     "Tap a league to load it, or an empty slot to link a league to it.\n\n"
-    "The round arrow empties a slot, so that it can hold another league. The key at the top lists the sites that you "
+    "The bin empties a slot, so that it can hold another league. The key at the top lists the sites that you "
     "are signed in to.";
 
 PageHeader headerFor(Account::Face face) {

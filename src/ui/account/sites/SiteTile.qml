@@ -14,7 +14,7 @@ IconTile {
 
     PlainLabel {
         anchors.fill: parent
-        anchors.margins: Theme.tiny
+        anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: root.letters

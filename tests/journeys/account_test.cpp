@@ -1,0 +1,202 @@
+#include "league/results/league_details.h"
+#include "league/setup/element_status.h"
+#include "league/setup/league_configuration.h"
+#include "local_server/application/database.h"
+#include "local_server/mfl/mfl_stand_in.h"
+#include "platform/device.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "server/account_profile.h"
+#include "startup/start_up.h"
+#include "support/journeys/journey.h"
+#include "ui/dialogs/msg.h"
+#include "ui/shell/home_view.h"
+#include "ui/style/popup_stack.h"
+
+namespace tessellor {
+namespace {
+
+using Mfl = local::MflStandIn;
+
+constexpr auto NEW_EMAIL = "rookie@example.com";
+constexpr auto NEW_PASSWORD = "first down";
+
+class AccountJourney : public Journey {
+protected:
+    static LeagueConfiguration& league() { return LeagueConfiguration::instance(); }
+
+    void registerIn(const QString& form) {
+        type(form + "/email", NEW_EMAIL);
+        type(form + "/confirmEmail", NEW_EMAIL);
+        type(form + "/password", NEW_PASSWORD);
+        type(form + "/confirmPassword", NEW_PASSWORD);
+        tap(form + "/create");
+    }
+
+    void expectLoadedOn(PageNumber page) {
+        waitUntil("the load to end", [] { return !StartUp::runningCalculations(); });
+        EXPECT_FALSE(isShown("hgProgress"));
+        EXPECT_EQ(homeView().getCurrentPage(), page);
+        EXPECT_GT(LeagueDetails::instance().getWinProb(league().myTeamID(), LeagueDetails::championshipRow(), 0), 0);
+    }
+
+    void logOffAndExpectSilence() {
+        chooseFromMenu("lblLogoff");
+        // Signing in again gives whatever is left of the load the time to show itself, and an account to spoil.
+        tap("loginForm/login");
+        waitFor("myLeagues");
+        router().clearRequests();
+        chooseFromMenu("lblLogoff");
+        signIn();
+
+        EXPECT_EQ(router().count("TYPE="), 0);
+        EXPECT_EQ(router().count(Operations::RETRIEVE_LEAGUE_SETUP.name), 0);
+        EXPECT_EQ(server().database().leagueSetup(slotOf(LeagueProvider::MY_FANTASY_LEAGUE)->leagueId), std::nullopt);
+        EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
+        EXPECT_EQ(PopupStack::instance().top(), nullptr);
+        EXPECT_FALSE(isShown("hgProgress") || StartUp::runningCalculations() || Global::IsPopupOpen());
+    }
+
+    void loadSetupFile(const QString& name) {
+        tap("btnLoadFromLocal");
+        tap("fileChooser/" + name);
+    }
+
+    void loadSetupFile(const QString& name, const QByteArray& content) {
+        ASSERT_TRUE(writeFile(Device::instance().documentsFolder() + '/' + name, content));
+        loadSetupFile(name);
+    }
+};
+
+TEST_F(AccountJourney, ANewUserRegistersAndMakesALeagueByHand) {
+    tap("signIn");
+    tap("newAccount");
+    registerIn("registrationForm");
+    waitFor("myLeagues");
+    EXPECT_FALSE(isShown("registrationForm") || isShown("loginForm"));
+
+    tap("addLeague");
+    tap("providerSelection/Manual");
+    tap("alertBox/ok");
+    type("manualForm/leagueName", "Office League");
+    tap("manualForm/submit");
+    EXPECT_EQ(text("manualForm/msg"), "Please enter the team name.");
+    type("manualForm/teamName", "Desk Jockeys");
+    tap("manualForm/submit");
+
+    waitFor("setupPopup");
+    back();
+    EXPECT_TRUE(isShown("setupPopup"));
+    closeSetupPopup();
+    expectLoadedOn(PageNumber::TeamRating);
+    EXPECT_EQ(AccountProfile::selectedLeague()->accountNum, "Office League:Desk Jockeys");
+}
+
+TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
+    submitSignIn(server().options().email, "not the one");
+    waitForText("The password you entered is incorrect. Please retry.");
+    EXPECT_FALSE(property("loginForm/password", "displayText").toString().contains("one"));
+    signIn();
+
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    const int sitesOwn = property("numPlayoffTeams", "value").toInt();
+    tap("numPlayoffTeams.down");
+    tap("numPlayoffTeams.down");
+    EXPECT_EQ(text("lblMsg"), "Changes saved in current session.");
+    closeSetupPopup();
+    expectLoadedOn(PageNumber::Home);
+    waitUntil("the save", [&] {
+        return server().database().leagueSetup(AccountProfile::selectedLeague()->leagueId).has_value();
+    });
+
+    restart();
+    EXPECT_EQ(text("loginForm/email"), server().options().email);
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    expectLoadedOn(PageNumber::Home);
+    EXPECT_EQ(league().numPlayoffTeams(), sitesOwn - 2);
+}
+
+TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
+    tap("guestMyFantasyLeague");
+    type("credentialsForm/userName", Mfl::USER);
+    type("credentialsForm/password", Mfl::PASSWORD);
+    tap("credentialsForm/submit");
+    type("leagueForm/leagueId", QString("http://example.com/2016/home/") + Mfl::SEASON_LEAGUE_ID + "#0");
+    tap("leagueForm/submit");
+    const QString team = server().site<Mfl>().league().teams[1].name;
+    pick("leagueForm/choice", team);
+    EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
+    tap("leagueForm/submit");
+    closeSetupPopup();
+    expectLoadedOn(PageNumber::TeamRating);
+    EXPECT_LT(homeView().opacity(), 1);
+
+    registerIn("registrationPopup");
+    waitUntilGone("registrationPopup");
+    EXPECT_EQ(homeView().opacity(), 1);
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TeamRating);
+
+    restart();
+    submitSignIn(NEW_EMAIL, NEW_PASSWORD);
+    waitFor("myLeagues");
+    const LeaguePtr first = AccountProfile::getLeague(0);
+    EXPECT_EQ(first->provider, LeagueProvider::MY_FANTASY_LEAGUE);
+    tap(rowOf(*first));
+    waitForLeague();
+    expectLoadedOn(PageNumber::TeamRating);
+    EXPECT_EQ(league().getTeam(league().myTeamID())->name, team);
+}
+
+TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {
+    signIn();
+    router().script({.fault = local::Fault::Silence, .matching = "TYPE=rosters"});
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    waitUntil("the request for the rosters", [&] { return router().count("TYPE=rosters") > 0; });
+    logOffAndExpectSilence();
+}
+
+TEST_F(AccountJourney, LoggingOffRemovesTheSetUpPopupWithoutSaving) {
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap("numPlayoffTeams.down");
+    logOffAndExpectSilence();
+}
+
+TEST_F(AccountJourney, ASetUpFileKeepsItsApostrophesAndABadOneChangesNothing) {
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    waitFor("setupPopup");
+    const auto firstTeam = [] { return league().getTeam(0)->name; };
+
+    // A set-up file is only ever made by the app, so the first one is the app's own, with one name changed.
+    const QString sitesName = firstTeam();
+    LC_Status::instance().setStatus(LC_OBJECT_INDEXES::TEAMS_GENERAL, LC_Status::SAVED);
+    const auto saveAs = [&](const QString& name) {
+        tap("btnSaveOnLocal");
+        type("fileChooser/fileName", name);
+        tap("fileChooser/accept");
+        return *zlibUncompress(readFile(Device::instance().documentsFolder() + '/' + name).value());
+    };
+    loadSetupFile("given.JSON", zlibCompress(saveAs("own.JSON").replace(sitesName.toUtf8(), "O''Neil''s Own")));
+    EXPECT_EQ(text("lblMsg"), "Navigate to the Home page to get the restored settings.");
+    EXPECT_EQ(firstTeam(), "O'Neil's Own");
+
+    saveAs("again.JSON");
+    loadSetupFile("own.JSON");
+    EXPECT_EQ(firstTeam(), sitesName);
+    loadSetupFile("again.JSON");
+    EXPECT_EQ(firstTeam(), "O'Neil's Own");
+
+    const QString before = league().Export();
+    for (const QByteArray& content : {QByteArray("not deflated"), zlibCompress("{\"numPlayoffTeams\": 2, oops")}) {
+        loadSetupFile("bad.JSON", content);
+        waitFor("errorDialog");
+        EXPECT_EQ(Msg::instance().msgID(), "SYNC-002");
+        tap("errorDialog/continueBtn");
+        EXPECT_EQ(league().Export(), before);
+    }
+}
+
+} // namespace
+} // namespace tessellor

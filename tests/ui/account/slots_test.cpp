@@ -1,0 +1,138 @@
+#include "account_test.h"
+#include "ui/account/page/league_info_row.h"
+
+namespace tessellor {
+namespace {
+
+class SlotsTest : public AccountTest {
+protected:
+    void open(const LeaguePtr& slot) {
+        account.openSlot(slot->leagueId);
+        waitForLeague();
+        settle();
+    }
+    void confirmReenter(const LeaguePtr& slot) {
+        account.reenterSlot(slot->leagueId);
+        AlertBox::instance().press(Alert::YES);
+        settle();
+    }
+
+    const LeaguePtr mfl = slotOf(LeagueProvider::MY_FANTASY_LEAGUE);
+};
+
+TEST_F(SlotsTest, ARowSplitsTheNameAtItsFirstAndLastColon) {
+    const auto rowFor = [](const QString& name, const QString& provider, const char* code) {
+        const QVariantMap row = leagueInfoRow(
+            {.name = name, .provider = provider, .subscription = ModeDescriptor::make(SlotKind::Ordinary, code)}, false);
+        return row["leagueProviderAndName"].toString() + '|' + row["title"].toString() + '|' + row["detail"].toString();
+    };
+    EXPECT_EQ(rowFor("A:B:C", "Yahoo", "Yahoo"), "YAHOO:A|A|C");
+    EXPECT_EQ(rowFor("Whole", "CBS", "CBS"), "CBS:Whole|Whole|");
+    EXPECT_EQ(rowFor("", "X", "X"), "X:|Empty slot|Tap to link a league");
+}
+
+TEST_F(SlotsTest, MockDraftsAreNotListedAndOtherSitesAreNotOpened) {
+    const int listed = account.leagueInfoRows()->count();
+    addSlot(SiteCode::CBS, "room", SlotKind::MockDraft);
+    const LeaguePtr rtfs = addSlot(SiteCode::RTFS, "1:2");
+    rtfs->name = "League:Team";
+    account.updateUI();
+    EXPECT_EQ(account.leagueInfoRows()->count(), listed + 1);
+
+    account.openSlot(rtfs->leagueId);
+    EXPECT_FALSE(StartUp::runningCalculations());
+    EXPECT_NE(AccountProfile::selectedLeague(), rtfs);
+}
+
+TEST_F(SlotsTest, NothingTakesTapsWhileALeagueLoads) {
+    account.openSlot(mfl->leagueId);
+    account.addLeague();
+    account.addTradeEvaluationLeague();
+    account.openSlot(slotOf(LeagueProvider::MANUAL)->leagueId);
+    account.reenterSlot(mfl->leagueId);
+    EXPECT_FALSE(AlertBox::instance().isOpen());
+    waitForLeague();
+
+    EXPECT_EQ(callsOf(Operations::ADD_NEW_LEAGUE), 0);
+    EXPECT_EQ(AccountProfile::selectedLeague(), mfl);
+}
+
+TEST_F(SlotsTest, ANamedSlotWithoutAnAccountTextIsOnlySetUp) {
+    mfl->accountNum.clear();
+    account.openSlot(mfl->leagueId);
+    EXPECT_TRUE(frontPopup<LeagueForm>());
+    EXPECT_FALSE(StartUp::runningCalculations());
+}
+
+TEST_F(SlotsTest, TurningToAnotherSlotEndsTheLoadedLeague) {
+    open(mfl);
+    account.addTradeEvaluationLeague();
+    settle();
+    EXPECT_EQ(AccountProfile::selectedLeague()->kind(), SlotKind::TradeEvaluation);
+    EXPECT_EQ(league.numOfTeams(), 0);
+}
+
+TEST_F(SlotsTest, OnlyTheSiteThatTheServerStoredIsRecorded) {
+    account.addLeague();
+    settle();
+    const LeaguePtr slot = AccountProfile::selectedLeague();
+    ProviderSelection& dialog = ProviderSelection::instance();
+
+    router.script(answering(Operations::UPDATE_SUBSCRIPTION_TYPE, {"WARNING_BUSY"}));
+    dialog.choose(LeagueProvider::CBS);
+    settle();
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_EQ(AccountProfile::getProvider(slot->subscription), SiteCode::NOT_CHOSEN);
+
+    dialog.choose(LeagueProvider::MY_FANTASY_LEAGUE);
+    dialog.choose(LeagueProvider::MANUAL);
+    settle();
+    EXPECT_EQ(slot->provider, LeagueProvider::MY_FANTASY_LEAGUE);
+    EXPECT_EQ(stored(*slot).subscription, slot->subscription);
+    EXPECT_TRUE(frontPopup<LeagueForm>());
+}
+
+TEST_F(SlotsTest, ALeagueThatTheServerRefusesIsNotLoaded) {
+    router.script(answering(Operations::SET_LEAGUE, {"WARNING_FULL"}));
+    account.setLeague(mfl);
+    settle();
+    EXPECT_TRUE(AlertBox::instance().message().contains("WARNING_FULL"));
+    EXPECT_EQ(league.numOfTeams(), 0);
+}
+
+TEST_F(SlotsTest, ReenteringEmptiesTheSlotAndAsksForASite) {
+    open(mfl);
+    account.reenterSlot(mfl->leagueId);
+    EXPECT_TRUE(AlertBox::instance().message().endsWith("You currently have 3 re-enters remaining."));
+    AlertBox::instance().press(Alert::NO);
+    settle();
+    EXPECT_EQ(callsOf(Operations::RESET_LEAGUE), 0);
+
+    confirmReenter(mfl);
+    EXPECT_TRUE(frontPopup<ProviderSelection>());
+    EXPECT_EQ(league.numOfTeams(), 0);
+    for (const League& slot : {*mfl, stored(*mfl)}) {
+        EXPECT_EQ(slot.name + slot.accountNum, "");
+        EXPECT_EQ(slot.deletesAllowed, 2);
+        EXPECT_EQ(ModeDescriptor::siteCode(slot.subscription), SiteCode::NOT_CHOSEN);
+    }
+}
+
+TEST_F(SlotsTest, ARefusedReenterLeavesTheSlotWhole) {
+    const QString before = mfl->Export();
+    router.script(answering(Operations::RESET_LEAGUE, {"WARNING_BUSY"}));
+    confirmReenter(mfl);
+    EXPECT_EQ(mfl->Export(), before);
+    EXPECT_EQ(stored(*mfl).subscription, mfl->subscription);
+}
+
+TEST_F(SlotsTest, ATeamRatingSlotIsReenteredAtOnceAndAtNoCost) {
+    const LeaguePtr slot = addSlot(SiteCode::MFL, mfl->accountNum, SlotKind::TeamRating);
+    account.reenterSlot(slot->leagueId);
+    settle();
+    EXPECT_EQ(stored(*slot).accountNum, "");
+    EXPECT_EQ(stored(*slot).deletesAllowed, MAX_DELETES_ALLOWED);
+}
+
+} // namespace
+} // namespace tessellor
