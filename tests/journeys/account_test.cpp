@@ -1,4 +1,5 @@
 #include "league/results/league_details.h"
+#include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
 #include "local_server/application/database.h"

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property SiteSetupPopup controller
     readonly property var rules: controller.keeperRules
-    readonly property color statusColor: controller.colors.keeperRules
+    required property color statusColor
 
     objectName: "keeperForm"
     spacing: Theme.small

@@ -7,6 +7,7 @@ SetupFrame {
     id: root
 
     required property SiteSetupPopup controller
+    readonly property var colors: controller.colors
 
     editor: controller
     title: controller.title
@@ -22,7 +23,7 @@ SetupFrame {
             PickerField {
                 objectName: "rosterState"
                 text: root.controller.rosterState
-                statusColor: root.controller.colors.rosterState
+                statusColor: root.colors.rosterState
                 onClicked: root.controller.pickRosterState()
             }
         }
@@ -32,7 +33,7 @@ SetupFrame {
             PickerField {
                 objectName: "leagueType"
                 text: root.controller.leagueType
-                statusColor: root.controller.colors.keeperRules
+                statusColor: root.colors.keeperRules
                 onClicked: root.controller.pickLeagueType()
             }
         }
@@ -46,13 +47,14 @@ SetupFrame {
             objectName: "numPlayoffTeams"
             value: root.controller.numPlayoffTeams
             maximum: root.controller.maxPlayoffTeams
-            statusColor: root.controller.colors.numPlayoffTeams
+            statusColor: root.colors.numPlayoffTeams
             onEdited: value => root.controller.updateNumPlayoffTeams(value)
         }
     }
     KeeperForm {
         visible: root.controller.leagueType === "Keeper"
         controller: root.controller
+        statusColor: root.colors.keeperRules
     }
     CustomPage {
         objectName: "dynastyNote"

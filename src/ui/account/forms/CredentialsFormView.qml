@@ -9,7 +9,7 @@ SiteFormFrame {
 
     objectName: "credentialsForm"
     form: controller
-    intro: "Sign in as you do at " + form.site.label + ", so that Tessellor can read your league."
+    intro: "Sign in as you do at " + site.label + ", so that Tessellor can read your league."
     submitText: "Sign in"
     explanation: controller.explanation
 

@@ -8,6 +8,7 @@ PopupFrame {
     id: root
 
     required property SiteForm form
+    readonly property var site: form.site
     property string intro
     property string submitText: "Submit"
     // A longer word that follows the message.
@@ -38,7 +39,7 @@ PopupFrame {
         RowLayout {
             spacing: Theme.gap
 
-            SiteTile { site: root.form.site }
+            SiteTile { site: root.site }
             CustomPage {
                 text: root.intro
                 color: Theme.muted
