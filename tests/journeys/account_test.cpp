@@ -38,16 +38,13 @@ protected:
         waitUntil("the load to end", [] { return !StartUp::runningCalculations(); });
         EXPECT_FALSE(isShown("hgProgress"));
         EXPECT_EQ(homeView().getCurrentPage(), page);
-        EXPECT_GT(LeagueDetails::instance().getWinProb(league().myTeamID(), LeagueDetails::championshipRow(), 0), 0);
+        EXPECT_GT(LeagueDetails::instance().getLastResult().at(league().myTeamID()), 0);
     }
 
     void logOffAndExpectSilence() {
         chooseFromMenu("lblLogoff");
-        // Signing in again gives whatever is left of the load the time to show itself, and an account to spoil.
-        tap("loginForm/login");
-        waitFor("myLeagues");
         router().clearRequests();
-        chooseFromMenu("lblLogoff");
+        // Signing in again gives whatever is left of the load the time to show itself, and an account to spoil.
         signIn();
 
         EXPECT_EQ(router().count("TYPE="), 0);
@@ -106,9 +103,8 @@ TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
     EXPECT_EQ(text("lblMsg"), "Changes saved in current session.");
     closeSetupPopup();
     expectLoadedOn(PageNumber::Home);
-    waitUntil("the save", [&] {
-        return server().database().leagueSetup(AccountProfile::selectedLeague()->leagueId).has_value();
-    });
+    waitUntil("the save",
+              [&] { return server().database().leagueSetup(AccountProfile::selectedLeague()->leagueId).has_value(); });
 
     restart();
     EXPECT_EQ(text("loginForm/email"), server().options().email);

@@ -76,6 +76,7 @@ void guest(AppDriver& app) {
     findTheSampleLeague(app);
     app.pick("leagueForm/choice", app.server().site<Mfl>().league().teams.front().name);
     app.tap("leagueForm/submit");
+    app.closeSetupPopup();
     app.waitForLeague();
     app.picture("guest-registration");
 }

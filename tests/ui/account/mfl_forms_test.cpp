@@ -97,6 +97,20 @@ TEST_F(MflFormsTest, TheFormWritesToItsOwnSlotWhateverWasLoadedBehindIt) {
     EXPECT_TRUE(storedSetup(*other).is_null());
 }
 
+TEST_F(MflFormsTest, ASlotThatHasChangedSitesBehindTheFormIsLeftAlone) {
+    const LeaguePtr slot = beginLinking(SlotKind::TeamRating);
+    LeagueForm& form = *frontPopup<LeagueForm>();
+    findLeague();
+    account.reenterSlot(slot->leagueId);
+    settle();
+    ProviderSelection::instance().choose(LeagueProvider::MANUAL);
+    settle();
+
+    form.open();
+    linkTeam(0);
+    EXPECT_EQ(slot->accountNum, "");
+}
+
 TEST_F(MflFormsTest, AMistypedChangeOfLoginKeepsTheWorkingOne) {
     const QString working = credentials;
     showPopup<AccountLogins>().changeLogin(LeagueProvider::MY_FANTASY_LEAGUE);
@@ -116,7 +130,7 @@ TEST_F(MflFormsTest, AMistypedChangeOfLoginKeepsTheWorkingOne) {
 
 TEST_F(MflFormsTest, ASignInTellsOfItsRetriesAndDoesNotOutliveTheUser) {
     credentials.clear();
-    beginLinking();
+    account.setupLeague(slotOf(LeagueProvider::MY_FANTASY_LEAGUE));
     CredentialsForm& form = *frontPopup<CredentialsForm>();
     router.script({.matching = "USERNAME", .times = 2});
     form.setUserName(Mfl::USER);

@@ -23,7 +23,8 @@ protected:
 TEST_F(SlotsTest, ARowSplitsTheNameAtItsFirstAndLastColon) {
     const auto rowFor = [](const QString& name, const QString& provider, const char* code) {
         const QVariantMap row = leagueInfoRow(
-            {.name = name, .provider = provider, .subscription = ModeDescriptor::make(SlotKind::Ordinary, code)}, false);
+            {.name = name, .provider = provider, .subscription = ModeDescriptor::make(SlotKind::Ordinary, code)},
+            false);
         return row["leagueProviderAndName"].toString() + '|' + row["title"].toString() + '|' + row["detail"].toString();
     };
     EXPECT_EQ(rowFor("A:B:C", "Yahoo", "Yahoo"), "YAHOO:A|A|C");
@@ -55,6 +56,26 @@ TEST_F(SlotsTest, NothingTakesTapsWhileALeagueLoads) {
 
     EXPECT_EQ(callsOf(Operations::ADD_NEW_LEAGUE), 0);
     EXPECT_EQ(AccountProfile::selectedLeague(), mfl);
+}
+
+TEST_F(SlotsTest, NothingFollowsALogOffAtAnyMomentOfALoad) {
+    bool wasLoading = true;
+    for (Millis delay{0}; wasLoading; delay += 350ms) {
+        account.openSlot(mfl->leagueId);
+        platform.scheduler.advance(delay);
+        wasLoading = StartUp::runningCalculations() && !Global::IsPopupOpen();
+        homeView().logOff();
+        // What was sent before may still arrive.
+        platform.scheduler.advance(50ms);
+        router.clearRequests();
+        settle();
+
+        ASSERT_EQ(router.count(), 0) << delay.count();
+        ASSERT_EQ(PopupStack::instance().top(), nullptr) << delay.count();
+        ASSERT_EQ(homeView().getCurrentPage(), PageNumber::Account) << delay.count();
+        signIn();
+    }
+    EXPECT_TRUE(storedSetup(*mfl).is_null());
 }
 
 TEST_F(SlotsTest, ANamedSlotWithoutAnAccountTextIsOnlySetUp) {

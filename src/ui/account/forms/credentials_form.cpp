@@ -17,7 +17,8 @@ constexpr auto REFUSAL_EXPLANATION =
 } // namespace
 
 CredentialsForm::CredentialsForm(const QString& provider, QString title, Manner manner)
-    : SiteForm("Account/CredentialsFormView", provider, std::move(title)), _manner(manner),
+    : SiteForm("Account/CredentialsFormView", provider, std::move(title)),
+      _manner(manner),
       _leagueWorkEnding(StartUp::leagueWorkEnding().connect([this] {
           if (!_isRequestOpen)
               return;
@@ -86,9 +87,10 @@ void CredentialsForm::onSignedIn() {
     const bool wasRequested = std::exchange(_isRequestOpen, false);
     msg()->clear();
     close();
-    Account::instance().ManageAccountLogins();
     if (_purpose == SignInPurpose::Linking)
         Account::instance().leagueProvider_changeHandler(slot());
+    else if (_purpose == SignInPurpose::ChangeOfLogin)
+        Account::instance().ManageAccountLogins();
     else if (wasRequested)
         onRequestEnded(true);
 }

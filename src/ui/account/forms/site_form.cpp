@@ -7,8 +7,10 @@
 namespace tessellor {
 
 SiteForm::SiteForm(QString view, const QString& provider, QString title)
-    : PopupController(std::move(view), Modality::NonModal, Dismissal::BackKey), _site(*findLeagueSite(provider)),
-      _title(std::move(title)), _userLeaving(Account::instance().userLeaving().connect([this] {
+    : PopupController(std::move(view), Modality::NonModal, Dismissal::BackKey),
+      _site(*findLeagueSite(provider)),
+      _title(std::move(title)),
+      _userLeaving(Account::instance().userLeaving().connect([this] {
           withdraw();
           _slot.reset();
       })) {}
@@ -47,9 +49,12 @@ void SiteForm::setSubmitLocked(bool locked) {
 }
 
 void SiteForm::link(const QString& name, const QString& accountNum) {
+    withdraw();
+    // The slot may have been emptied and given to another site while this form stood open.
+    if (_slot->provider != _site.provider)
+        return;
     _slot->name = name;
     _slot->accountNum = accountNum;
-    withdraw();
     Account::instance().setLeague(_slot);
 }
 
