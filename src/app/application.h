@@ -7,6 +7,7 @@
 #include "simulator/simulator.h"
 #include "sites/cbs/cbs_site.h"
 #include "sites/mfl/mfl_services.h"
+#include "sites/rtfs/rtfs_services.h"
 #include "sites/site_clients.h"
 #include "sites/yahoo/yahoo_services.h"
 #include "startup/start_up_services.h"
@@ -32,6 +33,7 @@ struct Application {
     SiteClients sites;
     MflServices myFantasyLeague;
     CbsSite cbs;
+    RtfsServices realTimeFantasySports;
     YahooServices yahoo;
 
     StartUpServices startUp;

@@ -43,6 +43,9 @@ inline constexpr Pace MFL_RETRY_GAP{500ms};
 inline constexpr Pace MFL_SIGN_IN_POLL{50ms, 2ms};
 
 // RealTimeFantasySports
+inline constexpr Pace RTFS_RETRY_GAP{500ms};
+inline constexpr Pace RTFS_LOAD_STEP_RETRY_GAP{300ms};
+inline constexpr Pace RTFS_REREAD_RETRY_GAP{1500ms};
 
 // Yahoo
 inline constexpr Pace YAHOO_RETRY_GAP{500ms};

@@ -53,6 +53,8 @@ std::span<const SettingDefinition> settingDefinitions() {
         {"mfl/domain", Text, "myfantasyleague.com"},
 
         // RealTimeFantasySports
+        {"rtfs/address", Address, "www.rtsports.com/football"},
+        {"rtfs/apiKey", Text, "tessellor0mobile"}, // The site issues one to each application.
 
         // Yahoo
     };

@@ -1,8 +1,14 @@
 #include "sites/lineup_sender.h"
 
+#include "league/setup/league_configuration.h"
 #include "sites/site_clients.h"
 
 namespace tessellor {
+
+QString unlistedPlayerText(const QString& siteName, const QString& playerID) {
+    const Player* player = LeagueConfiguration::instance().getPlayer(playerID);
+    return siteName + " does not list " + (player ? player->name : playerID) + ", so nothing was sent.";
+}
 
 LineupSender::LineupSender(QString site) : _site(std::move(site)) {
     SiteClients::instance()._lineupSenders[_site] = this;

@@ -12,6 +12,9 @@ struct LineupChoice {
     bool starter = false;
 };
 
+/// Why a write-back that names a player without an ID at the site was not sent.
+QString unlistedPlayerText(const QString& siteName, const QString& playerID);
+
 /// Sends the user's lineup for the current week to the league's site and tells the user how that went. Its caller polls
 /// `loadCompleted`, which every send reaches.
 ///

@@ -1,8 +1,6 @@
 #include "local_server/gateway/cbs_stand_in.h"
 #include "support/app/app_test.h"
 
-#include <map>
-
 namespace tessellor {
 namespace {
 
@@ -15,13 +13,6 @@ protected:
     /// CBS does not tell whether a league is drafting, so the user does, in the site's set-up popup.
     void userChooses(const QString& rosterState) {
         utility.reactions["displayCBSPopup"] = [this, rosterState] { league.setRosterState(rosterState); };
-    }
-
-    std::map<QString, double> titleOddsByName() const {
-        std::map<QString, double> odds;
-        for (const Team& team : league.teams())
-            odds[team.name] = details.getLastResult().at(team.teamID);
-        return odds;
     }
 
     void expectToFollow(const SampleDraft& draft) {

@@ -2,7 +2,6 @@
 
 #include "league/setup/enumerations.h"
 
-#include <initializer_list>
 #include <map>
 
 namespace tessellor::mfl {
@@ -12,27 +11,6 @@ namespace {
 using Rules = std::vector<MyFantasyLeagueRule>;
 using enum MyFantasyLeagueRule::Kind;
 
-/// Short for one rule per band and event. The bands belong to consecutive items.
-struct Line {
-    int firstItem;
-    std::vector<const char*> events;
-    MyFantasyLeagueRule::Kind kind;
-    std::vector<Band> bands;
-    int baseItem = 0;
-};
-
-Rules expand(std::initializer_list<Line> lines) {
-    Rules rules;
-    for (const Line& line : lines) {
-        for (int item = line.firstItem; const Band& band : line.bands) {
-            for (const char* event : line.events)
-                rules.push_back({item, event, line.kind, band, line.baseItem});
-            ++item;
-        }
-    }
-    return rules;
-}
-
 /// How many of something a game usually has.
 constexpr Band FEW{1, 5};
 
@@ -40,7 +18,7 @@ Rules offensivePlayer() {
     const std::vector<Band> anyLength{FEW, FEW, FEW};
     const std::vector<Band> touchdownLengths{{1, 39}, {40, 49}, {50, 100}};
     const std::vector<Band> bigGames{{100, 149}, {150, 199}, {200, 300}};
-    return expand({
+    return scoringRows({
         // Passing
         {0, {"PCP"}, Product, {{0, 100}}},
         {1, {"PC"}, Product, {{1, 50}}},
@@ -90,7 +68,7 @@ Rules teamDefense() {
                                          {400, 449}, {450, 499}, {500, 549}, {550, 600}};
     const std::vector<Band> pointsAllowed{{0, 0},   {1, 6},   {7, 13},  {14, 17}, {18, 21},
                                           {22, 27}, {28, 34}, {35, 45}, {46, 70}};
-    return expand({
+    return scoringRows({
         {0, {"PD"}, Product, {FEW}},
         {1, {"SK"}, Product, {FEW}},
         {2, {"IC"}, Product, {FEW}},
@@ -117,7 +95,7 @@ Rules teamDefense() {
 }
 
 Rules defensivePlayer() {
-    return expand({
+    return scoringRows({
         {0, {"TKD", "TK"}, Product, {{1, 15}}},
         {1, {"ASD", "AS"}, Product, {{1, 15}}},
         {2, {"PD"}, Product, {FEW}},
@@ -132,7 +110,7 @@ Rules defensivePlayer() {
 }
 
 Rules coach() {
-    return expand({
+    return scoringRows({
         {0, {"W"}, SpecialProduct, {{0, 17}}},
         {1, {"TPW"}, Product, {{0, 70}}},
         {2, {"DIF"}, Product, {{-50, 50}}},

@@ -1,10 +1,11 @@
 #include "sites/mfl/sender.h"
 
 #include "league/services/global.h"
-#include "league/setup/league_configuration.h"
+#include "league/setup/player.h"
 #include "platform/encoding.h"
 #include "platform/pacing.h"
 #include "server/account_profile.h"
+#include "sites/lineup_sender.h"
 #include "sites/mfl/authentication.h"
 #include "sites/mfl/my_fantasy_league.h"
 #include "sites/site_clients.h"
@@ -27,11 +28,6 @@ QString withoutCookie(QString text) {
     return cookieValue.isEmpty() ? text : text.replace(cookieValue, "XXXXX");
 }
 
-QString nameOf(const QString& playerID) {
-    const Player* player = LeagueConfiguration::instance().getPlayer(playerID);
-    return player ? player->name : playerID;
-}
-
 } // namespace
 
 MyFantasyLeagueSender::MyFantasyLeagueSender(const Traits& traits)
@@ -52,7 +48,7 @@ std::optional<QString> MyFantasyLeagueSender::siteIDs(const QStringList& playerI
     for (const QString& playerID : playerIDs) {
         const QString siteID = MyFantasyLeague::instance().getMFLPlayerID(playerID);
         if (siteID.isEmpty() && !playerID.isEmpty() && !isStandInID(playerID)) {
-            end(Outcome::Rejected, "MyFantasyLeague does not list " + nameOf(playerID) + ", so nothing was sent.");
+            end(Outcome::Rejected, unlistedPlayerText("MyFantasyLeague", playerID));
             return std::nullopt;
         }
         ids.append(percentEncoded(siteID));

@@ -26,6 +26,13 @@ bool AppWorld::finishRun() {
     return utility.count("goToLandingPage") > landings;
 }
 
+std::map<QString, double> AppWorld::titleOddsByName() const {
+    std::map<QString, double> odds;
+    for (const Team& team : league.teams())
+        odds[team.name] = details.getLastResult().at(team.teamID);
+    return odds;
+}
+
 LeaguePtr AppWorld::addSlot(const QString& siteCode, const QString& accountNum, SlotKind kind) {
     const QString descriptor = ModeDescriptor::make(kind, siteCode);
     const League slot{.name = "League:Team",

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tessellor {
 
 /// The application without its screens, facing a local server under virtual time. It has started and is signed in to
@@ -27,6 +29,9 @@ struct AppWorld {
     void settle() { platform.scheduler.advance(30s); }
     /// How often an operation has reached the network.
     int callsOf(const Operation& operation) const { return platform.router.count(failing(operation).matching); }
+
+    /// For comparing sites that number the teams differently.
+    std::map<QString, double> titleOddsByName() const;
 
     /// Gives the account another slot.
     LeaguePtr addSlot(const QString& siteCode, const QString& accountNum, SlotKind kind = SlotKind::Ordinary);

@@ -26,6 +26,22 @@ struct SiteWorld : ServerWorld {
     /// All that has been reported, traced or logged, and every file that the app has written: no place for a secret.
     QString everythingDisclosed() const;
 
+    /// The coming requests that hold `matching` go wrong.
+    void spoil(const QByteArray& matching, local::Fault fault, int times = local::Script::ALWAYS) {
+        platform.router.script({.fault = fault, .matching = matching, .times = times});
+    }
+    void answer(const QByteArray& matching, const QByteArray& xml, int times = local::Script::ALWAYS) {
+        platform.router.script(
+            {.fault = local::Fault::Replace, .matching = matching, .times = times, .answer = local::Answer::xml(xml)});
+    }
+    int count(const QByteArray& matching) const { return platform.router.count(matching); }
+    /// Forgets the faults, the requests and the messages so far.
+    void startAfresh() {
+        platform.router.clearScripts();
+        platform.router.clearRequests();
+        utility.forget();
+    }
+
     const SampleSeason& season() const { return localServer.world().season(); }
 
     SiteClients siteClients;

@@ -2,9 +2,8 @@
 
 #include "league/sport/team_codes.h"
 #include "local_server/sample/scoring.h"
+#include "local_server/stand_in/xml_writer.h"
 #include "platform/numbers.h"
-
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <initializer_list>
@@ -14,51 +13,6 @@
 namespace tessellor::local::MflExport {
 
 namespace {
-
-struct Attribute {
-    Attribute(const char* attributeName, QString text) : name(attributeName), value(std::move(text)) {}
-    Attribute(const char* attributeName, double number) : Attribute(attributeName, numberToText(number)) {}
-
-    const char* name;
-    QString value;
-};
-
-class Document {
-public:
-    using Attributes = std::initializer_list<Attribute>;
-
-    explicit Document(const char* root, Attributes attributes = {}) {
-        _writer.writeStartDocument();
-        open(root, attributes);
-    }
-
-    void open(const char* name, Attributes attributes = {}) {
-        _writer.writeStartElement(name);
-        set(attributes);
-    }
-    /// For the element just opened.
-    void set(Attributes attributes) {
-        for (const Attribute& attribute : attributes)
-            _writer.writeAttribute(attribute.name, attribute.value);
-    }
-    void close() { _writer.writeEndElement(); }
-    void add(const char* name, Attributes attributes) {
-        open(name, attributes);
-        close();
-    }
-    void addText(const char* name, const QString& text) { _writer.writeTextElement(name, text); }
-    void write(const QString& text) { _writer.writeCharacters(text); }
-
-    /// Closes whatever is open.
-    QByteArray finish() {
-        _writer.writeEndDocument();
-        return _bytes;
-    }
-
-private:
-    QByteArray _bytes;
-    QXmlStreamWriter _writer{&_bytes};
-};
 
 QString padded(int number, int digits) {
     return QString::number(number).rightJustified(digits, '0');
@@ -79,7 +33,7 @@ QString teamCode(const SampleProTeam& team) {
 }
 
 /// The site knows no flex slots, only the fewest and the most starters of each position.
-void writeStarters(Document& xml, const SampleLeague& league) {
+void writeStarters(XmlWriter& xml, const SampleLeague& league) {
     std::map<SamplePosition, std::pair<int, int>> limits;
     for (const SampleSlot& slot : league.lineupSlots) {
         for (const SamplePosition position : slot.positions) {
@@ -96,7 +50,7 @@ void writeStarters(Document& xml, const SampleLeague& league) {
     xml.close();
 }
 
-void writeFranchises(Document& xml, const SampleLeague& league) {
+void writeFranchises(XmlWriter& xml, const SampleLeague& league) {
     xml.open("franchises", {{"count", double(league.teams.size())}});
     for (int index = 0; const SampleTeam& team : league.teams) {
         xml.open("franchise", {{"id", franchiseID(index++)},
@@ -120,7 +74,7 @@ void writeFranchises(Document& xml, const SampleLeague& league) {
 /// Writes the franchises of one week.
 class WeekWriter {
 public:
-    WeekWriter(Document& xml, const SampleSeason& season, const SampleLeague& league, int week)
+    WeekWriter(XmlWriter& xml, const SampleSeason& season, const SampleLeague& league, int week)
         : _xml(xml), _season(season), _league(league), _week(week) {}
 
     void write() {
@@ -168,7 +122,7 @@ private:
         }
     }
 
-    Document& _xml;
+    XmlWriter& _xml;
     const SampleSeason& _season;
     const SampleLeague& _league;
     int _week;
@@ -188,7 +142,7 @@ QString perYard(double points) {
     return "1/" + numberToText(roundHalfUp(1 / points));
 }
 
-void writeRules(Document& xml, const QString& positions, std::initializer_list<Rule> rules) {
+void writeRules(XmlWriter& xml, const QString& positions, std::initializer_list<Rule> rules) {
     xml.open("positionRules", {{"positions", positions}});
     for (const Rule& rule : rules) {
         xml.open("rule");
@@ -208,18 +162,18 @@ QString franchiseID(int team) {
 
 QByteArray league(const SampleLeague& league, const std::map<int, QString>& homePages) {
     const int minutesPerPick = (league.secondsPerPick + 59) / 60;
-    Document xml("league",
-                 {{"name", league.name},
-                  {"lastRegularSeasonWeek", double(league.regularWeeks)},
-                  {"endWeek", double(league.lastWeek())},
-                  {"currentWaiverType", "BBID"},
-                  {"standingsSort", "PCT,PTS,H2H,"},
-                  {"h2h", "YES"},
-                  {"rosterSize", double(league.rosterSize)},
-                  {"playerLimitUnit", "LEAGUE"},
-                  {"rostersPerPlayer", "1"},
-                  {"loadRosters", "live_draft"},
-                  {"draftLimitHours", QString::number(minutesPerPick / 60) + ':' + padded(minutesPerPick % 60, 2)}});
+    XmlWriter xml("league",
+                  {{"name", league.name},
+                   {"lastRegularSeasonWeek", double(league.regularWeeks)},
+                   {"endWeek", double(league.lastWeek())},
+                   {"currentWaiverType", "BBID"},
+                   {"standingsSort", "PCT,PTS,H2H,"},
+                   {"h2h", "YES"},
+                   {"rosterSize", double(league.rosterSize)},
+                   {"playerLimitUnit", "LEAGUE"},
+                   {"rostersPerPlayer", "1"},
+                   {"loadRosters", "live_draft"},
+                   {"draftLimitHours", QString::number(minutesPerPick / 60) + ':' + padded(minutesPerPick % 60, 2)}});
     writeFranchises(xml, league);
     writeStarters(xml, league);
     xml.open("history");
@@ -229,7 +183,7 @@ QByteArray league(const SampleLeague& league, const std::map<int, QString>& home
 }
 
 QByteArray freeAgents(const SampleSeason& season, const SampleLeague& league) {
-    Document xml("freeAgents");
+    XmlWriter xml("freeAgents");
     xml.open("leagueUnit", {{"unit", "LEAGUE"}});
     for (int player = 0; player < std::ssize(season.players()); ++player) {
         if (league.uses(season.player(player).position) && league.ownerOf(player) < 0)
@@ -239,7 +193,7 @@ QByteArray freeAgents(const SampleSeason& season, const SampleLeague& league) {
 }
 
 QByteArray playoffBrackets(const SampleLeague& league) {
-    Document xml("playoffBrackets");
+    XmlWriter xml("playoffBrackets");
     xml.add("playoffBracket", {{"id", "1"},
                                {"name", "Championship"},
                                {"startWeek", league.regularWeeks + 1.0},
@@ -248,7 +202,7 @@ QByteArray playoffBrackets(const SampleLeague& league) {
 }
 
 QByteArray players(const SampleSeason& season) {
-    Document xml("players");
+    XmlWriter xml("players");
     for (const SamplePlayer& player : season.players()) {
         xml.add("player", {{"id", player.mflID},
                            {"name", player.lastName + ", " + player.firstName},
@@ -261,7 +215,7 @@ QByteArray players(const SampleSeason& season) {
 
 QByteArray nflSchedule(const SampleSeason& season, int week, qint64 now) {
     constexpr qint64 SECONDS_PER_GAME = 3600;
-    Document xml("nflSchedule", {{"week", double(week)}});
+    XmlWriter xml("nflSchedule", {{"week", double(week)}});
     for (const SampleProGame& game : season.games(week)) {
         const qint64 played = std::clamp<qint64>((now - game.kickOff) / 1000, 0, SECONDS_PER_GAME);
         xml.open("matchup", {{"kickoff", QString::number(game.kickOff / 1000)},
@@ -274,7 +228,7 @@ QByteArray nflSchedule(const SampleSeason& season, int week, qint64 now) {
 }
 
 QByteArray allWeeklyResults(const SampleSeason& season, const SampleLeague& league) {
-    Document xml("allWeeklyResults");
+    XmlWriter xml("allWeeklyResults");
     for (const auto& [week, games] : league.schedule) {
         xml.open("weeklyResults", {{"week", double(week)}});
         WeekWriter(xml, season, league, week).write();
@@ -286,13 +240,13 @@ QByteArray allWeeklyResults(const SampleSeason& season, const SampleLeague& leag
 QByteArray weeklyResults(const SampleSeason& season, const SampleLeague& league, int week) {
     if (!league.schedule.contains(week))
         return error("Invalid Week");
-    Document xml("weeklyResults", {{"week", double(week)}});
+    XmlWriter xml("weeklyResults", {{"week", double(week)}});
     WeekWriter(xml, season, league, week).write();
     return xml.finish();
 }
 
 QByteArray rosters(const SampleSeason& season, const SampleLeague& league) {
-    Document xml("rosters");
+    XmlWriter xml("rosters");
     for (int index = 0; const SampleTeam& team : league.teams) {
         xml.open("franchise", {{"id", franchiseID(index++)}});
         for (const int player : team.roster)
@@ -303,7 +257,7 @@ QByteArray rosters(const SampleSeason& season, const SampleLeague& league) {
 }
 
 QByteArray draftResults(const SampleSeason& season, const SampleLeague& league) {
-    Document xml("draftResults");
+    XmlWriter xml("draftResults");
     xml.open("draftUnit", {{"unit", "LEAGUE"}});
     for (const SamplePick& pick : league.draft) {
         xml.add("draftPick", {{"round", padded(pick.round, 2)},
@@ -317,7 +271,7 @@ QByteArray draftResults(const SampleSeason& season, const SampleLeague& league) 
 
 QByteArray rules() {
     using Points = SampleScoring;
-    Document xml("rules");
+    XmlWriter xml("rules");
     writeRules(xml, "QB|RB|WR|TE|PK",
                {{"PY", "-50-999", perYard(Points::PASSING_YARD)},
                 {"#P", "0-10", each(Points::PASSING_TOUCHDOWN)},
@@ -345,7 +299,7 @@ QByteArray rules() {
 }
 
 QByteArray success(const QString& userID) {
-    Document xml("status");
+    XmlWriter xml("status");
     if (!userID.isEmpty())
         xml.set({{"MFL_USER_ID", userID}});
     xml.write("OK");
@@ -353,7 +307,7 @@ QByteArray success(const QString& userID) {
 }
 
 QByteArray error(const QString& text) {
-    Document xml("error");
+    XmlWriter xml("error");
     xml.write(text);
     return xml.finish();
 }

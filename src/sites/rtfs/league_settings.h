@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sites/rtfs/answers.h"
+
+namespace tessellor {
+class LeagueConfiguration;
+}
+
+namespace tessellor::rtfs {
+
+/// Stores the league's name and teams, and its divisions if they are all of one size.
+void applyStandings(LeagueConfiguration& league, const Standings& standings);
+
+/// Stores the season, the waiver and trade rules, the positions, the lineup slots and the scoring. The teams come
+/// first.
+void applyRules(LeagueConfiguration& league, const Rules& rules, int myTeamID);
+
+} // namespace tessellor::rtfs

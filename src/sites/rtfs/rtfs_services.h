@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sites/rtfs/real_time_fantasy_sports.h"
+#include "sites/rtfs/set_lineup.h"
+
+namespace tessellor {
+
+/// The single instances for RealTimeFantasySports. They need the `SiteClients`.
+struct RtfsServices {
+    RealTimeFantasySports client;
+    RealTimeFantasySportsSetLineup lineupSender;
+};
+
+} // namespace tessellor
