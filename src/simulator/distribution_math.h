@@ -69,6 +69,9 @@ inline Cumulative F3i(const Cumulative& a, const Cumulative& b) {
     return smaller;
 }
 
+/// Both at once and in place: the first becomes the larger of the two, the second the smaller.
+void putInOrder(Cumulative& larger, Cumulative& smaller);
+
 /// The sum maps of `Projections`, turned round so that a sum can be gathered bin by bin instead of scattered, which
 /// keeps the running sums in registers.
 class SumTables : public SingleInstance<SumTables> {

@@ -42,10 +42,9 @@ const LineupPlaces& RecommendLineup::pickStarters(int week, int team, std::span<
 }
 
 QStringList LineupPlaces::playerIDs(std::span<const RosterPlayer> roster) const {
-    QStringList ids;
-    ids.reserve(std::ssize(players));
-    for (const int player : players)
-        ids.push_back(player == NOBODY ? QString() : *roster[player].playerID);
+    QStringList ids(std::ssize(players));
+    std::ranges::transform(players, ids.begin(),
+                           [&](int player) { return player == NOBODY ? QString() : *roster[player].playerID; });
     return ids;
 }
 
@@ -106,16 +105,18 @@ void RecommendLineup::fillSlots(const Pass& pass) {
 int RecommendLineup::firstChoiceFor(int slot, const std::vector<int>& positionIDs) const {
     const auto fits = [&](int player) {
         const Candidate& candidate = _candidates[player];
-        return !candidate.isPlaced && !candidate.isExcluded && contains(positionIDs, candidate.positionID);
+        return contains(positionIDs, candidate.positionID) && !candidate.isPlaced && !candidate.isExcluded;
     };
 
     int best = NOBODY;
     double bestPoints = LOWEST_POINTS;
     for (int player = 0; player < std::ssize(_candidates); ++player) {
+        if (!fits(player))
+            continue;
         const Candidate& candidate = _candidates[player];
-        if (candidate.isLockedStarter && fits(player) && mayLockInto(player, slot))
+        if (candidate.isLockedStarter && mayLockInto(player, slot))
             return player;
-        if (candidate.points > bestPoints && !candidate.isLocked && fits(player)) {
+        if (!candidate.isLocked && candidate.points > bestPoints) {
             best = player;
             bestPoints = candidate.points;
         }

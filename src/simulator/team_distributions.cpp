@@ -151,11 +151,8 @@ void BuildTeamDistribution::rankByDistribution(Week week, std::span<const Roster
         if (!isMarked(player, marks))
             continue;
         Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
-        for (Cumulative& holder : _orderStatistics[player.positionID]) {
-            const Cumulative smaller = F3i(holder, sinking);
-            holder = F3(holder, sinking);
-            sinking = smaller;
-        }
+        for (Cumulative& holder : _orderStatistics[player.positionID])
+            putInOrder(holder, sinking);
     }
 }
 
@@ -164,12 +161,11 @@ Cumulative BuildTeamDistribution::bestFor(const LineupPlan::Slot& slot) {
     const LineupPlan::Source& first = slot.sources.front();
     Cumulative best = _orderStatistics[first.positionID][first.depth];
     for (const LineupPlan::Source& source : std::span(slot.sources).subspan(1)) {
-        const Cumulative& offer = _orderStatistics[source.positionID][source.depth];
+        Cumulative loser = _orderStatistics[source.positionID][source.depth];
         Cumulative& carry = _carries[source.carry];
-        const Cumulative loser = F3i(best, offer);
-        const Cumulative winner = F3(best, offer);
-        best = F3(winner, carry);
-        carry = F3(loser, F3i(winner, carry));
+        putInOrder(best, loser);
+        putInOrder(best, carry);
+        carry = F3(loser, carry);
     }
     return best;
 }
