@@ -48,7 +48,9 @@ NoiseModel NoiseModel::of(int basePositionID, double normalization, int nflWeek,
     NoiseModel model{base.accuracy * normalization, std::vector<double>(weekIndexes), std::vector<double>(weekIndexes)};
 
     double injured = 0;
-    for (int week = std::max(nflWeek + 1, 1 - PRESEASON_INJURY_WEEKS); week <= lastWeek; ++week) {
+    // In season it is known who plays this week. Before the season, this very week can still bring an injury.
+    const int firstUnknownWeek = nflWeek >= 1 ? nflWeek + 1 : std::max(nflWeek, 1 - PRESEASON_INJURY_WEEKS);
+    for (int week = firstUnknownWeek; week <= lastWeek; ++week) {
         injured = injured * (1 - 1 / base.gamesMissedPerInjury) + base.injuriesPerWeek;
         if (week >= 1) {
             model.variance[week] = weeklySpread * std::sqrt(week - nflWeek);

@@ -24,6 +24,11 @@ TEST(NoiseModel, InjuriesBuildUpAndSpreadGrowsWithTheLeadTime) {
     const NoiseModel weekThree = NoiseModel::of(0, 1, 3, 17);
     EXPECT_EQ(weekThree.probabilityZero[3], 0);
     EXPECT_EQ(weekThree.probabilityZero[4], INJURY);
+
+    for (const auto& [nflWeek, weeksAtRisk] : {std::pair(1, 0), {0, 2}, {-1, 3}, {-2, 4}, {-3, 4}}) {
+        const double expected = INJURY * (1 - std::pow(STAYS, weeksAtRisk)) / (1 - STAYS);
+        EXPECT_NEAR(NoiseModel::of(0, 1, nflWeek, 17).probabilityZero[1], expected, 1e-15) << nflWeek;
+    }
 }
 
 class PlayerDistributions : public SimulatorTest {
@@ -44,7 +49,8 @@ TEST_F(PlayerDistributions, CentreOnTheProjectionLessInjuriesAndByes) {
     for (const int week : league.allFutureWeeks()) {
         const double points = projections.getPlayerFantasyPoints(back, week);
         const double expected = week == bye ? 0 : points * (1 - projections.getPlayerProbZero(back, week));
-        EXPECT_NEAR(F10(projections.getPlayerProbDist(back, week), projections.getBinValues(RB)), expected, 0.2) << week;
+        EXPECT_NEAR(F10(projections.getPlayerProbDist(back, week), projections.getBinValues(RB)), expected, 0.2)
+            << week;
         rest += points;
     }
     EXPECT_EQ(projections.getPlayerProbZero(back, bye), 1);
@@ -77,7 +83,8 @@ TEST_F(PlayerDistributions, ACopyIsLikeThePlayerAndAKeeperLeagueLooksTwoSeasonsA
     for (const int week : {3, NEXT_YEAR_WEEK, YEAR_PLUS_TWO_WEEK}) {
         EXPECT_NE(projections.getPlayerProbDist(back, week), ZERO_DIST);
         EXPECT_EQ(projections.getPlayerProbDist(copy.playerID, week), projections.getPlayerProbDist(back, week));
-        EXPECT_EQ(projections.getPlayerFantasyPoints(copy.playerID, week), projections.getPlayerFantasyPoints(back, week));
+        EXPECT_EQ(projections.getPlayerFantasyPoints(copy.playerID, week),
+                  projections.getPlayerFantasyPoints(back, week));
     }
 }
 
