@@ -17,12 +17,15 @@ constexpr int UNRESOLVABLE = 2;
 
 /// The division leaders, best first, and then everybody else.
 std::vector<int> seedOrder() {
+    std::vector<Standing> standings;
+    sortBySeed(standings);
+
     std::vector<int> leaders;
     std::vector<int> others;
     std::set<int> divisionsSeen;
-    for (const int team : sortBySeed()) {
-        const bool leads = divisionsSeen.insert(LeagueConfiguration::instance().teams()[team].divisionID).second;
-        (leads ? leaders : others).push_back(team);
+    for (const Standing& standing : standings) {
+        const int division = LeagueConfiguration::instance().teams()[standing.team].divisionID;
+        (divisionsSeen.insert(division).second ? leaders : others).push_back(standing.team);
     }
     leaders.insert(leaders.end(), others.begin(), others.end());
     return leaders;

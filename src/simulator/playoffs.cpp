@@ -3,9 +3,6 @@
 #include "league/setup/league_configuration.h"
 #include "simulator/calculator_store.h"
 #include "simulator/indexing.h"
-#include "simulator/standings.h"
-
-#include <deque>
 
 namespace tessellor {
 
@@ -21,32 +18,16 @@ double chanceOfSlot(const std::vector<double>& team, int slot) {
     return holds(team, slot) ? team[slot] : 0;
 }
 
-/// The teams that are still in the playoffs in a week under way, best seed first.
-std::vector<int> teamsStillIn(int week, int firstRoundByes) {
-    const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const int roundWeeks = league.weeksPerPlayoffMatchup();
-    const int round = (week - league.numRegSeasonWeeks() - 1) / roundWeeks;
-    const int weekOfRoundBefore = week - roundWeeks;
-
-    std::vector<int> teams;
-    int byesLeft = round == 1 ? firstRoundByes : 0;
-    for (const int team : sortBySeed()) {
-        const std::vector<double>& results = league.getWeeklyResult(weekOfRoundBefore, team).winLoss;
-        if (round == 0 || (!results.empty() && results.front() == WeeklyResults::WIN)) {
-            teams.push_back(team);
-        } else if (byesLeft > 0 && hasGame(week, team) && !hasGame(weekOfRoundBefore, team)) {
-            teams.push_back(team);
-            --byesLeft;
-        }
-    }
-    return teams;
+bool wonItsGame(int week, int team) {
+    const std::vector<double>& results = LeagueConfiguration::instance().getWeeklyResult(week, team).winLoss;
+    return !results.empty() && results.front() == WeeklyResults::WIN;
 }
 
-int takeFirst(std::deque<int>& teams) {
+int takeFirst(std::vector<int>& teams) {
     if (teams.empty())
         throw PlayoffError();
     const int team = teams.front();
-    teams.pop_front();
+    teams.erase(teams.begin());
     return team;
 }
 
@@ -164,26 +145,42 @@ void CalculatePlayoffResults::walkBracket() {
     }
 }
 
+/// Divides the teams that are still in the playoffs in a week under way by whether they have a game, best seed first.
+void CalculatePlayoffResults::listTeamsStillIn(int week, int firstRoundByes) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int round = (week - league.numRegSeasonWeeks() - 1) / roundWeeks;
+    const int weekOfRoundBefore = week - roundWeeks;
+
+    sortBySeed(_standings);
+    _resting.clear();
+    _playing.clear();
+    int byesLeft = round == 1 ? firstRoundByes : 0;
+    for (const Standing& standing : _standings) {
+        const int team = standing.team;
+        const bool hadBye = byesLeft > 0 && hasGame(week, team) && !hasGame(weekOfRoundBefore, team);
+        if (hadBye)
+            --byesLeft;
+        if (round == 0 || hadBye || wonItsGame(weekOfRoundBefore, team))
+            (hasGame(week, team) ? _playing : _resting).push_back(team);
+    }
+}
+
 /// Replaces the week's row by the teams that are really left, in the slots that match the schedule.
 void CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int firstRoundByes) {
-    const LeagueConfiguration& league = LeagueConfiguration::instance();
-    std::deque<int> resting;
-    std::deque<int> playing;
-    for (const int team : teamsStillIn(week, firstRoundByes))
-        (hasGame(week, team) ? playing : resting).push_back(team);
-
+    listTeamsStillIn(week, firstRoundByes);
     Row& row = _table[week];
     zeroRow(row, round.entrants);
     for (int slot = 0; slot < round.survivors(); ++slot) {
         if (slot < round.byes()) {
-            row[takeFirst(resting)][slot] = 1;
+            row[takeFirst(_resting)][slot] = 1;
             continue;
         }
-        const int team = takeFirst(playing);
-        const int opponent = league.getTeamMatchups(week, team).front();
+        const int team = takeFirst(_playing);
+        const int opponent = firstOpponent(week, team).value_or(-1);
         if (!holds(row, opponent))
             throw PlayoffError();
-        std::erase(playing, opponent);
+        std::erase(_playing, opponent);
         row[team][slot] = 1;
         row[opponent][round.opponentOf(slot)] = 1;
     }

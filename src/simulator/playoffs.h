@@ -3,6 +3,7 @@
 #include "league/results/league_details.h"
 #include "platform/single_instance.h"
 #include "simulator/distribution_math.h"
+#include "simulator/standings.h"
 
 #include <algorithm>
 #include <span>
@@ -49,6 +50,7 @@ private:
     std::span<const Distribution> F7(std::span<const Distribution> outcomes);
     void tallyDivisions(std::span<const Distribution> outcomes);
     void walkBracket();
+    void listTeamsStillIn(int week, int firstRoundByes);
     void focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
     void averageFinalWeeks();
@@ -59,6 +61,9 @@ private:
     std::vector<Division> _divisions;
     std::vector<Distribution> _qualifying;
     F9::Ranks _futureRanks;
+    std::vector<Standing> _standings;
+    std::vector<int> _resting;
+    std::vector<int> _playing;
 };
 
 } // namespace tessellor

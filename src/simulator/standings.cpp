@@ -5,11 +5,10 @@
 #include "simulator/indexing.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace tessellor {
 
@@ -20,9 +19,8 @@ double orZero(double value) {
 }
 
 int countGames(const WeekMatchups& matchups, int team) {
-    return static_cast<int>(std::ranges::count_if(matchups, [team](const std::optional<Matchup>& game) {
-        return game && (game->homeTeam == team || game->awayTeam == team);
-    }));
+    const auto isOwn = [team](const std::optional<Matchup>& game) { return game && game->involves(team); };
+    return static_cast<int>(std::ranges::count_if(matchups, isOwn));
 }
 
 } // namespace
@@ -53,8 +51,16 @@ int gamesPerTeam(int week) {
     return most;
 }
 
+std::optional<int> firstOpponent(int week, int team) {
+    for (const std::optional<Matchup>& game : LeagueConfiguration::instance().getMatchups(week)) {
+        if (game && game->involves(team))
+            return game->opponentOf(team);
+    }
+    return std::nullopt;
+}
+
 bool hasGame(int week, int team) {
-    return countGames(LeagueConfiguration::instance().getMatchups(week), team) > 0;
+    return firstOpponent(week, team).has_value();
 }
 
 double playedPoints(int week, int team) {
@@ -65,19 +71,16 @@ double victoryPointsForRank(const VictoryPointRules& rules, int rank) {
     return holds(rules.pointsPerRank, rank) ? orZero(rules.pointsPerRank[rank]) : 0;
 }
 
-std::vector<int> sortBySeed() {
+void sortBySeed(std::vector<Standing>& standings) {
     const LeagueDetails& details = LeagueDetails::instance();
-    std::vector<int> teams(LeagueConfiguration::instance().numOfTeams());
-    std::iota(teams.begin(), teams.end(), 0);
-
-    std::vector<std::array<double, 3>> totals;
-    totals.reserve(teams.size());
-    for (const int team : teams) {
-        totals.push_back({orZero(details.getTotalVictoryPoints(team)), orZero(details.getTotalWins(team)),
-                          orZero(details.getTotalFantasyPoints(team))});
+    standings.clear();
+    for (int team = 0; team < LeagueConfiguration::instance().numOfTeams(); ++team) {
+        standings.push_back({team, orZero(details.getTotalVictoryPoints(team)), orZero(details.getTotalWins(team)),
+                             orZero(details.getTotalFantasyPoints(team))});
     }
-    std::ranges::stable_sort(teams, [&](int a, int b) { return totals[a] > totals[b]; });
-    return teams;
+    std::ranges::sort(standings, std::ranges::greater(), [](const Standing& standing) {
+        return std::tuple(standing.victoryPoints, standing.wins, standing.fantasyPoints, -standing.team);
+    });
 }
 
 } // namespace tessellor

@@ -186,14 +186,15 @@ double LeagueDetails::getTotalWins(int team) const {
     const auto& league = LeagueConfiguration::instance();
     double wins = 0;
     for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
-        const auto opponents = league.getTeamMatchups(week, team);
-        if (week >= league.nflWeek()) {
-            for (const int opponent : opponents) {
-                const double probability = getWinProbByMatchup(team, opponent, Week{week});
-                wins += std::isnan(probability) ? 0 : probability;
+        for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+            if (!game || !game->involves(team))
+                continue;
+            if (week < league.nflWeek()) {
+                wins += league.getWeeklyResult(week, team).wins();
+                break; // That was the result of all its games.
             }
-        } else if (!opponents.empty()) {
-            wins += league.getWeeklyResult(week, team).wins();
+            const double probability = getWinProbByMatchup(team, game->opponentOf(team), Week{week});
+            wins += std::isnan(probability) ? 0 : probability;
         }
     }
     return wins;

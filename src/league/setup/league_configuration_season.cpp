@@ -24,10 +24,8 @@ std::optional<Matchup> LeagueConfiguration::getMatchup(int week, int index) cons
 std::vector<int> LeagueConfiguration::getTeamMatchups(int week, int teamID) const {
     std::vector<int> opponents;
     for (const std::optional<Matchup>& game : getMatchups(week)) {
-        if (game && game->homeTeam == teamID)
-            opponents.push_back(game->awayTeam);
-        else if (game && game->awayTeam == teamID)
-            opponents.push_back(game->homeTeam);
+        if (game && game->involves(teamID))
+            opponents.push_back(game->opponentOf(teamID));
     }
     return opponents;
 }

@@ -14,6 +14,10 @@ struct Matchup {
     int homeTeam = 0;
     int awayTeam = 0;
 
+    bool involves(int team) const { return homeTeam == team || awayTeam == team; }
+    /// For a team that it involves.
+    int opponentOf(int team) const { return homeTeam == team ? awayTeam : homeTeam; }
+
     bool operator==(const Matchup&) const = default;
 };
 
