@@ -184,6 +184,7 @@ void RecommendTrades::reportProgress() const {
 void RecommendTrades::endSearch() {
     _isRunning = false;
     _batches.clear();
+    searchEnded();
 }
 
 } // namespace tessellor

@@ -2,6 +2,7 @@
 
 #include "engines/trade_candidates.h"
 #include "engines/what_if.h"
+#include "platform/signal.h"
 #include "platform/single_instance.h"
 #include "platform/timer.h"
 
@@ -32,6 +33,9 @@ public:
     /// After `init`, a search that has lasted this long works in longer slices, of `INCREASED_TABLE_UPDATE_TIME`.
     static const Pace TIMER_INCREASE_PERIOD;
     static const Pace INCREASED_TABLE_UPDATE_TIME;
+
+    /// The search has been completed or stopped. Its trades are still there to be taken.
+    Signal<> searchEnded;
 
     void init();
     /// Stops a search and forgets its trades and counts.

@@ -78,5 +78,12 @@ inline constexpr Pace FORM_POLL{50ms, 5ms};
 // Draft and team screens
 
 // In-season screens
+inline constexpr Pace SEASON_LOAD_POLL{100ms, 10ms};
+inline constexpr Pace SEASON_DRAW_TIME{100ms, 1ms};
+inline constexpr Pace WRITE_BACK_POLL{100ms, 5ms};
+inline constexpr Pace WAIVER_REQUEST_GAP{1000ms};
+inline constexpr Pace WAIVER_PROGRESS_REFRESH{3000ms};
+inline constexpr Pace OPPONENT_ANALYSIS_DELAY{500ms, 1ms};
+inline constexpr Pace TRADE_EVALUATION_POLL{50ms, 2ms};
 
 } // namespace tessellor::pace

@@ -25,8 +25,7 @@ bool ProjectionCustomizations::comparesProviders() {
 }
 
 void ProjectionCustomizations::clear() {
-    _fractions.clear();
-    _usedProviders.clear();
+    setFractions({});
     _mode = DEFAULT_MODE;
     _isDefault = true;
 }
@@ -35,8 +34,7 @@ void ProjectionCustomizations::init() {
     const std::vector<ProjectionProvider>& providers = SportInfo::instance().projectionProviders;
     if (providers.empty())
         return;
-    _fractions.assign(providers.size(), NaN);
-    _usedProviders.clear();
+    setFractions(std::vector<double>(providers.size(), NaN));
     for (int provider = 0; provider < std::ssize(providers); ++provider) {
         if (providers[provider].lastUpdated() > 0)
             _usedProviders.push_back(provider);
@@ -58,18 +56,38 @@ bool ProjectionCustomizations::setBlendingMix(const std::vector<double>& percent
         return false;
     }
 
-    _fractions = percents;
-    _fractions.resize(SportInfo::instance().projectionProviders.size(), NaN);
-    _usedProviders.clear();
-    for (int provider = 0; provider < std::ssize(_fractions); ++provider) {
-        _fractions[provider] /= WHOLE;
-        if (_fractions[provider] > 0)
-            _usedProviders.push_back(provider);
-    }
+    std::vector<double> fractions = percents;
+    fractions.resize(SportInfo::instance().projectionProviders.size(), NaN);
+    for (double& fraction : fractions)
+        fraction /= WHOLE;
+    setFractions(std::move(fractions));
     _mode = mode;
     if (save)
         AccountProfile::saveAccountSetup();
     return true;
+}
+
+void ProjectionCustomizations::isolateProvider(int provider) {
+    std::vector<double> users = usersBlend();
+    std::vector<double> alone(SportInfo::instance().projectionProviders.size());
+    alone.at(provider) = 1;
+    setFractions(std::move(alone));
+    _setAside = std::move(users);
+}
+
+void ProjectionCustomizations::restoreUsersBlend() {
+    if (_setAside)
+        setFractions(*_setAside);
+}
+
+void ProjectionCustomizations::setFractions(std::vector<double> fractions) {
+    _fractions = std::move(fractions);
+    _setAside.reset();
+    _usedProviders.clear();
+    for (int provider = 0; provider < std::ssize(_fractions); ++provider) {
+        if (_fractions[provider] > 0)
+            _usedProviders.push_back(provider);
+    }
 }
 
 int ProjectionCustomizations::getProjectionProviderPercentage(int provider) const {

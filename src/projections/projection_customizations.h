@@ -2,6 +2,7 @@
 
 #include "platform/single_instance.h"
 
+#include <optional>
 #include <vector>
 
 namespace tessellor {
@@ -22,6 +23,12 @@ public:
     /// reports a wrong sum.
     bool setBlendingMix(const std::vector<double>& percents, bool save = true, int mode = DEFAULT_MODE);
 
+    /// Sets the user's blend aside and gives one provider the whole, until `restoreUsersBlend` or a new blend.
+    void isolateProvider(int provider);
+    void restoreUsersBlend();
+    /// The fractions that the user chose, even while they are set aside.
+    const std::vector<double>& usersBlend() const { return _setAside ? *_setAside : _fractions; }
+
     /// Fractions by provider index. A provider whose entry is missing or NaN has no share.
     const std::vector<double>& projectionProviderPercentages() const { return _fractions; }
     /// The same in whole percents.
@@ -35,7 +42,10 @@ public:
     void setIsDefault(bool isDefault) { _isDefault = isDefault; }
 
 private:
+    void setFractions(std::vector<double> fractions);
+
     std::vector<double> _fractions;
+    std::optional<std::vector<double>> _setAside;
     std::vector<int> _usedProviders;
     int _mode = DEFAULT_MODE;
     bool _isDefault = true;

@@ -34,7 +34,7 @@ void AccountProjections::useStored(const std::vector<double>& percents) {
 
 std::optional<std::vector<double>> AccountProjections::fractionsToStore() const {
     const ProjectionCustomizations& blend = ProjectionCustomizations::instance();
-    return blend.isDefault() ? std::nullopt : std::optional(blend.projectionProviderPercentages());
+    return blend.isDefault() ? std::nullopt : std::optional(blend.usersBlend());
 }
 
 void ProjectionServices::cancelLoads() {

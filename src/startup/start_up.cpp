@@ -55,12 +55,14 @@ void StartUp::run(int step) {
         return;
     EngineRunner::instance().cancel();
     self.stop();
+    self._hasResults = false;
     self._step = step;
     self.work();
 }
 
 void StartUp::endLeagueWork() {
     instance().stop();
+    instance()._hasResults = false;
     cancelLoads();
     DraftUpdater::clear();
     AutoCycle::instance().cancel();

@@ -39,6 +39,8 @@ public:
     /// under the current blend. The first step is done before this returns.
     static void run(int step);
     static bool runningCalculations() { return instance()._running; }
+    /// The last run reached its end, and its league is still there: the engines can be asked.
+    static bool hasResults() { return instance()._hasResults; }
 
     /// Ends all that is under way for the league, in silence: the run and its loads, every site's requests, the draft
     /// updater, the engines and, through `leagueWorkEnding`, the screens' work. A save already sent may finish.
@@ -76,6 +78,7 @@ private:
     void finish();
 
     bool _running = false;
+    bool _hasResults = false;
     int _step = RESET;
     int _runNumber = 0;  ///< Tells a step that its run was ended or replaced by something that it called.
     int _retryCount = 0; ///< Over all steps of the run.

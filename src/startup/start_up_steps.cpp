@@ -266,6 +266,7 @@ void StartUp::finish() {
         return stopAtFailedCheck();
     }
 
+    _hasResults = true;
     _running = false; // Or the save would leave out this run's title odds.
     const int runNumber = _runNumber;
     utility.refreshPageOnChange();

@@ -14,6 +14,7 @@ void messages(AppDriver& app);
 void odds(AppDriver& app);
 void shell(AppDriver& app);
 void team(AppDriver& app);
+void season(AppDriver& app);
 void yahoo(AppDriver& app);
 
 } // namespace tour

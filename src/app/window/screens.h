@@ -3,6 +3,7 @@
 #include "ui/account/account_screens.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/setup/setup_screens.h"
+#include "ui/season/season_screens.h"
 #include "ui/shell/shell.h"
 #include "ui/team/team_screens.h"
 
@@ -16,6 +17,7 @@ struct Screens {
     AccountScreens account;
     SetupScreens setup;
     TeamScreens team;
+    SeasonScreens season;
 };
 
 } // namespace tessellor

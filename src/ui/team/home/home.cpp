@@ -1,6 +1,5 @@
 #include "ui/team/home/home.h"
 
-#include "league/results/league_details.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "ui/shell/figure_texts.h"
@@ -18,15 +17,6 @@ namespace {
 constexpr auto INSTRUCTIONS =
     "The large figure is the chance that your team wins the league, from a simulation of every game still to be "
     "played. All advice in this app aims to raise it.\n\nTo see another team's chances, pick it above the roster.";
-
-QString championshipOf(const QString& season) {
-    return season + " Championship";
-}
-
-RowModel::Row laterSeason(const QString& season, int weekIndex, int team) {
-    return {{"title", championshipOf(season)},
-            {"chance", chanceText(LeagueDetails::instance().getPlayoffProjection(Week{weekIndex}, team, 0))}};
-}
 
 } // namespace
 
@@ -83,11 +73,7 @@ void Home::showTeam(int team) {
     const double chance = championshipChance(team);
     _winChampionship = chanceText(chance);
     _championshipShare = std::isnan(chance) ? 0 : chance;
-    if (LeagueConfiguration::instance().isDynastyLeague())
-        _laterSeasons.setRows({laterSeason(Global::getNextYear(), NEXT_YEAR_WEEK, team),
-                               laterSeason(Global::getYearPlusTwo(), YEAR_PLUS_TWO_WEEK, team)});
-    else
-        _laterSeasons.clear();
+    _laterSeasons.setRows(laterSeasonChances(team));
     _playOffResults = _hasPlayoffs ? chanceText(playoffChance(team)) : QString();
 
     _projFP = oneDecimal(projectedPoints(team));

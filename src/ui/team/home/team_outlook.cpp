@@ -1,6 +1,7 @@
 #include "ui/team/home/team_outlook.h"
 
 #include "league/results/league_details.h"
+#include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "simulator/calculator_store.h"
 #include "ui/shell/figure_texts.h"
@@ -46,6 +47,20 @@ double playoffChance(int team) {
 
 double projectedPoints(int team) {
     return LeagueDetails::instance().getBasicTeamFantasyPoints(Week{shownWeek()}, team);
+}
+
+QString championshipOf(const QString& season) {
+    return season + " Championship";
+}
+
+RowModel::Rows laterSeasonChances(int team) {
+    if (!league().isDynastyLeague())
+        return {};
+    const auto row = [team](const QString& season, int weekIndex) -> RowModel::Row {
+        return {{"title", championshipOf(season)},
+                {"chance", chanceText(LeagueDetails::instance().getPlayoffProjection(Week{weekIndex}, team, 0))}};
+    };
+    return {row(Global::getNextYear(), NEXT_YEAR_WEEK), row(Global::getYearPlusTwo(), YEAR_PLUS_TWO_WEEK)};
 }
 
 RowModel::Rows rosterProjections(int team) {

@@ -16,6 +16,11 @@ double playoffChance(int team);
 /// In `shownWeek`; NaN when they are not known.
 double projectedPoints(int team);
 
+/// "2016 Championship".
+QString championshipOf(const QString& season);
+/// A "title" and a "chance" for each of a dynasty league's next two seasons; none in any other league.
+RowModel::Rows laterSeasonChances(int team);
+
 /// A team's players by position and then by their points for the rest of the season.
 RowModel::Rows rosterProjections(int team);
 

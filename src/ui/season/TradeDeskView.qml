@@ -1,0 +1,9 @@
+import QtQuick
+import Tessellor.Style
+import Tessellor.Season
+
+PageFrame {
+    required property TradeDesk controller
+
+    objectName: "tradeDesk"
+}

@@ -1,0 +1,256 @@
+#include "app/window/screens.h"
+#include "engines/recommend_waivers.h"
+#include "league/setup/league_configuration.h"
+#include "local_server/application/database.h"
+#include "local_server/mfl/mfl_stand_in.h"
+#include "platform/json.h"
+#include "projections/projection_customizations.h"
+#include "server/account_profile.h"
+#include "startup/start_up.h"
+#include "support/journeys/journey.h"
+#include "ui/shell/home_view.h"
+
+namespace tessellor {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
+
+/// On the sample MyFantasyLeague league.
+class SeasonJourney : public Journey {
+protected:
+    void openPage(const QString& tab, const QString& entry = {}) {
+        openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+        tap("tabs/" + tab);
+        if (!entry.isEmpty())
+            tap(entry);
+    }
+
+    void searchWaivers(const QString& waiverType) {
+        pick("waiverSystemType", waiverType);
+        tap("btnGetRecommendations");
+        waitFor("bestMove");
+    }
+
+    void findTrades() {
+        tap("btnToStartTradeRec");
+        tap("alertBox/ok");
+        waitFor("recTable.0");
+    }
+
+    /// Gives the account a blend of its own, and starts to evaluate a trade.
+    void evaluateTrade() {
+        openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+        ProjectionCustomizations::instance().setIsDefault(false);
+        ProjectionCustomizations::instance().setBlendingMix({29, 57, 14});
+        chooseFromMenu("Evaluate a trade");
+        for (const char* control : {"team1Table.0", "side.1", "team2Table.2", "btnAnalyzeTrade"})
+            tap(control);
+        waitFor("resultHeader");
+    }
+
+    void expectUsersBlend() {
+        const int account = server().database().ownerOf(AccountProfile::selectedLeague()->leagueId).value();
+        const Json stored = parsed(server().database().accountSetup(account));
+        for (int provider = 0; const int percent : {29, 57, 14}) {
+            EXPECT_EQ(stored["projectionProviderPercentages"][provider], percent / 100.0);
+            EXPECT_EQ(ProjectionCustomizations::instance().getProjectionProviderPercentage(provider++), percent);
+        }
+    }
+
+    static Json parsed(const std::optional<QString>& document) {
+        return parseJson(document.value_or("{}").toUtf8()).value();
+    }
+
+    /// The site and the app have different IDs, so players are compared by name.
+    QStringList namesAtSite(const std::vector<int>& players) {
+        QStringList names;
+        for (const int index : players) {
+            const SamplePlayer& player = server().world().season().player(index);
+            names.push_back(player.lastName + ", " + player.firstName);
+        }
+        return names;
+    }
+
+    static QStringList namesOf(const QStringList& playerIDs) {
+        QStringList names;
+        for (const QString& playerID : playerIDs)
+            names.push_back(DropPlayer::of(playerID, 0).name);
+        return names;
+    }
+
+    void expectSiteToHoldTheShownLineup() {
+        QStringList shown;
+        for (int slot = 0; slot < std::ssize(site.league().lineupSlots); ++slot)
+            shown.push_back(text(QString("starters.%1.player").arg(slot)).section(", ", 0, -2));
+        const SampleLineup& held = site.league().lineup(site.league().week, site.league().myTeam);
+        EXPECT_THAT(namesAtSite(held.starters), UnorderedElementsAreArray(shown));
+    }
+
+    local::MflStandIn& site = server().site<local::MflStandIn>();
+};
+
+TEST_F(SeasonJourney, BenchingAStarterRefillsHisSlotAndTheSiteGetsThatLineup) {
+    openPage("page2");
+    const QString benched = text("starters.0.player");
+    const double total = text("starters.9.points").toDouble();
+    ASSERT_EQ(text("starters.9.player"), "Total");
+
+    tap("starters.0.bench");
+    EXPECT_THAT(texts("starters"), Not(Contains(benched)));
+    EXPECT_THAT(texts("starters"), Not(Contains("Nobody")));
+    EXPECT_THAT(texts("bench"), Contains(benched));
+    EXPECT_LT(text("starters.9.points").toDouble(), total);
+
+    tap("Set Lineup to MyFantasyLeague");
+    waitForText("Lineup submitted successfully.");
+    expectSiteToHoldTheShownLineup();
+}
+
+TEST_F(SeasonJourney, BlindBiddingGivesRankedRoundsWithBids) {
+    openPage("page3");
+    searchWaivers(WaiverType::MFL_WAIVER_BBID);
+    EXPECT_TRUE(shows("Recommendations 1"));
+    EXPECT_FALSE(isShown("immediate") || isShown("btnSubmitWaiverRequests"));
+
+    const WaiverMoves& firstRound = RecommendWaivers::instance().finalRecommendedRounds().at(0);
+    EXPECT_TRUE(std::ranges::is_sorted(firstRound, std::ranges::greater(), &WaiverMove::weightedValue));
+    EXPECT_TRUE(texts("round.0.moves.0").join(' ').contains(namesOf({firstRound[0].playerID})[0]));
+    EXPECT_EQ(text("round.0.moves.0.bid"), QString::number(truncateToInt(firstRound[0].netBid)));
+
+    tap("round.1.toggle");
+    EXPECT_EQ(text("round.1.moves.0.value"), text("round.0.moves.1.value"));
+}
+
+TEST_F(SeasonJourney, AConfirmedAddDropChangesTheSitesRosterAndReloadsTheLeague) {
+    openPage("page3");
+    searchWaivers(WaiverType::MFL_WAIVER_FCFS);
+    const WaiverRec move = WaiverRec::of(RecommendWaivers::instance().immediateRecommendations().at(1));
+
+    tap("immediate.1.action");
+    waitForText("You are about to drop " + move.droppedName + " and add " + move.name + ".");
+    tap("infoDialog/accept");
+    waitForPage(PageNumber::Home);
+    waitForLeague();
+
+    const QStringList roster = namesAtSite(site.league().teams[site.league().myTeam].roster);
+    EXPECT_THAT(roster, Contains(move.name));
+    EXPECT_THAT(roster, Not(Contains(move.droppedName)));
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    EXPECT_TRUE(league.getTeam(league.myTeamID())->hasPlayer(move.playerID));
+}
+
+TEST_F(SeasonJourney, AConfirmedProposalReachesTheSiteOnce) {
+    openPage("page4", "Trade finder");
+    for (int team = 3; team < screens().season.tradeFinder.teams()->count(); ++team)
+        tap("teamTable." + QString::number(team));
+    findTrades();
+    waitUntilGone("progressBox");
+    const TradeRecommendation trade = screens().season.tradeFinder.trades().at(1);
+
+    tap("recTable.1.send");
+    waitForText("You get: " + namesOf(trade.receivedPlayerIDs).join("; "));
+    tap("infoDialog/accept");
+    waitForText("Trade proposal submitted successfully.");
+
+    ASSERT_EQ(site.tradeOffers().size(), 1U);
+    const local::MflStandIn::TradeOffer& offer = site.tradeOffers()[0];
+    EXPECT_EQ(offer.toTeam, trade.otherTeamID);
+    EXPECT_EQ(namesAtSite(offer.given), namesOf(trade.givenPlayerIDs));
+    EXPECT_EQ(namesAtSite(offer.received), namesOf(trade.receivedPlayerIDs));
+}
+
+TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
+    openPage("page4", "Trade finder");
+    pick("noOfPlayers", "2");
+    findTrades();
+    waitUntil("the first two-for-two trades",
+              [this] { return shows("Evaluating 2x2 Trades: ") && !shows("Evaluating 2x2 Trades: 0 "); });
+
+    tap("progressBox/closeButton");
+    tap("pane.0");
+    tap("posTable.0");
+    EXPECT_FALSE(property("posTable.0", "selected").toBool());
+    ASSERT_TRUE(RecommendTrades::instance().isRunning());
+
+    Global::utility().showInfo("PU", 1, {"A provider"});
+    tap("infoDialog/accept");
+    waitForPage(PageNumber::Home);
+    waitForLeague();
+    EXPECT_FALSE(RecommendTrades::instance().isRunning());
+    EXPECT_TRUE(StartUp::hasResults());
+}
+
+TEST_F(SeasonJourney, AnUnevenTradeIsBalancedAndAnalysed) {
+    openPage("page4", "Trade analysis");
+    waitFor("myTeamTable.17");
+    EXPECT_FALSE(isEnabled("btnAnalyzeTrade"));
+    for (const char* control : {"myTeamTable.0", "myTeamTable.1", "side.1"})
+        tap(control);
+    waitFor("tradePlayersTable.17");
+    tap("tradePlayersTable.9");
+    tap("Analyze 2 for 1");
+    tap("Select Players to Drop");
+    tap("Analyze 2 for 1");
+    tap("Continue");
+
+    EXPECT_TRUE(text("effect.0.change").startsWith('-'));
+    EXPECT_TRUE(text("effect.1.change").startsWith('+'));
+    tap("pane.0");
+    EXPECT_TRUE(property("tradePlayersTable.17", "ticked").toBool());
+    EXPECT_EQ(text("btnAnalyzeTrade"), "Analyze 2 for 2");
+}
+
+TEST_F(SeasonJourney, AnEvaluationHearsEveryProviderAndLeavesTheBlendAlone) {
+    evaluateTrade();
+    waitUntilGone("progressBox");
+
+    EXPECT_THAT(text("resultHeader"), testing::AnyOf("PASS:", "REJECT:"));
+    EXPECT_TRUE(text("resultLabel").contains(" 3 "));
+    for (const char* row : {"opinions.0.0", "opinions.0.1", "opinions.0.2", "opinions.1.2"})
+        EXPECT_TRUE(texts(row).join(' ').contains('%')) << row;
+    expectUsersBlend();
+}
+
+TEST_F(SeasonJourney, QuittingDuringAnEvaluationLeavesTheBlendAlone) {
+    evaluateTrade();
+    waitUntil("the last provider",
+              [] { return ProjectionCustomizations::instance().usedProjectionProviderIDs() == std::vector{2}; });
+    restart();
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    expectUsersBlend();
+}
+
+TEST_F(SeasonJourney, TheAutoPilotSendsTheLineupAndHandsOn) {
+    signIn();
+    const std::vector slotIDs{slotOf(LeagueProvider::MY_FANTASY_LEAGUE, 0)->leagueId,
+                              slotOf(LeagueProvider::MY_FANTASY_LEAGUE, 1)->leagueId};
+    const Json cycle{{"id", 77},
+                     {"autoCycleMode", "auto-pilot"},
+                     {"autoCycleFunction", "lineup"},
+                     {"dbLeagueIdsToProcess", slotIDs},
+                     {"tabIndex", 0},
+                     {"numberOfLeagues", 20}}; // A tenth of them make a batch.
+    local::Database& database = server().database();
+    database.setLeagueSetup(slotIDs[0], QString::fromUtf8(writeJson(Json{{"autoCycle", cycle}})));
+    database.setLeagueSetup(slotIDs[1], "{}");
+
+    openPage("page2");
+    waitForText("Lineup submitted successfully.");
+    waitUntil("the hand-over", [this] { return !openedPages().isEmpty(); });
+    waitUntil("the report", [&] {
+        return parsed(database.leagueSetup(slotIDs[0])).contains("autoCycleReport");
+    });
+
+    expectSiteToHoldTheShownLineup();
+    const Json report = parsed(database.leagueSetup(slotIDs[0]))["autoCycleReport"];
+    ASSERT_EQ(report.size(), 1U);
+    EXPECT_EQ(report[0]["status"], 1);
+    EXPECT_EQ(parsed(database.leagueSetup(slotIDs[1]))["autoCycle"]["id"], 77);
+    EXPECT_TRUE(openedPages().back().contains(QString("L=") + local::MflStandIn::DRAFT_LEAGUE_ID))
+        << openedPages().back().toStdString();
+}
+
+} // namespace
+} // namespace tessellor

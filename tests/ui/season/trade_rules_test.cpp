@@ -1,0 +1,149 @@
+#include "support/platform/printers.h"
+#include "ui/season/trade_analysis/trade_balance.h"
+#include "ui/season/trade_analysis/trade_effect.h"
+#include "ui/season/trade_evaluation/trade_verdict.h"
+#include "ui/season/trade_finder/found_trades.h"
+#include "ui/season/trade_finder/search_texts.h"
+
+#include <gmock/gmock.h>
+
+namespace tessellor {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
+    using enum TradeVerdict;
+    const auto from10And30 = [](double weaker, double stronger) {
+        return ProviderOpinion{{{0.10, weaker, 900, 900}, {0.30, stronger, 1000, 1000}}};
+    };
+    const struct {
+        const char* name;
+        std::vector<ProviderOpinion> opinions;
+        TradeVerdict verdict;
+        const char* header;
+    } cases[] = {
+        {"weaker catches up", {from10And30(0.29, 0.11)}, HelpsWeaker, "PASS:"},
+        {"weaker overtakes", {from10And30(0.31, 0.10)}, WeakerOvertakes, "REJECT:"},
+        {"only stronger gains", {from10And30(0.08, 0.32)}, HelpsStronger, "REJECT:"},
+        {"nothing changes", {from10And30(0.10, 0.30)}, HelpsNeither, "PASS:"},
+        {"providers disagree", {from10And30(0.31, 0.10), from10And30(0.08, 0.32)}, HelpsBoth, "PASS:"},
+        {"overtakes under one", {from10And30(0.2, 0.2), from10And30(0.31, 0.10)}, WeakerOvertakes, "REJECT:"},
+        {"stronger under one",
+         {from10And30(0.2, 0.2), {{{0.3, 0.31, 0, 0}, {0.1, 0.09, 0, 0}}}},
+         HelpsStronger,
+         "REJECT:"},
+        {"points break the tie", {{{{0, 0, 900, 950}, {0, 0, 1000, 990}}}}, HelpsWeaker, "PASS:"},
+        {"overtakes on points", {{{{0, 0, 900, 1001}, {0, 0, 1000, 990}}}}, WeakerOvertakes, "REJECT:"},
+        {"level, team 1 gains", {{{{0.2, 0.3, 900, 950}, {0.2, 0.1, 900, 850}}}}, HelpsWeaker, "PASS:"},
+        {"level, team 2 gains", {{{{0.2, 0.1, 900, 850}, {0.2, 0.3, 900, 950}}}}, HelpsStronger, "REJECT:"},
+    };
+    for (const auto& [name, opinions, verdict, header] : cases) {
+        EXPECT_EQ(judgeTrade(opinions), verdict) << name;
+        EXPECT_EQ(verdictHeader(verdict), header) << name;
+    }
+    EXPECT_TRUE(verdictText(HelpsStronger, 4).contains("from 4 industry experts indicate that this trade might only "
+                                                       "help the stronger team."));
+}
+
+/// Best first; "x" is ticked.
+std::vector<DropPlayer> roster(const QString& ticks) {
+    std::vector<DropPlayer> players;
+    for (const QChar tick : ticks)
+        players.push_back({.isTraded = tick == 'x'});
+    return players;
+}
+
+QString ticksOf(const std::vector<DropPlayer>& players) {
+    QString ticks;
+    for (const DropPlayer& player : players)
+        ticks += player.isTraded ? 'x' : '.';
+    return ticks;
+}
+
+TEST(TradeBalanceTest, TheReceiverGivesUpHisLeastValuablePlayers) {
+    const struct {
+        const char *one, *other, *outcome;
+    } cases[] = {
+        {"xx..", "....", "xx.. ..xx"}, {"...x", "xxx.", ".xxx xxx."}, {"x...", "..x.", "x... ..x."},
+        {"xxx.", ".x.", "xxx. xxx"},   {"xxx.", "x.", "refused xxx. x."},
+    };
+    for (const auto& [one, other, outcome] : cases) {
+        std::vector<DropPlayer> first = roster(one);
+        std::vector<DropPlayer> second = roster(other);
+        const QString refusal = balanceTrade(first, second) ? "" : "refused ";
+        EXPECT_EQ(refusal + ticksOf(first) + ' ' + ticksOf(second), outcome);
+    }
+}
+
+TEST(TradeEffectTest, WritesThreeSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.00"},      {-0.0, "0.00"},     {123.4, "123"},          {12.345, "12.3"},     {0.012345, "0.0123"},
+        {-12.25, "-12.3"}, {99.96, "100"},    {999.6, "1.00e+3"},      {1.5e-6, "0.00000150"}, {-2.346e-7, "-2.35e-7"},
+        {NaN, ""},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(threeDigitText(value), text);
+}
+
+TEST(TradeEffectTest, ATeamWithoutAChanceIsToldInPoints) {
+    const auto linesOf = [](const TradeEffect& effect) {
+        return QStringList{effect.before.label + effect.before.figure, effect.after.label + effect.after.figure,
+                           effect.change.label + effect.change.figure};
+    };
+    EXPECT_THAT(linesOf(TradeEffect::of({0.125, 0.1, 900, 950})),
+                ElementsAre("Win prob before trade: 12.5%", "Win prob after trade: 10.0%", "Trade analysis: -2.50%"));
+    EXPECT_THAT(linesOf(TradeEffect::of({0, 0, 900, 950})),
+                ElementsAre("Fantasy points before trade: 900", "Fantasy points after trade: 950",
+                            "Trade analysis: 50.0 fantasy points"));
+    EXPECT_TRUE(TradeEffect::of({0, 0, 900, 950}).isGain);
+    EXPECT_FALSE(TradeEffect::of({0.1, 0.1, 900, 950}).isGain);
+}
+
+TradeRecommendation trade(int team, double mine, double theirs) {
+    return {{"given"}, team, {"received"}, mine, theirs};
+}
+
+TEST(FoundTradesTest, ATeamThatEveryTradeHurtsShowsOnlyTheMildest) {
+    std::map<int, double> best{{1, -0.01}, {2, 0}};
+    const auto threshold = [&](int team) { return best.at(team); };
+    FoundTrades found;
+    found.takeIn({trade(2, 0.05, -0.001), trade(1, 0.001, -0.02), trade(2, 0.01, 0.01), trade(1, 0.09, -0.01),
+                  trade(2, 0.03, 0.02)},
+                 threshold);
+    EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.09, -0.01), trade(2, 0.03, 0.02), trade(2, 0.01, 0.01)));
+
+    best[1] = 0;
+    found.takeIn({trade(1, 0.002, 0)}, threshold);
+    EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.002, 0), trade(2, 0.03, 0.02), trade(2, 0.01, 0.01)));
+}
+
+TEST(FoundTradesTest, KeepsTheTwentyBestOfATeam) {
+    FoundTrades found;
+    for (int gain = 1; gain <= 25; ++gain)
+        found.takeIn({trade(3, gain, 0.5)}, [](int) { return 0; });
+    ASSERT_EQ(found.shown().size(), 20U);
+    EXPECT_EQ(found.shown().front().myChange, 25);
+    EXPECT_EQ(found.shown().back().myChange, 6);
+}
+
+TEST(SearchTextsTest, CountsTheTradesAndEstimatesTheTime) {
+    const std::pair<double, const char*> times[] = {{0, "0 seconds"},      {59'940, "59.9 seconds"},
+                                                    {59'960, "60 seconds"}, {60'000, "1 minutes"},
+                                                    {3'599'999, "60 minutes"}, {86'400'000, "1 days"}};
+    for (const auto& [milliseconds, text] : times)
+        EXPECT_EQ(searchTimeText(milliseconds), text);
+
+    EXPECT_THAT(searchPlanLines({10'000, 400, 9'600, 0}, 2, 2000),
+                ElementsAre("Number of 1x1 trades to evaluate: 400", "Number of 2x2 trades to evaluate: 9600",
+                            "Total trades to evaluate: 10000", "Estimated time to complete: 38.8 minutes"));
+    EXPECT_EQ(searchTimeText(estimatedSearchTime(5 * 3'600'000 / 0.116417887, 1)), "4.6 hours");
+    EXPECT_EQ(searchProgressLines({"Evaluating 1x1 Trades: 400 of 400 completed. (0 pruned.)",
+                                   "Evaluating 2x2 Trades: 25 of 9600 completed."},
+                                  10'000)
+                  .back(),
+              "Total trades evaluated: 425 of 10000");
+}
+
+} // namespace
+} // namespace tessellor
