@@ -1,7 +1,7 @@
 #include "engines/drafts.h"
 
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <cmath>

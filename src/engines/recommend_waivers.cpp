@@ -2,14 +2,14 @@
 
 #include "engines/engine_runner.h"
 #include "engines/what_if.h"
+#include "league/calendar/nfl_week.h"
 #include "league/results/projections.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "platform/pacing.h"
 #include "simulator/free_agents.h"
-#include "simulator/indexing.h"
 #include "simulator/roster_player.h"
-#include "simulator/standings.h"
 #include "simulator/team_rosters.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "engines/engine_runner.h"
 #include "engines/what_if.h"
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "simulator/team_rosters.h"
 #include "simulator/what_if_stages.h"
 

@@ -1,7 +1,7 @@
 #include "engines/trade_candidates.h"
 
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "simulator/roster_player.h"
 #include "simulator/team_rosters.h"
 

@@ -1,8 +1,8 @@
 #include "engines/waivers.h"
 
 #include "engines/engine_runner.h"
+#include "platform/lists.h"
 #include "platform/pacing.h"
-#include "simulator/indexing.h"
 #include "simulator/team_rosters.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "engines/weekly_breakdown.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/services/display_formats.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "simulator/distribution_math.h"
-#include "simulator/indexing.h"
 #include "simulator/roster_player.h"
-#include "simulator/standings.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "engines/what_if.h"
 
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "simulator/playoffs.h"
 #include "simulator/regular_season.h"
 #include "simulator/team_rosters.h"

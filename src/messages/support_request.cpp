@@ -1,5 +1,6 @@
 #include "messages/support_request.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/projections.h"
 #include "league/services/event_log.h"
 #include "league/services/global.h"
@@ -112,7 +113,7 @@ Json leagueData() {
 
 QString projectedPointsTable() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const int firstWeek = std::max(1, league.nflWeek());
+    const int firstWeek = adviceWeek();
 
     QString table = "PlayerID,Name,Position,Team,Total";
     for (int week = firstWeek; week <= league.lastWeek(); ++week)

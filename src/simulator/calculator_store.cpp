@@ -1,7 +1,7 @@
 #include "simulator/calculator_store.h"
 
+#include "platform/lists.h"
 #include "platform/numbers.h"
-#include "simulator/indexing.h"
 
 namespace tessellor {
 

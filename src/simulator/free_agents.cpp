@@ -1,10 +1,10 @@
 #include "simulator/free_agents.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "simulator/pseudo_players.h"
-#include "simulator/standings.h"
 #include "simulator/team_rosters.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "simulator/lineup_optimiser.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
-#include "simulator/standings.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #include "simulator/playoffs.h"
 
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "simulator/calculator_store.h"
-#include "simulator/indexing.h"
 
 namespace tessellor {
 

@@ -1,6 +1,7 @@
 #include "simulator/pseudo_player_order.h"
 
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "simulator/free_agents.h"
 #include "simulator/team_rosters.h"
 
@@ -32,7 +33,7 @@ std::vector<Demand> lineupDemands() {
     for (const int position : league.usedPositionIDs()) {
         double need = 0;
         for (const LineupSlot& slot : league.lineupRequirements()) {
-            if (std::ranges::find(slot, position) != slot.end())
+            if (contains(slot, position))
                 need += 1.0 / static_cast<double>(slot.size());
         }
         // A position with more than one starter also wants a backup.

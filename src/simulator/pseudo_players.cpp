@@ -2,9 +2,9 @@
 
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "simulator/distribution_math.h"
 #include "simulator/free_agents.h"
-#include "simulator/indexing.h"
 #include "simulator/pseudo_player_order.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "simulator/regular_season.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"

@@ -2,7 +2,7 @@
 
 #include "league/results/league_details.h"
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +30,6 @@ WinCriterion winCriterion() {
     if (criterion == RegSeasonWinCriteria::FANTASY_POINTS)
         return WinCriterion::FantasyPoints;
     return criterion == RegSeasonWinCriteria::VICTORY_POINTS ? WinCriterion::VictoryPoints : WinCriterion::Wins;
-}
-
-int adviceWeek() {
-    return std::max(1, LeagueConfiguration::instance().nflWeek());
 }
 
 const WeekMatchups& requiredMatchups(int week) {

@@ -14,9 +14,6 @@ enum class WinCriterion { Wins, FantasyPoints, VictoryPoints };
 
 WinCriterion winCriterion();
 
-/// The week that advice is given for: the current one, and week 1 before the season.
-int adviceWeek();
-
 /// The games of a week that cannot be simulated without them; throws when the week has no schedule.
 const WeekMatchups& requiredMatchups(int week);
 

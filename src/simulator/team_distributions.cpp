@@ -3,8 +3,8 @@
 #include "league/results/league_details.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "platform/numbers.h"
-#include "simulator/indexing.h"
 #include "simulator/pseudo_players.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "simulator/team_rosters.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "simulator/free_agents.h"
-#include "simulator/indexing.h"
 #include "simulator/pseudo_players.h"
 #include "simulator/roster_player.h"
-#include "simulator/standings.h"
 
 #include <algorithm>
 #include <map>

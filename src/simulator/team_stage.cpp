@@ -1,10 +1,10 @@
 #include "simulator/team_stage.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/setup/league_configuration.h"
 #include "simulator/calculator_store.h"
 #include "simulator/lineup_optimiser.h"
-#include "simulator/standings.h"
 #include "simulator/team_rosters.h"
 
 namespace tessellor {

@@ -1,8 +1,8 @@
 #include "simulator/what_if_stages.h"
 
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "platform/numbers.h"
-#include "simulator/indexing.h"
 #include "simulator/playoffs.h"
 #include "simulator/regular_season.h"
 #include "simulator/team_rosters.h"

@@ -3,9 +3,9 @@
 #include "league/services/global.h"
 #include "league/sport/sport_info.h"
 #include "platform/coerce.h"
-#include "platform/encoding.h"
 #include "platform/json.h"
 #include "platform/pacing.h"
+#include "projections/feeds/feed_text.h"
 #include "server/account_profile.h"
 
 namespace tessellor {
@@ -15,7 +15,7 @@ namespace {
 constexpr int NEW_PROJECTIONS = 1;
 
 std::optional<Json> releaseTimesOf(const ReturnValue& answer) {
-    const std::optional<QByteArray> text = answer.succeeded() ? zlibUncompress(answer.object.toBytes()) : std::nullopt;
+    const std::optional<QByteArray> text = inflatedPayload(answer);
     return text ? parseJson(*text) : std::nullopt;
 }
 

@@ -57,8 +57,6 @@ constexpr double TEAMS_SHARE = 0.121162;
 constexpr double REGULAR_SEASON_DONE = 0.993295;
 } // namespace Progress
 
-constexpr double MILLISECONDS_PER_HOUR = 3'600'000;
-
 /// A trade is judged by a majority of the providers.
 constexpr int FEWEST_TRADE_JUDGES = 3;
 constexpr auto TRADE_EVALUATION_MODULE = "VX";

@@ -2,6 +2,7 @@
 
 #include "league/calendar/timezones.h"
 #include "league/services/global.h"
+#include "league/setup/league_configuration.h"
 #include "platform/numbers.h"
 #include "platform/settings.h"
 
@@ -12,8 +13,7 @@ namespace tessellor {
 
 namespace {
 
-constexpr double HOUR = 3'600'000;
-constexpr double WEEK = 7 * 24 * HOUR;
+constexpr double WEEK = 7 * 24 * MILLISECONDS_PER_HOUR;
 
 /// When the season's weeks turn over.
 struct NflWeekParameters {
@@ -38,7 +38,9 @@ int calculateNflWeek(qint64 instant) {
     const NflWeekParameters season = NFL_WEEK_PARAMETERS();
     if (!season.zone || !season.endOfWeekOne.isValid())
         return season.lowestWeek;
-    const auto wallClock = [&](qint64 at) { return static_cast<double>(at) + season.zone->offsetAt(at) * HOUR; };
+    const auto wallClock = [&](qint64 at) {
+        return static_cast<double>(at) + season.zone->offsetAt(at) * MILLISECONDS_PER_HOUR;
+    };
     const double weeks = (wallClock(instant) - wallClock(season.endOfWeekOne.toMSecsSinceEpoch())) / WEEK + 1;
     // Rounding away from 0 leaves week 0 a single instant: week -1 is followed by week 1.
     const int week = truncateToInt(weeks > 0 ? std::ceil(weeks) : std::floor(weeks));
@@ -47,6 +49,10 @@ int calculateNflWeek(qint64 instant) {
 
 int calculateNflWeek() {
     return calculateNflWeek(Global::currentTime());
+}
+
+int adviceWeek() {
+    return std::max(1, LeagueConfiguration::instance().nflWeek());
 }
 
 } // namespace tessellor

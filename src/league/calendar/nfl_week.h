@@ -11,4 +11,7 @@ int calculateNflWeek(qint64 instant);
 /// The week now, by the server's clock.
 int calculateNflWeek();
 
+/// The week that advice is given for: the league's current one, and week 1 before the season.
+int adviceWeek();
+
 } // namespace tessellor

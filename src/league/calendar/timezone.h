@@ -5,6 +5,8 @@
 
 namespace tessellor {
 
+inline constexpr double MILLISECONDS_PER_HOUR = 3'600'000;
+
 enum class DaylightSavingRules {
     NONE = 0,
     US_RULE = 1,             ///< From the second Sunday of March to the first Sunday of November.

@@ -2,6 +2,7 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,45 +13,30 @@ namespace tessellor {
 
 namespace {
 
-template <typename List>
-const typename List::value_type& elementOr(const List& list, int index, const typename List::value_type& absent) {
-    const auto* found = SparseList::find(list, index);
-    return found ? *found : absent;
-}
-
-template <typename T>
-T& grownTo(std::vector<T>& list, int index, const T& filler) {
-    if (index >= std::ssize(list))
-        list.resize(index + 1, filler);
-    return list.at(index);
+double numberAt(const std::vector<double>& numbers, int index) {
+    return holds(numbers, index) ? numbers[index] : NaN;
 }
 
 const Distribution* pointerTo(const std::optional<Distribution>& distribution) {
     return distribution ? &*distribution : nullptr;
 }
 
-template <typename T>
-const T& blank() {
-    static const T record;
-    return record;
-}
-
 } // namespace
 
 const LeagueDetails::TeamResults& LeagueDetails::read(int team) const {
-    return elementOr(_teams, team, blank<TeamResults>());
+    return SparseList::valueAt(_teams, team);
 }
 
 const LeagueDetails::WeekResults& LeagueDetails::read(int team, Week week) const {
-    return elementOr(read(team).weeks, week.index, blank<WeekResults>());
+    return SparseList::valueAt(read(team).weeks, week.index);
 }
 
 const LeagueDetails::SlotResults& LeagueDetails::read(int team, Week week, int slot) const {
-    return elementOr(read(team, week).lineupSlots, slot, blank<SlotResults>());
+    return SparseList::valueAt(read(team, week).lineupSlots, slot);
 }
 
 LeagueDetails::TeamResults& LeagueDetails::write(int team) {
-    return grownTo(_teams, team, blank<TeamResults>());
+    return growTo(_teams, team);
 }
 
 LeagueDetails::WeekResults& LeagueDetails::write(int team, Week week) {
@@ -58,7 +44,7 @@ LeagueDetails::WeekResults& LeagueDetails::write(int team, Week week) {
 }
 
 LeagueDetails::SlotResults& LeagueDetails::write(int team, Week week, int slot) {
-    return grownTo(write(team, week).lineupSlots, slot, blank<SlotResults>());
+    return growTo(write(team, week).lineupSlots, slot);
 }
 
 void LeagueDetails::clear() {
@@ -137,11 +123,11 @@ int LeagueDetails::matchupsPerRound() {
 }
 
 double LeagueDetails::getWinProb(int team, Week week, int game) const {
-    return elementOr(read(team, week).winProbs, game, ABSENT);
+    return numberAt(read(team, week).winProbs, game);
 }
 
 void LeagueDetails::setWinProb(int team, Week week, int game, double probability) {
-    grownTo(write(team, week).winProbs, game, ABSENT) = probability;
+    growTo(write(team, week).winProbs, game, NaN) = probability;
 }
 
 double LeagueDetails::getWinProbByMatchup(int team, int opponent, Week week) const {
@@ -225,8 +211,7 @@ void LeagueDetails::setPlayoffProjections(PlayoffTable table) {
 }
 
 double LeagueDetails::getPlayoffProjection(Week row, int team, int place) const {
-    const auto& teams = elementOr(_playoffProjections, row.index, blank<PlayoffTable::value_type>());
-    return elementOr(elementOr(teams, team, blank<std::vector<double>>()), place, ABSENT);
+    return numberAt(SparseList::valueAt(SparseList::valueAt(_playoffProjections, row.index), team), place);
 }
 
 Week LeagueDetails::seedingRow() {
@@ -249,7 +234,7 @@ const std::vector<InitPlayerOnRoster>& LeagueDetails::getInitRoster(int team) co
 }
 
 void LeagueDetails::setInitPlayerOnRoster(int team, int index, InitPlayerOnRoster player) {
-    grownTo(write(team).roster, index, blank<InitPlayerOnRoster>()) = std::move(player);
+    growTo(write(team).roster, index) = std::move(player);
 }
 
 void LeagueDetails::clearInitRoster() {

@@ -2,6 +2,7 @@
 
 #include "league/calendar/week.h"
 #include "league/results/distribution.h"
+#include "platform/numbers.h"
 #include "platform/single_instance.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <bitset>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,7 +22,7 @@ using PlayoffTable = std::vector<std::vector<std::vector<double>>>;
 
 /// A player as he stood on a roster when the calculation began.
 struct InitPlayerOnRoster {
-    InitPlayerOnRoster() { fantasyPoints.fill(std::numeric_limits<double>::quiet_NaN()); }
+    InitPlayerOnRoster() { fantasyPoints.fill(NaN); }
 
     QString playerID;
     /// Projected points by week index; NaN for the weeks already played.
@@ -123,18 +123,16 @@ public:
     void populateProbe(const QString& area, int index, int team, Week week, const QString& playerID = {}) const;
 
 private:
-    static constexpr double ABSENT = std::numeric_limits<double>::quiet_NaN();
-
     struct SlotResults {
-        double points = ABSENT;
-        double adjustedPoints = ABSENT;
+        double points = NaN;
+        double adjustedPoints = NaN;
         std::optional<Distribution> distribution;
         std::optional<Distribution> adjustedDistribution;
     };
     struct WeekResults {
-        double points = ABSENT;
-        double basicPoints = ABSENT;
-        double victoryPoints = ABSENT;
+        double points = NaN;
+        double basicPoints = NaN;
+        double victoryPoints = NaN;
         std::optional<Distribution> distribution;
         std::optional<Distribution> victoryPointDistribution;
         std::vector<SlotResults> lineupSlots;

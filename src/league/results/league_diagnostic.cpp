@@ -1,3 +1,4 @@
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
@@ -88,8 +89,6 @@ private:
         return found ? found->name : QString();
     }
 
-    int firstWeek() const { return std::max(1, _league.nflWeek()); }
-
     static Verdict inspect(const Distribution* distribution, Fault fault, const QStringList& where) {
         if (!distribution)
             return Finding{fault, where + QStringList{"0", text(BINS)}};
@@ -113,7 +112,7 @@ private:
     }
 
     Verdict teamWeeks() const {
-        for (int week = firstWeek(); week <= _league.numRegSeasonWeeks(); ++week) {
+        for (int week = adviceWeek(); week <= _league.numRegSeasonWeeks(); ++week) {
             for (int team = 0; team < _league.numOfTeams(); ++team) {
                 if (Verdict finding = teamWeek(team, Week{week}))
                     return finding;
@@ -142,7 +141,7 @@ private:
         const QString& criteria = _league.regSeasonWinCriteria();
         if (criteria != RegSeasonWinCriteria::WINS && criteria != RegSeasonWinCriteria::VICTORY_POINTS)
             return {};
-        for (int week = firstWeek(); week <= _league.numRegSeasonWeeks(); ++week) {
+        for (int week = adviceWeek(); week <= _league.numRegSeasonWeeks(); ++week) {
             for (int position = 0; position < std::ssize(_league.getMatchups(week)); ++position) {
                 if (Verdict finding = matchup(week, position))
                     return finding;

@@ -1,3 +1,4 @@
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/results/probe_data_set.h"
 #include "league/results/projections.h"
@@ -109,7 +110,7 @@ public:
     }
 
     ProbeDataSet pointsThisWeek() const {
-        const Week thisWeek{std::max(_league.nflWeek(), 1)};
+        const Week thisWeek{adviceWeek()};
         ProbeDataSet chart = teamPointsFrame();
         showAllTeams(chart, [&](int team) { return _details.getTeamTotalDists(team, thisWeek); });
         chart.info = {expectedPoints(thisWeek) + " this week."};

@@ -1,5 +1,6 @@
 #include "league/results/projection.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/setup/league_configuration.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ double Projection::fantasyPointsForRanking() const {
 
     const auto& league = LeagueConfiguration::instance();
     double value = 0;
-    for (int week = std::max(1, league.nflWeek()); week <= league.lastWeek(); ++week)
+    for (int week = adviceWeek(); week <= league.lastWeek(); ++week)
         value += getFantasyPoints(week) * (1 - getProbZero(week)) * (week <= league.numRegSeasonWeeks() ? 1 : 2);
     if (league.isDynastyLeague() && _hasFantasyPoints[NEXT_YEAR_WEEK] && _hasFantasyPoints[YEAR_PLUS_TWO_WEEK])
         value = league.dynastyMean(value, _fantasyPoints[NEXT_YEAR_WEEK], _fantasyPoints[YEAR_PLUS_TWO_WEEK]);

@@ -2,19 +2,11 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
-
-#include <iterator>
+#include "platform/lists.h"
 
 namespace tessellor {
 
 namespace {
-
-template <class T>
-T& grownTo(std::vector<T>& list, int index) {
-    if (index >= std::ssize(list))
-        list.resize(index + 1);
-    return list.at(index);
-}
 
 bool isByeWeek(const QString& playerID, int week) {
     const Player* player = LeagueConfiguration::instance().getPlayer(playerID);
@@ -146,11 +138,11 @@ void Projections::removePseudoPlayers() {
 }
 
 void Projections::setAccuracy(int positionID, double accuracy) {
-    grownTo(_accuracy, positionID) = accuracy;
+    growTo(_accuracy, positionID) = accuracy;
 }
 
 double Projections::getStarterAccuracy(int slot) const {
-    std::optional<double>& mean = grownTo(_starterAccuracy, slot);
+    std::optional<double>& mean = growTo(_starterAccuracy, slot);
     if (!mean) {
         const LineupSlot& positionIDs = LeagueConfiguration::instance().lineupRequirements().at(slot);
         double sum = 0;
@@ -173,15 +165,15 @@ void Projections::setBinValues(int row, const BinValues& values) {
         value *= weeks;
     for (double& top : fullSeason.tops)
         top *= weeks;
-    grownTo(_rows, row) = {week, fullSeason};
+    growTo(_rows, row) = {week, fullSeason};
 }
 
 void Projections::setF4Level(int level, const SumMap& map) {
-    grownTo(_f4BinMap, level) = map;
+    growTo(_f4BinMap, level) = map;
 }
 
 void Projections::setF4Bin(int level, int firstBin, int secondBin, int resultBin) {
-    grownTo(_f4BinMap, level).at(firstBin).at(secondBin) = static_cast<std::uint8_t>(resultBin);
+    growTo(_f4BinMap, level).at(firstBin).at(secondBin) = static_cast<std::uint8_t>(resultBin);
 }
 
 } // namespace tessellor

@@ -3,6 +3,7 @@
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
 #include "platform/coerce.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <set>
@@ -10,17 +11,14 @@
 namespace tessellor {
 namespace {
 
-bool lists(const std::vector<int>& positionIDs, int positionID) {
-    return std::ranges::find(positionIDs, positionID) != positionIDs.end();
-}
-
 bool isFlex(const LineupSlot& slot) {
     return slot.size() > 1;
 }
 
 bool areInterchangeable(const std::vector<LineupSlot>& lineup, int a, int b) {
-    return std::ranges::any_of(lineup, [a](const LineupSlot& slot) { return lists(slot, a); }) &&
-           std::ranges::all_of(lineup, [a, b](const LineupSlot& slot) { return lists(slot, a) == lists(slot, b); });
+    return std::ranges::any_of(lineup, [a](const LineupSlot& slot) { return contains(slot, a); }) &&
+           std::ranges::all_of(lineup,
+                               [a, b](const LineupSlot& slot) { return contains(slot, a) == contains(slot, b); });
 }
 
 /// The more kinds of flex slot compete for a position, the later the level at which its players are handed out.
@@ -98,7 +96,7 @@ void LeagueConfiguration::setLineupRequirement(int slot, LineupSlot positionIDs)
 
     std::ranges::sort(positionIDs);
     std::vector<LineupSlot>& compositions = _starters.flexCompositions;
-    if (isFlex(positionIDs) && std::ranges::find(compositions, positionIDs) == compositions.end())
+    if (isFlex(positionIDs) && !contains(compositions, positionIDs))
         compositions.push_back(positionIDs);
     SparseList::store(_starters.requirements, slot, std::move(positionIDs));
 
@@ -127,7 +125,7 @@ const std::vector<std::pair<int, int>>& LeagueConfiguration::lineupMatches() {
             if (!areInterchangeable(_starters.requirements, a, b))
                 continue;
             // One partner is enough: three that belong together form a chain.
-            if (std::ranges::find(_starters.matches, std::pair(a, b)) == _starters.matches.end())
+            if (!contains(_starters.matches, std::pair(a, b)))
                 _starters.matches.emplace_back(a, b);
             break;
         }
@@ -208,7 +206,7 @@ void LeagueConfiguration::setMaxRosterLimit(int positionID, const QString& limit
 }
 
 bool LeagueConfiguration::isPositionTurnedOn(int positionID) const {
-    return !lists(_positions.switchedOff, positionID);
+    return !contains(_positions.switchedOff, positionID);
 }
 
 void LeagueConfiguration::turnPositionOn(int positionID) {

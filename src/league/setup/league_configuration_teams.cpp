@@ -2,6 +2,7 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 
@@ -123,7 +124,7 @@ std::vector<int> LeagueConfiguration::getFirstRoundDraftOrder() const {
 
     std::vector<int> order;
     const auto take = [&](int teamID) {
-        if (!_teams[teamID].isPseudoTeam() && std::ranges::find(order, teamID) == order.end())
+        if (!_teams[teamID].isPseudoTeam() && !contains(order, teamID))
             order.push_back(teamID);
     };
     for (const auto& [pick, teamID] : ownerByPick)

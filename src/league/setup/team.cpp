@@ -1,5 +1,7 @@
 #include "league/setup/team.h"
 
+#include "platform/lists.h"
+
 #include <algorithm>
 
 namespace tessellor {
@@ -9,7 +11,7 @@ bool Team::hasPlayer(const QString& playerID) const {
 }
 
 bool Team::hasPick(int pick) const {
-    return std::ranges::find(draftPicks, pick) != draftPicks.end();
+    return contains(draftPicks, pick);
 }
 
 void Team::replaceDraftPick(int oldPick, int newPick) {

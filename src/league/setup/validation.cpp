@@ -1,5 +1,6 @@
 #include "league/setup/validation.h"
 
+#include "league/calendar/timezone.h"
 #include "league/calendar/week.h"
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
@@ -19,9 +20,8 @@ namespace {
 using Finding = std::optional<SetupFault>;
 
 constexpr int EARLIEST_NFL_WEEK = -12;
-constexpr double HOUR_MS = 3'600'000;
-constexpr double MAX_LEAGUE_OFFSET_MS = 12 * HOUR_MS;
-constexpr double MAX_USER_OFFSET_MS = 24 * HOUR_MS;
+constexpr double MAX_LEAGUE_OFFSET_MS = 12 * MILLISECONDS_PER_HOUR;
+constexpr double MAX_USER_OFFSET_MS = 24 * MILLISECONDS_PER_HOUR;
 
 template <typename Value>
 QString text(const Value& value) {

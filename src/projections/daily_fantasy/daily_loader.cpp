@@ -1,5 +1,6 @@
 #include "projections/daily_fantasy/daily_loader.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "league/sport/sport_info.h"
@@ -36,7 +37,7 @@ QString DailyLoader::contestDay() {
 StatVectors DailyLoader::forEveryWeek(StatVector stats) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     std::set<int> weeks(league.allWeeks().begin(), league.allWeeks().end());
-    weeks.insert(std::max(1, league.nflWeek()));
+    weeks.insert(adviceWeek());
     StatVectors periods;
     for (const int week : weeks)
         periods.appendAt(week - 1, stats);

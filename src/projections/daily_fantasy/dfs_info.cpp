@@ -4,6 +4,7 @@
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
 #include "league/sport/sport_info.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ double dfsInfo::getSalary(const QString& playerID) const {
 
 void dfsInfo::setSalaryId(int positionID, double salary) {
     std::vector<double>* tiers = SparseList::reach(_salaryIds, positionID);
-    if (tiers && !std::isnan(salary) && std::ranges::find(*tiers, salary) == tiers->end())
+    if (tiers && !std::isnan(salary) && !contains(*tiers, salary))
         tiers->push_back(salary);
 }
 

@@ -18,8 +18,6 @@ constexpr int STATUS_FIELD = 7;
 /// From the status on.
 enum Field { STATUS, DESCRIPTION, INJURY_DATE, EXPECTED_RETURN, UPDATED_DATE };
 
-constexpr double HOUR_MS = 3'600'000;
-
 /// The device's midnight of the day, shifted by as much as the account's zone is ahead of the device's.
 std::optional<QDateTime> readDate(const QStringList& fields, Field field) {
     if (field >= fields.size())
@@ -30,7 +28,8 @@ std::optional<QDateTime> readDate(const QStringList& fields, Field field) {
         return QDateTime();
     const qint64 utcMidnight = day.startOfDay(Qt::UTC).toMSecsSinceEpoch();
     const qint64 deviceOffset = Clock::instance().utcOffset(utcMidnight).count();
-    const auto accountOffset = static_cast<qint64>(Timezones::instance().timezone().getCurrentOffset() * HOUR_MS);
+    const auto accountOffset =
+        static_cast<qint64>(Timezones::instance().timezone().getCurrentOffset() * MILLISECONDS_PER_HOUR);
     const qint64 deviceMidnight = utcMidnight - deviceOffset;
     return QDateTime::fromMSecsSinceEpoch(deviceMidnight + accountOffset - deviceOffset, Qt::UTC);
 }

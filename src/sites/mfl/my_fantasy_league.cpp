@@ -1,5 +1,6 @@
 #include "sites/mfl/my_fantasy_league.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
@@ -221,7 +222,7 @@ bool MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
 }
 
 void MyFantasyLeague::loadNflSchedule() {
-    const QString query = "nflSchedule&W=" + QString::number(std::max(league().nflWeek(), 1));
+    const QString query = "nflSchedule&W=" + QString::number(adviceWeek());
     fetch(query, "Nfl Schedule Request", mfl::parseNflScheduleXML, [this](const QSet<QString>& playing) {
         _loaded.teamsPlaying = playing;
         loadWeeklyResults();

@@ -1,6 +1,7 @@
 #include "sites/mfl/senders.h"
 
 #include "engines/waiver_rec.h"
+#include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "sites/mfl/my_fantasy_league.h"
@@ -29,7 +30,7 @@ void MyFantasyLeagueSetLineup::setLineup(const std::vector<LineupChoice>& lineUp
         if (row.starter)
             starters.append(row.playerID);
     }
-    const int week = std::max(LeagueConfiguration::instance().nflWeek(), 1);
+    const int week = adviceWeek();
     if (const std::optional<QString> ids = siteIDs(starters))
         send("lineup&W=" + QString::number(week) + "&STARTERS=" + *ids);
 }

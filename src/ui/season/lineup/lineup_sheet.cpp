@@ -1,10 +1,10 @@
 #include "ui/season/lineup/lineup_sheet.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
 #include "projections/blended_projections.h"
 #include "simulator/lineup_optimiser.h"
-#include "simulator/standings.h"
 
 #include <algorithm>
 
@@ -103,7 +103,8 @@ void LineupSheet::updateLineup() {
     const int team = LeagueConfiguration::instance().myTeamID();
     const auto sitsOut = [this](const QString& playerID) { return !_lineup.contains(playerID); };
     do {
-        _lineup = optimiser.recommendLineup(adviceWeek(), team, roster, _userStarters, _userBench, true, true).playerIDs;
+        _lineup =
+            optimiser.recommendLineup(adviceWeek(), team, roster, _userStarters, _userBench, true, true).playerIDs;
     } while (_userStarters.removeIf(sitsOut) > 0);
     _benchPlayers = optimiser.getBenchPlayerIds();
 

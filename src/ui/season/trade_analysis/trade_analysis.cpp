@@ -3,17 +3,17 @@
 #include "engines/trade_analyzer.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "platform/pacing.h"
-#include "simulator/indexing.h"
 #include "simulator/what_if_stages.h"
 #include "ui/dialogs/alert_box.h"
 #include "ui/season/common/season_texts.h"
-#include "ui/shell/popups/team_picker.h"
 #include "ui/season/common/tick_list.h"
 #include "ui/season/common/traded_players.h"
 #include "ui/season/trade_analysis/trade_balance.h"
 #include "ui/season/trade_analysis/trade_effect.h"
 #include "ui/shell/popups/dropdown_popup.h"
+#include "ui/shell/popups/team_picker.h"
 
 #include <utility>
 

@@ -6,14 +6,14 @@
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "league/sport/sport_info.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "startup/start_up.h"
 #include "ui/season/common/season_texts.h"
-#include "ui/shell/popups/team_picker.h"
-#include "ui/shell/figure_texts.h"
 #include "ui/season/common/traded_players.h"
+#include "ui/shell/figure_texts.h"
 #include "ui/shell/page_status.h"
 #include "ui/shell/popups/dropdown_popup.h"
+#include "ui/shell/popups/team_picker.h"
 #include "ui/shell/shell_links.h"
 
 #include <algorithm>

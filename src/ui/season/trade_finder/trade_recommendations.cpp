@@ -4,14 +4,14 @@
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "sites/mfl/senders.h"
 #include "startup/start_up.h"
 #include "ui/season/common/season_texts.h"
-#include "ui/shell/popups/team_picker.h"
 #include "ui/season/trade_finder/search_texts.h"
 #include "ui/shell/page_status.h"
 #include "ui/shell/popups/dropdown_popup.h"
+#include "ui/shell/popups/team_picker.h"
 #include "ui/shell/progress/progress_box.h"
 
 #include <algorithm>
@@ -189,8 +189,7 @@ void TradeRecommendations::showTrades() {
     if (const auto best = std::ranges::max_element(trades(), {}, &TradeRecommendation::myChange);
         best != trades().end()) {
         _bestChange = percentChangeText(best->myChange);
-        _summary = QString("%1 at best, with %2")
-                       .arg(measureOfValue(), nameOfTeam(best->otherTeamID));
+        _summary = QString("%1 at best, with %2").arg(measureOfValue(), nameOfTeam(best->otherTeamID));
     }
     emit changed();
 }

@@ -1,9 +1,9 @@
 #include "ui/season/waivers/waiver_options.h"
 
 #include "engines/recommend_waivers.h"
+#include "league/calendar/nfl_week.h"
 #include "league/results/projections.h"
 #include "league/setup/enumerations.h"
-#include "simulator/standings.h"
 
 #include <algorithm>
 #include <array>

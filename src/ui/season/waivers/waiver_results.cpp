@@ -2,7 +2,7 @@
 
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
-#include "simulator/indexing.h"
+#include "platform/lists.h"
 #include "ui/season/common/season_texts.h"
 #include "ui/season/waivers/waiver_options.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
 namespace tessellor {
 
+/// Whether the list has an entry at that index.
 template <typename List>
 bool holds(const List& list, int index) {
     return index >= 0 && index < std::ssize(list);
@@ -18,13 +17,13 @@ bool contains(const std::vector<T>& list, const T& value) {
     return std::ranges::find(list, value) != list.end();
 }
 
-/// The entry at `index`, after lengthening a list that is too short with `filler`.
+/// The entry at `index`, after lengthening a list that is too short with `filler`. Throws for a negative
+/// index; one that comes from outside must be bounded first.
 template <typename T, typename... Filler>
 T& growTo(std::vector<T>& list, int index, const Filler&... filler) {
-    Q_ASSERT(index >= 0);
     if (index >= std::ssize(list))
         list.resize(static_cast<std::size_t>(index) + 1, filler...);
-    return list[index];
+    return list.at(index);
 }
 
 } // namespace tessellor
