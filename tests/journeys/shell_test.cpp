@@ -3,7 +3,6 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "support/journeys/journey.h"
-#include "ui/dialogs/web_pages.h"
 #include "ui/shell/home_view.h"
 #include "ui/shell/popups/dropdown_popup.h"
 #include "ui/shell/progress/progress_box.h"
@@ -114,22 +113,6 @@ TEST_F(ShellJourney, FilesAreChosenByWalkingThroughFolders) {
     Desktop::instance().chooseFileToSave("setup.json", note);
     back();
     EXPECT_EQ(chosen, std::nullopt);
-}
-
-TEST_F(WebJourney, APageFillsTheWindowBelowItsTitle) {
-    showPopup<TermsAndConditions>();
-    waitUntil("the page", [&] {
-        return !property("webView", "title").toString().isEmpty() && !property("webView", "loading").toBool();
-    });
-    picture("web");
-
-    const QQuickItem& page = waitFor("webView");
-    waitUntil("the page to fill the rest", [&] {
-        const QRectF box = page.mapRectToScene(page.boundingRect());
-        return box.top() > 0 && box.bottom() == PHONE.height();
-    });
-    tap("closeButton");
-    EXPECT_FALSE(isShown("webView"));
 }
 
 TEST_F(ShellJourney, APinchZoomsAndAFingerThenMovesTheInterface) {

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { EXPECT_EQ(qmlWarnings().join('\n'), ""); }
 };
 
-/// A journey that opens a web page.
+/// A journey that opens a web page. It belongs in tests/journeys/web.
 class WebJourney : public Journey {
 protected:
     using Journey::Journey;
