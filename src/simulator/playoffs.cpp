@@ -23,9 +23,10 @@ bool wonItsGame(int week, int team) {
     return !results.empty() && results.front() == WeeklyResults::WIN;
 }
 
+/// -1 when nobody is left.
 int takeFirst(std::vector<int>& teams) {
     if (teams.empty())
-        throw PlayoffError();
+        return -1;
     const int team = teams.front();
     teams.erase(teams.begin());
     return team;
@@ -125,6 +126,9 @@ void CalculatePlayoffResults::walkBracket() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int roundWeeks = league.weeksPerPlayoffMatchup();
     const int firstWeek = league.numRegSeasonWeeks() + 1;
+    // After the season the final says who won. If it cannot be read, that is no reason to refuse the league any more.
+    const bool isOver = league.nflWeek() > league.lastWeek();
+    const int latestWeek = isOver ? league.lastWeek() : league.nflWeek();
 
     int entrants = league.numPlayoffTeams();
     int firstRoundByes = 0;
@@ -133,8 +137,8 @@ void CalculatePlayoffResults::walkBracket() {
         Round round{entrants, std::max(0, entrants - (1 << (weeksLeft / roundWeeks)))};
         if (week <= league.nflWeek() && league.hasMatchupList(week)) {
             round.games = std::min(round.games, static_cast<int>(league.getMatchups(week).size()));
-            if (week > league.nflWeek() - roundWeeks)
-                focusPlayoffScenario(week, round, firstRoundByes);
+            if (week > latestWeek - roundWeeks && !focusPlayoffScenario(week, round, firstRoundByes) && !isOver)
+                throw PlayoffError();
         }
         playWeek(week, round);
 
@@ -166,24 +170,28 @@ void CalculatePlayoffResults::listTeamsStillIn(int week, int firstRoundByes) {
     }
 }
 
-/// Replaces the week's row by the teams that are really left, in the slots that match the schedule.
-void CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int firstRoundByes) {
+/// Replaces the week's row by the teams that are really left, in the slots that match the schedule. False, and the row
+/// stays, when they do not fill the bracket.
+bool CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int firstRoundByes) {
     listTeamsStillIn(week, firstRoundByes);
-    Row& row = _table[week];
-    zeroRow(row, round.entrants);
+    zeroRow(_scenario, round.entrants);
     for (int slot = 0; slot < round.survivors(); ++slot) {
-        if (slot < round.byes()) {
-            row[takeFirst(_resting)][slot] = 1;
+        const bool isBye = slot < round.byes();
+        const int team = takeFirst(isBye ? _resting : _playing);
+        if (!holds(_scenario, team))
+            return false;
+        _scenario[team][slot] = 1;
+        if (isBye)
             continue;
-        }
-        const int team = takeFirst(_playing);
+
         const int opponent = firstOpponent(week, team).value_or(-1);
-        if (!holds(row, opponent))
-            throw PlayoffError();
+        if (!holds(_scenario, opponent))
+            return false;
         std::erase(_playing, opponent);
-        row[team][slot] = 1;
-        row[opponent][round.opponentOf(slot)] = 1;
+        _scenario[opponent][round.opponentOf(slot)] = 1;
     }
+    _table[week] = _scenario;
+    return true;
 }
 
 void CalculatePlayoffResults::playWeek(int week, Round round) {

@@ -51,7 +51,7 @@ private:
     void tallyDivisions(std::span<const Distribution> outcomes);
     void walkBracket();
     void listTeamsStillIn(int week, int firstRoundByes);
-    void focusPlayoffScenario(int week, Round round, int firstRoundByes);
+    bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
     void averageFinalWeeks();
     void valueFutureSeason(int week);
@@ -64,6 +64,7 @@ private:
     std::vector<Standing> _standings;
     std::vector<int> _resting;
     std::vector<int> _playing;
+    Row _scenario;
 };
 
 } // namespace tessellor

@@ -115,6 +115,18 @@ TEST_F(Playoffs, UnderWayFollowTheScheduleAndKeepTheFirstRoundByes) {
     EXPECT_THROW(simulated(), PlayoffError) << "the semi-finals have no results";
 }
 
+TEST_F(Playoffs, OnceOverAreDecidedByTheFinalThatWasPlayed) {
+    setUp(8, 4);
+    league.setNflWeek(5);
+    league.setMatchups(3, {Matchup{1, 6}});
+    EXPECT_THAT(simulated(), Pointwise(DoubleNear(1e-14), enumerated({0, 1, 2, 3}, 2)))
+        << "without the semi-finals the seeds are all there is to go by";
+
+    play(2, {Matchup{6, 0}, Matchup{1, 2}});
+    variables.setPlayoffWinProbs(3, 6, 1, 1);
+    EXPECT_THAT(simulated(), ElementsAre(0, 0, 0, 0, 0, 0, 1, 0));
+}
+
 TEST_F(Playoffs, FutureSeasonsAreWorthTheirRank) {
     setUp(4, 2);
     league.setIsDynastyLeague(true);
