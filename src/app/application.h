@@ -6,6 +6,7 @@
 #include "server/server_services.h"
 #include "simulator/simulator.h"
 #include "sites/cbs/cbs_site.h"
+#include "sites/espn/espn_site.h"
 #include "sites/mfl/mfl_services.h"
 #include "sites/rtfs/rtfs_services.h"
 #include "sites/site_clients.h"
@@ -34,6 +35,7 @@ struct Application {
     MflServices myFantasyLeague;
     CbsSite cbs;
     RtfsServices realTimeFantasySports;
+    EspnSite espn;
     YahooServices yahoo;
 
     StartUpServices startUp;

@@ -37,6 +37,10 @@ inline constexpr Pace CBS_SIGN_IN_TIMEOUT{180s};
 inline constexpr Pace CBS_PLAYER_FEED_TIMEOUT{90s};
 
 // ESPN
+inline constexpr Pace ESPN_SIGN_IN_TIMEOUT{200s};
+inline constexpr Pace ESPN_LEAGUE_TIMEOUT{240s};
+inline constexpr Pace ESPN_DRAFT_UNAVAILABLE_GAP{5s};
+inline constexpr Pace ESPN_ROOM_LIST_GAP{10s};
 
 // MyFantasyLeague
 inline constexpr Pace MFL_RETRY_GAP{500ms};

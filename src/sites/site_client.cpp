@@ -2,9 +2,11 @@
 
 #include "sites/site_clients.h"
 
+#include <algorithm>
+
 namespace tessellor {
 
-SiteClient::SiteClient(QString site) : _site(std::move(site)) {
+SiteClient::SiteClient(QString site, double progressPerPoll) : _site(std::move(site)), _progressPerPoll(progressPerPoll) {
     SiteClients::instance()._clients[_site] = this;
 }
 
@@ -20,6 +22,12 @@ void SiteClient::clear() {
     _progress = 0;
     _newPicks.clear();
     _draftLimitSeconds = 0;
+}
+
+bool SiteClient::loadCompleted() const {
+    if (_progress < 1)
+        _progress = std::min(1.0, _progress + _progressPerPoll);
+    return _state == State::Completed;
 }
 
 void SiteClient::beginLoad() {

@@ -49,7 +49,7 @@ public:
 
     /// The share of a full load that is done. Only for show: it may end above or below 1.
     double progress() const { return _progress; }
-    bool loadCompleted() const { return _state == State::Completed; }
+    bool loadCompleted() const;
     /// The load was given up, and nothing more will come of it.
     bool loadFailed() const { return _state == State::Failed; }
 
@@ -65,8 +65,9 @@ public:
     bool passedCheck() const { return _passedCheck; }
 
 protected:
-    /// `site` is a `LeagueProvider`.
-    explicit SiteClient(QString site);
+    /// `site` is a `LeagueProvider`. A site that cannot tell how far a load has come lets `progress` creep towards 1,
+    /// by `progressPerPoll` at every call of `loadCompleted`.
+    explicit SiteClient(QString site, double progressPerPoll = 0);
 
     /// Cancels the previous load and takes back its outcome.
     void beginLoad();
@@ -88,7 +89,8 @@ private:
 
     QString _site;
     State _state = State::Unfinished;
-    double _progress = 0;
+    double _progressPerPoll;
+    mutable double _progress = 0;
     SiteDraftBoard _newPicks;
     QString _draftData;
     int _draftLimitSeconds = 0;

@@ -54,7 +54,7 @@ void CBSSSAuthentication::login(const Credentials& credentials, const League& sl
 void CBSSSAuthentication::attempt() {
     const gateway::Key operation{"r", "download"};
     const gateway::Key league{"l", _leagueID};
-    const gateway::Key slot{"a", QString::number(_dbLeagueID)};
+    const gateway::Key slot = gateway::slotKey(_dbLeagueID);
     const QString address =
         AccountProfile::isDeveloperMode()
             ? gateway::snapshotAddress({operation, league, slot})

@@ -22,6 +22,7 @@ namespace tessellor {
 namespace {
 
 using namespace cbs;
+using gateway::slotKey;
 using Field = CBSSSAuthentication::AccountField;
 
 /// How often the league, or anything about a room, is asked for again after a transport failure.
@@ -43,10 +44,6 @@ LeagueConfiguration& league() {
     return LeagueConfiguration::instance();
 }
 
-gateway::Key slotKey(int slotID) {
-    return {"a", QString::number(slotID)};
-}
-
 QString leagueAddress(const QString& session, const QString& leagueID, int slotID) {
     const gateway::Key operation{"r", "ldata"};
     if (AccountProfile::isDeveloperMode())
@@ -66,11 +63,6 @@ void reportGatewayError(const QString& text) {
 
 void reportUnreadable(const std::exception& failure) {
     Global::utility().reportError(MODULE_ID, UNREADABLE_LEAGUE, {describeException(failure)});
-}
-
-/// Signs in with the account's credentials and stores nothing.
-LeaguePtr slotWithoutLeague(int slotID) {
-    return std::make_shared<League>(League{.leagueId = slotID});
 }
 
 } // namespace
@@ -302,7 +294,7 @@ void CBSSS::continueWithFeed() {
 // ---- The link form's check
 
 void CBSSS::loadTeam() {
-    _checkExchange.begin({.slot = slotWithoutLeague(_dbLeagueID),
+    _checkExchange.begin({.slot = gateway::slotWithoutLeague(_dbLeagueID),
                           .leagueID = _userLeagueID,
                           .onFailed = [this] { failCheck(); },
                           .onError =
@@ -419,7 +411,7 @@ void CBSSS::loadMockTeamList() {
 
 void CBSSS::beginChoosing(Exchange& exchange) {
     exchange.begin(
-        {.slot = slotWithoutLeague(_dbLeagueID), .leagueID = _roomID, .onFailed = [this] { endCheck(false); }});
+        {.slot = gateway::slotWithoutLeague(_dbLeagueID), .leagueID = _roomID, .onFailed = [this] { endCheck(false); }});
 }
 
 } // namespace tessellor

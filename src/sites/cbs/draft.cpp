@@ -5,7 +5,7 @@
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "sites/cbs/players.h"
-#include "sites/cbs/reading.h"
+#include "sites/site_text.h"
 
 #include <algorithm>
 #include <cmath>

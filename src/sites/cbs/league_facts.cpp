@@ -1,6 +1,6 @@
 #include "sites/cbs/league_facts.h"
 
-#include "sites/cbs/reading.h"
+#include "sites/site_text.h"
 
 namespace tessellor::cbs {
 

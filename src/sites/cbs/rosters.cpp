@@ -4,7 +4,7 @@
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "sites/cbs/players.h"
-#include "sites/cbs/reading.h"
+#include "sites/site_text.h"
 #include "sites/league_assembly.h"
 
 #include <QStringList>

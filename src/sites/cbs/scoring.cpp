@@ -3,7 +3,7 @@
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
-#include "sites/cbs/reading.h"
+#include "sites/site_text.h"
 #include "sites/cbs/scoring_text.h"
 #include "sites/cbs/stat_rules.h"
 #include "sites/scoring_vector.h"

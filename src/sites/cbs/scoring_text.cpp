@@ -1,7 +1,7 @@
 #include "sites/cbs/scoring_text.h"
 
 #include "platform/coerce.h"
-#include "sites/cbs/reading.h"
+#include "sites/site_text.h"
 
 #include <QStringList>
 

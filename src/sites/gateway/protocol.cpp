@@ -38,6 +38,10 @@ QString playerFeedAddress(const QString& provider) {
     return scriptAddress("allplayers") + "?provider=" + provider;
 }
 
+Key slotKey(int dbLeagueID) {
+    return {"a", QString::number(dbLeagueID)};
+}
+
 QString lastSeason() {
     return QString::number(Global::CURRENT_YEAR() - 1);
 }

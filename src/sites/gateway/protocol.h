@@ -32,6 +32,8 @@ QString snapshotAddress(const std::vector<Key>& keys);
 /// All players of "cbs", "espn" or "yahoo". It has no time stamp.
 QString playerFeedAddress(const QString& provider);
 
+/// The key "a".
+Key slotKey(int dbLeagueID);
 /// The value of "y".
 QString lastSeason();
 /// What the gateway expects in place of a session or credentials that we do not have.

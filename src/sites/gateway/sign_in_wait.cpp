@@ -15,6 +15,10 @@ LeaguePtr slotWithId(int dbLeagueID, const QString& accountNum) {
     return std::make_shared<League>(League{.leagueId = dbLeagueID, .accountNum = accountNum});
 }
 
+LeaguePtr slotWithoutLeague(int dbLeagueID) {
+    return std::make_shared<League>(League{.leagueId = dbLeagueID});
+}
+
 void SignInWait::prepare(LeaguePtr slot, Task onFailed) {
     cancel();
     _slot = std::move(slot);

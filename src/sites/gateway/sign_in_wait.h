@@ -9,6 +9,8 @@ class SignIn;
 
 /// The account's slot with that number. Where there is none, a slot that belongs to nobody stands in for it.
 LeaguePtr slotWithId(int dbLeagueID, const QString& accountNum);
+/// A slot for which a wait signs in with the account's credentials and stores nothing.
+LeaguePtr slotWithoutLeague(int dbLeagueID);
 
 /// Gets a new session for a request that cannot go on without one. It asks the user again for as long as the site
 /// refuses his password, and stores session and credentials in the slot once they work.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/json_fwd.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tessellor {
+class LeagueConfiguration;
+}
+
+namespace tessellor::espn {
+
+/// The lists into which the site sorts its scoring codes. One code can mean different things in two of them.
+enum class ScoringList {
+    Passing,
+    Rushing,
+    Receiving,
+    Miscellaneous,
+    Kicking,
+    Punting,
+    TeamDefense,
+    DefensivePlayers,
+    HeadCoach,
+};
+
+/// Adds up the site's scoring codes ("PY25": so many points for every 25 passing yards) to points per item of ours.
+class ScoringSheet {
+public:
+    ScoringSheet();
+
+    /// A code that the list does not have adds nothing, nor do points that are no finite number.
+    void add(ScoringList list, const QString& rule, double points);
+    /// Adds all lists of the `scoring` member of a league's settings.
+    void addAll(const OrderedJson& scoring);
+    /// The site scores all positions of one type alike.
+    void writeTo(LeagueConfiguration& league) const;
+
+private:
+    /// The `ScoringVector`s of the four position types, back to back.
+    std::vector<double> _points;
+};
+
+} // namespace tessellor::espn
