@@ -1,5 +1,6 @@
 #include "sites/league_assembly.h"
 
+#include "league/calendar/week.h"
 #include "league/setup/presets/default_data.h"
 
 #include <QHash>
@@ -14,14 +15,26 @@ int plausibleCount(int count) {
     return std::clamp(count, 0, LeagueConfiguration::MAX_COUNT);
 }
 
+const QString& typeOf(int basePosition) {
+    switch (basePosition) {
+    case StandardPosition::DEF_ST:
+    case StandardPosition::ST:
+    case StandardPosition::D: return PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
+    case StandardPosition::DL:
+    case StandardPosition::LB:
+    case StandardPosition::DB: return PositionType::DEFENSIVE_PLAYER;
+    case StandardPosition::HC: return PositionType::COACH;
+    default: return PositionType::OFFENSIVE_PLAYER;
+    }
+}
+
 } // namespace
 
-void openWaivers(LeagueConfiguration& league, const QString& type) {
-    league.setWaiverRules({.firstWeek = 1,
-                           .lastWeek = league.numRegSeasonWeeks(),
-                           .type = type,
-                           .isOpen = true,
-                           .calendar = DefaultData::waiverCalendar()});
+void openWaivers(LeagueConfiguration& league, const QString& type, WaiverCalendar calendar) {
+    WaiverRules rules{.firstWeek = 1, .lastWeek = league.numRegSeasonWeeks(), .type = type, .isOpen = true};
+    if (calendar == WaiverCalendar::Default)
+        rules.calendar = DefaultData::waiverCalendar();
+    league.setWaiverRules(rules);
 }
 
 void openTrades(LeagueConfiguration& league) {
@@ -34,6 +47,51 @@ KeeperRules usualKeeperRules(int maxNumberOfKeepers) {
             .earliestRound = 4,
             .roundPenalty = 2,
             .roundUFA = 12};
+}
+
+void keepPlayoffsPossible(LeagueConfiguration& league) {
+    if (league.numPlayoffTeams() <= league.numOfTeams())
+        return;
+    league.setNumPlayoffTeams(2);
+    league.setNumRegSeasonWeeks(NFL_WEEKS - 1);
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
+}
+
+void setMockRoomRules(LeagueConfiguration& league, int rosterSize, const QString& waiverType) {
+    constexpr int REGULAR_WEEKS = 14;
+    league.setLeagueName(MOCK_ROOM_NAME);
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
+    league.setDraftType(DraftType::SERPENTINE);
+    league.setNumRegSeasonWeeks(REGULAR_WEEKS);
+    league.setWeeksPerPlayoffMatchup(1);
+    league.setNumPlayoffTeams(1);
+    league.setRosterSize(rosterSize);
+    league.setDraftRounds(rosterSize);
+    openWaivers(league, waiverType);
+    openTrades(league);
+    league.setKeeperRules({});
+}
+
+int addPosition(LeagueConfiguration& league, const QString& name, std::optional<int> basePosition) {
+    const int positionID = league.addPosition({name, basePosition ? typeOf(*basePosition) : QStringLiteral("unknown")});
+    league.setBaseProviderPosId(positionID, basePosition.value_or(league.getBaseProviderPosId(positionID - 1)));
+    return positionID;
+}
+
+int positionFor(const LeagueConfiguration& league, const QString& name) {
+    static const QHash<QString, QStringList> substitutes{{"CB", {"DB"}}, {"S", {"DB"}},  {"DE", {"DL"}},
+                                                         {"DT", {"DL"}}, {"DL", {"DT"}}, {"NT", {"DL", "DT"}}};
+    int positionID = league.getPositionID(name);
+    for (const QString& substitute : substitutes.value(name)) {
+        if (positionID < 0)
+            positionID = league.getPositionID(substitute);
+    }
+    return positionID;
+}
+
+bool isReservePlace(const QString& name) {
+    static const QStringList reserves{"bench", "bn", "ir"};
+    return reserves.contains(name, Qt::CaseInsensitive);
 }
 
 void setLineupSlots(LeagueConfiguration& league, int starters, int defensiveStarters,
@@ -84,16 +142,17 @@ Player unknownPlayer(const QString& playerID, int positionID) {
     return {.name = "Unkown", .positionID = positionID, .nflTeam = "FA", .playerID = playerID};
 }
 
-std::optional<int> markDraftedOnRoster(LeagueConfiguration& league, const PlayerOnTeam& drafted) {
-    for (int teamID = 0; teamID < std::ssize(league.teams()); ++teamID) {
-        auto& roster = league.getTeam(teamID)->roster;
-        if (const auto entry = std::ranges::find(roster, drafted.playerID, &PlayerOnTeam::playerID);
-            entry != roster.end()) {
-            *entry = drafted;
-            return teamID;
-        }
-    }
-    return std::nullopt;
+double gameResult(double points, double pointsAgainst) {
+    if (points > pointsAgainst)
+        return WeeklyResults::WIN;
+    return points < pointsAgainst ? WeeklyResults::LOSS : WeeklyResults::TIE;
+}
+
+void storeGame(LeagueConfiguration& league, int week, const Matchup& game, double homePoints, double awayPoints) {
+    league.setWeeklyResultFantasyPoints(week, game.homeTeam, homePoints);
+    league.setWeeklyResultFantasyPoints(week, game.awayTeam, awayPoints);
+    league.setWeeklyResultWinLoss(week, game.homeTeam, gameResult(homePoints, awayPoints));
+    league.setWeeklyResultWinLoss(week, game.awayTeam, gameResult(awayPoints, homePoints));
 }
 
 } // namespace tessellor::LeagueAssembly

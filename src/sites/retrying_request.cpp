@@ -8,6 +8,10 @@ QString timeStamped(const QString& address) {
     return address + '&' + QString::number(Clock::instance().now());
 }
 
+std::function<HttpRequest()> stampedRequest(const QString& address) {
+    return [address] { return HttpRequest{.url = timeStamped(address)}; };
+}
+
 QString RetryingRequest::Failure::text() const {
     return isUnreadable() ? UNREADABLE : response.failureText;
 }

@@ -5,11 +5,27 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tessellor {
 
 /// Ends an address with the time, so that no cache answers for it.
 QString timeStamped(const QString& address);
+
+/// A step's `request`: the address, stamped anew for every try.
+std::function<HttpRequest()> stampedRequest(const QString& address);
+
+/// A step's `read`: gives `handler` what `parse` makes of the answer, which is unreadable when that is nothing.
+template <class Parse, class Handler>
+auto parsedWith(Parse parse, Handler handler) {
+    return [parse, handler](const QByteArray& answer) {
+        auto data = parse(answer);
+        if (!data)
+            return false;
+        handler(std::move(*data));
+        return true;
+    };
+}
 
 /// Sends a chain of requests, one at a time, and repeats those that fail. An answer that cannot be read is a failure
 /// like any other. Cancelling or destroying it drops the answer or the repeat that it waits for.

@@ -1,5 +1,7 @@
 #include "sites/scoring_row.h"
 
+#include "league/setup/enumerations.h"
+
 namespace tessellor {
 
 std::vector<ScoringRow> scoringRows(std::initializer_list<ScoringLine> lines) {
@@ -12,6 +14,17 @@ std::vector<ScoringRow> scoringRows(std::initializer_list<ScoringLine> lines) {
         }
     }
     return rows;
+}
+
+const std::vector<ScoringRow>& ScoringTable::rowsOf(const QString& positionType) const {
+    static const std::vector<ScoringRow> none;
+    if (positionType == PositionType::OFFENSIVE_PLAYER)
+        return offensivePlayer;
+    if (positionType == PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER)
+        return teamDefense;
+    if (positionType == PositionType::DEFENSIVE_PLAYER)
+        return defensivePlayer;
+    return positionType == PositionType::COACH ? coach : none;
 }
 
 } // namespace tessellor

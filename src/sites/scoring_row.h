@@ -16,6 +16,25 @@ struct Band {
     bool contains(int value) const { return value >= low && value <= high; }
 };
 
+/// The bands that consecutive items of a `ScoringVector` stand for. The last of each is open; we end it where few games
+/// get beyond.
+namespace Bands {
+inline const std::vector<Band> BIG_PASSING_GAMES{{300, 349}, {350, 399}, {400, 500}};
+inline const std::vector<Band> BIG_GAMES{{100, 149}, {150, 199}, {200, 300}}; ///< Rushing or receiving.
+inline const std::vector<Band> YARDS_ALLOWED{{0, 99},    {100, 199}, {200, 299}, {300, 349}, {350, 399},
+                                             {400, 449}, {450, 499}, {500, 549}, {550, 600}};
+inline const std::vector<Band> POINTS_ALLOWED{{0, 0},   {1, 6},   {7, 13},  {14, 17}, {18, 21},
+                                              {22, 27}, {28, 34}, {35, 45}, {46, 70}};
+
+/// How many of something a game usually has.
+inline constexpr Band FEW{1, 5};
+
+/// For the three items of a touchdown or a kick, where the site counts the event whatever its length.
+inline std::vector<Band> anyLength(Band band) {
+    return {band, band, band};
+}
+} // namespace Bands
+
 /// Links one of a site's scoring events, within a band, to an item of a `ScoringVector`.
 struct ScoringRow {
     enum Kind {
@@ -44,5 +63,16 @@ struct ScoringLine {
 };
 
 std::vector<ScoringRow> scoringRows(std::initializer_list<ScoringLine> lines);
+
+/// A site's rows. Those of one event are in the order of their items, and a base item comes before its bonuses.
+struct ScoringTable {
+    std::vector<ScoringRow> offensivePlayer;
+    std::vector<ScoringRow> teamDefense;
+    std::vector<ScoringRow> defensivePlayer;
+    std::vector<ScoringRow> coach{};
+
+    /// None for a text that is no `PositionType`.
+    const std::vector<ScoringRow>& rowsOf(const QString& positionType) const;
+};
 
 } // namespace tessellor

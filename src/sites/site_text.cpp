@@ -2,7 +2,9 @@
 
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
+#include "platform/encoding.h"
 
+#include <QUrl>
 #include <algorithm>
 
 namespace tessellor {
@@ -23,6 +25,17 @@ QString replaceFirst(QString text, const QString& before, const QString& after) 
 
 int toCount(const QString& text) {
     return std::clamp(toInt(text), 0, LeagueConfiguration::MAX_COUNT);
+}
+
+QString masked(QString text, const QStringList& secrets) {
+    for (const QString& secret : secrets) {
+        for (const QString& form : {percentEncoded(secret), lightlyPercentEncoded(secret), secret.toHtmlEscaped(),
+                                    secret, QUrl::fromPercentEncoding(secret.toUtf8())}) {
+            if (!form.isEmpty())
+                text.replace(form, SECRET_MASK);
+        }
+    }
+    return text;
 }
 
 } // namespace tessellor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Small tools for the sites' answers, many of whose values are English phrases such as "Week 14".
 namespace tessellor {
@@ -16,5 +17,10 @@ QString replaceFirst(QString text, const QString& before, const QString& after =
 /// A whole number kept between 0 and the most weeks, rounds or roster places that a league can have. Any other text
 /// counts as 0.
 int toCount(const QString& text);
+
+/// What stands in a message where a secret stood.
+inline constexpr auto SECRET_MASK = "XXXXX";
+/// An answer may quote its request. This makes it fit to show, whichever way it writes the secrets.
+QString masked(QString text, const QStringList& secrets);
 
 } // namespace tessellor

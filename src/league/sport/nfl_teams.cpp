@@ -5,18 +5,13 @@
 #include "league/sport/common_modules.h"
 #include "league/sport/sport_info.h"
 #include "league/sport/team_codes.h"
+#include "platform/look_up.h"
 
 #include <map>
 
 namespace tessellor::CommonModules {
 
 namespace {
-
-template <class T>
-std::optional<T> lookUp(const std::map<int, T>& byStatsID, int statsID) {
-    const auto found = byStatsID.find(statsID);
-    return found == byStatsID.end() ? std::nullopt : std::optional(found->second);
-}
 
 const TeamCodes& codesOfLeagueSite() {
     const QString& site = LeagueConfiguration::instance().leagueProvider();

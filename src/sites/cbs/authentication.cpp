@@ -71,7 +71,7 @@ void CBSSSAuthentication::attempt() {
 }
 
 void CBSSSAuthentication::onResponse(const HttpResponse& response, bool isLatest) {
-    const OrderedJson answer = response.ok() ? parseOrderedJson(response.body).value_or(nullptr) : OrderedJson();
+    const OrderedJson answer = response.ok() ? gateway::decode(response.body).value_or(nullptr) : OrderedJson();
     if (const auto error = gateway::errorOf(answer))
         onError(*error);
     else if (const QString session = toText(member(answer, "session")); !session.isEmpty())

@@ -206,8 +206,8 @@ void CBSSS::onLeagueLoaded(const OrderedJson& answer, const QByteArray& text) {
         return;
     addProgress(LEAGUE_STEPS * PROGRESS_PER_STEP);
 
-    whenFeedIsThere([this, answer] {
-        takeDraft(readPlayersAndDraft(answer, _load.feed, _facts, league()));
+    whenFeedIsThere([this, answer](const auto& feed) {
+        takeDraft(readPlayersAndDraft(answer, feed, _facts, league()));
         _lastYearDrafts = member(member(answer, "ldata"), "lastyeardrafts");
         addProgress(PLAYER_STEPS * PROGRESS_PER_STEP);
         completeLoad();
@@ -256,39 +256,26 @@ std::optional<int> CBSSS::getCBSTeamID(int teamID) const {
 // ---- The player feed
 
 void CBSSS::loadPlayers() {
-    _playerLoader.send(gateway::stepFor({
+    _playerLoader.load({
         .address = [] { return gateway::playerFeedAddress("cbs"); },
-        .onPayload =
-            [this](const OrderedJson& answer, const QByteArray&) {
-                _load.feed = gateway::readPlayerFeed(answer, "player_id");
-                if (_load.feed.empty())
-                    return false;
-                continueWithFeed();
-                return true;
+        .idKey = "player_id",
+        .repeats = LIGHT_REPEATS,
+        .giveUp =
+            [this](const QString& failure) {
+                giveUp();
+                reportNoConnection(failure);
             },
         .onError =
             [this](const gateway::Error& error) {
                 giveUp();
                 reportGatewayError(error.fatalText.isEmpty() ? error.text : error.fatalText);
             },
-        .retry = {LIGHT_REPEATS, pace::GATEWAY_RETRY_GAP},
-        .giveUp =
-            [this](const RetryingRequest::Failure& failure) {
-                giveUp();
-                reportNoConnection(failure.text());
-            },
         .timeout = pace::CBS_PLAYER_FEED_TIMEOUT,
-    }));
+    });
 }
 
-void CBSSS::whenFeedIsThere(Task step) {
-    _load.withFeed = std::move(step);
-    continueWithFeed();
-}
-
-void CBSSS::continueWithFeed() {
-    if (_load.withFeed && !_load.feed.empty())
-        guarded(std::exchange(_load.withFeed, nullptr));
+void CBSSS::whenFeedIsThere(gateway::FeedLoader::Step step) {
+    _playerLoader.whenLoaded([this, step = std::move(step)](const auto& feed) { guarded([&] { step(feed); }); });
 }
 
 // ---- The link form's check
@@ -371,8 +358,8 @@ void CBSSS::onMockLeagueLoaded(const OrderedJson& answer) {
 
     _load.roomPartsMissing = 2;
     mockDraftOrderRequest();
-    whenFeedIsThere([this] {
-        parsePlayersListXML(_load.feed, league());
+    whenFeedIsThere([this](const auto& feed) {
+        parsePlayersListXML(feed, league());
         addProgress(PROGRESS_PER_STEP);
         finishRoomPart();
     });
@@ -410,8 +397,9 @@ void CBSSS::loadMockTeamList() {
 }
 
 void CBSSS::beginChoosing(Exchange& exchange) {
-    exchange.begin(
-        {.slot = gateway::slotWithoutLeague(_dbLeagueID), .leagueID = _roomID, .onFailed = [this] { endCheck(false); }});
+    exchange.begin({.slot = gateway::slotWithoutLeague(_dbLeagueID), .leagueID = _roomID, .onFailed = [this] {
+                        endCheck(false);
+                    }});
 }
 
 } // namespace tessellor

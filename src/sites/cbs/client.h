@@ -7,8 +7,7 @@
 #include "sites/cbs/exchange.h"
 #include "sites/cbs/league_facts.h"
 #include "sites/cbs/league_settings.h"
-#include "sites/gateway/player_feed.h"
-#include "sites/retrying_request.h"
+#include "sites/gateway/feed_loader.h"
 #include "sites/site_client.h"
 
 #include <QString>
@@ -85,9 +84,7 @@ private:
         int teamNumber = 0;
         QString session;
         int slotID = 0;
-        std::vector<gateway::FeedPlayer> feed;
-        /// Set once the league or the room has been read; runs when the feed is there too.
-        Task withFeed;
+
         /// A room's players and its draft order come in either order.
         int roomPartsMissing = 0;
     };
@@ -107,8 +104,7 @@ private:
     void takeDraft(cbs::DraftResults results);
 
     void loadPlayers();
-    void whenFeedIsThere(Task step);
-    void continueWithFeed();
+    void whenFeedIsThere(gateway::FeedLoader::Step step);
 
     void onTeamsLoaded(const OrderedJson& answer);
     void failCheck();
@@ -123,7 +119,7 @@ private:
 
     Load _load;
     cbs::Exchange _loadExchange;
-    RetryingRequest _playerLoader;
+    gateway::FeedLoader _playerLoader;
     cbs::LeagueFacts _facts;
     OrderedJson _lastYearDrafts;
 

@@ -5,11 +5,10 @@
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "sites/cbs/players.h"
+#include "sites/draft_assembly.h"
 #include "sites/site_text.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace tessellor::cbs {
 namespace {
@@ -37,17 +36,6 @@ std::vector<ListedPick> listedPicks(const OrderedJson& drafts, const LeagueConfi
     return picks;
 }
 
-void notePickOnRoster(const ListedPick& pick, LeagueConfiguration& league) {
-    for (int id = 0; id < std::ssize(league.teams()); ++id) {
-        auto& roster = league.getTeam(id)->roster;
-        if (const auto entry = std::ranges::find(roster, pick.playerID, &PlayerOnTeam::playerID);
-            entry != roster.end()) {
-            entry->setDraftPick(pick.overall);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void assignDraftPicks(const OrderedJson& drafts, const LeagueFacts& facts, LeagueConfiguration& league) {
@@ -60,13 +48,10 @@ void assignDraftPicks(const OrderedJson& drafts, const LeagueFacts& facts, Leagu
 }
 
 void parseDraftOrderXML(const OrderedJson& drafts, const LeagueFacts& facts, LeagueConfiguration& league) {
-    if (facts.isDraftBoardSetUp && !facts.isOfflineDraft) {
+    if (facts.isDraftBoardSetUp && !facts.isOfflineDraft)
         assignDraftPicks(drafts, facts, league);
-        return;
-    }
-    std::vector<int> order(league.teams().size());
-    std::iota(order.begin(), order.end(), 0);
-    league.setInitDraftOrder(std::move(order));
+    else
+        DraftAssembly::dealPicksInTeamOrder(league);
 }
 
 DraftResults parseDraftResultsXML(const OrderedJson& drafts, LoadKind kind, const LeagueFacts& facts,
@@ -88,14 +73,14 @@ DraftResults parseDraftResultsXML(const OrderedJson& drafts, LoadKind kind, cons
             results.unknownPlayers.append(pick.playerID);
         results.board[pick.overall] = {facts.teamNamed(pick.teamName).value_or(SitePick::UNKNOWN_TEAM),
                                        PlayerOnTeam{.playerID = pick.playerID, .draftPick = pick.overall}};
-        notePickOnRoster(pick, league);
+        DraftAssembly::notePickOnRoster(league, pick.playerID, pick.overall);
     }
     return results;
 }
 
 void notePicksOnRosters(const OrderedJson& drafts, LeagueConfiguration& league) {
     for (const ListedPick& pick : listedPicks(drafts, league))
-        notePickOnRoster(pick, league);
+        DraftAssembly::notePickOnRoster(league, pick.playerID, pick.overall);
 }
 
 } // namespace tessellor::cbs

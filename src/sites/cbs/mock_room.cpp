@@ -5,9 +5,9 @@
 #include "platform/json.h"
 #include "sites/cbs/positions.h"
 #include "sites/cbs/reading.h"
-#include "sites/site_text.h"
 #include "sites/cbs/scoring.h"
 #include "sites/league_assembly.h"
+#include "sites/site_text.h"
 
 #include <initializer_list>
 #include <map>
@@ -15,7 +15,6 @@
 namespace tessellor::cbs {
 namespace {
 
-constexpr int REGULAR_SEASON_WEEKS = 14;
 constexpr int ROSTER_SIZE = 14;
 constexpr int STARTERS = 9;
 /// Which of the room's settings holds its roster limits.
@@ -32,21 +31,6 @@ OrderedJson scoringGroup(std::initializer_list<StatScoring> stats) {
     for (const StatScoring& stat : stats)
         group[stat.code].push_back({{"name", stat.name}, {"setting", stat.setting}});
     return group;
-}
-
-void applyRoomSettings(LeagueConfiguration& league) {
-    league.setLeagueName("Mock Draft Room");
-    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
-    league.setDraftType(DraftType::SERPENTINE);
-    league.setNumRegSeasonWeeks(REGULAR_SEASON_WEEKS);
-    league.setWeeksPerPlayoffMatchup(1);
-    league.setNumPlayoffTeams(1);
-    league.setRosterSize(ROSTER_SIZE);
-    league.setDraftRounds(ROSTER_SIZE);
-    league.setWaiverRules(
-        {.firstWeek = 1, .lastWeek = REGULAR_SEASON_WEEKS, .type = WaiverType::CBS_FAAB_AUTO, .isOpen = true});
-    LeagueAssembly::openTrades(league);
-    league.setKeeperRules({});
 }
 
 /// From "PPR - 1 QB, 2 RB, 1 RB/WR/TE, 5 RES". Reserves and positions that we do not know are left out.
@@ -131,7 +115,7 @@ void UpdateTeamListTeamList(const OrderedJson& teamList, LeagueFacts& facts, Lea
 void parseRoom(const OrderedJson& answer, bool isPPR, LeagueFacts& facts, LeagueConfiguration& league) {
     UpdateTeamListTeamList(required(answer, "mockdraftteams"), facts, league);
     league.setMyTeamID(facts.teamWithNumber(toInt(member(answer, "myteamid"))).value_or(0));
-    applyRoomSettings(league);
+    LeagueAssembly::setMockRoomRules(league, ROSTER_SIZE, WaiverType::CBS_FAAB_AUTO);
 
     const OrderedJson& setting = element(member(answer, "mockleaguesetting"), ROSTER_LIMITS_SETTING);
     applyPositions(roomPositions(toText(required(setting, "Roster Limits"))), STARTERS, league);

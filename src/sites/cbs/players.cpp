@@ -3,6 +3,7 @@
 #include "league/setup/league_configuration.h"
 #include "league/sport/team_codes.h"
 #include "platform/coerce.h"
+#include "platform/look_up.h"
 
 #include <algorithm>
 #include <map>
@@ -56,8 +57,7 @@ QString broadPosition(const QString& code) {
     static const std::map<QString, QString> broader{{"FB", "RB"}, {"OLB", "LB"}, {"ILB", "LB"}, {"MLB", "LB"},
                                                     {"NT", "DL"}, {"DT", "DL"},  {"DE", "DL"},  {"CB", "DB"},
                                                     {"SS", "DB"}, {"FS", "DB"},  {"S", "DB"}};
-    const auto found = broader.find(code);
-    return found == broader.end() ? code : found->second;
+    return lookUp(broader, code).value_or(code);
 }
 
 void enterPlayer(const gateway::FeedPlayer& listed, LeagueConfiguration& league) {

@@ -1,6 +1,7 @@
 #include "sites/cbs/positions.h"
 
 #include "league/setup/league_configuration.h"
+#include "platform/look_up.h"
 #include "sites/league_assembly.h"
 
 #include <QStringList>
@@ -27,24 +28,9 @@ int basePosition(const QString& name) {
     return StandardPosition::forName(name).value_or(StandardPosition::WR);
 }
 
-const QString& positionType(int base) {
-    switch (base) {
-    case StandardPosition::DEF_ST: return PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
-    case StandardPosition::DL:
-    case StandardPosition::LB:
-    case StandardPosition::DB: return PositionType::DEFENSIVE_PLAYER;
-    case StandardPosition::HC: return PositionType::COACH;
-    default: return PositionType::OFFENSIVE_PLAYER;
-    }
-}
-
 int findOrAddPosition(const QString& name, LeagueConfiguration& league) {
-    if (const int id = league.getPositionID(name); id >= 0)
-        return id;
-    const int base = basePosition(name);
-    const int id = league.addPosition({name, positionType(base)});
-    league.setBaseProviderPosId(id, base);
-    return id;
+    const int id = league.getPositionID(name);
+    return id >= 0 ? id : LeagueAssembly::addPosition(league, name, basePosition(name));
 }
 
 } // namespace
@@ -53,8 +39,7 @@ std::optional<int> positionOrder(const QString& key) {
     static const std::map<QString, int> order{{"QB", 0}, {"TQB", 0}, {"RB", 1},  {"WR", 2}, {"TE", 3},
                                               {"K", 5},  {"D", 6},   {"DL", 7},  {"LB", 8}, {"ID", 8},
                                               {"DB", 9}, {"ST", 10}, {"DST", 10}};
-    const auto found = order.find(key);
-    return found == order.end() ? std::nullopt : std::optional(found->second);
+    return lookUp(order, key);
 }
 
 void applyPositions(const std::vector<PositionEntry>& entries, int starters, LeagueConfiguration& league) {

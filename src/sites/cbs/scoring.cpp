@@ -3,10 +3,11 @@
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
-#include "sites/site_text.h"
+#include "platform/look_up.h"
+#include "sites/cbs/scoring_table.h"
 #include "sites/cbs/scoring_text.h"
-#include "sites/cbs/stat_rules.h"
 #include "sites/scoring_vector.h"
+#include "sites/site_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@
 namespace tessellor::cbs {
 namespace {
 
-using enum CbsRule::Type;
+using enum CbsRule::Kind;
 
 /// The sentences that hold for one position, by stat code.
 using Sentences = std::multimap<QString, QString>;
@@ -39,8 +40,7 @@ QString positionOfLabel(const QString& label) {
         {"Tight Ends", "TE"},   {"Kickers", "K"},          {"Defensive Linemen", "DL"},
         {"Linebackers", "LB"},  {"Defensive Backs", "DB"}, {"Defense/STs", "DST"},
     };
-    const auto found = positions.find(label);
-    return found == positions.end() ? label : found->second;
+    return lookUp(positions, label).value_or(label);
 }
 
 /// By position ID. A position's own sentence about a stat takes the place of the league's general one.
@@ -73,14 +73,14 @@ std::vector<Sentences> sentencesByPosition(const OrderedJson& scoringSystem, con
 }
 
 CbsRuleXML overlap(const ScoringTier& tier, const CbsRule& rule) {
-    const double from = std::isnan(tier.from) ? 0 : std::max<double>(tier.from, rule.rangeMin);
-    const double to = std::isnan(tier.to) ? 0 : std::min<double>(tier.to, rule.rangeMax);
+    const double from = std::isnan(tier.from) ? 0 : std::max<double>(tier.from, rule.band.low);
+    const double to = std::isnan(tier.to) ? 0 : std::min<double>(tier.to, rule.band.high);
     return {std::trunc(from), std::trunc(to), tier.points, tier.per};
 }
 
 void addRange(std::vector<CbsRuleXML>& records, const ScoringTier& tier, const CbsRule& rule) {
     CbsRuleXML record = overlap(tier, rule);
-    const bool isPaidOnce = rule.type == Bonus || rule.type == GameBonus;
+    const bool isPaidOnce = rule.kind == Bonus || rule.kind == GameBonus;
     if (isPaidOnce && tier.per > 1) {
         // What the tier has paid by the middle of the rule's range; one that ended below the range counts in full.
         const double unitsBelow = std::max(0.0, std::min(record.rangeMin, record.rangeMax) - tier.from + 1);
@@ -90,7 +90,7 @@ void addRange(std::vector<CbsRuleXML>& records, const ScoringTier& tier, const C
             records.push_back(record);
         return;
     }
-    if (rule.type == SpecialProduct)
+    if (rule.kind == SpecialProduct)
         record.points = std::max(record.points, 0.0);
     if (!isPaidOnce) {
         const double middle = (record.rangeMin + record.rangeMax) / 2;
@@ -105,10 +105,10 @@ void addRange(std::vector<CbsRuleXML>& records, const ScoringTier& tier, const C
 
 void addBonus(std::vector<CbsRuleXML>& records, const ScoringTier& tier, const CbsRule& rule) {
     CbsRuleXML record = overlap(tier, rule);
-    if (rule.type == SpecialProduct) {
-        record.points /= rule.rangeMax - rule.rangeMin + 1;
-        record.rangeMin = rule.rangeMin;
-        record.rangeMax = rule.rangeMax;
+    if (rule.kind == SpecialProduct) {
+        record.points /= rule.band.width();
+        record.rangeMin = rule.band.low;
+        record.rangeMax = rule.band.high;
     }
     if (record.rangeMax >= record.rangeMin && tier.from <= record.rangeMax)
         records.push_back(record);
@@ -117,7 +117,7 @@ void addBonus(std::vector<CbsRuleXML>& records, const ScoringTier& tier, const C
 std::vector<CbsRuleXML> recordsOf(const ScoringText& text, const CbsRule& rule) {
     std::vector<CbsRuleXML> records;
     if (text.flat != 0)
-        records.push_back({double(rule.rangeMin), double(rule.rangeMax), text.flat});
+        records.push_back({double(rule.band.low), double(rule.band.high), text.flat});
     for (const ScoringTier& tier : text.ranges) {
         if (tier.points != 0)
             addRange(records, tier, rule);
@@ -131,30 +131,30 @@ std::vector<CbsRuleXML> recordsOf(const ScoringText& text, const CbsRule& rule) 
 
 /// What a record adds to its rule's element: its points, weighted by how much of the rule's range it covers.
 double valueOf(const CbsRuleXML& record, const CbsRule& rule, const std::vector<double>& vector) {
-    const double ruleWidth = std::max(1, rule.rangeMax - std::max(1, rule.rangeMin) + 1);
-    const double start = rule.type == Bonus ? record.rangeMin : std::max(1.0, record.rangeMin);
+    const double ruleWidth = std::max(1, rule.band.high - std::max(1, rule.band.low) + 1);
+    const double start = rule.kind == Bonus ? record.rangeMin : std::max(1.0, record.rangeMin);
     const double width = std::max(0.0, record.rangeMax - start + 1);
     const auto weighted = [&](double points) { return width == ruleWidth ? points : width * points / ruleWidth; };
 
-    if (rule.type == SpecialProduct && width == 1 && rule.rangeMin != 0)
+    if (rule.kind == SpecialProduct && width == 1 && rule.band.low != 0)
         return record.points;
-    if (rule.type == GameBonus && record.per != 0 && record.per != 1)
-        return record.points - weighted(0.5 * vector[rule.unitIndex] * (record.rangeMax + record.rangeMin + 1));
+    if (rule.kind == GameBonus && record.per != 0 && record.per != 1)
+        return record.points - weighted(0.5 * vector[rule.baseItem] * (record.rangeMax + record.rangeMin + 1));
     return weighted(record.points);
 }
 
 std::vector<double> scoringVector(const Sentences& sentences, const Position& position) {
     std::vector<double> vector = ScoringVector::zeros(position.type);
     std::vector<int> flatValues(vector.size());
-    for (const CbsRule& rule : statRulesOf(position.type)) {
-        if (!positionTakesStat(position.name, rule.xmlAttr))
+    for (const CbsRule& rule : scoringTable(position.type)) {
+        if (!positionTakesStat(position.name, rule.event))
             continue;
-        for (auto [sentence, end] = sentences.equal_range(rule.xmlAttr); sentence != end; ++sentence) {
-            const ScoringText text = readScoringText(sentence->second, rule.xmlAttr);
-            flatValues[rule.index] += text.flat != 0 ? 1 : 0;
+        for (auto [sentence, end] = sentences.equal_range(rule.event); sentence != end; ++sentence) {
+            const ScoringText text = readScoringText(sentence->second, rule.event);
+            flatValues[rule.item] += text.flat != 0 ? 1 : 0;
             for (const CbsRuleXML& record : recordsOf(text, rule)) {
-                if (const double sum = vector[rule.index] + valueOf(record, rule, vector); std::isfinite(sum))
-                    vector[rule.index] = sum;
+                if (const double sum = vector[rule.item] + valueOf(record, rule, vector); std::isfinite(sum))
+                    vector[rule.item] = sum;
             }
         }
     }

@@ -76,7 +76,7 @@ void espnAuthenitication::onResponse(const HttpResponse& response) {
         repeat(response.failureText);
         return;
     }
-    const OrderedJson answer = parseOrderedJson(withoutLeadingPage(response.body)).value_or(nullptr);
+    const OrderedJson answer = gateway::decode(withoutLeadingPage(response.body)).value_or(nullptr);
     if (const auto error = gateway::errorOf(answer))
         onError(*error);
     else if (const QString session = toText(member(answer, "session")); !session.isEmpty())

@@ -33,8 +33,7 @@ bool mayExist(const QString& leagueID) {
 } // namespace
 
 ESPN::ESPN()
-    : SiteClient(LeagueProvider::ESPNSS, PROGRESS_PER_POLL),
-      _signOff(AccountProfile::cleared().connect([this] {
+    : SiteClient(LeagueProvider::ESPNSS, PROGRESS_PER_POLL), _signOff(AccountProfile::cleared().connect([this] {
           clear();
           _room = {};
       })) {}
@@ -141,12 +140,13 @@ void ESPN::finish(SiteDraftBoard board) {
 
 ESPN::Request ESPN::leagueRequest() {
     const auto address = [this] {
-        return gateway::address(gateway::ESPN_SCRIPT, {{"s", _load.session},
-                                                       {"l", _load.leagueID},
-                                                       {"c", gateway::orNull(AccountProfile::signIns().espnCredentials)},
-                                                       {"r", "ldata"},
-                                                       {"y", gateway::lastSeason()},
-                                                       gateway::slotKey(_dbLeagueID)});
+        return gateway::address(gateway::ESPN_SCRIPT,
+                                {{"s", _load.session},
+                                 {"l", _load.leagueID},
+                                 {"c", gateway::orNull(AccountProfile::signIns().espnCredentials)},
+                                 {"r", "ldata"},
+                                 {"y", gateway::lastSeason()},
+                                 gateway::slotKey(_dbLeagueID)});
     };
     return {.address = address,
             .onPayload = [this](const OrderedJson& answer, const QByteArray&) { return onLeagueLoaded(answer); },
@@ -169,7 +169,8 @@ ESPN::Request ESPN::draftRequest() {
         onDraftLoaded(answer, text);
         return true;
     };
-    return {address, onPayload, {.report = [](const QString&) { Global::utility().reportError(MODULE_ID, DRAFT_ERROR); }}};
+    return {
+        address, onPayload, {.report = [](const QString&) { Global::utility().reportError(MODULE_ID, DRAFT_ERROR); }}};
 }
 
 bool ESPN::onLeagueLoaded(const OrderedJson& answer) {
@@ -181,7 +182,8 @@ bool ESPN::onLeagueLoaded(const OrderedJson& answer) {
     guarded([&] {
         _facts = readLeague(answer, league());
         setDraftLimitSeconds(_facts.secondsPerPick);
-        whenFeedIsThere([this, answer] { finish(readPlayersAndDraft(answer, _load.feed, _facts, league())); });
+        whenFeedIsThere(
+            [this, answer](const auto& feed) { finish(readPlayersAndDraft(answer, feed, _facts, league())); });
     });
     return true;
 }
@@ -194,34 +196,16 @@ void ESPN::onDraftLoaded(const OrderedJson& answer, const QByteArray& text) {
 // ---- The player feed
 
 void ESPN::loadPlayers() {
-    _playerLoader.send(gateway::stepFor({
+    _playerLoader.load({
         .address = [] { return timeStamped(gateway::playerFeedAddress("espn")); },
-        .onPayload =
-            [this](const OrderedJson& answer, const QByteArray&) {
-                _load.feed = gateway::readPlayerFeed(answer, "playerId");
-                if (_load.feed.empty())
-                    return false;
-                continueWithFeed();
-                return true;
-            },
-        .onError =
-            [this](const gateway::Error& error) {
-                if (!_playerLoader.retry({RETRY_LIMIT, pace::GATEWAY_RETRY_GAP}))
-                    giveUp(PLAYERS_ERROR, error.text);
-            },
-        .retry = {RETRY_LIMIT, pace::GATEWAY_RETRY_GAP},
-        .giveUp = [this](const RetryingRequest::Failure& failure) { giveUp(PLAYERS_ERROR, failure.text()); },
-    }));
+        .idKey = "playerId",
+        .repeats = RETRY_LIMIT,
+        .giveUp = [this](const QString& failure) { giveUp(PLAYERS_ERROR, failure); },
+    });
 }
 
-void ESPN::whenFeedIsThere(Task step) {
-    _load.withFeed = std::move(step);
-    continueWithFeed();
-}
-
-void ESPN::continueWithFeed() {
-    if (_load.withFeed && !_load.feed.empty())
-        guarded(std::exchange(_load.withFeed, nullptr));
+void ESPN::whenFeedIsThere(gateway::FeedLoader::Step step) {
+    _playerLoader.whenLoaded([this, step = std::move(step)](const auto& feed) { guarded([&] { step(feed); }); });
 }
 
 } // namespace tessellor

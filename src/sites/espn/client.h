@@ -6,8 +6,7 @@
 #include "platform/single_instance.h"
 #include "sites/espn/exchange.h"
 #include "sites/espn/league_facts.h"
-#include "sites/gateway/player_feed.h"
-#include "sites/retrying_request.h"
+#include "sites/gateway/feed_loader.h"
 #include "sites/site_client.h"
 
 #include <QString>
@@ -66,9 +65,6 @@ private:
         LoadKind kind = LoadKind::Full;
         QString leagueID{};
         QString session{};
-        std::vector<gateway::FeedPlayer> feed{};
-        /// Set once the league or the room has been read; runs when the feed is there too.
-        Task withFeed{};
     };
 
     struct Room {
@@ -103,8 +99,7 @@ private:
     void onDraftLoaded(const OrderedJson& answer, const QByteArray& text);
 
     void loadPlayers();
-    void whenFeedIsThere(Task step);
-    void continueWithFeed();
+    void whenFeedIsThere(gateway::FeedLoader::Step step);
 
     // In client_rooms.cpp.
     /// The session, `keys`, the credentials, the operation and the slot.
@@ -124,7 +119,7 @@ private:
     int _dbLeagueID = 0;
     Load _load;
     espn::Exchange _loadExchange;
-    RetryingRequest _playerLoader;
+    gateway::FeedLoader _playerLoader;
     espn::LeagueFacts _facts;
 
     Room _room;

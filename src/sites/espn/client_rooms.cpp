@@ -71,7 +71,10 @@ ESPN::Request ESPN::teamListRequest(Task next) {
         return true;
     };
     const auto report = [](const QString&) { Global::utility().reportError(MODULE_ID, NO_ROOM_TEAMS); };
-    return {.address = [this] { return addressOf(roomKeys("mockdraftteams", {{"l", _room.id}})); },
+    return {.address =
+                [this] {
+                    return addressOf(roomKeys("mockdraftteams", {{"l", _room.id}}));
+                },
             .onPayload = onPayload,
             .onFault = {.areAnnounced = true, .report = report}};
 }
@@ -120,8 +123,8 @@ ESPN::Request ESPN::resultRequest() {
 
 void ESPN::onloadMockdraftResult(const OrderedJson& answer) {
     if (_load.kind == LoadKind::Full) {
-        whenFeedIsThere([this, answer] {
-            _facts = {.players = processPlayerInfo(_load.feed, {}, league())};
+        whenFeedIsThere([this, answer](const auto& feed) {
+            _facts = {.players = processPlayerInfo(feed, {}, league())};
             takeRoomBoard(answer);
         });
     } else if (_facts.players.isEmpty()) {

@@ -1,9 +1,10 @@
 #include "sites/espn/draft.h"
 
+#include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
-#include "sites/league_assembly.h"
+#include "sites/draft_assembly.h"
 
 #include <algorithm>
 #include <map>
@@ -17,23 +18,10 @@ bool isEmptyMarker(const QString& text) {
     return trimmed.isEmpty() || trimmed == "0000" || trimmed == "--empty--";
 }
 
-PlayerOnTeam draftedPlayer(const ListedPick& pick, const LeagueFacts& facts) {
-    return {.playerID = facts.players.value(pick.text.trimmed()), .draftPick = pick.overall};
-}
-
 template <class Predicate>
 void dropPicks(LeagueConfiguration& league, Predicate isDropped) {
     for (int id = 0; id < league.numOfTeams(); ++id)
         std::erase_if(league.getTeam(id)->draftPicks, isDropped);
-}
-
-void settleDraftLength(const ListedPicks& picks, LeagueConfiguration& league) {
-    league.setDraftRounds((static_cast<int>(picks.size()) + 1) / league.numOfTeams());
-    dropPicks(league, [last = league.draftRounds() * league.numOfTeams()](int pick) { return pick > last; });
-    if (league.draftRounds() < league.rosterSize()) {
-        league.setIsKeeperLeague(false);
-        league.setIsDynastyLeague(true);
-    }
 }
 
 } // namespace
@@ -73,36 +61,22 @@ void adoptPicks(const ListedPicks& picks, LeagueConfiguration& league) {
 }
 
 void parseDraftResults(const ListedPicks& picks, LeagueConfiguration& league) {
-    const bool isWholeDraft = league.numOfTeams() > 0 && std::ssize(picks) + 1 >= league.numOfTeams();
+    const bool isWholeDraft = DraftAssembly::settleDraftLength(league, std::ssize(picks));
     if (isWholeDraft)
-        settleDraftLength(picks, league);
+        dropPicks(league, [last = league.draftRounds() * league.numOfTeams()](int pick) { return pick > last; });
     adoptPicks(picks, league);
     if (isWholeDraft && std::ranges::all_of(picks, &ListedPick::isMade))
         league.setRosterState(RosterState::INSEASON);
-}
-
-void findDraftedOnRosters(const ListedPicks& picks, LeagueFacts& facts, LeagueConfiguration& league) {
-    for (const ListedPick& pick : picks) {
-        const PlayerOnTeam drafted = draftedPlayer(pick, facts);
-        if (drafted.playerID.isEmpty())
-            continue;
-        if (const std::optional<int> team = LeagueAssembly::markDraftedOnRoster(league, drafted))
-            facts.draftedPlayersFoundOnRosters[pick.overall] = *team;
-    }
 }
 
 SiteDraftBoard draftBoard(const ListedPicks& picks, const LeagueFacts& facts) {
     SiteDraftBoard board;
     for (const ListedPick& pick : picks) {
         SitePick& entry = board[pick.overall] = {pick.teamID};
-        if (!pick.isMade())
-            continue;
-        entry.player = draftedPlayer(pick, facts);
-        const auto& owners = facts.draftedPlayersFoundOnRosters;
-        if (const auto owner = owners.find(pick.overall); owner != owners.end())
-            entry.teamID = owner->second;
+        if (pick.isMade())
+            entry.player = {.playerID = facts.players.value(pick.text.trimmed()), .draftPick = pick.overall};
     }
-    return board;
+    return facts.draftedPlayersFoundOnRosters.credit(std::move(board));
 }
 
 void parseLastYearDraftResults(const OrderedJson& draftRecap, LeagueConfiguration& league) {

@@ -38,8 +38,6 @@ void adoptPicks(const ListedPicks& picks, LeagueConfiguration& league);
 /// over. A draft too short to fill the rosters marks a dynasty league.
 void parseDraftResults(const ListedPicks& picks, LeagueConfiguration& league);
 
-/// Gives the drafted players who are on a roster their picks, and notes where they are. Needs the players.
-void findDraftedOnRosters(const ListedPicks& picks, LeagueFacts& facts, LeagueConfiguration& league);
 /// A made pick whose key we do not know has a player without an ID.
 SiteDraftBoard draftBoard(const ListedPicks& picks, const LeagueFacts& facts);
 

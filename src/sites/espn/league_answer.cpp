@@ -36,7 +36,7 @@ SiteDraftBoard readPlayersAndDraft(const OrderedJson& answer, const std::vector<
                                    LeagueFacts& facts, LeagueConfiguration& league) {
     facts.players = processPlayerInfo(feed, facts.rostered, league);
     const ListedPicks picks = leaguePicks(member(answer, "draft"), league);
-    findDraftedOnRosters(picks, facts, league);
+    facts.draftedPlayersFoundOnRosters.find(league, draftBoard(picks, facts));
     parseLastYearDraftResults(member(answer, "draftRecap"), league);
     return draftBoard(picks, facts);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sites/draft_assembly.h"
 #include "sites/espn/players.h"
 
 #include <QString>
 
-#include <map>
 #include <set>
 
 namespace tessellor::espn {
@@ -15,8 +15,7 @@ struct LeagueFacts {
     /// The IDs of the players on all rosters.
     std::set<QString> rostered{};
     PlayerKeys players{};
-    /// By pick, the team on whose roster the full load found the drafted player. He may have been traded since.
-    std::map<int, int> draftedPlayersFoundOnRosters{};
+    DraftAssembly::DraftedOnRosters draftedPlayersFoundOnRosters{};
 };
 
 } // namespace tessellor::espn

@@ -50,7 +50,8 @@ const QString& waiverType(const QString& system) {
 }
 
 KeeperRules keeperRules(const OrderedJson& settings) {
-    const QString year = QString::number(QDateTime::fromMSecsSinceEpoch(Clock::instance().now(), Qt::UTC).date().year());
+    const QString year =
+        QString::number(QDateTime::fromMSecsSinceEpoch(Clock::instance().now(), Qt::UTC).date().year());
     if (Setting{KEEPER_GROUP, 0, "Use Keepers for " + year + " Season"}.textIn(settings) != "Yes")
         return {};
 
@@ -76,7 +77,8 @@ void readSettings(const OrderedJson& settings, LeagueConfiguration& league) {
     league.setNumPlayoffTeams(std::max(1, PLAYOFF_TEAMS.countIn(settings)));
     league.setRosterSize(toCount(ROSTER_SIZE.textIn(settings)));
 
-    LeagueAssembly::openWaivers(league, waiverType(WAIVER_SYSTEM.textIn(settings)));
+    LeagueAssembly::openWaivers(league, waiverType(WAIVER_SYSTEM.textIn(settings)),
+                                LeagueAssembly::WaiverCalendar::Default);
     LeagueAssembly::openTrades(league);
     league.setKeeperRules(keeperRules(settings));
     league.setIsDynastyLeague(false);

@@ -18,26 +18,10 @@ namespace {
 
 using LeagueAssembly::Namesakes;
 
-constexpr int REGULAR_WEEKS = 14;
 constexpr int ROSTER_SIZE = 16;
 // The share of the draft that goes by before anybody takes one.
 constexpr double KICKER_WAIT = 0.75;
 constexpr double DEFENSE_WAIT = 0.625;
-
-void setRules(LeagueConfiguration& league) {
-    league.setLeagueName("Mock Draft Room");
-    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
-    league.setDraftType(DraftType::SERPENTINE);
-    league.setNumRegSeasonWeeks(REGULAR_WEEKS);
-    league.setWeeksPerPlayoffMatchup(1);
-    league.setNumPlayoffTeams(1);
-    league.setRosterSize(ROSTER_SIZE);
-    league.setDraftRounds(ROSTER_SIZE);
-    league.setWaiverRules(
-        {.firstWeek = 1, .lastWeek = REGULAR_WEEKS, .type = WaiverType::ESPN_WAIVER_FCFS, .isOpen = true});
-    LeagueAssembly::openTrades(league);
-    league.setKeeperRules({});
-}
 
 void setRoomPositions(LeagueConfiguration& league) {
     setPositions({{"QB", "1", "3"},
@@ -131,7 +115,7 @@ PlayerOnTeam placeholderFor(int pick, LeagueConfiguration& league) {
 } // namespace
 
 void loadMockLeague(const OrderedJson& teamList, const QString& myTeam, bool isPPR, LeagueConfiguration& league) {
-    setRules(league);
+    LeagueAssembly::setMockRoomRules(league, ROSTER_SIZE, WaiverType::ESPN_WAIVER_FCFS);
     setRoomPositions(league);
     setRoomScoring(isPPR, league);
     seatTeams(teamList, myTeam, league);

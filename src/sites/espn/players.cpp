@@ -2,9 +2,9 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
+#include "sites/league_assembly.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tessellor::espn {
 namespace {
@@ -17,14 +17,17 @@ struct QuarterbackUnit {
 };
 
 constexpr QuarterbackUnit QUARTERBACK_UNITS[] = {
-    {"50001", "Falcons", "Atl"}, {"50002", "Bills", "Buf"}, {"50003", "Bears", "Chi"}, {"50004", "Bengals", "Cin"},
-    {"50005", "Browns", "Cle"}, {"50006", "Cowboys", "Dal"}, {"50007", "Broncos", "Den"}, {"50008", "Lions", "Det"},
-    {"50009", "Packers", "Gb"}, {"50010", "Titans", "Ten"}, {"50011", "Colts", "Ind"}, {"50012", "Chiefs", "Kc"},
-    {"50013", "Raiders", "Oak"}, {"50014", "Rams", "Stl"}, {"50015", "Dolphins", "Mia"}, {"50016", "Vikings", "Min"},
-    {"50017", "Patriots", "Ne"}, {"50018", "Saints", "No"}, {"50019", "Giants", "Nyg"}, {"50020", "Jets", "Nyj"},
-    {"50021", "Eagles", "Phi"}, {"50022", "Cardinals", "Ari"}, {"50023", "Steelers", "Pit"}, {"50024", "Chargers", "Sd"},
-    {"50025", "49ers", "Sf"}, {"50026", "Seahawks", "Sea"}, {"50027", "Buccaneers", "Tb"}, {"50028", "Redskins", "Was"},
-    {"50029", "Panthers", "Car"}, {"50030", "Jaguars", "Jax"}, {"50033", "Ravens", "Bal"}, {"50034", "Texans", "Hou"},
+    {"50001", "Falcons", "Atl"},   {"50002", "Bills", "Buf"},    {"50003", "Bears", "Chi"},
+    {"50004", "Bengals", "Cin"},   {"50005", "Browns", "Cle"},   {"50006", "Cowboys", "Dal"},
+    {"50007", "Broncos", "Den"},   {"50008", "Lions", "Det"},    {"50009", "Packers", "Gb"},
+    {"50010", "Titans", "Ten"},    {"50011", "Colts", "Ind"},    {"50012", "Chiefs", "Kc"},
+    {"50013", "Raiders", "Oak"},   {"50014", "Rams", "Stl"},     {"50015", "Dolphins", "Mia"},
+    {"50016", "Vikings", "Min"},   {"50017", "Patriots", "Ne"},  {"50018", "Saints", "No"},
+    {"50019", "Giants", "Nyg"},    {"50020", "Jets", "Nyj"},     {"50021", "Eagles", "Phi"},
+    {"50022", "Cardinals", "Ari"}, {"50023", "Steelers", "Pit"}, {"50024", "Chargers", "Sd"},
+    {"50025", "49ers", "Sf"},      {"50026", "Seahawks", "Sea"}, {"50027", "Buccaneers", "Tb"},
+    {"50028", "Redskins", "Was"},  {"50029", "Panthers", "Car"}, {"50030", "Jaguars", "Jax"},
+    {"50033", "Ravens", "Bal"},    {"50034", "Texans", "Hou"},
 };
 
 /// Players whom the site offers and the gateway's feed tends to lack.
@@ -35,27 +38,13 @@ std::vector<gateway::FeedPlayer> missingPlayers() {
     return players;
 }
 
-/// -1 when the league has neither the position nor one that takes its place.
-int positionIDOf(const QString& name, const LeagueConfiguration& league) {
-    static const std::map<QString, QStringList> substitutes{{"CB", {"DB"}}, {"S", {"DB"}},  {"DE", {"DL"}},
-                                                            {"DT", {"DL"}}, {"DL", {"DT"}}, {"NT", {"DL", "DT"}}};
-    QStringList candidates{name};
-    if (const auto found = substitutes.find(name); found != substitutes.end())
-        candidates += found->second;
-    for (const QString& candidate : std::as_const(candidates)) {
-        if (const int id = league.getPositionID(candidate); id >= 0)
-            return id;
-    }
-    return -1;
-}
-
 } // namespace
 
 PlayerKeys processPlayerInfo(const std::vector<gateway::FeedPlayer>& feed, const std::set<QString>& rostered,
                              LeagueConfiguration& league) {
     PlayerKeys keys;
     const auto enter = [&](const gateway::FeedPlayer& listed) {
-        const int ownPosition = positionIDOf(listed.position, league);
+        const int ownPosition = LeagueAssembly::positionFor(league, listed.position);
         if (listed.id.isEmpty() || (ownPosition < 0 && !rostered.contains(listed.id)))
             return;
         const int positionID = std::max(0, ownPosition);

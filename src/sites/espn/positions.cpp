@@ -3,6 +3,8 @@
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
+#include "platform/look_up.h"
+#include "sites/league_assembly.h"
 #include "sites/site_text.h"
 
 #include <QStringList>
@@ -14,24 +16,14 @@
 namespace tessellor::espn {
 namespace {
 
-struct KnownPosition {
-    QString type;
-    int basePosition;
-};
-
-const std::map<QString, KnownPosition>& knownPositions() {
+std::optional<int> basePosition(const QString& name) {
     using namespace StandardPosition;
-    const QString& offense = PositionType::OFFENSIVE_PLAYER;
-    const QString& unit = PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
-    const QString& defense = PositionType::DEFENSIVE_PLAYER;
-    static const std::map<QString, KnownPosition> positions{
-        {"QB", {offense, QB}}, {"TQB", {offense, QB}}, {"RB", {offense, RB}}, {"WR", {offense, WR}},
-        {"TE", {offense, TE}}, {"P", {offense, P}},    {"K", {offense, K}},   {TEAM_DEFENSE, {unit, DEF_ST}},
-        {"D", {unit, D}},      {"ST", {unit, ST}},     {"DT", {defense, DL}}, {"DE", {defense, DL}},
-        {"DL", {defense, DL}}, {"LB", {defense, LB}},  {"CB", {defense, DB}}, {"S", {defense, DB}},
-        {"DB", {defense, DB}}, {"HC", {PositionType::COACH, HC}},
+    static const std::map<QString, int> bases{
+        {"QB", QB}, {"TQB", QB}, {"RB", RB}, {"WR", WR}, {"TE", TE}, {"P", P},   {"K", K},   {TEAM_DEFENSE, DEF_ST},
+        {"D", D},   {"ST", ST},  {"DT", DL}, {"DE", DL}, {"DL", DL}, {"LB", LB}, {"CB", DB}, {"S", DB},
+        {"DB", DB}, {"HC", HC},
     };
-    return positions;
+    return lookUp(bases, name);
 }
 
 /// Spells out which positions a row stands for. "DL" and "DB" are positions of their own only in a league that names
@@ -76,12 +68,8 @@ bool isLimit(const QString& maximum) {
 std::optional<int> reachPosition(const QString& name, LeagueConfiguration& league) {
     if (const int id = league.getPositionID(name); id >= 0)
         return id;
-    const auto known = knownPositions().find(name);
-    if (known == knownPositions().end())
-        return std::nullopt;
-    const int id = league.addPosition({name, known->second.type});
-    league.setBaseProviderPosId(id, known->second.basePosition);
-    return id;
+    const std::optional<int> base = basePosition(name);
+    return base ? std::optional(LeagueAssembly::addPosition(league, name, base)) : std::nullopt;
 }
 
 } // namespace
@@ -110,8 +98,8 @@ void setPositions(const std::vector<RosterRow>& rows, LeagueConfiguration& leagu
             for (const int id : positionIDs)
                 league.setMaxRosterLimit(id, row.maximum);
         }
-        const int slots = std::min(toCount(row.starters), LeagueConfiguration::MAX_COUNT - league.numOfLineupSlots());
-        for (int slot = 0; slot < slots; ++slot)
+        const int count = std::min(toCount(row.starters), LeagueConfiguration::MAX_COUNT - league.numOfLineupSlots());
+        for (int slot = 0; slot < count; ++slot)
             league.setLineupRequirement(league.numOfLineupSlots(), LineupSlot(positionIDs.begin(), positionIDs.end()));
     }
 }

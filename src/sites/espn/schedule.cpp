@@ -6,6 +6,7 @@
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "sites/espn/teams.h"
+#include "sites/league_assembly.h"
 #include "sites/site_text.h"
 
 #include <algorithm>
@@ -49,12 +50,6 @@ std::optional<int> contestant(const OrderedJson& key, const TeamRoll& roll) {
     return text.isEmpty() || text == "BYE" ? std::nullopt : roll.teamWithKey(key);
 }
 
-void recordResult(int week, int team, double own, double opponent, LeagueConfiguration& league) {
-    const double tieOrLoss = own == opponent ? WeeklyResults::TIE : WeeklyResults::LOSS;
-    league.setWeeklyResultFantasyPoints(week, team, own);
-    league.setWeeklyResultWinLoss(week, team, own > opponent ? WeeklyResults::WIN : tieOrLoss);
-}
-
 /// Records the results on the way. A past game without one counts as a scoreless tie.
 WeekMatchups readWeek(int week, const OrderedJson& matchups, const TeamRoll& roll, LeagueConfiguration& league) {
     WeekMatchups games;
@@ -63,11 +58,11 @@ WeekMatchups readWeek(int week, const OrderedJson& matchups, const TeamRoll& rol
         const std::optional<int> away = contestant(member(entry, "awayTeam"), roll);
         if (!home || !away)
             continue;
-        games.emplace_back(Matchup{*home, *away});
+        const Matchup game{.homeTeam = *home, .awayTeam = *away};
+        games.emplace_back(game);
         if (const auto result = scoreOf(toText(member(entry, "result"))); result || week < league.nflWeek()) {
             const Score score = result.value_or(Score{});
-            recordResult(week, *home, score.home, score.away, league);
-            recordResult(week, *away, score.away, score.home, league);
+            LeagueAssembly::storeGame(league, week, game, score.home, score.away);
         }
     }
     return games;

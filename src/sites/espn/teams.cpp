@@ -15,21 +15,9 @@ namespace {
 /// The elements of a team in its division's list.
 enum TeamField { NAME, OWNER, KEY };
 
-// What we assume of a league that claims more playoff teams than it has teams.
-constexpr int FALLBACK_PLAYOFF_TEAMS = 2;
-constexpr int FALLBACK_REGULAR_WEEKS = 16;
-
 /// The site joins a team's location and nickname with a double blank in some places and not in others.
 QString withoutDoubleBlank(const QString& name) {
     return replaceFirst(name, "  ");
-}
-
-void keepPlayoffsPossible(LeagueConfiguration& league) {
-    if (league.numPlayoffTeams() <= league.numOfTeams())
-        return;
-    league.setNumPlayoffTeams(FALLBACK_PLAYOFF_TEAMS);
-    league.setNumRegSeasonWeeks(FALLBACK_REGULAR_WEEKS);
-    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
 }
 
 /// Team IDs by place, with -1 where no team is; empty when a label or a place makes no sense.
@@ -46,8 +34,7 @@ std::vector<int> listedOrder(const OrderedJson& draftOrder, const TeamRoll& roll
 }
 
 bool isStartingSlot(const QString& slot) {
-    static const QStringList reserves{"", "bench", "bn", "ir"};
-    return !reserves.contains(slot.toLower());
+    return !slot.isEmpty() && !LeagueAssembly::isReservePlace(slot);
 }
 
 } // namespace
@@ -93,7 +80,7 @@ TeamRoll readTeams(const OrderedJson& answer, LeagueConfiguration& league) {
     }
     if (divisionSizes.size() > 1)
         league.removeAllDivisions();
-    keepPlayoffsPossible(league);
+    LeagueAssembly::keepPlayoffsPossible(league);
     league.setMyTeamID(roll.teamWithKey(member(answer, "myTeamId")).value_or(0));
     return roll;
 }

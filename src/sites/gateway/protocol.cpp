@@ -50,6 +50,10 @@ QString orNull(const QString& value) {
     return value.isEmpty() ? "null" : value;
 }
 
+std::optional<OrderedJson> decode(const QByteArray& answer) {
+    return parseOrderedJson(answer.isValidUtf8() ? answer : QString::fromLatin1(answer).toUtf8());
+}
+
 std::optional<Error> errorOf(const OrderedJson& answer) {
     const OrderedJson& error = member(answer, "error");
     const OrderedJson& fatalError = member(answer, "fatalError");
@@ -67,7 +71,7 @@ QString maskedText(const RetryingRequest::Failure& failure, const QString& scrip
 RetryingRequest::Step stepFor(Operation operation) {
     const auto read = [onPayload = std::move(operation.onPayload),
                        onError = std::move(operation.onError)](const QByteArray& text) {
-        const std::optional<OrderedJson> answer = parseOrderedJson(text);
+        const std::optional<OrderedJson> answer = decode(text);
         if (!answer)
             return false;
         const std::optional<Error> error = errorOf(*answer);

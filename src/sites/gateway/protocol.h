@@ -39,6 +39,10 @@ QString lastSeason();
 /// What the gateway expects in place of a session or credentials that we do not have.
 QString orNull(const QString& value);
 
+/// Nothing when the answer is not JSON. The gateway passes the sites' texts on as they are, so one that is not UTF-8 is
+/// read as Latin-1.
+std::optional<OrderedJson> decode(const QByteArray& answer);
+
 /// The gateway's way to say no. It comes with status 200.
 struct Error {
     QString text; ///< As received: "error", or else "fatalError".

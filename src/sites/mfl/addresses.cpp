@@ -3,6 +3,7 @@
 #include "league/services/global.h"
 #include "platform/encoding.h"
 #include "platform/settings.h"
+#include "sites/site_text.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -48,10 +49,7 @@ std::optional<HomePage> HomePage::parse(const QString& url) {
     QUrl site(mainAddress());
     site.setHost(page.host());
 
-    constexpr QStringView home = u"home/";
-    QString path = page.path(QUrl::FullyEncoded);
-    if (const qsizetype at = path.indexOf(home); at >= 0)
-        path.replace(at, home.size(), "export?L=");
+    const QString path = replaceFirst(page.path(QUrl::FullyEncoded), "home/", "export?L=");
     return HomePage{site.toString(), site.toString(QUrl::RemovePath) + path};
 }
 

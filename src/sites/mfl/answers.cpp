@@ -1,10 +1,9 @@
 #include "sites/mfl/answers.h"
 
 #include "platform/coerce.h"
-#include "platform/xml.h"
+#include "sites/xml_answer.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace tessellor::mfl {
 
@@ -13,28 +12,12 @@ namespace {
 constexpr int SECONDS_PER_GAME = 3600;
 constexpr int SHORTEST_PICK_CLOCK = 60;
 
-/// Reads a document with `read`, which gets its root.
-template <class Read>
-auto parse(const QByteArray& xml, Read read) -> std::optional<std::invoke_result_t<Read, const XmlNode&>> {
-    const std::optional<XmlNode> root = parseXml(xml);
-    return root ? std::optional(read(*root)) : std::nullopt;
-}
-
-template <class Read>
-auto readAll(const std::vector<XmlNode>& elements, Read read) {
-    std::vector<std::invoke_result_t<Read, const XmlNode&>> records;
-    records.reserve(elements.size());
-    for (const XmlNode& element : elements)
-        records.push_back(read(element));
-    return records;
-}
-
-int toCount(const QString& text) {
+int wholeNumber(const QString& text) {
     return std::max(0, toInt(text));
 }
 
 int count(const XmlNode& element, const char* attribute) {
-    return toCount(element.attribute(attribute));
+    return wholeNumber(element.attribute(attribute));
 }
 
 bool isError(const XmlNode& root) {
@@ -63,7 +46,7 @@ HistoryEntry readHistoryEntry(const XmlNode& element) {
 /// The site writes "hours:minutes".
 int pickClockSeconds(const QString& text) {
     const QStringList parts = text.split(':');
-    const double seconds = parts.size() < 2 ? 0 : toCount(parts[0]) * 3600.0 + toCount(parts[1]) * 60.0;
+    const double seconds = parts.size() < 2 ? 0 : wholeNumber(parts[0]) * 3600.0 + wholeNumber(parts[1]) * 60.0;
     return std::max(SHORTEST_PICK_CLOCK, truncateToInt(seconds));
 }
 
@@ -92,7 +75,7 @@ LeagueAnswer readLeague(const XmlNode& root) {
             .franchiseCount = count(franchises, "count"),
             .franchises = readAll(franchises.children(), readFranchise),
             .divisions = readAll(root.child("divisions").children("division"), readDivision),
-            .starterCount = toCount(starters.attribute("count").section('-', -1)),
+            .starterCount = wholeNumber(starters.attribute("count").section('-', -1)),
             .defensiveStarterCount = count(starters, "idp_starters"),
             .starters = readAll(starters.children(), readPositionLimit),
             .rosterLimits = readAll(root.child("rosterLimits").children(), readPositionLimit),
@@ -176,11 +159,11 @@ PositionRules readPositionRules(const XmlNode& element) {
 } // namespace
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml) {
-    return parse(xml, readLeague);
+    return readXml(xml, readLeague);
 }
 
 std::optional<QSet<QString>> parseLockedPlayers(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) {
+    return readXml(xml, [](const XmlNode& root) {
         QSet<QString> locked;
         for (const XmlNode& unit : root.children("leagueUnit")) {
             for (const XmlNode& player : unit.children("player")) {
@@ -193,15 +176,15 @@ std::optional<QSet<QString>> parseLockedPlayers(const QByteArray& xml) {
 }
 
 std::optional<std::vector<PlayoffBracket>> parsePlayoffBrackets(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) { return readAll(root.children("playoffBracket"), readBracket); });
+    return readXml(xml, [](const XmlNode& root) { return readAll(root.children("playoffBracket"), readBracket); });
 }
 
 std::optional<std::vector<PlayerRow>> parsePlayersXML(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) { return readAll(root.children(), readPlayer); });
+    return readXml(xml, [](const XmlNode& root) { return readAll(root.children(), readPlayer); });
 }
 
 std::optional<QSet<QString>> parseNflScheduleXML(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) {
+    return readXml(xml, [](const XmlNode& root) {
         QSet<QString> playing;
         for (const XmlNode& game : root.children("matchup")) {
             if (count(game, "gameSecondsRemaining") >= SECONDS_PER_GAME)
@@ -214,19 +197,19 @@ std::optional<QSet<QString>> parseNflScheduleXML(const QByteArray& xml) {
 }
 
 std::optional<std::vector<WeekAnswer>> parseWeeklyResultsXML(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) { return readAll(root.children("weeklyResults"), readWeek); });
+    return readXml(xml, [](const XmlNode& root) { return readAll(root.children("weeklyResults"), readWeek); });
 }
 
 std::optional<WeekAnswer> parseOneWeek(const QByteArray& xml) {
-    return parse(xml, readWeek);
+    return readXml(xml, readWeek);
 }
 
 std::optional<std::vector<Roster>> parseRostersXML(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) { return readAll(root.children(), readRoster); });
+    return readXml(xml, [](const XmlNode& root) { return readAll(root.children(), readRoster); });
 }
 
 std::optional<DraftAnswer> parseDraftResultsXML(const QByteArray& xml) {
-    return parse(xml, readDraft);
+    return readXml(xml, readDraft);
 }
 
 std::optional<std::vector<PositionRules>> parseRulesXML(const QByteArray& xml) {
@@ -237,7 +220,7 @@ std::optional<std::vector<PositionRules>> parseRulesXML(const QByteArray& xml) {
 }
 
 std::optional<Reply> parseReply(const QByteArray& xml) {
-    return parse(xml, [](const XmlNode& root) {
+    return readXml(xml, [](const XmlNode& root) {
         return Reply{isError(root), root.children().empty() ? root.text() : root.toXml(),
                      root.attribute("MFL_USER_ID")};
     });

@@ -9,6 +9,7 @@
 #include "server/account_profile.h"
 #include "sites/mfl/addresses.h"
 #include "sites/mfl/answers.h"
+#include "sites/site_text.h"
 
 #include <QDateTime>
 
@@ -19,7 +20,6 @@ namespace {
 enum Message { UNREACHABLE = 1, NOT_UNDERSTOOD = 2 };
 
 constexpr int RETRIES = 6;
-constexpr auto MASK = "XXXXX";
 
 /// The site reads a password's escapes as Latin-1. A character beyond that can only go as UTF-8.
 QString escapePassword(const QString& password) {
@@ -37,14 +37,6 @@ QString loginAddress(const QString& user, const QString& escapedPassword) {
                        "&USERNAME=" + percentEncoded(user));
 }
 
-QString withoutPassword(QString text, const QString& password) {
-    for (const QString& form : {password, escapePassword(password), password.toHtmlEscaped()}) {
-        if (!form.isEmpty())
-            text.replace(form, MASK);
-    }
-    return text;
-}
-
 } // namespace
 
 MyFantasyLeagueAuthentication::MyFantasyLeagueAuthentication()
@@ -60,7 +52,8 @@ void MyFantasyLeagueAuthentication::login(const QString& user, const QString& pa
     const auto failWith = [=, this](Message message, const QString& text) {
         fail();
         // The dialog offers the address as a link, for the user to try in a browser.
-        Global::utility().reportError(moduleID, message, {withoutPassword(text, password), loginAddress(user, MASK)});
+        Global::utility().reportError(
+            moduleID, message, {masked(text, {escapePassword(password), password}), loginAddress(user, SECRET_MASK)});
     };
     const auto read = [=, this](const QByteArray& bytes) {
         const std::optional<mfl::Reply> reply = mfl::parseReply(bytes);

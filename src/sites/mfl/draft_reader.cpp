@@ -2,33 +2,25 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
-#include "sites/league_assembly.h"
 #include "sites/mfl/player_index.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tessellor::mfl {
-
-namespace {
-
-PlayerOnTeam* findOnRosters(LeagueConfiguration& league, const QString& playerID) {
-    for (int teamID = 0; teamID < league.numOfTeams(); ++teamID) {
-        auto& roster = league.getTeam(teamID)->roster;
-        if (const auto entry = std::ranges::find(roster, playerID, &PlayerOnTeam::playerID); entry != roster.end())
-            return &*entry;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 DraftReader::DraftReader(LeagueConfiguration& league, PlayerIndex& players, Units units)
     : _league(league), _players(players), _units(std::move(units)) {}
 
 SiteDraftBoard DraftReader::load(const DraftAnswer& answer) {
-    SiteDraftBoard board = readBoard(answer, LoadKind::Full);
-    settleRounds(picksOf(answer));
-    return board;
+    SiteDraftBoard board = readBoard(answer);
+    for (const auto& [overall, pick] : board) {
+        if (Team* team = _league.getTeam(pick.teamID))
+            team->draftPicks.push_back(overall);
+    }
+    _draftedPlayersFoundOnRosters.find(_league, board);
+    settleRounds(board);
+    return credited(std::move(board));
 }
 
 bool DraftReader::takesPart(const DraftUnit& unit) const {
@@ -49,69 +41,48 @@ std::vector<const DraftPick*> DraftReader::picksOf(const DraftAnswer& answer) co
     return picks;
 }
 
-SiteDraftBoard DraftReader::readBoard(const DraftAnswer& answer, LoadKind kind) {
+SiteDraftBoard DraftReader::readBoard(const DraftAnswer& answer) {
     SiteDraftBoard board;
+    QSet<QString> drafted;
     int overall = 0;
     for (const DraftPick* pick : picksOf(answer)) {
-        ++overall;
-        std::optional<int> teamID = findTeam(_league, pick->franchiseID);
-        std::optional<PlayerOnTeam> player;
-        if (pick->isMade())
-            player = draftRecord(*pick, overall);
-
-        if (kind == LoadKind::Full && teamID)
-            _league.getTeam(*teamID)->draftPicks.push_back(overall);
-        if (kind == LoadKind::Full && player) {
-            _draftedPlayers.insert(player->playerID);
-            if (const std::optional<int> holder = LeagueAssembly::markDraftedOnRoster(_league, *player))
-                _draftedPlayersFoundOnRosters[overall] = *holder;
-        }
-
-        // A player who has been traded since must not go back to the team that drafted him.
-        if (const auto holder = _draftedPlayersFoundOnRosters.find(overall);
-            player && holder != _draftedPlayersFoundOnRosters.end())
-            teamID = holder->second;
-        if (teamID)
-            board[overall] = {*teamID, std::move(player)};
+        SitePick& entry = board[++overall];
+        entry.teamID = findTeam(_league, pick->franchiseID).value_or(SitePick::UNKNOWN_TEAM);
+        if (!pick->isMade())
+            continue;
+        const QString playerID = unusedCopy(_players.findOrAdd(_league, pick->playerID), drafted);
+        drafted.insert(playerID);
+        entry.player = {.playerID = playerID,
+                        .isKeeper = pick->isKeeper,
+                        .draftPick = overall,
+                        .keeperPick = pick->isKeeper ? overall : 0};
     }
     return board;
 }
 
-PlayerOnTeam DraftReader::draftRecord(const DraftPick& pick, int overall) {
-    const QString baseID = _players.findOrAdd(_league, pick.playerID);
-    QString playerID = baseID;
-    for (int instance = 1; _units.uniquifiers.isEmpty() && instance < _league.numberInstancesPlayerAllowed();
-         ++instance) {
-        if (!_draftedPlayers.contains(instanceID(baseID, instance))) {
-            playerID = instanceID(baseID, instance);
-            break;
-        }
+/// Where several teams may draft a player, his copies go first and he himself last.
+QString DraftReader::unusedCopy(const QString& playerID, const QSet<QString>& drafted) const {
+    const int instances = _units.uniquifiers.isEmpty() ? _league.numberInstancesPlayerAllowed() : 1;
+    for (int instance = 1; instance < instances; ++instance) {
+        if (!drafted.contains(instanceID(playerID, instance)))
+            return instanceID(playerID, instance);
     }
-    return {.playerID = playerID,
-            .isKeeper = pick.isKeeper,
-            .draftPick = overall,
-            .keeperPick = pick.isKeeper ? overall : 0};
+    return playerID;
 }
 
-void DraftReader::settleRounds(const std::vector<const DraftPick*>& picks) {
-    const bool hasBegun = !picks.empty() && picks.front()->isMade();
-    _league.setRosterState(hasBegun ? RosterState::DRAFT : RosterState::PREVIOUS);
+/// Leaves out the picks that belong to no team.
+SiteDraftBoard DraftReader::credited(SiteDraftBoard board) const {
+    board = _draftedPlayersFoundOnRosters.credit(std::move(board));
+    std::erase_if(board, [](const auto& pick) { return pick.second.teamID == SitePick::UNKNOWN_TEAM; });
+    return board;
+}
 
-    // The last round may be one pick short.
-    const int teams = _league.numOfTeamsInDraft();
-    const int rounds = teams == 0 ? 0 : (static_cast<int>(picks.size()) + 1) / teams;
-    if (rounds == 0) {
+void DraftReader::settleRounds(const SiteDraftBoard& board) {
+    const auto isMade = [](const auto& pick) { return pick.second.player.has_value(); };
+    _league.setRosterState(!board.empty() && isMade(*board.begin()) ? RosterState::DRAFT : RosterState::PREVIOUS);
+    if (!DraftAssembly::settleDraftLength(_league, std::ssize(board)))
         _league.setInitDraftOrder(_league.teamsInDraft());
-        return;
-    }
-
-    _league.setDraftRounds(rounds);
-    if (rounds < _league.rosterSize()) {
-        // A draft too short to fill the rosters is a rookie draft.
-        _league.setIsKeeperLeague(false);
-        _league.setIsDynastyLeague(true);
-    }
-    if (std::ranges::all_of(picks, &DraftPick::isMade))
+    else if (std::ranges::all_of(board, isMade))
         _league.setRosterState(RosterState::INSEASON);
 }
 
@@ -138,8 +109,8 @@ void DraftReader::applyPickNumbers(const DraftAnswer& lastSeason) {
     int overall = 0;
     for (const DraftPick* pick : picksOf(lastSeason)) {
         ++overall;
-        if (PlayerOnTeam* entry = pick->isMade() ? findOnRosters(_league, _players.playerID(pick->playerID)) : nullptr)
-            entry->setDraftPick(overall);
+        if (pick->isMade())
+            DraftAssembly::notePickOnRoster(_league, _players.playerID(pick->playerID), overall);
     }
 }
 

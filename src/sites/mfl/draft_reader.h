@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sites/draft_assembly.h"
 #include "sites/mfl/answers.h"
 #include "sites/mfl/league_settings.h"
 #include "sites/site_client.h"
@@ -7,7 +8,6 @@
 #include <QSet>
 #include <QString>
 
-#include <map>
 #include <vector>
 
 namespace tessellor::mfl {
@@ -25,7 +25,7 @@ public:
     /// state and the number of rounds.
     SiteDraftBoard load(const DraftAnswer& answer);
     /// For a live draft. It changes nothing of the league, except to add players whom it lacks.
-    SiteDraftBoard reread(const DraftAnswer& answer) { return readBoard(answer, LoadKind::DraftOnly); }
+    SiteDraftBoard reread(const DraftAnswer& answer) { return credited(readBoard(answer)); }
 
     /// Keeps each position out of the rounds in which nobody took one last season, bar the last of them.
     void applyFirstRounds(const DraftAnswer& lastSeason);
@@ -35,16 +35,16 @@ public:
 private:
     bool takesPart(const DraftUnit& unit) const;
     std::vector<const DraftPick*> picksOf(const DraftAnswer& answer) const;
-    SiteDraftBoard readBoard(const DraftAnswer& answer, LoadKind kind);
-    PlayerOnTeam draftRecord(const DraftPick& pick, int overall);
-    void settleRounds(const std::vector<const DraftPick*>& picks);
+    /// Has every pick, under the team that made it.
+    SiteDraftBoard readBoard(const DraftAnswer& answer);
+    QString unusedCopy(const QString& playerID, const QSet<QString>& drafted) const;
+    SiteDraftBoard credited(SiteDraftBoard board) const;
+    void settleRounds(const SiteDraftBoard& board);
 
     LeagueConfiguration& _league;
     PlayerIndex& _players;
     Units _units;
-    // As of the full load.
-    QSet<QString> _draftedPlayers;
-    std::map<int, int> _draftedPlayersFoundOnRosters; ///< By pick, the team that now holds its player.
+    DraftAssembly::DraftedOnRosters _draftedPlayersFoundOnRosters;
 };
 
 } // namespace tessellor::mfl

@@ -4,6 +4,7 @@
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
 #include "platform/coerce.h"
+#include "platform/look_up.h"
 #include "sites/league_assembly.h"
 
 #include <QRegularExpression>
@@ -61,7 +62,7 @@ void applySeasonRules(LeagueConfiguration& league, const LeagueAnswer& answer) {
     // A league without head-to-head games calls week 1 its last regular week.
     const int weeks = answer.lastRegularSeasonWeek == 1 ? answer.endWeek : answer.lastRegularSeasonWeek;
     league.setNumRegSeasonWeeks(std::min(weeks, NFL_WEEKS));
-    LeagueAssembly::openWaivers(league, waiverType(answer.currentWaiverType));
+    LeagueAssembly::openWaivers(league, waiverType(answer.currentWaiverType), LeagueAssembly::WaiverCalendar::Default);
     LeagueAssembly::openTrades(league);
     league.setKeeperRules(answer.maxKeepers > 0 ? LeagueAssembly::usualKeeperRules(answer.maxKeepers) : KeeperRules{});
     league.setIsDynastyLeague(false);
@@ -166,62 +167,41 @@ void applyPlayerPools(LeagueConfiguration& league, const LeagueAnswer& answer, U
 
 // ---- Positions
 
-struct SitePosition {
-    const char* name;
-    const QString& type;
-    int basePositionID;
-};
-
-const SitePosition* findSitePosition(const QString& name) {
+std::optional<int> basePosition(const QString& name) {
     using namespace StandardPosition;
-    const QString& offence = PositionType::OFFENSIVE_PLAYER;
-    const QString& defence = PositionType::DEFENSIVE_PLAYER;
-    const QString& unit = PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
     // clang-format off
-    static const SitePosition table[] = {
-        {"QB", offence, QB},   {"TMQB", offence, QB},
-        {"RB", offence, RB},   {"TMRB", offence, RB}, {"FB", offence, RB},
-        {"WR", offence, WR},   {"TMWR", offence, WR},
-        {"TE", offence, TE},   {"TMTE", offence, TE},
-        {"PN", offence, P},    {"TMPN", offence, P},
-        {"PK", offence, K},    {"TMPK", offence, K},
-        {"Off", offence, OFF}, {"TM", offence, OFF},
-        {"Def", unit, DEF_ST}, {"ST", unit, DEF_ST},
-        {"DT", defence, DL},   {"DE", defence, DL},   {"TMDL", defence, DL},
-        {"LB", defence, LB},   {"TMLB", defence, LB},
-        {"CB", defence, DB},   {"S", defence, DB},    {"TMDB", defence, DB},
-        {"Coach", PositionType::COACH, HC},
+    static const std::map<QString, int> bases{
+        {"QB", QB},      {"TMQB", QB},
+        {"RB", RB},      {"TMRB", RB},   {"FB", RB},
+        {"WR", WR},      {"TMWR", WR},
+        {"TE", TE},      {"TMTE", TE},
+        {"PN", P},       {"TMPN", P},
+        {"PK", K},       {"TMPK", K},
+        {"Off", OFF},    {"TM", OFF},
+        {"Def", DEF_ST}, {"ST", DEF_ST},
+        {"DT", DL},      {"DE", DL},     {"TMDL", DL},
+        {"LB", LB},      {"TMLB", LB},
+        {"CB", DB},      {"S", DB},      {"TMDB", DB},
+        {"Coach", HC},
     };
     // clang-format on
-    const auto* found = std::ranges::find_if(table, [&](const SitePosition& entry) { return name == entry.name; });
-    return found == std::end(table) ? nullptr : found;
-}
-
-/// A position that we do not know plays like the one before it.
-int addPosition(LeagueConfiguration& league, const QString& name) {
-    const SitePosition* known = findSitePosition(name);
-    const int positionID = league.addPosition({name, known ? known->type : QStringLiteral("unknown")});
-    league.setBaseProviderPosId(positionID,
-                                known ? known->basePositionID : league.getBaseProviderPosId(positionID - 1));
-    return positionID;
+    return lookUp(bases, name);
 }
 
 void applyStarters(LeagueConfiguration& league, const LeagueAnswer& answer) {
     std::vector<LeagueAssembly::StarterRow> rows;
     for (const PositionLimit& starter : answer.starters) {
-        const QString first = starter.positions.value(0);
-        if (first == "KR")
+        if (starter.positions.front() == "KR")
             continue; // Nobody projects kick returners.
 
         LeagueAssembly::StarterRow& row = rows.emplace_back();
         for (const QString& name : starter.positions)
-            row.positionIDs.push_back(addPosition(league, name));
+            row.positionIDs.push_back(LeagueAssembly::addPosition(league, name, basePosition(name)));
 
-        const SitePosition* known = findSitePosition(first);
         row.limits.minimum = toInt(starter.limit.section('-', 0, 0));
         row.limits.maximum = std::max(row.limits.minimum, toInt(starter.limit.section('-', 1, 1)));
-        row.limits.isDefensive =
-            answer.defensiveStarterCount > 0 && known && known->type == PositionType::DEFENSIVE_PLAYER;
+        row.limits.isDefensive = answer.defensiveStarterCount > 0 &&
+                                 league.getPositionType(row.positionIDs.front()) == PositionType::DEFENSIVE_PLAYER;
     }
     LeagueAssembly::setLineupSlots(league, answer.starterCount, answer.defensiveStarterCount, rows);
 }

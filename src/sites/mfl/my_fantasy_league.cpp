@@ -56,6 +56,14 @@ std::function<HttpRequest()> requestFor(const QString& address, const char* trac
     };
 }
 
+template <class Parse, class Handler>
+auto readerFor(const char* traceName, Parse parse, Handler handler) {
+    return [traceName, read = parsedWith(parse, handler)](const QByteArray& answer) {
+        trace(traceName, " Returned at");
+        return read(answer);
+    };
+}
+
 /// A slot can be older than a change of password, so its credentials only fill a gap or replace those of another
 /// user. There is no telling of a gap until the account's set-up has been read.
 void adoptCredentials(const QString& credentials) {
@@ -130,19 +138,14 @@ QString MyFantasyLeague::exportAddress(const mfl::LeagueKey& key, const QString&
 
 template <class Parse, class Handler>
 void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse parse, Handler handler) {
-    const auto read = [=, this](const QByteArray& bytes) {
-        trace(traceName, " Returned at");
-        const auto answer = parse(bytes);
-        if (!answer)
-            return false;
+    const auto accept = [=, this](const auto& answer) {
         // The first request shares its retries with the second, as that for the draft does with the rules.
         if (query != "league")
             _load.resetRetryCount();
-        handler(*answer);
-        return true;
+        handler(answer);
     };
     _load.send({.request = requestFor(exportAddress(_loaded.key, query), traceName),
-                .read = read,
+                .read = readerFor(traceName, parse, accept),
                 .retry = retries(),
                 .giveUp = [this](const auto& failure) { giveUp(LEAGUE_UNREACHABLE, failure.address); }});
 }
@@ -287,20 +290,15 @@ void MyFantasyLeague::loadRule() {
 /// Last season's draft is only a hint, so the load ends well without it.
 void MyFantasyLeague::loadLastYearDraftResult(const mfl::HomePage& lastSeason) {
     static constexpr auto traceName = "Last Year Draft Request";
-    const auto read = [this](const QByteArray& bytes) {
-        trace(traceName, " Returned at");
-        std::optional<mfl::DraftAnswer> answer = mfl::parseDraftResultsXML(bytes);
-        if (!answer)
-            return false;
-        if (!answer->isError) {
-            _draft->applyFirstRounds(*answer);
+    const auto accept = [this](mfl::DraftAnswer answer) {
+        if (!answer.isError) {
+            _draft->applyFirstRounds(answer);
             _loaded.lastSeasonsDraft = std::move(answer);
         }
         finishFullLoad();
-        return true;
     };
     _load.send({.request = requestFor(lastSeason.exportAddress + "&TYPE=draftResults", traceName),
-                .read = read,
+                .read = readerFor(traceName, mfl::parseDraftResultsXML, accept),
                 .retry = {.retries = LAST_SEASON_RETRIES},
                 .giveUp = [this](const auto&) { finishFullLoad(); }});
 }

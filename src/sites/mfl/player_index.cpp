@@ -3,6 +3,7 @@
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
 #include "league/sport/team_codes.h"
+#include "platform/look_up.h"
 #include "sites/league_assembly.h"
 
 #include <algorithm>
@@ -87,8 +88,7 @@ QString PlayerIndex::findOrAdd(LeagueConfiguration& league, const QString& siteI
 }
 
 QString PlayerIndex::playerID(const QString& siteID) const {
-    const auto entry = _statsPlayerIds.find(siteID);
-    return entry == _statsPlayerIds.end() ? QString() : entry->second;
+    return lookUp(_statsPlayerIds, siteID).value_or(QString());
 }
 
 QString PlayerIndex::playerIDOrOwn(const QString& siteID) const {

@@ -12,8 +12,7 @@ namespace tessellor::mfl {
 /// the middle of its band.
 using MyFantasyLeagueRule = ScoringRow;
 
-/// The rules for a `PositionType`. Those of one event are in the order of their items, and a base item comes before its
-/// bonuses.
+/// The rules for a `PositionType`.
 const std::vector<MyFantasyLeagueRule>& scoringTable(const QString& positionType);
 
 } // namespace tessellor::mfl

@@ -9,6 +9,7 @@
 #include "sites/mfl/authentication.h"
 #include "sites/mfl/my_fantasy_league.h"
 #include "sites/site_clients.h"
+#include "sites/site_text.h"
 
 namespace tessellor {
 
@@ -20,12 +21,6 @@ constexpr int SIGN_INS = 5;
 bool isAccessRefusal(const QString& text) {
     return text.contains("Missing/Invalid League Password or Login For League ID") ||
            text.contains("Missing/Invalid League Access for League ID");
-}
-
-/// An error page may echo the request, cookie included.
-QString withoutCookie(QString text) {
-    const QString& cookieValue = AccountProfile::signIns().mflCookieValue;
-    return cookieValue.isEmpty() ? text : text.replace(cookieValue, "XXXXX");
 }
 
 } // namespace
@@ -76,7 +71,8 @@ void MyFantasyLeagueSender::transmit() {
 
 void MyFantasyLeagueSender::onAnswer(const QByteArray& answer) {
     const std::optional<mfl::Reply> reply = mfl::parseReply(answer);
-    const QString text = withoutCookie(reply ? reply->text : QString::fromUtf8(answer));
+    const QString text =
+        masked(reply ? reply->text : QString::fromUtf8(answer), {AccountProfile::signIns().mflCookieValue});
     if (reply && isAccessRefusal(text)) {
         signInAgain(text);
     } else if (reply && reply->isError) {

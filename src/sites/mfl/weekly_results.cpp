@@ -2,6 +2,7 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
+#include "sites/league_assembly.h"
 #include "sites/mfl/league_settings.h"
 #include "sites/mfl/player_index.h"
 
@@ -94,9 +95,7 @@ WeekMatchups playAllPairs(LeagueConfiguration& league, const WeekAnswer& week) {
             matchups.emplace_back(Matchup{.homeTeam = home, .awayTeam = away});
             if (scores[away] == 0)
                 continue; // Not played yet.
-            const double result = scores[away] > scores[home]   ? WeeklyResults::WIN
-                                  : scores[away] < scores[home] ? WeeklyResults::LOSS
-                                                                : WeeklyResults::TIE;
+            const double result = LeagueAssembly::gameResult(scores[away], scores[home]);
             league.setWeeklyResultWinLoss(week.week, away, result);
             league.setWeeklyResultWinLoss(week.week, home, WeeklyResults::WIN - result);
         }
@@ -147,17 +146,6 @@ bool doTeamsSitOut(const LeagueConfiguration& league) {
     return false;
 }
 
-void fitStandingsToSchedule(LeagueConfiguration& league) {
-    if (league.regSeasonWinCriteria() == RegSeasonWinCriteria::VICTORY_POINTS && doTeamsSitOut(league))
-        league.setRegSeasonWinCriteria(RegSeasonWinCriteria::WINS);
-
-    if (league.numPlayoffTeams() > league.numOfTeams()) {
-        league.setNumPlayoffTeams(2);
-        league.setNumRegSeasonWeeks(16);
-        league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
-    }
-}
-
 } // namespace
 
 void applyWeeklyResults(LeagueConfiguration& league, const std::vector<WeekAnswer>& weeks,
@@ -173,7 +161,10 @@ void applyWeeklyResults(LeagueConfiguration& league, const std::vector<WeekAnswe
         if (week.week == league.nflWeek())
             applyLineups(league, week, context);
     }
-    fitStandingsToSchedule(league);
+
+    if (league.regSeasonWinCriteria() == RegSeasonWinCriteria::VICTORY_POINTS && doTeamsSitOut(league))
+        league.setRegSeasonWinCriteria(RegSeasonWinCriteria::WINS);
+    LeagueAssembly::keepPlayoffsPossible(league);
 }
 
 void refreshLineups(LeagueConfiguration& league, const WeekAnswer& week, const PlayerIndex& players) {

@@ -2,10 +2,9 @@
 
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
-#include "platform/xml.h"
+#include "sites/xml_answer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace tessellor::rtfs {
@@ -16,12 +15,11 @@ constexpr int MAX_COUNT = LeagueConfiguration::MAX_COUNT;
 
 /// What `read` makes of the answer's root, which some answers wrap in one more element.
 template <class Read>
-auto parse(const QByteArray& answer, Read read) -> std::optional<decltype(read(XmlNode()))> {
-    const std::optional<XmlNode> document = parseXml(answer);
-    if (!document)
-        return std::nullopt;
-    const XmlNode inner = document->child("realtime-fantasy-sports");
-    return read(inner ? inner : *document);
+auto parse(const QByteArray& answer, Read read) {
+    return readXml(answer, [&](const XmlNode& root) {
+        const XmlNode inner = root.child("realtime-fantasy-sports");
+        return read(inner ? inner : root);
+    });
 }
 
 int wholeNumber(const XmlNode& node, const char* name) {
@@ -33,8 +31,7 @@ std::optional<int> optionalWholeNumber(const XmlNode& node, const char* name) {
 }
 
 double number(const XmlNode& node, const char* name) {
-    const double value = toNumber(node.attribute(name));
-    return std::isfinite(value) ? value : 0;
+    return toNumber(node.attribute(name), 0);
 }
 
 bool isTrue(const XmlNode& node, const char* name) {
@@ -190,8 +187,7 @@ std::optional<Rules> parseRulesXML(const QByteArray& answer) {
         rules.lineup = readLineup(lineup, all.child("roster"));
         rules.offensiveFlex = positionsOf(lineup.children("offensive-flex-eligible"));
         rules.defensiveFlex = positionsOf(lineup.children("defensive-flex-eligible"));
-        for (const XmlNode& rule : all.child("scoring").children())
-            rules.scoring.push_back(readSiteRule(rule));
+        rules.scoring = readAll(all.child("scoring").children(), readSiteRule);
         return rules;
     });
 }

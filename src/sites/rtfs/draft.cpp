@@ -2,6 +2,8 @@
 
 #include "league/setup/league_configuration.h"
 #include "league/setup/sparse_list.h"
+#include "platform/look_up.h"
+#include "sites/draft_assembly.h"
 #include "sites/league_assembly.h"
 #include "sites/rtfs/site_index.h"
 
@@ -122,7 +124,7 @@ SiteDraftBoard applyPicks(LeagueConfiguration& league, const Draft& draft, const
     };
     for (const auto& [overall, pick] : listedPicks(league, draft, index)) {
         deal(overall, pick);
-        if (pick.player && !LeagueAssembly::markDraftedOnRoster(league, *pick.player) && pick.player->isKeeper &&
+        if (pick.player && !DraftAssembly::markDraftedOnRoster(league, *pick.player) && pick.player->isKeeper &&
             league.rosterState() == RosterState::DRAFT)
             league.setPlayerOnTeam(pick.teamID, *pick.player);
     }
@@ -156,7 +158,7 @@ SiteDraftBoard readBoard(const LeagueConfiguration& league, const Draft& draft, 
                          const DraftOrder& order) {
     SiteDraftBoard board;
     for (int overall = 1; overall <= lastPick(league, draft); ++overall)
-        board[overall] = {order.contains(overall) ? order.at(overall) : SitePick::UNKNOWN_TEAM};
+        board[overall] = {lookUp(order, overall).value_or(SitePick::UNKNOWN_TEAM)};
     for (auto& [overall, pick] : listedPicks(league, draft, index))
         board[overall] = std::move(pick);
     return board;

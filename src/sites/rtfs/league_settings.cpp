@@ -3,8 +3,10 @@
 #include "league/calendar/week.h"
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
+#include "platform/look_up.h"
 #include "sites/league_assembly.h"
 #include "sites/rtfs/scoring.h"
+#include "sites/site_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -72,26 +74,14 @@ void applySeason(LeagueConfiguration& league, const Rules& rules) {
 
 // ---- Positions and lineup slots
 
-struct PositionKind {
-    QString type;
-    int baseID;
-};
-
-std::optional<PositionKind> kindOf(const QString& name) {
+std::optional<int> basePosition(const QString& name) {
     using namespace StandardPosition;
-    const QString& offence = PositionType::OFFENSIVE_PLAYER;
-    const QString& defender = PositionType::DEFENSIVE_PLAYER;
-    const QString& defence = PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
-    static const std::vector<std::pair<QStringList, PositionKind>> KINDS{
-        {{"QB", "TMQB"}, {offence, QB}},     {{"RB", "TMRB"}, {offence, RB}},
-        {{"WR", "TMWR"}, {offence, WR}},     {{"TE", "TMTE"}, {offence, TE}},
-        {{"K", "TMK"}, {offence, K}},        {{"DEF", "D/ST", "ST"}, {defence, DEF_ST}},
-        {{"DL", "TMDL"}, {defender, DL}},    {{"LB", "TMLB"}, {defender, LB}},
-        {{"DB", "TMDB"}, {defender, DB}},    {{"OFF"}, {offence, OFF}},
-        {{"HC"}, {PositionType::COACH, HC}},
+    static const std::map<QString, int> bases{
+        {"QB", QB},   {"TMQB", QB}, {"RB", RB},      {"TMRB", RB},     {"WR", WR},     {"TMWR", WR}, {"TE", TE},
+        {"TMTE", TE}, {"K", K},     {"TMK", K},      {"DL", DL},       {"TMDL", DL},   {"LB", LB},   {"TMLB", LB},
+        {"DB", DB},   {"TMDB", DB}, {"DEF", DEF_ST}, {"D/ST", DEF_ST}, {"ST", DEF_ST}, {"OFF", OFF}, {"HC", HC},
     };
-    const auto kind = std::ranges::find_if(KINDS, [&](const auto& entry) { return entry.first.contains(name); });
-    return kind == KINDS.end() ? std::nullopt : std::optional(kind->second);
+    return lookUp(bases, name);
 }
 
 /// The first row that names a position decides whether it is a team unit.
@@ -104,23 +94,14 @@ std::optional<int> findOrAddPosition(LeagueConfiguration& league, const QString&
         return std::nullopt;
 
     const QString fullName = isTeamUnit ? "TM" + name : name;
-    const PositionKind kind =
-        kindOf(fullName).value_or(PositionKind{"unknown", league.getBaseProviderPosId(league.numOfPositions() - 1)});
-    const int positionID = league.addPosition({fullName, kind.type});
-    league.setBaseProviderPosId(positionID, kind.baseID);
-    return positionID;
-}
-
-QString withFirstReplaced(QString text, const QString& before, const QString& after) {
-    const qsizetype at = text.indexOf(before);
-    return at < 0 ? text : text.replace(at, before.size(), after);
+    return LeagueAssembly::addPosition(league, fullName, basePosition(fullName));
 }
 
 QStringList positionNames(const LineupRow& row, const Rules& rules) {
-    QString text = withFirstReplaced(row.position, "D/ST", "D-ST"); // It is one name, for all its slash.
-    text = withFirstReplaced(text, "DFlex", rules.defensiveFlex.join('/'));
-    text = withFirstReplaced(text, "OFlex", rules.offensiveFlex.join('/'));
-    text = withFirstReplaced(text, "Flex", rules.offensiveFlex.join('/'));
+    QString text = replaceFirst(row.position, "D/ST", "D-ST"); // It is one name, for all its slash.
+    text = replaceFirst(text, "DFlex", rules.defensiveFlex.join('/'));
+    text = replaceFirst(text, "OFlex", rules.offensiveFlex.join('/'));
+    text = replaceFirst(text, "Flex", rules.offensiveFlex.join('/'));
     return text.toUpper().split('/', Qt::SkipEmptyParts).replaceInStrings("D-ST", "D/ST");
 }
 

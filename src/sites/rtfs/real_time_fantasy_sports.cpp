@@ -59,14 +59,8 @@ void RealTimeFantasySports::retrieveRtfSportsLeague(const QString& accountNum, L
 
 template <class Parse, class Handler>
 RetryingRequest::Step RealTimeFantasySports::makeStep(const QString& address, int error, Parse parse, Handler handler) {
-    return {.request = [address] { return HttpRequest{.url = timeStamped(address)}; },
-            .read =
-                [parse, handler](const QByteArray& answer) {
-                    const auto data = parse(answer);
-                    if (data)
-                        handler(*data);
-                    return data.has_value();
-                },
+    return {.request = stampedRequest(address),
+            .read = parsedWith(parse, handler),
             .retry = {RETRIES, error == SITE_UNREACHABLE ? pace::RTFS_RETRY_GAP : pace::RTFS_LOAD_STEP_RETRY_GAP},
             .giveUp = [this, error](const RetryingRequest::Failure&) { giveUp(error); }};
 }

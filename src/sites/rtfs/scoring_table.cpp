@@ -1,24 +1,14 @@
 #include "sites/rtfs/scoring_table.h"
 
-#include "league/setup/enumerations.h"
-
-#include <map>
-
 namespace tessellor::rtfs {
 
 namespace {
 
 using Rules = std::vector<RealTimeFantasySportsRule>;
 using enum RealTimeFantasySportsRule::Kind;
+using namespace Bands;
 
-/// How many of something a game usually has.
-constexpr Band FEW{1, 5};
 constexpr Band SEVERAL{1, 15};
-
-/// For the three items of an event that the site counts whatever its length.
-std::vector<Band> anyLength(Band band) {
-    return {band, band, band};
-}
 
 Rules offensivePlayer() {
     const std::vector passingYards{"PASS-YDS", "PASSING-YARDS", "RUSH-PASS-YDS", "RUSH-PASS-REC-YDS"};
@@ -26,13 +16,13 @@ Rules offensivePlayer() {
     const std::vector receivingYards{"REC-YDS", "RECEIVING-YARDS", "RUSH-REC-YDS", "RUSH-PASS-REC-YDS"};
     const std::vector<Band> touchdownLengths{{1, 39}, {40, 49}, {50, 100}};
     const std::vector<Band> kickLengths{{15, 39}, {40, 49}, {50, 55}};
-    const std::vector<Band> bigGames{{100, 149}, {150, 199}, {200, 300}};
+
     return scoringRows({
         // Passing
         {0, {"PASS-COMP-PCT"}, Product, {{0, 100}}},
         {1, {"PASS-COMP"}, Product, {{0, 50}}},
         {2, passingYards, SpecialProduct, {{0, 299}}, 2, 300},
-        {3, passingYards, GameBonus, {{300, 349}, {350, 399}, {400, 500}}, 2, 300},
+        {3, passingYards, GameBonus, BIG_PASSING_GAMES, 2, 300},
         {6, {"PASS-XP"}, Product, {FEW}},
         {7, {"PASS-TD", "PASSING-TDS"}, Product, anyLength({1, 10})},
         {7, {"PASS-TD-LEN", "PASSING-TDS-LEN"}, Bonus, touchdownLengths},
@@ -43,7 +33,7 @@ Rules offensivePlayer() {
         {14, {"RUSH-ATT"}, Product, {{0, 35}}},
         {15, {"RUSH-AVG"}, Product, {{0, 10}}},
         {16, rushingYards, SpecialProduct, {{0, 99}}, 16, 100},
-        {17, rushingYards, GameBonus, bigGames, 16, 100},
+        {17, rushingYards, GameBonus, BIG_GAMES, 16, 100},
         {20, {"RUSH-XP"}, Product, {FEW}},
         {21, {"RUSH-TD", "RUSHING-TDS"}, Product, anyLength({0, 5})},
         {21, {"RUSH-TD-LEN", "RUSHING-TDS-LEN"}, Bonus, {{0, 39}, {40, 49}, {50, 100}}},
@@ -53,7 +43,7 @@ Rules offensivePlayer() {
         {26, {"REC-COMP", "RECEIVING-RECEPTIONS"}, Product, {{0, 150}}},
         {27, {"REC-AVG"}, Product, {{0, 20}}},
         {28, receivingYards, SpecialProduct, {{0, 150}}, 28, 100},
-        {29, receivingYards, GameBonus, bigGames, 28, 100},
+        {29, receivingYards, GameBonus, BIG_GAMES, 28, 100},
         {32, {"REC-XP"}, Product, {FEW}},
         {33, {"REC-TD", "RECEIVING-TDS"}, Product, anyLength({0, 5})},
         {33, {"REC-TD-LEN", "RECEIVING-TDS-LEN"}, Bonus, touchdownLengths},
@@ -70,10 +60,6 @@ Rules offensivePlayer() {
 }
 
 Rules teamDefense() {
-    const std::vector<Band> yardsAllowed{{0, 99},    {100, 199}, {200, 299}, {300, 349}, {350, 399},
-                                         {400, 449}, {450, 499}, {500, 549}, {550, 600}};
-    const std::vector<Band> pointsAllowed{{0, 0},   {1, 6},   {7, 13},  {14, 17}, {18, 21},
-                                          {22, 27}, {28, 34}, {35, 45}, {46, 70}};
     return scoringRows({
         {0, {"PASS-DEFENSED"}, Product, {SEVERAL}},
         {1, {"SACKS"}, Product, {FEW}},
@@ -90,8 +76,8 @@ Rules teamDefense() {
         {13, {"KO-RET-TD"}, Product, {FEW}},
         {14, {"TURNOVER-FORCED"}, Product, {FEW}},
         {15, {"DEF-SAFETY", "DEF-ST-SAFETY"}, Product, {FEW}},
-        {19, {"YDS-ALLOWED"}, Bonus, yardsAllowed},
-        {28, {"PTS-ALLOWED"}, Bonus, pointsAllowed},
+        {19, {"YDS-ALLOWED"}, Bonus, YARDS_ALLOWED},
+        {28, {"PTS-ALLOWED"}, Bonus, POINTS_ALLOWED},
     });
 }
 
@@ -121,13 +107,8 @@ Rules coach() {
 } // namespace
 
 const std::vector<RealTimeFantasySportsRule>& scoringTable(const QString& positionType) {
-    static const Rules none;
-    static const std::map<QString, Rules> tables{{PositionType::OFFENSIVE_PLAYER, offensivePlayer()},
-                                                 {PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER, teamDefense()},
-                                                 {PositionType::DEFENSIVE_PLAYER, defensivePlayer()},
-                                                 {PositionType::COACH, coach()}};
-    const auto table = tables.find(positionType);
-    return table == tables.end() ? none : table->second;
+    static const ScoringTable table{offensivePlayer(), teamDefense(), defensivePlayer(), coach()};
+    return table.rowsOf(positionType);
 }
 
 } // namespace tessellor::rtfs

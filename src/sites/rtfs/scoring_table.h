@@ -11,7 +11,7 @@ namespace tessellor::rtfs {
 /// A `SpecialProduct` is points per yard, which count only up to `limitMin`.
 using RealTimeFantasySportsRule = ScoringRow;
 
-/// The rules for a `PositionType`, a base item before its bonuses; none for any other text.
+/// The rules for a `PositionType`.
 const std::vector<RealTimeFantasySportsRule>& scoringTable(const QString& positionType);
 
 } // namespace tessellor::rtfs

@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 #include "platform/settings.h"
+#include "sites/site_text.h"
 
 namespace tessellor::rtfs {
 
@@ -35,12 +36,8 @@ QString Session::address(const QString& action, const QString& conferenceID) con
     return actionAddress(action, leagueId) + conference + "&SESSIONID=" + percentEncoded(sessionId);
 }
 
-QString Session::withoutSecrets(QString text) const {
-    for (const QString& secret : {apiKey(), sessionId}) {
-        if (!secret.isEmpty())
-            text.replace(percentEncoded(secret), "XXXXX").replace(secret, "XXXXX");
-    }
-    return text;
+QString Session::withoutSecrets(const QString& text) const {
+    return masked(text, {apiKey(), sessionId});
 }
 
 } // namespace tessellor::rtfs

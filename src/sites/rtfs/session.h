@@ -15,7 +15,7 @@ struct Session {
     QString address(const QString& action, const QString& conferenceID = {}) const;
 
     /// An answer may echo its request. This makes it fit to show.
-    QString withoutSecrets(QString text) const;
+    QString withoutSecrets(const QString& text) const;
 };
 
 } // namespace tessellor::rtfs

@@ -55,7 +55,7 @@ void RealTimeFantasySportsSetLineup::send(const QString& starterItems) {
     const QString team = percentEncoded(siteIndex().getRtfsTeamId(league().myTeamID()));
     const QString address = _session.address("set-lineup") + "&TM1=" + team + starterItems;
     _send.resetRetryCount();
-    _send.send({.request = [address] { return HttpRequest{.url = timeStamped(address)}; },
+    _send.send({.request = stampedRequest(address),
                 .read =
                     [this](const QByteArray& answer) {
                         onAnswer(answer);
@@ -98,14 +98,9 @@ void RealTimeFantasySportsSetLineup::giveUp() {
 void RealTimeFantasySportsSetLineup::rereadLineups() {
     _reread.resetRetryCount();
     _reread.send(
-        {.request = [address = _session.address("rosters")] { return HttpRequest{.url = timeStamped(address)}; },
-         .read =
-             [](const QByteArray& answer) {
-                 const auto rosters = rtfs::parseRostersXML(answer);
-                 if (rosters)
-                     rtfs::refreshLineups(league(), *rosters, siteIndex());
-                 return rosters.has_value();
-             },
+        {.request = stampedRequest(_session.address("rosters")),
+         .read = parsedWith(rtfs::parseRostersXML,
+                            [](const auto& rosters) { rtfs::refreshLineups(league(), rosters, siteIndex()); }),
          .retry = {REREAD_RETRIES, pace::RTFS_REREAD_RETRY_GAP},
          .giveUp = [](const RetryingRequest::Failure&) { Global::utility().reportError(moduleID, REREAD_FAILED); }});
 }

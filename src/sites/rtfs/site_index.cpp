@@ -1,6 +1,7 @@
 #include "sites/rtfs/site_index.h"
 
 #include "platform/coerce.h"
+#include "platform/look_up.h"
 
 #include <algorithm>
 
@@ -17,8 +18,7 @@ SiteIndex::SiteIndex(const Standings& standings, const QString& mySiteTeamID) : 
 }
 
 std::optional<int> SiteIndex::rtfsToTeamId(const QString& siteTeamID) const {
-    const auto entry = _teams.find(siteTeamID);
-    return entry == _teams.end() ? std::nullopt : std::optional(entry->second);
+    return lookUp(_teams, siteTeamID);
 }
 
 QString SiteIndex::getRtfsTeamId(int teamID) const {
@@ -37,8 +37,7 @@ void SiteIndex::addPlayer(const QString& rtfsID, const QString& conferenceID, co
 }
 
 QString SiteIndex::rtfsToPlayerId(const QString& rtfsID, const QString& conferenceID) const {
-    const auto entry = _players.find({foreignPool(conferenceID), toInt(rtfsID)});
-    return entry == _players.end() ? QString() : entry->second;
+    return lookUp(_players, {foreignPool(conferenceID), toInt(rtfsID)}).value_or(QString());
 }
 
 std::optional<int> SiteIndex::getRtfsPlayerId(const QString& playerID) const {

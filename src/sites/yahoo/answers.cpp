@@ -4,9 +4,11 @@
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
-#include "platform/xml.h"
 #include "server/mode_descriptor.h"
+#include "sites/gateway/protocol.h"
 #include "sites/league_assembly.h"
+#include "sites/site_text.h"
+#include "sites/xml_answer.h"
 
 #include <algorithm>
 #include <array>
@@ -32,16 +34,8 @@ std::vector<XmlNode> select(const XmlNode& from, Path path) {
 }
 
 template <class Entry>
-std::vector<Entry> readAll(const XmlNode& from, Path path, Entry (*read)(const XmlNode&)) {
-    std::vector<Entry> entries;
-    std::ranges::transform(select(from, path), std::back_inserter(entries), read);
-    return entries;
-}
-
-template <class Entry>
 std::optional<std::vector<Entry>> parseAll(const QByteArray& answer, Path path, Entry (*read)(const XmlNode&)) {
-    const std::optional<XmlNode> root = parseXml(answer);
-    return root ? std::optional(readAll(*root, path, read)) : std::nullopt;
+    return readXml(answer, [&](const XmlNode& root) { return readAll(select(root, path), read); });
 }
 
 QString textOf(const XmlNode& node, std::string_view field) {
@@ -53,7 +47,7 @@ bool flagOf(const XmlNode& node, std::string_view field) {
 }
 
 int countOf(const XmlNode& node, std::string_view field) {
-    return std::clamp(toInt(textOf(node, field)), 0, LeagueConfiguration::MAX_COUNT);
+    return toCount(textOf(node, field));
 }
 
 /// The fields that have the same name in Yahoo's answer and in the account's copy.
@@ -84,7 +78,7 @@ TeamEntry readTeam(const XmlNode& node) {
     const XmlNode roster = node.child("roster");
     return {textOf(node, "team_key"), textOf(node, "name"), textOf(node, "division_id"),
             flagOf(node, "is_owned_by_current_login"),
-            readAll(roster ? roster : node, {"players", "player"}, readPlayer)};
+            readAll(select(roster ? roster : node, {"players", "player"}), readPlayer)};
 }
 
 DraftResult readDraftResult(const XmlNode& node) {
@@ -116,10 +110,10 @@ LeagueSettings readSettings(const XmlNode& node) {
             .num_playoff_teams = countOf(node, "num_playoff_teams"),
             .waiver_type = textOf(node, "waiver_type"),
             .max_teams = countOf(node, "max_teams"),
-            .roster_positions = readAll(node, {"roster_positions", "roster_position"}, readRosterPosition),
-            .stat_categories = readAll(node, {"stat_categories", "stats", "stat"}, readCategory),
-            .stat_modifiers = readAll(node, {"stat_modifiers", "stats", "stat"}, readModifier),
-            .divisions = readAll(node, {"divisions", "division"}, readDivision)};
+            .roster_positions = readAll(select(node, {"roster_positions", "roster_position"}), readRosterPosition),
+            .stat_categories = readAll(select(node, {"stat_categories", "stats", "stat"}), readCategory),
+            .stat_modifiers = readAll(select(node, {"stat_modifiers", "stats", "stat"}), readModifier),
+            .divisions = readAll(select(node, {"divisions", "division"}), readDivision)};
 }
 
 ScoreboardTeam readScoreboardTeam(const XmlNode& node) {
@@ -128,16 +122,13 @@ ScoreboardTeam readScoreboardTeam(const XmlNode& node) {
 
 ScoreboardMatchup readMatchup(const XmlNode& node) {
     return {toInt(textOf(node, "week")), textOf(node, "winner_team_key"), flagOf(node, "is_tied"),
-            readAll(node, {"teams", "team"}, readScoreboardTeam)};
+            readAll(select(node, {"teams", "team"}), readScoreboardTeam)};
 }
 
 } // namespace
 
 bool LeagueEntry::renews(const QString& leagueKey) const {
-    QString renewedKey = renew;
-    if (const qsizetype separator = renewedKey.indexOf('_'); separator >= 0)
-        renewedKey.replace(separator, 1, ".l.");
-    return !renew.isEmpty() && renewedKey == leagueKey;
+    return !renew.isEmpty() && replaceFirst(renew, "_", ".l.") == leagueKey;
 }
 
 QString LeagueEntry::accountString() const {
@@ -198,7 +189,7 @@ std::optional<std::vector<ScoreboardMatchup>> parseScoreboard(const QByteArray& 
 }
 
 std::optional<PlayerList> parsePlayerList(const QByteArray& answer) {
-    const std::optional<OrderedJson> json = parseOrderedJson(answer);
+    const std::optional<OrderedJson> json = gateway::decode(answer);
     PlayerList players = json ? gateway::readPlayerFeed(*json, "player_id", "teamabbr") : PlayerList();
     return players.empty() ? std::nullopt : std::optional(std::move(players));
 }

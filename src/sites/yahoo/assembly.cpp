@@ -4,7 +4,9 @@
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
+#include "platform/look_up.h"
 #include "sites/league_assembly.h"
+#include "sites/site_text.h"
 #include "sites/yahoo/loaded_league.h"
 #include "sites/yahoo/positions.h"
 
@@ -13,10 +15,6 @@
 namespace tessellor::yahoo {
 
 namespace {
-
-// What a league gets that claims more playoff teams than it has teams.
-constexpr int FALLBACK_PLAYOFF_TEAMS = 2;
-constexpr int FALLBACK_REGULAR_WEEKS = 16;
 
 /// Fills a mock draft's room with placeholders for those who have yet to join, and puts it into seating order.
 void addDummyTeams(std::vector<TeamEntry>& teams, const QString& leagueKey, int seats) {
@@ -34,24 +32,9 @@ int divisionOf(const TeamEntry& team, const std::vector<Division>& divisions) {
                                                                      : static_cast<int>(division - divisions.begin());
 }
 
-bool isStarting(const RosterEntry& player) {
-    static const QStringList reserves{"bench", "bn", "ir"};
-    return !reserves.contains(player.selected_position, Qt::CaseInsensitive);
-}
-
 bool isBye(const ScoreboardTeam& team) {
-    QString name = team.name;
-    if (const qsizetype gap = name.indexOf("  "); gap >= 0)
-        name.remove(gap, 2);
+    const QString name = replaceFirst(team.name, "  ");
     return name == "Playoff Bye" || name == "Bye";
-}
-
-void storeResult(LeagueConfiguration& league, int week, int teamID, double points, double pointsAgainst) {
-    const double result = points == pointsAgainst ? WeeklyResults::TIE
-                          : points > pointsAgainst ? WeeklyResults::WIN
-                                                   : WeeklyResults::LOSS;
-    league.setWeeklyResultFantasyPoints(week, teamID, points);
-    league.setWeeklyResultWinLoss(week, teamID, result);
 }
 
 } // namespace
@@ -69,12 +52,7 @@ SiteDraftBoard LoadedLeague::assemble(const LeagueAnswers& answers, const Player
     savePlayers(players);
 
     addTeams(answers, settings);
-    if (_league.numPlayoffTeams() > _league.numOfTeams()) {
-        _league.setNumPlayoffTeams(FALLBACK_PLAYOFF_TEAMS);
-        _league.setNumRegSeasonWeeks(FALLBACK_REGULAR_WEEKS);
-        _league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
-    }
-    dealPicks();
+    LeagueAssembly::keepPlayoffsPossible(_league);
 
     applyScoreboard(answers.LeagueScoreboardArray);
     CommonModules::ForceFantasyPointWinCriteria();
@@ -99,11 +77,8 @@ void LoadedLeague::applyRules(const LeagueEntry& entry, const LeagueSettings& se
     _league.setRosterSize(rosterSize);
     _league.setDraftRounds(rosterSize);
 
-    _league.setWaiverRules(
-        {.firstWeek = 1,
-         .lastWeek = _league.numRegSeasonWeeks(),
-         .type = settings.waiver_type == "FR" ? WaiverType::YAHOO_FAAB : WaiverType::OTHER_WAIVER_FCFS,
-         .isOpen = true});
+    LeagueAssembly::openWaivers(_league,
+                                settings.waiver_type == "FR" ? WaiverType::YAHOO_FAAB : WaiverType::OTHER_WAIVER_FCFS);
     LeagueAssembly::openTrades(_league);
     _league.setKeeperRules({});
     _league.setIsDynastyLeague(false);
@@ -129,7 +104,7 @@ void LoadedLeague::addTeams(const LeagueAnswers& answers, const LeagueSettings& 
 
     for (const TeamEntry& team : teams)
         addTeam(team, divisionOf(team, settings.divisions), hasLineups);
-    _league.setMyTeamID(findTeam(answers.MyTeam.team_key).value_or(0));
+    _league.setMyTeamID(lookUp(_teamIDs, answers.MyTeam.team_key).value_or(0));
 
     if (_isMockDraft) {
         for (const TeamEntry& team : answers.teamPlayers)
@@ -143,7 +118,8 @@ void LoadedLeague::addTeam(const TeamEntry& entry, int divisionID, bool hasLineu
     for (const RosterEntry& player : entry.players) {
         const QString playerID = leaguePlayerID(player.player_id, player.display_position, player.editorial_team_abbr);
         _league.setLineup(teamID, static_cast<int>(team.roster.size()),
-                          {.playerID = playerID, .isStarter = hasLineup && isStarting(player)});
+                          {.playerID = playerID,
+                           .isStarter = hasLineup && !LeagueAssembly::isReservePlace(player.selected_position)});
         team.roster.push_back({.playerID = playerID});
         _rosterPlayerIDs.insert(playerID);
     }
@@ -166,11 +142,10 @@ void LoadedLeague::applyScoreboard(const std::vector<ScoreboardMatchup>& scorebo
         const std::optional<int> homeID = findTeam(home);
         if (!awayID || !homeID)
             continue;
-        games.emplace_back(Matchup{.homeTeam = *homeID, .awayTeam = *awayID});
-        if (game.isPlayed()) {
-            storeResult(_league, game.week, *awayID, away.team_points_total, home.team_points_total);
-            storeResult(_league, game.week, *homeID, home.team_points_total, away.team_points_total);
-        }
+        const Matchup matchup{.homeTeam = *homeID, .awayTeam = *awayID};
+        games.emplace_back(matchup);
+        if (game.isPlayed())
+            LeagueAssembly::storeGame(_league, game.week, matchup, home.team_points_total, away.team_points_total);
     }
 
     for (const auto& [week, games] : gamesByWeek) {
@@ -179,14 +154,9 @@ void LoadedLeague::applyScoreboard(const std::vector<ScoreboardMatchup>& scorebo
     }
 }
 
-std::optional<int> LoadedLeague::findTeam(const QString& key) const {
-    const auto team = _teamIDs.find(key);
-    return team == _teamIDs.end() ? std::nullopt : std::optional(*team);
-}
-
 std::optional<int> LoadedLeague::findTeam(const ScoreboardTeam& team) const {
     if (!team.team_key.isEmpty())
-        return findTeam(team.team_key);
+        return lookUp(_teamIDs, team.team_key);
     const Team* named = _league.getTeamByName(Global::removeSpcialCharacters(team.name));
     return named ? std::optional(named->teamID) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sites/draft_assembly.h"
 #include "sites/site_client.h"
 #include "sites/yahoo/answers.h"
 #include "sites/yahoo/scoring.h"
@@ -43,28 +44,24 @@ private:
     void addTeams(const LeagueAnswers& answers, const LeagueSettings& settings);
     void addTeam(const TeamEntry& entry, int divisionID, bool hasLineup);
     void applyScoreboard(const std::vector<ScoreboardMatchup>& scoreboard);
-    std::optional<int> findTeam(const QString& key) const;
     std::optional<int> findTeam(const ScoreboardTeam& team) const;
 
     // players.cpp
     static QString leaguePlayerID(const QString& yahooID, const QString& position, const QString& nflTeam);
-    QString positionInLeague(const gateway::FeedPlayer& row) const;
 
     // draft.cpp
     SiteDraftBoard applyDraft(const std::vector<DraftResult>& results);
-    void applyPicks(const std::vector<DraftResult>& results);
-    void dealPicks();
-    std::optional<PlayerOnTeam> draftedPlayer(const DraftResult& result, int pick) const;
+    void applyPicks(const SiteDraftBoard& board);
+    SiteDraftBoard listedPicks(const std::vector<DraftResult>& results);
 
     LeagueConfiguration& _league;
     bool _isMockDraft;
     ScoringByType _scoringRulePoints;
-    QHash<QString, int> _teamIDs; ///< By team key.
+    std::map<QString, int> _teamIDs;        ///< By team key.
     QHash<QString, QString> _mockTeamNames; ///< By team key.
     QSet<QString> _rosterPlayerIDs;
     QHash<QString, QString> _defenseIDs; ///< By Yahoo's ID.
-    /// By pick, the team that held the drafted player at the full load.
-    std::map<int, int> _draftedPlayersFoundOnRosters;
+    DraftAssembly::DraftedOnRosters _draftedPlayersFoundOnRosters;
 };
 
 } // namespace tessellor::yahoo

@@ -3,6 +3,7 @@
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
 #include "league/sport/team_codes.h"
+#include "sites/league_assembly.h"
 #include "sites/yahoo/loaded_league.h"
 #include "sites/yahoo/positions.h"
 
@@ -39,27 +40,11 @@ QString LoadedLeague::leaguePlayerID(const QString& yahooID, const QString& posi
     return statsID == 0 ? yahooID : QString::number(statsID);
 }
 
-/// A defender whose own position the league lacks plays at the wider one that it has.
-QString LoadedLeague::positionInLeague(const gateway::FeedPlayer& row) const {
-    static const std::map<QString, QStringList> widerPositions{
-        {"CB", {"DB"}}, {"S", {"DB"}}, {"DE", {"DL"}}, {"DT", {"DL"}}, {"NT", {"DL", "DT"}}, {"DL", {"DT"}},
-    };
-    QString position = mainPosition(row);
-    const auto wider = widerPositions.find(position);
-    if (wider != widerPositions.end() && _league.getPositionID(position) < 0) {
-        for (const QString& candidate : wider->second) {
-            if (_league.getPositionID(candidate) >= 0)
-                return candidate;
-        }
-    }
-    return position;
-}
-
 void LoadedLeague::savePlayers(const PlayerList& players) {
     const bool locksAtKickOff = _league.waiverRules().type != WaiverType::YAHOO_FAAB;
     for (const gateway::FeedPlayer& row : players) {
-        const QString position = positionInLeague(row);
-        int positionID = _league.getPositionID(position);
+        const QString position = mainPosition(row);
+        int positionID = LeagueAssembly::positionFor(_league, position);
         if (positionID < 0 && _rosterPlayerIDs.contains(row.id))
             positionID = addPosition(_league, position, _scoringRulePoints).value_or(-1);
         if (positionID < 0)

@@ -1,6 +1,7 @@
 #include "sites/yahoo/positions.h"
 
 #include "league/setup/league_configuration.h"
+#include "sites/league_assembly.h"
 #include "sites/scoring_vector.h"
 
 #include <QStringList>
@@ -14,16 +15,11 @@ namespace {
 
 constexpr auto ANY_DEFENDER = "D";
 
-std::optional<QString> typeOf(const QString& name) {
-    static const QStringList offensive{"QB", "RB", "WR", "TE", "K", "P"};
-    static const QStringList defensive{"DL", "DE", "DT", "LB", "S", "CB", "DB"};
-    if (offensive.contains(name))
-        return PositionType::OFFENSIVE_PLAYER;
-    if (defensive.contains(name))
-        return PositionType::DEFENSIVE_PLAYER;
+std::optional<int> basePosition(const QString& name) {
+    static const QStringList standard{"QB", "RB", "WR", "TE", "K", "P", "DL", "DE", "DT", "LB", "S", "CB", "DB"};
     if (name == TEAM_DEFENSE)
-        return PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
-    return std::nullopt;
+        return StandardPosition::DEF_ST;
+    return standard.contains(name) ? StandardPosition::forName(name) : std::nullopt;
 }
 
 /// Spells out the names of a league's starting places as positions. "DL" and "DB" are positions of their own only where
@@ -31,7 +27,9 @@ std::optional<QString> typeOf(const QString& name) {
 class PlaceNames {
 public:
     explicit PlaceNames(const std::vector<RosterPosition>& places) {
-        const auto has = [&](const char* name) { return std::ranges::count(places, name, &RosterPosition::position) > 0; };
+        const auto has = [&](const char* name) {
+            return std::ranges::count(places, name, &RosterPosition::position) > 0;
+        };
         if (has("DE") || (has(ANY_DEFENDER) && !has("DL")))
             _meanings["DL"] = QStringList{"DE", "DT"};
         if (has("CB") || (has(ANY_DEFENDER) && !has("DB")))
@@ -55,12 +53,11 @@ private:
 } // namespace
 
 std::optional<int> addPosition(LeagueConfiguration& league, const QString& name, const ScoringByType& scoring) {
-    const std::optional<QString> type = typeOf(name);
-    if (!type)
+    const std::optional<int> base = basePosition(name);
+    if (!base)
         return std::nullopt;
-    const int positionID = league.addPosition({name, *type});
-    league.setBaseProviderPosId(positionID, StandardPosition::forName(name).value_or(StandardPosition::DEF_ST));
-    if (const auto points = scoring.find(*type); points != scoring.end())
+    const int positionID = LeagueAssembly::addPosition(league, name, base);
+    if (const auto points = scoring.find(league.getPositionType(positionID)); points != scoring.end())
         ScoringVector::write(league, positionID, points->second);
     return positionID;
 }

@@ -4,6 +4,7 @@
 #include "platform/encoding.h"
 #include "platform/http.h"
 #include "platform/settings.h"
+#include "sites/site_text.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -12,7 +13,6 @@ namespace tessellor::yahoo {
 
 namespace {
 
-constexpr auto MASK = "XXXXX";
 constexpr auto COMPLETION_PAGE = "yahoofantasyresponse.php";
 /// The title reads: the secret, "&", a label of this length, the token.
 constexpr int TITLE_LABEL_LENGTH = 6;
@@ -57,15 +57,8 @@ bool isTokenRefused(const HttpResponse& response) {
 
 QString withoutOAuth(QString text, const YahooOAuth& values) {
     static const QRegularExpression namedValue(R"((oauth_(?:verifier|token|token_secret|signature)="?)[^&"<\s]+)");
-    text.replace(namedValue, QString("\\1") + MASK);
-    for (const QString& value : {values.secretToken, values.authToken, values.authVerifier}) {
-        if (value.isEmpty())
-            continue;
-        for (const QString& form :
-             {value, lightlyPercentEncoded(value), percentEncoded(value), QUrl::fromPercentEncoding(value.toUtf8())})
-            text.replace(form, MASK);
-    }
-    return text;
+    text.replace(namedValue, QString("\\1") + SECRET_MASK);
+    return masked(text, {values.secretToken, values.authToken, values.authVerifier});
 }
 
 std::optional<YahooOAuth> readCompletionPage(const QUrl& address, const QString& title) {

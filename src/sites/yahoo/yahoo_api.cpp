@@ -7,6 +7,7 @@
 #include "platform/xml.h"
 #include "server/account_profile.h"
 #include "sites/account_string.h"
+#include "sites/league_assembly.h"
 #include "sites/yahoo/authentication.h"
 #include "sites/yahoo/relay.h"
 
@@ -104,17 +105,11 @@ void YahooAPI::clear() {
 template <class Parse, class Handler>
 void YahooAPI::fetch(Channel& channel, const char* label, std::function<QString()> address, Parse parse,
                      Handler handler) {
-    const auto read = [parse, handler](const QByteArray& bytes) {
-        auto answer = parse(bytes);
-        if (answer)
-            handler(std::move(*answer));
-        return answer.has_value();
-    };
     channel.awaitsSignIn = false;
     // The retries are counted across all channels, so `handleIOError` makes them and the policy allows none.
     channel.request.send(
         {.request = [address = std::move(address)] { return HttpRequest{.url = address()}; },
-         .read = read,
+         .read = parsedWith(parse, handler),
          .retry = {},
          .giveUp = [this, &channel, label](const auto& failure) { giveUp(channel, label, failure); },
          .intercept = [this, &channel](const auto& failure) { return handleIOError(channel, failure); }});
@@ -334,8 +329,8 @@ void YahooAPI::storeSlot() {
     const LeaguePtr slot = AccountProfile::selectedLeague();
     if (!slot)
         return;
-    slot->name =
-        (_isMockDraft ? "Mock Draft Room" : league().leagueName()) + ':' + league().getTeam(league().myTeamID())->name;
+    slot->name = (_isMockDraft ? LeagueAssembly::MOCK_ROOM_NAME : league().leagueName()) + ':' +
+                 league().getTeam(league().myTeamID())->name;
     AccountProfile::storeLeague(*slot);
 }
 

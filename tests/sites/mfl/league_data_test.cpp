@@ -274,6 +274,17 @@ TEST_F(MflLeagueData, EachRosterGetsItsOwnCopyOfAPlayer) {
     EXPECT_EQ(roster(2) + roster(3), QStringList({"101_oos_01_0", "101_oos_01_1"}));
 }
 
+TEST_F(MflLeagueData, TwoTeamsThatDraftOnePlayerLiveGetACopyEach) {
+    settle("rostersPerPlayer='2'");
+    DraftReader reader(league, players, units);
+    reader.load(draft(R"(<u unit="LEAGUE"><p franchise="0001"/><p franchise="0002"/></u>)"));
+
+    const SiteDraftBoard board = reader.reread(
+        draft(R"(<u unit="LEAGUE"><p franchise="0001" player="1"/><p franchise="0002" player="1"/></u>)"));
+    EXPECT_EQ(board.at(1).player.value().playerID, "101_inst_1");
+    EXPECT_EQ(board.at(2).player.value().playerID, "101");
+}
+
 TEST_F(MflLeagueData, TheBoardFollowsTradedPlayersAndCountsEveryPick) {
     settle("");
     applyRosters(league, {{"0004", {"1"}}}, players, units);
