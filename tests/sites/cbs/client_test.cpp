@@ -222,7 +222,7 @@ TEST_F(CbsClient, StoresTheSessionInTheSlotThatItWasFor) {
 
 TEST_F(CbsClient, ListsALeaguesTeamsForTheLinkForm) {
     const QString before = slot->accountNum;
-    client.setUserLeagueID(CbsStandIn::LEAGUE_ID);
+    client.setUserLeagueID(CbsStandIn::SEASON_LEAGUE_ID);
     client.loadTeam();
     siteClients.cancelAll();
     settle();
@@ -236,7 +236,7 @@ TEST_F(CbsClient, ListsALeaguesTeamsForTheLinkForm) {
 
     forget();
     platform.router.script({.matching = "r=ldata", .times = ALWAYS});
-    EXPECT_EQ(checkTeams(CbsStandIn::LEAGUE_ID), CBSSS::TeamList::Failed);
+    EXPECT_EQ(checkTeams(CbsStandIn::SEASON_LEAGUE_ID), CBSSS::TeamList::Failed);
     EXPECT_EQ(sent("r=ldata"), 17);
     EXPECT_TRUE(client.checkCompleted() && !client.passedCheck());
 }

@@ -69,7 +69,7 @@ TEST_F(EspnClient, AnExpiredSessionCostsOneSignInAndOneRepeat) {
 
 TEST_F(EspnClient, AsksUntilThePasswordWorksAndThenRemembersIt) {
     const QString good = slotField(Field::CREDENTIALS);
-    slot->accountNum = QString(EspnStandIn::LEAGUE_ID) + "::" + Global::encodeCredentials("demo", "stale");
+    slot->accountNum = QString(EspnStandIn::SEASON_LEAGUE_ID) + "::" + Global::encodeCredentials("demo", "stale");
     startOpening(slot);
     awaitForm(1);
     authentication.loginESPN("demo", "typo", slot->leagueId);
@@ -162,7 +162,8 @@ TEST_F(EspnClient, EveryFailureEndsInOneErrorAndAStoppedLoad) {
         settle();
         EXPECT_EQ(utility.messageIDs, QStringList(each.warnings, "ESPNAPI-004") << "ESPNAPI-" + each.error);
         EXPECT_EQ(sent(each.request), each.tries);
-        for (const QString& secret : {AccountProfile::signIns().espnSessionID, AccountProfile::signIns().espnCredentials})
+        for (const QString& secret :
+             {AccountProfile::signIns().espnSessionID, AccountProfile::signIns().espnCredentials})
             EXPECT_FALSE(everythingDisclosed().contains(secret));
     }
 }

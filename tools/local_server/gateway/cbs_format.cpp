@@ -73,18 +73,10 @@ OrderedJson scoringSystem() {
 
 /// The site has no flex slot as such: a position's maximum exceeds its minimum.
 OrderedJson starterLimits(const SampleLeague& league) {
-    std::map<std::string, std::pair<int, int>> limits;
-    for (const SampleSlot& slot : league.lineupSlots) {
-        for (const SamplePosition position : slot.positions) {
-            auto& [minimum, maximum] = limits[positionCode(position)];
-            minimum += slot.isFlex() ? 0 : 1;
-            ++maximum;
-        }
-    }
     OrderedJson positions;
-    for (const auto& [code, limit] : limits) {
-        positions[code] =
-            listOf({{"active_min", std::to_string(limit.first)}, {"active_max", std::to_string(limit.second)}});
+    for (const auto& [position, range] : league.starterRanges()) {
+        positions[positionCode(position)] =
+            listOf({{"active_min", std::to_string(range.fewest)}, {"active_max", std::to_string(range.most)}});
     }
     return positions;
 }

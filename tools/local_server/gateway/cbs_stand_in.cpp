@@ -19,26 +19,19 @@ OrderedJson noAccess() {
     return Gateway::error("Invalid League Access");
 }
 
-QString slotName(const SampleLeague& league) {
-    return league.name + ':' + league.teams[league.myTeam].name;
-}
-
 } // namespace
 
 CbsStandIn::CbsStandIn(const SiteContext& context, Gateway& gateway)
-    : _world(context.world),
+    : LeagueSite(context.world, SEASON_LEAGUE_ID, DRAFT_LEAGUE_ID),
       _gateway(gateway),
-      _league(_world.league()),
-      _draft(_world.draft()),
-      _room(_world.season(),
-            {.league = {.week = _world.week(), .rosterSize = ROOM_ROUNDS, .myTeam = 3}, .picksMade = 0}) {
+      _room(season(), {.league = {.week = world().week(), .rosterSize = ROOM_ROUNDS, .myTeam = 3}, .picksMade = 0}) {
     const auto leagueData = [this](const Request& request) {
-        const SampleLeague* league = requestedLeague(request);
-        return league ? cbs::leagueAnswer(_world.season(), *league) : noAccess();
+        const SampleLeague* league = visitLeague(request.query("l").value_or(""));
+        return league ? cbs::leagueAnswer(season(), *league) : noAccess();
     };
     const auto drafts = [this](const Request& request) {
-        const SampleLeague* league = requestedLeague(request);
-        return league ? OrderedJson{{"drafts", cbs::draft(_world.season(), *league)}} : noAccess();
+        const SampleLeague* league = visitLeague(request.query("l").value_or(""));
+        return league ? OrderedJson{{"drafts", cbs::draft(season(), *league)}} : noAccess();
     };
     const auto rooms = [](const Request&) {
         OrderedJson answer;
@@ -60,19 +53,18 @@ CbsStandIn::CbsStandIn(const SiteContext& context, Gateway& gateway)
                                    {"mockdraftteams", {"s", "l", "r", "a"}, roomTeams},
                                    {"mockdrafts", {"s", "l", "r", "a"}, roomDrafts},
                                });
-    _gateway.addPlayerFeed("cbs", [this] { return cbs::players(_world.season()); });
+    _gateway.addPlayerFeed("cbs", [this] { return cbs::players(season()); });
 }
 
 SiteOffer CbsStandIn::offer() const {
-    return {.sampleSlots = {{SiteCode::CBS, slotName(_league), accountString(LEAGUE_ID)},
-                            {SiteCode::CBS, slotName(_draft.league()), accountString(DRAFT_LEAGUE_ID)}},
+    return {.sampleSlots = {sampleSlot(SiteCode::CBS, SEASON_LEAGUE_ID, accountString(SEASON_LEAGUE_ID)),
+                            sampleSlot(SiteCode::CBS, DRAFT_LEAGUE_ID, accountString(DRAFT_LEAGUE_ID))},
             .accountSetup = {{"cbsCredentials", credentials()}},
-            .signIns = {{"CBS", USER, PASSWORD, QString(LEAGUE_ID) + " or " + DRAFT_LEAGUE_ID}}};
+            .signIns = {{"CBS", USER, PASSWORD, QString(SEASON_LEAGUE_ID) + " or " + DRAFT_LEAGUE_ID}}};
 }
 
 QString CbsStandIn::accountString(const QString& leagueID) const {
-    const SampleLeague& league = leagueID == DRAFT_LEAGUE_ID ? _draft.league() : _league;
-    return QStringList{leagueID, cbs::teamNumber(league.myTeam), "", credentials()}.join(':');
+    return QStringList{leagueID, cbs::teamNumber(leagueWithID(leagueID).myTeam), "", credentials()}.join(':');
 }
 
 OrderedJson CbsStandIn::signIn(const Request& request) {
@@ -81,19 +73,10 @@ OrderedJson CbsStandIn::signIn(const Request& request) {
     return {{"session", _gateway.openSession(SCRIPT)}};
 }
 
-const SampleLeague* CbsStandIn::requestedLeague(const Request& request) {
-    if (request.query("l") == LEAGUE_ID)
-        return &_league;
-    if (request.query("l") != DRAFT_LEAGUE_ID)
-        return nullptr;
-    _draft.advanceTo(_world.now());
-    return &_draft.league();
-}
-
 OrderedJson CbsStandIn::roomDraft() {
     if (!_isRoomWaiting)
-        _room.advanceTo(_world.now());
-    OrderedJson drafts = cbs::draft(_world.season(), _room.league());
+        _room.advanceTo(world().now());
+    OrderedJson drafts = cbs::draft(season(), _room.league());
     drafts["isdraftstarted"] = !_isRoomWaiting;
     if (_isRoomWaiting)
         drafts["mockdraftteams"] = cbs::roomSeats(_room.league());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "local_server/gateway/gateway.h"
+#include "local_server/league_site.h"
 #include "local_server/sample/draft.h"
-#include "local_server/sample/league.h"
 
 #include <QString>
 
@@ -10,11 +10,11 @@ namespace tessellor::local {
 
 /// Plays CBS behind the gateway: one user, who has a team in the sample league, in the drafting league and in a
 /// mock-draft room.
-class CbsStandIn : public SiteStandIn {
+class CbsStandIn final : public LeagueSite {
 public:
     static constexpr auto USER = "demo";
     static constexpr auto PASSWORD = "fieldgoal";
-    static constexpr auto LEAGUE_ID = "sample";
+    static constexpr auto SEASON_LEAGUE_ID = "sample";
     static constexpr auto DRAFT_LEAGUE_ID = "draftnight";
     static constexpr auto ROOM_ID = "mockdraft7";
 
@@ -22,8 +22,6 @@ public:
 
     SiteOffer offer() const override;
 
-    SampleLeague& league() { return _league; }
-    SampleDraft& draft() { return _draft; }
     SampleDraft& room() { return _room; }
     /// While a room waits, it lists its seats with every answer and nobody picks. It starts out drafting.
     void setRoomWaiting(bool isWaiting) { _isRoomWaiting = isWaiting; }
@@ -33,14 +31,9 @@ public:
 
 private:
     OrderedJson signIn(const Request& request);
-    /// Null for an ID that the user has no league of.
-    const SampleLeague* requestedLeague(const Request& request);
     OrderedJson roomDraft();
 
-    const SampleWorld& _world;
     Gateway& _gateway;
-    SampleLeague _league;
-    SampleDraft _draft;
     SampleDraft _room;
     bool _isRoomWaiting = false;
 };

@@ -25,16 +25,8 @@ OrderedJson noAccess() {
     return {{"error", "You are not a member of this league"}, {"retry", false}};
 }
 
-QString myTeamName(const SampleLeague& league) {
-    return league.teams[league.myTeam].name;
-}
-
 OrderedJson listEntry(const QString& leagueID, const SampleLeague& league) {
-    return {{"leagueId", leagueID}, {"league", league.name}, {"team", myTeamName(league)}};
-}
-
-SampleAccountSlot sampleSlot(const QString& leagueID, const SampleLeague& league) {
-    return {SiteCode::ESPN, league.name + ':' + myTeamName(league), EspnStandIn::accountString(leagueID)};
+    return {{"leagueId", leagueID}, {"league", league.name}, {"team", league.teams[league.myTeam].name}};
 }
 
 std::function<OrderedJson(const Request&)> inRoom(std::function<OrderedJson()> answer) {
@@ -46,20 +38,18 @@ std::function<OrderedJson(const Request&)> inRoom(std::function<OrderedJson()> a
 } // namespace
 
 EspnStandIn::EspnStandIn(const SiteContext& context, Gateway& gateway)
-    : _world(context.world),
+    : LeagueSite(context.world, SEASON_LEAGUE_ID, DRAFT_LEAGUE_ID),
       _gateway(gateway),
-      _league(_world.league()),
-      _draft(_world.draft()),
-      _room(_world.season(),
-            {.league = {.week = _world.week(), .rosterSize = ROOM_ROUNDS, .myTeam = 5}, .picksMade = 1}) {
+      _room(season(), {.league = {.week = world().week(), .rosterSize = ROOM_ROUNDS, .myTeam = 5}, .picksMade = 1}) {
     std::vector<Gateway::Operation> operations = leagueOperations();
     std::ranges::move(roomOperations(), std::back_inserter(operations));
     _gateway.addScript(SCRIPT, std::move(operations));
-    _gateway.addPlayerFeed("espn", [this] { return espn::players(_world.season()); });
+    _gateway.addPlayerFeed("espn", [this] { return espn::players(season()); });
 }
 
 SiteOffer EspnStandIn::offer() const {
-    return {.sampleSlots = {sampleSlot(LEAGUE_ID, _league), sampleSlot(DRAFT_LEAGUE_ID, _draft.league())},
+    return {.sampleSlots = {sampleSlot(SiteCode::ESPN, SEASON_LEAGUE_ID, accountString(SEASON_LEAGUE_ID)),
+                            sampleSlot(SiteCode::ESPN, DRAFT_LEAGUE_ID, accountString(DRAFT_LEAGUE_ID))},
             .accountSetup = {{"espnCredentials", credentials()}},
             .signIns = {{"ESPN", USER, PASSWORD, "listed after sign-in"}}};
 }
@@ -74,12 +64,12 @@ QString EspnStandIn::roomAccountString() const {
 
 std::vector<Gateway::Operation> EspnStandIn::leagueOperations() {
     const auto leagueData = [this](const Request& request) {
-        const SampleLeague* league = requestedLeague(request);
-        return league ? espn::leagueAnswer(_world.season(), *league) : noAccess();
+        const SampleLeague* league = visitLeague(request.query("l").value_or(""));
+        return league ? espn::leagueAnswer(season(), *league) : noAccess();
     };
     const auto board = [this](const Request& request) {
-        const SampleLeague* league = requestedLeague(request);
-        return league ? OrderedJson{{"draft", espn::draft(_world.season(), *league)}} : noAccess();
+        const SampleLeague* league = visitLeague(request.query("l").value_or(""));
+        return league ? OrderedJson{{"draft", espn::draft(season(), *league)}} : noAccess();
     };
     return {{"llist", {"r", "c", "a"}, std::bind_front(&EspnStandIn::signIn, this)},
             {"ldata", {"s", "l", "c", "r", "y", "a"}, leagueData},
@@ -90,7 +80,7 @@ std::vector<Gateway::Operation> EspnStandIn::roomOperations() {
     const auto lobby = [this](const Request&) {
         OrderedJson answer;
         answer["mockleagueList"].push_back({{"leagueId", ROOM_ID}, {"name", "Standard, 12 teams"}});
-        answer["processingTime"]["lastupdated"] = QString::number(_world.now() / LOBBY_UPDATE_MILLIS);
+        answer["processingTime"]["lastupdated"] = QString::number(world().now() / LOBBY_UPDATE_MILLIS);
         return answer;
     };
     const auto teams = [this] {
@@ -101,8 +91,8 @@ std::vector<Gateway::Operation> EspnStandIn::roomOperations() {
         return OrderedJson{{"mockdrafttoken", ROOM_TOKEN}, {"mockdraftteamlist", espn::roomTeamText(_room.league())}};
     };
     const auto board = [this] {
-        _room.advanceTo(_world.now());
-        return OrderedJson{{"draft", espn::roomDraft(_world.season(), _room.league())}};
+        _room.advanceTo(world().now());
+        return OrderedJson{{"draft", espn::roomDraft(season(), _room.league())}};
     };
     const QStringList seat{"s", "l", "t", "c", "r", "a"};
     return {{"mockdraftleagues", {"s", "c", "r", "a"}, lobby},
@@ -116,17 +106,8 @@ OrderedJson EspnStandIn::signIn(const Request& request) {
     if (request.query("c") != credentials())
         return Gateway::error("Invalid Username and/or Password");
     return {{"session", _gateway.openSession(SCRIPT)},
-            {"leagueList",
-             OrderedJson::array({listEntry(LEAGUE_ID, _league), listEntry(DRAFT_LEAGUE_ID, _draft.league())})}};
-}
-
-const SampleLeague* EspnStandIn::requestedLeague(const Request& request) {
-    if (request.query("l") == LEAGUE_ID)
-        return &_league;
-    if (request.query("l") != DRAFT_LEAGUE_ID)
-        return nullptr;
-    _draft.advanceTo(_world.now());
-    return &_draft.league();
+            {"leagueList", OrderedJson::array(
+                               {listEntry(SEASON_LEAGUE_ID, league()), listEntry(DRAFT_LEAGUE_ID, draft().league())})}};
 }
 
 } // namespace tessellor::local

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "local_server/gateway/gateway.h"
+#include "local_server/league_site.h"
 #include "local_server/sample/draft.h"
-#include "local_server/sample/league.h"
 
 #include <QString>
 
@@ -10,11 +10,11 @@ namespace tessellor::local {
 
 /// Plays ESPN behind the gateway: one user, who has a team in the sample league, in the drafting league and in a
 /// mock-draft room.
-class EspnStandIn : public SiteStandIn {
+class EspnStandIn final : public LeagueSite {
 public:
     static constexpr auto USER = "demo";
     static constexpr auto PASSWORD = "two-point";
-    static constexpr auto LEAGUE_ID = "20001";
+    static constexpr auto SEASON_LEAGUE_ID = "20001";
     static constexpr auto DRAFT_LEAGUE_ID = "20002";
     static constexpr auto ROOM_ID = "20007";
     static constexpr auto ROOM_TOKEN = "room-token";
@@ -23,8 +23,6 @@ public:
 
     SiteOffer offer() const override;
 
-    SampleLeague& league() { return _league; }
-    SampleDraft& draft() { return _draft; }
     SampleDraft& room() { return _room; }
 
     /// Those of slots which have not signed in yet.
@@ -35,13 +33,8 @@ private:
     std::vector<Gateway::Operation> leagueOperations();
     std::vector<Gateway::Operation> roomOperations();
     OrderedJson signIn(const Request& request);
-    /// Null for an ID that the user has no league of.
-    const SampleLeague* requestedLeague(const Request& request);
 
-    const SampleWorld& _world;
     Gateway& _gateway;
-    SampleLeague _league;
-    SampleDraft _draft;
     SampleDraft _room;
 };
 

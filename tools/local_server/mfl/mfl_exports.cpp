@@ -34,15 +34,8 @@ QString teamCode(const SampleProTeam& team) {
 
 /// The site knows no flex slots, only the fewest and the most starters of each position.
 void writeStarters(XmlWriter& xml, const SampleLeague& league) {
-    std::map<SamplePosition, std::pair<int, int>> limits;
-    for (const SampleSlot& slot : league.lineupSlots) {
-        for (const SamplePosition position : slot.positions) {
-            limits[position].first += slot.isFlex() ? 0 : 1;
-            limits[position].second += 1;
-        }
-    }
     xml.open("starters", {{"count", double(league.lineupSlots.size())}, {"idp_starters", QString()}});
-    for (const auto& [position, limit] : limits) {
+    for (const auto& [position, limit] : league.starterRanges()) {
         const auto [fewest, most] = limit;
         const QString text = QString::number(fewest) + (most > fewest ? '-' + QString::number(most) : QString());
         xml.add("position", {{"name", positionName(position)}, {"limit", text}});

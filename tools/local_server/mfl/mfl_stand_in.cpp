@@ -27,29 +27,22 @@ Answer outcome(bool isDone, const QString& refusalText) {
     return isDone ? Answer::xml(MflExport::success()) : refusal(refusalText);
 }
 
-/// For a request that the app should never make.
-Answer badRequest() {
-    return Answer::error(400, "A key is missing, or has a value that the site does not know");
-}
-
-SampleAccountSlot slotFor(const QString& leagueID, const SampleLeague& league, const QString& credentials) {
-    const QStringList fields{QString::number(YEAR) + '-' + leagueID, MflExport::franchiseID(league.myTeam),
-                             credentials};
-    return {SiteCode::MFL, league.name + ':' + league.teams[league.myTeam].name, fields.join(':')};
-}
-
 } // namespace
 
 MflStandIn::MflStandIn(const SiteContext& context)
-    : _world(context.world), _address(context.address + ROOT), _league(_world.league()), _draft(_world.draft()) {
+    : LeagueSite(context.world, SEASON_LEAGUE_ID, DRAFT_LEAGUE_ID), _address(context.address + ROOT) {
     context.router.mount(QString(ROOT) + '/', [this](const Request& request) { return handle(request); });
 }
 
 SiteOffer MflStandIn::offer() const {
     const QString credentials = Global::encodeCredentials(USER, PASSWORD);
+    const auto slotFor = [&](const QString& leagueID) {
+        const QString franchise = MflExport::franchiseID(leagueWithID(leagueID).myTeam);
+        return sampleSlot(SiteCode::MFL, leagueID,
+                          QStringList{QString::number(YEAR) + '-' + leagueID, franchise, credentials}.join(':'));
+    };
     return {.settings = {{"mfl/address", _address}, {"mfl/domain", QUrl(_address).host()}},
-            .sampleSlots = {slotFor(SEASON_LEAGUE_ID, _league, credentials),
-                            slotFor(DRAFT_LEAGUE_ID, _draft.league(), credentials)},
+            .sampleSlots = {slotFor(SEASON_LEAGUE_ID), slotFor(DRAFT_LEAGUE_ID)},
             .accountSetup = {{"mflCredentials", credentials}},
             .signIns = {{LeagueProvider::MY_FANTASY_LEAGUE, USER, PASSWORD,
                          QString(SEASON_LEAGUE_ID) + " (in season), " + DRAFT_LEAGUE_ID + " (drafting)"}}};
@@ -67,11 +60,11 @@ Answer MflStandIn::handle(const Request& request) {
     const std::optional<QString> leagueID = request.query("L");
     if (!leagueID)
         return badRequest();
-    SampleLeague* league = findLeague(*leagueID);
+    SampleLeague* league = visitLeague(*leagueID);
     if (league && year == YEAR)
         return script == "export" ? exportData(request, *leagueID, *league) : importData(request, *leagueID, *league);
     if (league && year == YEAR - 1 && script == "export" && request.query("TYPE") == "draftResults")
-        return Answer::xml(MflExport::draftResults(_world.season(), _world.league()));
+        return Answer::xml(MflExport::draftResults(season(), world().league()));
     return refusal("Invalid league ID " + *leagueID);
 }
 
@@ -91,7 +84,6 @@ Answer MflStandIn::login(const Request& request) {
 }
 
 Answer MflStandIn::exportData(const Request& request, const QString& leagueID, const SampleLeague& league) const {
-    const SampleSeason& season = _world.season();
     const auto homePage = [&](int year) { return _address + '/' + QString::number(year) + "/home/" + leagueID; };
     const QString type = request.query("TYPE").value_or("");
     const std::optional<QString> weekText = request.query("W");
@@ -100,21 +92,21 @@ Answer MflStandIn::exportData(const Request& request, const QString& leagueID, c
     if (type == "league")
         return Answer::xml(MflExport::league(league, {{YEAR - 1, homePage(YEAR - 1)}, {YEAR, homePage(YEAR)}}));
     if (type == "freeAgents")
-        return Answer::xml(MflExport::freeAgents(season, league));
+        return Answer::xml(MflExport::freeAgents(season(), league));
     if (type == "playoffBrackets")
         return Answer::xml(MflExport::playoffBrackets(league));
     if (type == "players" && request.query("DETAILS") == "1")
-        return Answer::xml(MflExport::players(season));
+        return Answer::xml(MflExport::players(season()));
     if (type == "nflSchedule" && week >= 1 && week <= SampleSeason::WEEKS)
-        return Answer::xml(MflExport::nflSchedule(season, week, _world.now()));
+        return Answer::xml(MflExport::nflSchedule(season(), week, world().now()));
     if (type == "weeklyResults" && weekText == "YTD")
-        return Answer::xml(MflExport::allWeeklyResults(season, league));
+        return Answer::xml(MflExport::allWeeklyResults(season(), league));
     if (type == "weeklyResults" && weekText)
-        return Answer::xml(MflExport::weeklyResults(season, league, week));
+        return Answer::xml(MflExport::weeklyResults(season(), league, week));
     if (type == "rosters")
-        return Answer::xml(MflExport::rosters(season, league));
+        return Answer::xml(MflExport::rosters(season(), league));
     if (type == "draftResults")
-        return Answer::xml(MflExport::draftResults(season, league));
+        return Answer::xml(MflExport::draftResults(season(), league));
     if (type == "rules")
         return Answer::xml(MflExport::rules());
     return badRequest();
@@ -141,7 +133,7 @@ Answer MflStandIn::setLineup(const Request& request, SampleLeague& league) const
         return refusal("Lineups for week " + *week + " cannot be changed");
 
     const auto starters = findPlayers(*ids);
-    return outcome(starters && league.setStarters(_world.season(), league.myTeam, *starters),
+    return outcome(starters && league.setStarters(season(), league.myTeam, *starters),
                    "That is not a valid starting lineup");
 }
 
@@ -184,20 +176,11 @@ Answer MflStandIn::proposeTrade(const Request& request, const SampleLeague& leag
     return Answer::xml(MflExport::success());
 }
 
-/// The draft goes on whenever somebody looks at it.
-SampleLeague* MflStandIn::findLeague(const QString& leagueID) {
-    if (leagueID == DRAFT_LEAGUE_ID) {
-        _draft.advanceTo(_world.now());
-        return &_draft.league();
-    }
-    return leagueID == SEASON_LEAGUE_ID ? &_league : nullptr;
-}
-
 /// The IDs are separated by commas. Nothing when one of them is unknown.
 std::optional<std::vector<int>> MflStandIn::findPlayers(const QString& ids) const {
     std::vector<int> players;
     for (const QString& id : ids.split(',', Qt::SkipEmptyParts))
-        players.push_back(_world.season().findPlayer(&SamplePlayer::mflID, id));
+        players.push_back(season().findPlayer(&SamplePlayer::mflID, id));
     return std::ranges::count(players, NO_SAMPLE_PLAYER) == 0 ? std::optional(players) : std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local_server/site_stand_in.h"
+#include "local_server/league_site.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ namespace tessellor::local {
 
 /// Plays MyFantasyLeague, with one league in season and one in the middle of its draft. Anybody may read them; the
 /// imports need the cookie of a sign-in, and act for the user's team.
-class MflStandIn final : public SiteStandIn {
+class MflStandIn final : public LeagueSite {
 public:
     static constexpr auto SEASON_LEAGUE_ID = "10001";
     static constexpr auto DRAFT_LEAGUE_ID = "10002";
@@ -30,8 +30,6 @@ public:
 
     SiteOffer offer() const override;
 
-    SampleLeague& league() { return _league; }
-    SampleDraft& draft() { return _draft; }
     const std::vector<TradeOffer>& tradeOffers() const { return _tradeOffers; }
 
     void setPassword(const QString& password) { _password = password; }
@@ -46,13 +44,9 @@ private:
     Answer addAndDrop(const Request& request, SampleLeague& league) const;
     Answer proposeTrade(const Request& request, const SampleLeague& league);
 
-    SampleLeague* findLeague(const QString& leagueID);
     std::optional<std::vector<int>> findPlayers(const QString& ids) const;
 
-    const SampleWorld& _world;
     QString _address;
-    SampleLeague _league;
-    SampleDraft _draft;
     std::vector<TradeOffer> _tradeOffers;
     QString _password = PASSWORD;
     QStringList _sessions;

@@ -15,27 +15,20 @@ Answer refusal(const QString& text) {
     return Answer::xml(RtfsDocument::message("status", text));
 }
 
-/// For a request that the app should never make.
-Answer badRequest() {
-    return Answer::error(400, "A key is missing, or has a value that the site does not know");
-}
-
 } // namespace
 
 RtfsStandIn::RtfsStandIn(const SiteContext& context)
-    : _world(context.world), _address(context.address + ROOT), _league(_world.league()), _draft(_world.draft()) {
+    : LeagueSite(context.world, SEASON_LEAGUE_ID, DRAFT_LEAGUE_ID), _address(context.address + ROOT) {
     context.router.mount(QString(ROOT) + '/', [this](const Request& request) { return handle(request); });
 }
 
 SiteOffer RtfsStandIn::offer() const {
-    const QString name = _league.name + ':' + _league.teams[_league.myTeam].name;
     return {.settings = {{"rtfs/address", _address}, {"rtfs/apiKey", API_KEY}},
-            .sampleSlots = {{SiteCode::RTFS, name, accountString(SEASON_LEAGUE_ID)}}};
+            .sampleSlots = {sampleSlot(SiteCode::RTFS, SEASON_LEAGUE_ID, accountString(SEASON_LEAGUE_ID))}};
 }
 
 QString RtfsStandIn::accountString(const QString& leagueID) const {
-    const SampleLeague& league = leagueID == DRAFT_LEAGUE_ID ? _draft.league() : _league;
-    return QStringList{leagueID, RtfsDocument::teamID(league.myTeam), USER, PASSWORD}.join(':');
+    return QStringList{leagueID, RtfsDocument::teamID(leagueWithID(leagueID).myTeam), USER, PASSWORD}.join(':');
 }
 
 Answer RtfsStandIn::handle(const Request& request) {
@@ -49,7 +42,7 @@ Answer RtfsStandIn::handle(const Request& request) {
 
     const QString action = request.query("ACTION").value_or("");
     const std::optional<QString> session = request.query("SESSIONID");
-    SampleLeague* league = findLeague(request.query("LID").value_or(""));
+    SampleLeague* league = visitLeague(request.query("LID").value_or(""));
     if (league && action == "guests")
         return Answer::xml(RtfsDocument::guests(_isOpen));
     if (!league || !session)
@@ -74,7 +67,6 @@ Answer RtfsStandIn::signIn(const Request& request) {
 }
 
 Answer RtfsStandIn::read(const Request& request, const QString& action, const SampleLeague& league) const {
-    const SampleSeason& season = _world.season();
     if (action == "standings" || action == "league-standings")
         return Answer::xml(RtfsDocument::standings(league));
     if (action == "rules")
@@ -82,10 +74,10 @@ Answer RtfsStandIn::read(const Request& request, const QString& action, const Sa
     if (action == "fantasy-scores" && request.query("ALL") == "true")
         return Answer::xml(RtfsDocument::fantasyScores(league));
     if (action == "available-players")
-        return Answer::xml(RtfsDocument::availablePlayers(season, league));
+        return Answer::xml(RtfsDocument::availablePlayers(season(), league));
     if (action == "rosters")
-        return Answer::xml(RtfsDocument::rosters(season, league));
-    return action == "draft" ? Answer::xml(RtfsDocument::draft(season, league)) : badRequest();
+        return Answer::xml(RtfsDocument::rosters(season(), league));
+    return action == "draft" ? Answer::xml(RtfsDocument::draft(season(), league)) : badRequest();
 }
 
 Answer RtfsStandIn::setLineup(const Request& request, SampleLeague& league) const {
@@ -93,19 +85,10 @@ Answer RtfsStandIn::setLineup(const Request& request, SampleLeague& league) cons
         return refusal("You do not own that team.");
     std::vector<int> starters;
     while (const std::optional<QString> id = request.query("ST" + QString::number(starters.size())))
-        starters.push_back(_world.season().findPlayer(&SamplePlayer::rtfsID, *id));
-    if (!league.setStarters(_world.season(), league.myTeam, starters))
+        starters.push_back(season().findPlayer(&SamplePlayer::rtfsID, *id));
+    if (!league.setStarters(season(), league.myTeam, starters))
         return refusal("That is not a valid starting lineup.");
     return Answer::xml(RtfsDocument::message("success", "Your lineup has been saved."));
-}
-
-/// The draft goes on whenever somebody looks at it.
-SampleLeague* RtfsStandIn::findLeague(const QString& leagueID) {
-    if (leagueID == DRAFT_LEAGUE_ID) {
-        _draft.advanceTo(_world.now());
-        return &_draft.league();
-    }
-    return leagueID == SEASON_LEAGUE_ID ? &_league : nullptr;
 }
 
 } // namespace tessellor::local

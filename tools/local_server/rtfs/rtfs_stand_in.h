@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local_server/site_stand_in.h"
+#include "local_server/league_site.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,7 @@ namespace tessellor::local {
 
 /// Plays RealTimeFantasySports, with one league in season and one in the middle of its draft. Both are closed to guests
 /// unless a test opens them. Only the first has a sample slot: the app follows this site's drafts only before week 2.
-class RtfsStandIn final : public SiteStandIn {
+class RtfsStandIn final : public LeagueSite {
 public:
     static constexpr auto SEASON_LEAGUE_ID = "30001";
     static constexpr auto DRAFT_LEAGUE_ID = "30002";
@@ -23,8 +23,6 @@ public:
     /// For a slot of one of the two leagues.
     QString accountString(const QString& leagueID) const;
 
-    SampleLeague& league() { return _league; }
-    SampleDraft& draft() { return _draft; }
     const QStringList& sessions() const { return _sessions; }
     void expireSessions() { _sessions.clear(); }
     void openToGuests() { _isOpen = true; }
@@ -34,12 +32,8 @@ private:
     Answer signIn(const Request& request);
     Answer read(const Request& request, const QString& action, const SampleLeague& league) const;
     Answer setLineup(const Request& request, SampleLeague& league) const;
-    SampleLeague* findLeague(const QString& leagueID);
 
-    const SampleWorld& _world;
     QString _address;
-    SampleLeague _league;
-    SampleDraft _draft;
     QStringList _sessions;
     bool _isOpen = false;
 };

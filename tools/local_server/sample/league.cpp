@@ -139,6 +139,17 @@ int SampleLeague::ownerOf(int player) const {
     return NOBODY;
 }
 
+std::map<SamplePosition, SampleStarterRange> SampleLeague::starterRanges() const {
+    std::map<SamplePosition, SampleStarterRange> ranges;
+    for (const SampleSlot& slot : lineupSlots) {
+        for (const SamplePosition position : slot.positions) {
+            ranges[position].fewest += slot.isFlex() ? 0 : 1;
+            ++ranges[position].most;
+        }
+    }
+    return ranges;
+}
+
 bool SampleLeague::uses(SamplePosition position) const {
     return std::ranges::any_of(lineupSlots, [position](const SampleSlot& slot) { return slot.takes(position); });
 }

@@ -23,6 +23,12 @@ struct SampleSlot {
     bool takes(SamplePosition position) const;
 };
 
+/// How many players of a position a lineup starts, for the sites that know no flex slots.
+struct SampleStarterRange {
+    int fewest = 0;
+    int most = 0;
+};
+
 struct SampleTeam {
     QString name; ///< Some hold an apostrophe, an ampersand or an accent.
     QString abbreviation;
@@ -98,6 +104,7 @@ struct SampleLeague {
     int ownerOf(int player) const;
     /// Whether any lineup slot takes the position.
     bool uses(SamplePosition position) const;
+    std::map<SamplePosition, SampleStarterRange> starterRanges() const;
     /// Over the regular-season weeks played so far.
     SampleRecord record(int team) const;
     /// Every team, best first: the division leaders, then the others.

@@ -55,9 +55,12 @@ std::vector<int> weeksIn(const QString& list) {
 
 Answer belowLeague(const KeyedLeague& league, const QString& path) {
     static const std::map<QString, QByteArray (*)(const KeyedLeague&)> documents{
-        {"", YahooDocument::league},           {"teams", YahooDocument::teams},
-        {"teams/roster", YahooDocument::rosters}, {"draftresults", YahooDocument::draftResults},
-        {"settings", YahooDocument::settings}, {"standings", YahooDocument::standings},
+        {"", YahooDocument::league},
+        {"teams", YahooDocument::teams},
+        {"teams/roster", YahooDocument::rosters},
+        {"draftresults", YahooDocument::draftResults},
+        {"settings", YahooDocument::settings},
+        {"standings", YahooDocument::standings},
     };
     if (const auto document = documents.find(path); document != documents.end())
         return Answer::xml(document->second(league));
@@ -80,7 +83,7 @@ Answer teamPlayers(const KeyedLeague& league, const QString& teamKeys) {
 } // namespace
 
 YahooStandIn::YahooStandIn(const SiteContext& context, Gateway& gateway)
-    : _world(context.world), _league(_world.league()), _draft(_world.draft()) {
+    : LeagueSite(context.world, SEASON_LEAGUE_KEY, DRAFT_LEAGUE_KEY) {
     Router& router = context.router;
     router.mount("/YahooOAuthFiles/YahooFantasyAuth.php", [](const Request&) { return signInPage(); });
     router.mount(AUTHORIZE_PATH, [this](const Request&) { return authorize(); });
@@ -90,14 +93,14 @@ YahooStandIn::YahooStandIn(const SiteContext& context, Gateway& gateway)
         expireTokens();
         return Answer::text("All Yahoo tokens have expired.\n");
     });
-    gateway.addPlayerFeed("yahoo", [this] { return YahooDocument::allPlayers(_world.season()); });
+    gateway.addPlayerFeed("yahoo", [this] { return YahooDocument::allPlayers(season()); });
 }
 
 SiteOffer YahooStandIn::offer() const {
     SiteOffer offer;
-    for (const auto& [key, season, sample] : leagues()) {
-        offer.sampleSlots.push_back({SiteCode::YAHOO, sample.name + ':' + sample.teams[sample.myTeam].name,
-                                     key + ":0::" + QString::number(sample.teams.size())});
+    for (const KeyedLeague& each : leagues()) {
+        offer.sampleSlots.push_back(
+            sampleSlot(SiteCode::YAHOO, each.key, each.key + ":0::" + QString::number(each.sample.teams.size())));
     }
     return offer;
 }
@@ -121,7 +124,8 @@ Answer YahooStandIn::completionPage(const Request& request) const {
 }
 
 Answer YahooStandIn::relay(const Request& request) {
-    static const QRegularExpression form(R"(\?oauth_verifier=[^&]*&oauth_token=[^&]*&oauth_token_secret=[^&]*&url=(.+)$)");
+    static const QRegularExpression form(
+        R"(\?oauth_verifier=[^&]*&oauth_token=[^&]*&oauth_token_secret=[^&]*&url=(.+)$)");
     const QRegularExpressionMatch match = form.match(QString::fromUtf8(request.target));
     if (request.method != "GET" || !match.hasMatch())
         return Answer::error(400, "Expected a GET with the three OAuth values and then the resource");
@@ -144,7 +148,7 @@ Answer YahooStandIn::resource(const QString& path) {
         return Answer::xml(YahooDocument::myTeams(leagues()));
 
     if (path.contains(DRAFT_LEAGUE_KEY))
-        _draft.advanceTo(_world.now());
+        visitLeague(DRAFT_LEAGUE_KEY);
     const QRegularExpressionMatch ofLeague = leagueForm.match(path);
     const QRegularExpressionMatch ofTeams = teamsForm.match(path);
     for (const KeyedLeague& each : leagues()) {
@@ -157,7 +161,7 @@ Answer YahooStandIn::resource(const QString& path) {
 }
 
 std::vector<KeyedLeague> YahooStandIn::leagues() const {
-    return {{SEASON_LEAGUE_KEY, _world.season(), _league}, {DRAFT_LEAGUE_KEY, _world.season(), _draft.league()}};
+    return {{SEASON_LEAGUE_KEY, season(), league()}, {DRAFT_LEAGUE_KEY, season(), draft().league()}};
 }
 
 } // namespace tessellor::local

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local_server/site_stand_in.h"
+#include "local_server/league_site.h"
 #include "local_server/yahoo/yahoo_documents.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ class Gateway;
 
 /// Plays the maker's Yahoo pages and, behind them, Yahoo: the sign-in, which takes one tap, and the relay, which serves
 /// a league in season and one in the middle of its draft to whoever has signed in.
-class YahooStandIn final : public SiteStandIn {
+class YahooStandIn final : public LeagueSite {
 public:
     static constexpr auto SEASON_LEAGUE_KEY = "359.l.30001";
     static constexpr auto DRAFT_LEAGUE_KEY = "359.l.30002";
@@ -32,9 +32,6 @@ public:
 
     SiteOffer offer() const override;
 
-    SampleLeague& league() { return _league; }
-    SampleDraft& draft() { return _draft; }
-
     /// What a sign-in yields.
     Grant grant();
     const std::vector<Grant>& validGrants() const { return _grants; }
@@ -47,9 +44,6 @@ private:
     Answer resource(const QString& path);
     std::vector<YahooDocument::KeyedLeague> leagues() const;
 
-    const SampleWorld& _world;
-    SampleLeague _league;
-    SampleDraft _draft;
     std::vector<Grant> _grants;
 };
 
