@@ -60,12 +60,12 @@ TEST_F(CbsSignIn, GivesUpWithOneError) {
     };
     for (auto [script, attempts, warnings, report] : cases) {
         SCOPED_TRACE(script.answer.body.toStdString() + report);
-        forget();
+        startAfresh();
         script.times = ALWAYS;
         platform.router.script(script);
         EXPECT_EQ(signInAs(), SignInResult::Failed);
         platform.scheduler.advance(1h);
-        EXPECT_EQ(sent("r=download"), attempts);
+        EXPECT_EQ(count("r=download"), attempts);
         EXPECT_EQ(utility.warnings.size(), warnings);
         ASSERT_EQ(utility.errors.size(), 1);
         EXPECT_EQ(utility.errors[0].id, report);
@@ -77,7 +77,7 @@ TEST_F(CbsSignIn, TakesTheLateAnswerOfAnEarlierAttempt) {
     platform.router.script({.fault = Fault::Delay, .matching = "r=download", .times = 2, .delay = 200s});
     ASSERT_EQ(signInAs(), SignInResult::SignedIn);
     platform.scheduler.advance(1h);
-    EXPECT_EQ(sent("r=download"), 2);
+    EXPECT_EQ(count("r=download"), 2);
     EXPECT_EQ(AccountProfile::signIns().cbsSessionID, "session1");
     EXPECT_THAT(utility.messageIDs, ElementsAre("CBSAuthentication-003"));
     EXPECT_EQ(utility.count("hideError"), 1);

@@ -1,3 +1,4 @@
+#include "local_server/gateway/cbs_format.h"
 #include "sites/account_string.h"
 #include "sites/cbs/cbs_test.h"
 
@@ -51,6 +52,15 @@ protected:
     }
 };
 
+TEST_F(CbsClient, AnAnswerInLatin1IsReadAllTheSame) {
+    const QString name = QString::fromUtf8("Ligue d'été");
+    site.league().name = name;
+    answerWith("r=ldata", QString::fromUtf8(writeJson(local::cbs::leagueAnswer(season(), site.league()))).toLatin1(),
+               ALWAYS);
+    ASSERT_TRUE(open(slot));
+    EXPECT_EQ(league.leagueName(), name);
+}
+
 TEST_F(CbsClient, LoadsTheSampleLeague) {
     ASSERT_TRUE(open(slot));
     const SampleLeagueCheck check{season(), site.league(), &SamplePlayer::cbsID, 1, false};
@@ -77,8 +87,8 @@ TEST_F(CbsClient, FollowsALiveDraft) {
     ASSERT_TRUE(readDraft());
     EXPECT_EQ(client.newPicks().size(), 30);
     expectBoardOf(site.draft().league());
-    EXPECT_EQ(sent("allplayers"), 1);
-    EXPECT_EQ(sent("&t=8&r=drafts"), 1);
+    EXPECT_EQ(count("allplayers"), 1);
+    EXPECT_EQ(count("&t=8&r=drafts"), 1);
 
     answerWith("r=drafts", error("Something new"));
     ASSERT_TRUE(readDraft());
@@ -98,16 +108,16 @@ TEST_F(CbsClient, AnExpiredSessionCostsOneSignInAndOneRepeat) {
     ASSERT_TRUE(open(slot));
     const QString first = slotField(CBSSSAuthentication::SESSION);
     EXPECT_EQ(first, AccountProfile::signIns().cbsSessionID);
-    forget();
+    startAfresh();
     ASSERT_TRUE(open(slot));
-    EXPECT_EQ(sent("r=download"), 0);
+    EXPECT_EQ(count("r=download"), 0);
 
     gatewayStandIn.expireSessions();
-    forget();
+    startAfresh();
     ASSERT_TRUE(open(slot));
     settle();
-    EXPECT_EQ(sent("r=download"), 1);
-    EXPECT_EQ(sent("r=ldata"), 2);
+    EXPECT_EQ(count("r=download"), 1);
+    EXPECT_EQ(count("r=ldata"), 2);
     EXPECT_NE(slotField(CBSSSAuthentication::SESSION), first);
     EXPECT_EQ(utility.count("refreshLeagueInfoRows"), 1);
     EXPECT_THAT(utility.messageIDs, IsEmpty());
@@ -134,7 +144,7 @@ TEST_F(CbsClient, StopsWhenTheUserDeclinesToSignInAgain) {
     startOpening(slot);
     settle();
     EXPECT_EQ(utility.count("askCredentials"), 1);
-    EXPECT_EQ(sent("r=ldata"), 1);
+    EXPECT_EQ(count("r=ldata"), 1);
     authentication.onFormClosed();
     EXPECT_FALSE(finishLoad());
     EXPECT_THAT(utility.messageIDs, IsEmpty());
@@ -170,14 +180,14 @@ TEST_F(CbsClient, ALoadThatFailsEndsInOneReportWithoutSecrets) {
     ASSERT_TRUE(open(slot));
     for (const auto& row : cases) {
         SCOPED_TRACE((row.request + ' ' + row.answer).toStdString());
-        forget();
+        startAfresh();
         if (row.answer.isEmpty())
             platform.router.script({.matching = row.request, .times = ALWAYS});
         else
             answerWith(row.request, row.answer, ALWAYS);
         EXPECT_FALSE(row.kind == LoadKind::Full ? open(slot) : readDraft());
         settle();
-        EXPECT_EQ(sent(row.request), row.tries);
+        EXPECT_EQ(count(row.request), row.tries);
         ASSERT_EQ(utility.messageIDs, row.reports);
         for (const int secret : {CBSSSAuthentication::SESSION, CBSSSAuthentication::CREDENTIALS})
             EXPECT_FALSE(everythingDisclosed().contains(slotField(secret)));
@@ -192,7 +202,7 @@ TEST_F(CbsClient, AFailedSignInEndsTheLoad) {
 
 TEST_F(CbsClient, TakesAwayTheWarningOnceTheLeagueArrives) {
     ASSERT_TRUE(open(slot));
-    forget();
+    startAfresh();
     answerWith("r=ldata", "{}", 2);
     ASSERT_TRUE(open(slot));
     EXPECT_THAT(utility.messageIDs, ElementsAre("CBSAPI-009"));
@@ -206,7 +216,7 @@ TEST_F(CbsClient, ACancelledLoadWritesNothing) {
     settle();
     EXPECT_EQ(slot->accountNum, before);
     EXPECT_EQ(AccountProfile::signIns().cbsSessionID, "");
-    EXPECT_EQ(sent("r=ldata"), 0);
+    EXPECT_EQ(count("r=ldata"), 0);
     EXPECT_THAT(league.teams(), IsEmpty());
 }
 
@@ -234,10 +244,10 @@ TEST_F(CbsClient, ListsALeaguesTeamsForTheLinkForm) {
     EXPECT_EQ(client.sessionID(), authentication.SessionID());
     EXPECT_EQ(slot->accountNum, before);
 
-    forget();
+    startAfresh();
     platform.router.script({.matching = "r=ldata", .times = ALWAYS});
     EXPECT_EQ(checkTeams(CbsStandIn::SEASON_LEAGUE_ID), CBSSS::TeamList::Failed);
-    EXPECT_EQ(sent("r=ldata"), 17);
+    EXPECT_EQ(count("r=ldata"), 17);
     EXPECT_TRUE(client.checkCompleted() && !client.passedCheck());
 }
 
@@ -258,8 +268,8 @@ TEST_F(CbsClient, SnapshotModeSendsNeitherSessionNorCredentials) {
     answerWith("readsnapshot.cgi?1=1&r=download&l=sample&a=", R"({"session": "s"})");
     startOpening(slot);
     settle();
-    EXPECT_GT(sent("readsnapshot.cgi?1=1&r=ldata&a=" + QByteArray::number(slot->leagueId) + "&e=QA&"), 0);
-    EXPECT_EQ(sent("&s=") + sent("&c="), 0);
+    EXPECT_GT(count("readsnapshot.cgi?1=1&r=ldata&a=" + QByteArray::number(slot->leagueId) + "&e=QA&"), 0);
+    EXPECT_EQ(count("&s=") + count("&c="), 0);
 }
 
 TEST_F(CbsClient, FollowsAMockDraftRoom) {
@@ -283,10 +293,10 @@ TEST_F(CbsClient, FollowsAMockDraftRoom) {
     EXPECT_EQ(client.newPicks().size(), 2);
     expectBoardOf(site.room().league());
 
-    forget();
+    startAfresh();
     platform.router.script({.matching = "r=mockdrafts", .times = ALWAYS});
     EXPECT_FALSE(readDraft());
-    EXPECT_EQ(sent("r=mockdrafts"), 7);
+    EXPECT_EQ(count("r=mockdrafts"), 7);
     EXPECT_THAT(utility.messageIDs, ElementsAre("CBSAPI-002"));
 }
 

@@ -6,6 +6,7 @@
 #include "sites/cbs/mock_room.h"
 #include "sites/cbs/reading.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 namespace tessellor::cbs {
 namespace {
@@ -43,17 +44,6 @@ protected:
         league.setNflWeek(week);
         facts = readLeague(answer, 12, league);
         board = readPlayersAndDraft(answer, feed, facts, league).board;
-    }
-
-    QStringList slotNames() const {
-        QStringList names;
-        for (const LineupSlot& slot : league.lineupRequirements()) {
-            QStringList positions;
-            for (const int id : slot)
-                positions << league.getPositionName(id);
-            names << positions.join('/');
-        }
-        return names;
     }
 
     OrderedJson& ldata() { return answer["ldata"]; }
@@ -133,7 +123,7 @@ TEST_F(CbsLeagueAnswer, ExpandsShorthandsAndKeepsPositionsOfEqualRank) {
     rules()["rosterLimits"].erase("Starters");
     setPositions({{"FLEX", 1, 1}, {"DST", 1, 1}, {"ST", 1, 1}, {"ID", 1, 1}, {"TQB", 1, 1}, {"RB", 1, 1}}, 6);
     read();
-    EXPECT_THAT(slotNames(), ElementsAre("TQB", "RB", "DL/LB/DB", "ST", "DST", "TQB/RB/WR/TE"));
+    EXPECT_THAT(lineupSlotNames(), ElementsAre("TQB", "RB", "DL/LB/DB", "ST", "DST", "TQB/RB/WR/TE"));
     EXPECT_EQ(league.getBaseProviderPosId(league.getPositionID("ST")), StandardPosition::DEF_ST);
     EXPECT_EQ(league.getPositionType(league.getPlayer("4")->positionID), PositionType::DEFENSIVE_PLAYER);
 }
@@ -196,7 +186,7 @@ TEST_F(CbsLeagueAnswer, PlacesStartersByLabelAndThenByPosition) {
             ids << entry.playerID + (entry.isStarter ? "*" : "");
         return ids;
     };
-    ASSERT_THAT(slotNames(), ElementsAre("RB", "WR", "RB/WR", "DST"));
+    ASSERT_THAT(lineupSlotNames(), ElementsAre("RB", "WR", "RB/WR", "DST"));
     EXPECT_THAT(lineup(0), ElementsAre("1*", "3*", "2*", "", "1000000001", "77"));
     EXPECT_THAT(lineup(1), ElementsAre("1*", "", "2*"));
     EXPECT_EQ(league.getPlayer("1000000001")->name, "RB-Other");
@@ -232,7 +222,7 @@ TEST_F(CbsLeagueAnswer, ReadsARoom) {
               false, facts, league);
     ASSERT_EQ(league.numOfTeams(), 2);
     EXPECT_EQ(league.getTeam(league.myTeamID())->name, "Team 2");
-    EXPECT_THAT(slotNames(), ElementsAre("QB", "RB", "RB", "WR", "WR", "WR", "K", "RB/WR/TE", "RB/WR/TE"));
+    EXPECT_THAT(lineupSlotNames(), ElementsAre("QB", "RB", "RB", "WR", "WR", "WR", "K", "RB/WR/TE", "RB/WR/TE"));
 
     assignDraftPicks(json(R"({"Round 2": [["1", "Auto-Pilot Me"], ["2", "Nobody"]]})"), facts, league);
     EXPECT_THAT(league.getTeam(0)->draftPicks, ElementsAre(3));

@@ -3,6 +3,7 @@
 #include "league/setup/enumerations.h"
 #include "platform/json.h"
 #include "sites/cbs/mock_room.h"
+#include "support/sites/league_summary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ using testing::DoubleNear;
 using testing::Pointwise;
 
 /// The elements that are not 0.
-using Elements = std::map<int, double>;
 
 Position position(const QString& name) {
     if (name == "DST" || name == "D" || name == "ST")
@@ -31,18 +31,11 @@ OrderedJson group(const std::map<std::string, QString>& sentences) {
     return stats;
 }
 
-void expectElements(const std::vector<double>& actual, const Elements& elements) {
-    std::vector<double> expected(actual.size());
-    for (const auto& [index, value] : elements)
-        expected.at(index) = value;
-    EXPECT_THAT(actual, Pointwise(DoubleNear(1e-9), expected));
-}
-
 TEST(CbsScoring, ConvertsEveryFormOfSentence) {
     const struct {
         const char* position;
         std::map<std::string, QString> sentences;
-        Elements expected;
+        ScoringItems expected;
     } cases[] = {
         // Per unit
         {"QB", {{"PaYd", "0+ PaYds = 1 point for every 25 PaYds"}}, {{2, 0.04}, {3, 0.04}, {4, 0.04}, {5, 0.04}}},
@@ -77,8 +70,8 @@ TEST(CbsScoring, ConvertsEveryFormOfSentence) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.sentences.begin()->second.toStdString());
-        expectElements(scoringVectors({{"Offensive", group(row.sentences)}}, {position(row.position)}).front(),
-                       row.expected);
+        expectItems(scoringVectors({{"Offensive", group(row.sentences)}}, {position(row.position)}).front(),
+                    row.expected);
     }
 }
 
@@ -87,8 +80,8 @@ TEST(CbsScoring, APositionsOwnSentenceReplacesTheGeneralOne) {
                                          {"Special Scoring for Quarterbacks", group({{"PaTD", "4 points"}})},
                                          {"Special Scoring for Team Quarterbacks", group({{"Pa2P", "9 points"}})}},
                                         {position("TQB"), position("RB")});
-    expectElements(vectors[0], {{6, 2}, {7, 4}, {8, 4}, {9, 4}});
-    expectElements(vectors[1], {{6, 2}, {7, 6}, {8, 6}, {9, 6}});
+    expectItems(vectors[0], {{6, 2}, {7, 4}, {8, 4}, {9, 4}});
+    expectItems(vectors[1], {{6, 2}, {7, 6}, {8, 6}, {9, 6}});
 }
 
 TEST(CbsScoring, ConvertsTheScoringOfARoom) {
@@ -98,13 +91,13 @@ TEST(CbsScoring, ConvertsTheScoringOfARoom) {
                                       0, 0, 0.1, 0.1, 0.1, 0.1, 2, 6, 6, 6, 0, -2,
                                       1, 0, 0.1, 0.1, 0.1, 0.1, 2, 6, 6, 6, 0, -2,
                                       0, 0, 3, 3, 5, 0, 0, 0, 1, 0};
-    const Elements defense{{1, 1}, {2, 2}, {3, 6}, {5, 2}, {6, 6}, {9, 6}, {11, 6}, {13, 6}, {15, 2},
+    const ScoringItems defense{{1, 1}, {2, 2}, {3, 6}, {5, 2}, {6, 6}, {9, 6}, {11, 6}, {13, 6}, {15, 2},
                            {19, 1100.0 / 99}, {20, 7}, {21, 3},
                            {28, 8}, {29, 8}, {30, 6}, {31, 4}, {32, 3.5}, {33, 2}};
     // clang-format on
     EXPECT_THAT(vectors[0], Pointwise(DoubleNear(1e-9), offense));
-    expectElements(vectors[1], defense);
-    expectElements(vectors[2], {{3, 1}, {4, 2}, {5, 6}, {7, 2}, {8, 6}, {9, 2}});
+    expectItems(vectors[1], defense);
+    expectItems(vectors[2], {{3, 1}, {4, 2}, {5, 6}, {7, 2}, {8, 6}, {9, 2}});
     EXPECT_EQ(scoringVectors(roomScoring(true), {position("WR")})[0][26], 2);
 }
 

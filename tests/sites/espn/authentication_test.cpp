@@ -40,17 +40,17 @@ TEST_F(EspnSignIn, SkipsAPageInFrontOfTheAnswerAndSendsThePasswordWhole) {
     authentication.authentication({.leagueId = 4, .accountNum = "1::" + credentials});
     settle();
     EXPECT_EQ(authentication.SessionID(), "s9");
-    EXPECT_EQ(sent("r=llist&c=" + credentials.toUtf8() + "&a=4&"), 1);
+    EXPECT_EQ(count("r=llist&c=" + credentials.toUtf8() + "&a=4&"), 1);
 }
 
 TEST_F(EspnSignIn, RepeatsFiveTimesUnlessTheGatewaySaysNotTo) {
     answerWith("r=llist", error("Busy"), ALWAYS);
     EXPECT_EQ(signInWith("any"), SignInResult::Failed);
-    EXPECT_EQ(sent("r=llist"), 6);
+    EXPECT_EQ(count("r=llist"), 6);
     EXPECT_EQ(utility.messageIDs, QStringList(6, "EspnAuthentication-003") << "EspnAuthentication-002");
     EXPECT_EQ(utility.warnings.back().params, QStringList{"6"});
 
-    forget();
+    startAfresh();
     answerWith("r=llist", R"({"fatalError": "Account Locked", "retry": false})");
     EXPECT_EQ(signInWith("any"), SignInResult::Failed);
     ASSERT_EQ(utility.messageIDs, QStringList{"EspnAuthentication-001"});

@@ -39,7 +39,7 @@ TEST_F(EspnClient, FollowsALiveDraftEvenWhileTheSiteHasNoneToShow) {
     ASSERT_TRUE(readDraft());
     EXPECT_TRUE(sample.draft[30].isMade());
     expectBoardOf(sample);
-    EXPECT_EQ(sent("allplayers"), 1);
+    EXPECT_EQ(count("allplayers"), 1);
     EXPECT_THAT(utility.messageIDs, IsEmpty());
 }
 
@@ -57,11 +57,11 @@ TEST_F(EspnClient, AnExpiredSessionCostsOneSignInAndOneRepeat) {
     for (const char* text : {"Session expired. Re-authentication required.", "Invalid Session ID",
                              "Error: You may only set cookies for the current domain."}) {
         const QString before = slotField(Field::SESSION);
-        forget();
+        startAfresh();
         answerWith("r=ldata", error(text));
         ASSERT_TRUE(open(slot));
-        EXPECT_EQ(sent("r=llist"), 1);
-        EXPECT_EQ(sent("r=ldata"), 2);
+        EXPECT_EQ(count("r=llist"), 1);
+        EXPECT_EQ(count("r=ldata"), 2);
         EXPECT_NE(slotField(Field::SESSION), before);
         EXPECT_THAT(utility.messageIDs, IsEmpty());
     }
@@ -86,7 +86,7 @@ TEST_F(EspnClient, StopsWhenTheUserDeclinesToSignInAgain) {
     startOpening(slot);
     settle();
     EXPECT_EQ(utility.count("askESPNCredentials"), 1);
-    EXPECT_EQ(sent("r=ldata"), 1);
+    EXPECT_EQ(count("r=ldata"), 1);
     authentication.onFormClosed();
     EXPECT_FALSE(finishLoad());
     EXPECT_THAT(utility.messageIDs, IsEmpty());
@@ -94,12 +94,12 @@ TEST_F(EspnClient, StopsWhenTheUserDeclinesToSignInAgain) {
 
 TEST_F(EspnClient, RefusesALeagueThatTheUserNoLongerHas) {
     ASSERT_TRUE(open(slot));
-    forget();
+    startAfresh();
     slot->accountNum = EspnStandIn::accountString("99");
     EXPECT_FALSE(open(slot));
     ASSERT_EQ(utility.messageIDs, QStringList{"ESPNAPI-012"});
     EXPECT_EQ(utility.errors[0].params, QStringList{"99"});
-    EXPECT_EQ(sent("scrapper"), 0);
+    EXPECT_EQ(count("scrapper"), 0);
 }
 
 TEST_F(EspnClient, AnAbandonedLoadReachesNothing) {
@@ -150,9 +150,9 @@ TEST_F(EspnClient, EveryFailureEndsInOneErrorAndAStoppedLoad) {
         if (each.subject >= ROOM)
             useRoom();
         const bool isDraftOnly = each.subject == DRAFT || each.subject == ROOM_DRAFT;
-        forget();
+        startAfresh();
         ASSERT_TRUE(!isDraftOnly || open(slot));
-        forget();
+        startAfresh();
         if (each.answer.isEmpty())
             platform.router.script({.matching = each.request, .times = ALWAYS});
         else
@@ -161,7 +161,7 @@ TEST_F(EspnClient, EveryFailureEndsInOneErrorAndAStoppedLoad) {
         EXPECT_FALSE(isDraftOnly ? readDraft() : open(slot));
         settle();
         EXPECT_EQ(utility.messageIDs, QStringList(each.warnings, "ESPNAPI-004") << "ESPNAPI-" + each.error);
-        EXPECT_EQ(sent(each.request), each.tries);
+        EXPECT_EQ(count(each.request), each.tries);
         for (const QString& secret :
              {AccountProfile::signIns().espnSessionID, AccountProfile::signIns().espnCredentials})
             EXPECT_FALSE(everythingDisclosed().contains(secret));
@@ -183,7 +183,7 @@ TEST_F(EspnClient, FollowsARoomThroughABadConnectionUntilItCloses) {
     EXPECT_TRUE(room.draft[2].isMade());
     expectBoardOf(room);
 
-    forget();
+    startAfresh();
     answerWith("r=mockdraftresult", error("Draft result / data is not available."), 6);
     client.startLoad(*slot, LoadKind::DraftOnly);
     platform.scheduler.advance(23s);
@@ -195,7 +195,7 @@ TEST_F(EspnClient, FollowsARoomThroughABadConnectionUntilItCloses) {
 
     client.SendPromotionMessage("Go & win 100%");
     settle();
-    EXPECT_EQ(sent("&token=room-token&msg=Go%20%26%20win%20100%25&"), 1);
+    EXPECT_EQ(count("&token=room-token&msg=Go%20%26%20win%20100%25&"), 1);
     EXPECT_THAT(utility.messageIDs, IsEmpty());
 }
 

@@ -16,13 +16,7 @@ protected:
     }
 
     void expectBoardOf(const SampleLeague& sample) const {
-        ASSERT_EQ(client.newPicks().size(), sample.draft.size());
-        for (const SamplePick& pick : sample.draft) {
-            const SitePick& entry = client.newPicks().at(pick.overall);
-            EXPECT_EQ(league.teams().at(entry.teamID).name, sample.teams[pick.team].name) << pick.overall;
-            EXPECT_EQ(entry.player ? entry.player->playerID : "open",
-                      pick.isMade() ? season().player(pick.player).espnID : "open");
-        }
+        SampleLeagueCheck{season(), sample, &SamplePlayer::espnID}.expectBoard(client.newPicks());
     }
 
     EspnSite espnSite;

@@ -3,9 +3,9 @@
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "sites/espn/mock_room.h"
-#include "sites/scoring_vector.h"
 #include "support/league/league_test.h"
 #include "support/platform/printers.h"
+#include "support/sites/league_summary.h"
 
 #include <QDateTime>
 
@@ -34,7 +34,9 @@ constexpr auto SMALL_LEAGUE = R"json({
 
 class EspnAnswer : public LeagueTest {
 protected:
-    void set(const char* pointer, const char* json) { answer[OrderedJson::json_pointer(pointer)] = OrderedJson::parse(json); }
+    void set(const char* pointer, const char* json) {
+        answer[OrderedJson::json_pointer(pointer)] = OrderedJson::parse(json);
+    }
 
     void setRoster(const QStringList& positions) {
         answer["settings"]["roster"].clear();
@@ -46,7 +48,8 @@ protected:
     void setDraft(const QStringList& picks) {
         answer["draft"] = nullptr;
         for (const QString& pick : picks)
-            answer["draft"][0]["picks"].push_back({{"team", pick.section('>', 0, 0)}, {"playerId", pick.section('>', 1)}});
+            answer["draft"][0]["picks"].push_back(
+                {{"team", pick.section('>', 0, 0)}, {"playerId", pick.section('>', 1)}});
     }
 
     void read(int week = 5) {
@@ -55,31 +58,6 @@ protected:
         league.setNflWeek(week);
         facts = readLeague(answer, league);
         board = readPlayersAndDraft(answer, feed, facts, league);
-    }
-
-    QStringList teamNames() const {
-        QStringList names;
-        for (const Team& team : league.teams())
-            names.append(team.name);
-        return names;
-    }
-
-    QStringList lineupSlots() const {
-        QStringList texts;
-        for (const LineupSlot& slot : league.lineupRequirements()) {
-            QStringList names;
-            for (const int id : slot)
-                names.append(league.getPositionName(id));
-            texts.append(names.join('+'));
-        }
-        return texts;
-    }
-
-    void expectPoints(const QString& position, std::map<int, double> expected) const {
-        const std::vector<double> points = ScoringVector::read(league, league.getPositionID(position));
-        ASSERT_THAT(points, testing::Not(IsEmpty()));
-        for (int item = 0; item < std::ssize(points); ++item)
-            EXPECT_NEAR(points[item], expected[item], 1e-12) << position.toStdString() << ' ' << item;
     }
 
     OrderedJson answer = OrderedJson::parse(SMALL_LEAGUE);
@@ -125,23 +103,24 @@ TEST_F(EspnAnswer, AddsUpTheScoringCodesListByList) {
     score("defensivePlayers", {{"TK3", "1"}, {"SK", "4"}});
     score("headCoach", {{"TL", "-1"}, {"WM5", "10"}});
     read();
-    expectPoints("QB", {{2, 0.14}, {7, 4}, {8, 4}, {9, 6}, {10, -1}, {13, -2}, {25, -2}, {37, -2}, {40, 3}, {41, 3}, {42, 5}});
-    expectPoints("D/ST", {{1, 3}, {7, 3}, {8, 2}, {10, 0.1}, {12, 0.1}});
-    expectPoints("LB", {{0, 1.0 / 3}, {3, 4}});
-    expectPoints("HC", {{0, 1}, {2, 0.12315271}});
+    expectItems("QB",
+                {{2, 0.14}, {7, 4}, {8, 4}, {9, 6}, {10, -1}, {13, -2}, {25, -2}, {37, -2}, {40, 3}, {41, 3}, {42, 5}});
+    expectItems("D/ST", {{1, 3}, {7, 3}, {8, 2}, {10, 0.1}, {12, 0.1}});
+    expectItems("LB", {{0, 1.0 / 3}, {3, 4}});
+    expectItems("HC", {{0, 1}, {2, 0.12315271}});
     EXPECT_EQ(league.getBaseProviderPosId(league.getPositionID("HC")), StandardPosition::HC);
 }
 
 TEST_F(EspnAnswer, SpellsOutCombinedSlots) {
     const std::pair<QStringList, QStringList> cases[] = {
-        {{"RB", "OP", "BE", "IR", "XX"}, {"RB", "RB+QB+WR+TE"}},
-        {{"DL", "LB", "DB", "DP"}, {"DL", "LB", "DB", "DL+LB+DB"}},
-        {{"DE", "DL", "S", "DP"}, {"DE", "DE+DT", "S", "DE+DT+S+LB+CB"}},
+        {{"RB", "OP", "BE", "IR", "XX"}, {"RB", "RB/QB/WR/TE"}},
+        {{"DL", "LB", "DB", "DP"}, {"DL", "LB", "DB", "DL/LB/DB"}},
+        {{"DE", "DL", "S", "DP"}, {"DE", "DE/DT", "S", "DE/DT/S/LB/CB"}},
     };
     for (const auto& [rows, expected] : cases) {
         setRoster(rows);
         read();
-        EXPECT_EQ(lineupSlots(), expected);
+        EXPECT_EQ(lineupSlotNames(), expected);
     }
 }
 
@@ -192,11 +171,14 @@ TEST_F(EspnAnswer, ReadsPeriodsAndResultsAndSkipsWhatNamesNoTeamOrWeek) {
 
 TEST_F(EspnAnswer, KeepsThePlayersThatTheLeagueCanUseOrHasOnARoster) {
     setRoster({"QB", "K", "DT", "DB"});
-    feed.insert(feed.end(), {{"21", "A", "CB", "Den"}, {"22", "B", "NT", "Den"}, {"23", "C", "LB", "Den"}, {"24", "D", "LB", "Den"}});
+    feed.insert(
+        feed.end(),
+        {{"21", "A", "CB", "Den"}, {"22", "B", "NT", "Den"}, {"23", "C", "LB", "Den"}, {"24", "D", "LB", "Den"}});
     set("/rosters", R"([{"teamName": "4", "players": ["11", "23", "21"], "positions": ["QB", "IR"]},
                         {"teamName": "77", "players": ["24"], "positions": ["LB"]}])");
     read();
-    const std::map<QString, QString> positions{{"21", "DB"}, {"22", "DT"}, {"23", "QB"}, {"17746", "K"}, {"24", ""}, {"50001", ""}};
+    const std::map<QString, QString> positions{{"21", "DB"},   {"22", "DT"}, {"23", "QB"},
+                                               {"17746", "K"}, {"24", ""},   {"50001", ""}};
     for (const auto& [id, position] : positions)
         EXPECT_EQ(league.getPlayer(id) ? league.getPositionName(league.getPlayer(id)->positionID) : "", position);
     EXPECT_THAT(league.getTeamRoster(0), IsEmpty());
@@ -250,15 +232,15 @@ constexpr auto ROOM_TEAMS = R"([{"teamid": "2", "teamname": "Cats"}, {"teamid": 
 
 TEST_F(EspnAnswer, ARoomHasTheSitesStandardRules) {
     loadMockLeague(OrderedJson::parse(ROOM_TEAMS), "1", true, league);
-    EXPECT_THAT(lineupSlots(), ElementsAre("QB", "RB", "RB", "WR", "WR", "TE", "RB+WR+TE", "D/ST", "K"));
+    EXPECT_THAT(lineupSlotNames(), ElementsAre("QB", "RB", "RB", "WR", "WR", "TE", "RB/WR/TE", "D/ST", "K"));
     EXPECT_EQ(league.getFirstRoundForPosition(4), 10);
     EXPECT_EQ(league.getFirstRoundForPosition(5), 12);
-    expectPoints("K", {{2, 0.04}, {6, 2}, {7, 4}, {8, 4}, {9, 4}, {11, -2}, {13, -2}, {16, 0.1}, {20, 2}, {21, 6}, {22, 6},
-                       {23, 6}, {25, -2}, {26, 1}, {28, 0.1}, {32, 2}, {33, 6}, {34, 6}, {35, 6}, {37, -2}, {40, 3},
-                       {41, 4}, {42, 5}, {43, -1}, {44, -1}, {45, -1}, {46, 1}});
-    expectPoints("D/ST", {{1, 1}, {2, 2}, {3, 6}, {5, 2}, {6, 6}, {7, 2}, {8, 2}, {9, 6}, {11, 6}, {13, 6}, {15, 2},
-                          {19, 5}, {20, 3}, {21, 2}, {23, -1}, {24, -3}, {25, -5}, {26, -6}, {27, -7}, {28, 5}, {29, 4},
-                          {30, 3}, {31, 1}, {34, -1}, {35, -3}, {36, -5}});
+    expectItems("K", {{2, 0.04}, {6, 2},   {7, 4},  {8, 4},   {9, 4},  {11, -2},  {13, -2}, {16, 0.1}, {20, 2},
+                      {21, 6},   {22, 6},  {23, 6}, {25, -2}, {26, 1}, {28, 0.1}, {32, 2},  {33, 6},   {34, 6},
+                      {35, 6},   {37, -2}, {40, 3}, {41, 4},  {42, 5}, {43, -1},  {44, -1}, {45, -1},  {46, 1}});
+    expectItems("D/ST", {{1, 1},   {2, 2},  {3, 6},  {5, 2},  {6, 6},  {7, 2},   {8, 2},   {9, 6},   {11, 6},
+                         {13, 6},  {15, 2}, {19, 5}, {20, 3}, {21, 2}, {23, -1}, {24, -3}, {25, -5}, {26, -6},
+                         {27, -7}, {28, 5}, {29, 4}, {30, 3}, {31, 1}, {34, -1}, {35, -3}, {36, -5}});
 }
 
 TEST_F(EspnAnswer, ARoomSeatsAndRenamesItsTeams) {
@@ -268,10 +250,11 @@ TEST_F(EspnAnswer, ARoomSeatsAndRenamesItsTeams) {
     EXPECT_EQ(league.teams()[1].divisionID, 0);
     EXPECT_THAT(league.getFirstRoundDraftOrder(), ElementsAre(1, 0, 2));
 
-    renameRoomTeams(R"(teams: [{teamId: 3,teamAbbrev: "B",teamLocation: "Big",teamNickname: "Dogs",owners: [{id: [1]}]},)"
-                    R"({teamId: 2,teamAbbrev: oops},)"
-                    R"({teamId: 1,teamAbbrev: "A",teamLocation: "big",teamNickname: "dogs",owners: []}])",
-                    league);
+    renameRoomTeams(
+        R"(teams: [{teamId: 3,teamAbbrev: "B",teamLocation: "Big",teamNickname: "Dogs",owners: [{id: [1]}]},)"
+        R"({teamId: 2,teamAbbrev: oops},)"
+        R"({teamId: 1,teamAbbrev: "A",teamLocation: "big",teamNickname: "dogs",owners: []}])",
+        league);
     EXPECT_THAT(teamNames(), ElementsAre("big dogs", "CATS#1", "Big Dogs#1"));
 }
 

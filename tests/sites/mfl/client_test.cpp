@@ -43,11 +43,7 @@ TEST_F(MflClient, FollowsALiveDraft) {
     ASSERT_TRUE(readDraft());
     EXPECT_EQ(platform.router.count(), 1);
     ASSERT_TRUE(site.draft().league().draft[31].isMade()) << "the user's clock has run out";
-    for (const SamplePick& pick : site.draft().league().draft) {
-        const SitePick& read = client.newPicks().at(pick.overall);
-        EXPECT_EQ(read.teamID, pick.team);
-        EXPECT_EQ(read.player.value_or(PlayerOnTeam{}).playerID, pick.isMade() ? check.playerID(pick.player) : "");
-    }
+    check.expectBoard(client.newPicks());
     check.expectDraft();
 
     spoil("draftResults", Fault::Refuse);

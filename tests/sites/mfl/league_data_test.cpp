@@ -7,6 +7,7 @@
 #include "sites/mfl/rosters.h"
 #include "sites/mfl/weekly_results.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 #include <gmock/gmock.h>
 
@@ -57,17 +58,6 @@ protected:
         for (const PlayerOnTeam& entry : league.getTeamRoster(teamID))
             ids.append(entry.playerID);
         return ids;
-    }
-
-    QStringList lineupSlots() const {
-        QStringList names;
-        for (const LineupSlot& slot : league.lineupRequirements()) {
-            QStringList positions;
-            for (const int positionID : slot)
-                positions.append(league.getPositionName(positionID));
-            names.append(positions.join('/'));
-        }
-        return names;
     }
 
     LeagueAnswer answer;
@@ -152,7 +142,7 @@ TEST_F(MflLeagueData, StartersBecomePositionsAndSlots) {
         <p name="DT+DE" limit="2"/></starters>
         <rosterLimits><p name="TMQB+PK" limit="0-3"/></rosterLimits>)");
 
-    EXPECT_EQ(lineupSlots(), QStringList({"TMQB", "RB", "WR", "RB/WR", "DT/DE", "DT/DE"}));
+    EXPECT_EQ(lineupSlotNames(), QStringList({"TMQB", "RB", "WR", "RB/WR", "DT/DE", "DT/DE"}));
     EXPECT_EQ(league.getPositionID("KR"), -1);
     EXPECT_EQ(league.rosterLimit(0), 3);
     EXPECT_EQ(league.rosterLimit(1), std::nullopt);

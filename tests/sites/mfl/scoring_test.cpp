@@ -2,6 +2,7 @@
 #include "sites/mfl/scoring_table.h"
 #include "sites/scoring_vector.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 namespace tessellor::mfl {
 namespace {
@@ -15,14 +16,6 @@ protected:
         league.addPosition({"DE+DT", PositionType::DEFENSIVE_PLAYER});
         league.addPosition({"Coach", PositionType::COACH});
         league.addPosition({"XX", "unknown"});
-    }
-
-    /// Every other item of the position has to be 0.
-    void expectItems(const char* position, const std::map<int, double>& expected) {
-        const std::vector<double> items = ScoringVector::read(league, league.getPositionID(position));
-        ASSERT_FALSE(items.empty());
-        for (int item = 0; item < std::ssize(items); ++item)
-            EXPECT_NEAR(items[item], expected.contains(item) ? expected.at(item) : 0, 1e-9) << position << " " << item;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "sites/rtfs/scores.h"
 #include "sites/rtfs/site_index.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 #include <gmock/gmock.h>
 
@@ -46,12 +47,6 @@ protected:
     }
     rtfs::LoadedDraft readDraft(const QByteArray& xml, rtfs::RosterSizes sizes = {0, 0}) {
         return rtfs::applyDraft(league, rtfs::parseDraftXML(document(xml)).value(), index, sizes);
-    }
-    QStringList positionNames() const {
-        QStringList names;
-        for (const Position& position : league.positions())
-            names.append(position.name);
-        return names;
     }
 
     const QByteArray thirteenWeeks = rule("regular-season-weeks", "13");

@@ -1,7 +1,7 @@
 #include "sites/rtfs/scoring.h"
 
-#include "sites/scoring_vector.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 #include <map>
 
@@ -60,9 +60,7 @@ TEST_F(RtfsScoring, ARuleGivesTheItemsThatItCovers) {
                                   appliesTo + "'/></rule></scoring></league-rules></root>";
         rtfs::applyScoring(league, rtfs::parseRulesXML(answer).value().scoring);
 
-        const std::vector<double> items = ScoringVector::read(league, 0);
-        for (int item = 0; item < std::ssize(items); ++item)
-            EXPECT_NEAR(items[item], expected.contains(item) ? expected.at(item) : 0, 1e-12) << "item " << item;
+        expectItems(position, expected);
     }
 }
 

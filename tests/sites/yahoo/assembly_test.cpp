@@ -1,5 +1,6 @@
 #include "sites/yahoo/loaded_league.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 namespace tessellor::yahoo {
 namespace {
@@ -20,13 +21,6 @@ protected:
         return loaded.emplace(league, isMockDraft).assemble(answers, players);
     }
 
-    QStringList positionNames() const {
-        QStringList names;
-        for (const Position& position : league.positions())
-            names.append(position.name);
-        return names;
-    }
-
     QString positionOf(const QString& playerID) const {
         const Player* player = league.getPlayer(playerID);
         return player ? league.getPositionName(player->positionID) : "none";
@@ -45,7 +39,8 @@ TEST_F(YahooAssembly, RosterPlacesBecomePositionsAndSlots) {
                                  {"K", 1},  {"DEF", 1}, {"BN", 6}, {"IR", 1}};
     assemble();
     EXPECT_THAT(positionNames(), ElementsAre("QB", "WR", "RB", "TE", "K", "DEF"));
-    EXPECT_EQ(league.lineupRequirements(), (std::vector<LineupSlot>{{0}, {1}, {1}, {2}, {2}, {3}, {1, 2, 3}, {4}, {5}}));
+    EXPECT_EQ(league.lineupRequirements(),
+              (std::vector<LineupSlot>{{0}, {1}, {1}, {2}, {2}, {3}, {1, 2, 3}, {4}, {5}}));
     EXPECT_EQ(league.rosterSize(), 16);
     EXPECT_EQ(league.draftRounds(), 16);
     EXPECT_EQ(league.getBaseProviderPosId(5), StandardPosition::DEF_ST);

@@ -17,7 +17,8 @@ constexpr auto PLAYER_LIST = "provider=yahoo";
 constexpr auto SIGN_IN = "askYahooCredentials";
 
 Answer leagueList(const QByteArray& leagues) {
-    return Answer::xml("<a><users><user><games><game><leagues>" + leagues + "</leagues></game></games></user></users></a>");
+    return Answer::xml("<a><users><user><games><game><leagues>" + leagues +
+                       "</leagues></game></games></user></users></a>");
 }
 
 /// Signed in to Yahoo, with the sample account's two Yahoo slots at hand.
@@ -30,10 +31,6 @@ protected:
         client.loadPlayers();
         const YahooStandIn::Grant grant = site.grant();
         yahoo.authentication.getAuthParam({grant.verifier, grant.token, grant.secret});
-    }
-
-    void replace(const QByteArray& matching, const Answer& answer, int times = Script::ALWAYS) {
-        platform.router.script({.fault = Fault::Replace, .matching = matching, .times = times, .answer = answer});
     }
 
     void runUntilRequest(const QByteArray& matching) {
@@ -85,12 +82,7 @@ TEST_F(YahooClient, FollowsALiveDraftThroughScatteredFailures) {
     }
     const std::vector<SamplePick>& picks = site.draft().league().draft;
     ASSERT_TRUE(picks[SampleDraftOptions().picksMade].isMade());
-    ASSERT_EQ(client.newPicks().size(), picks.size());
-    for (const SamplePick& pick : picks) {
-        const SitePick& shown = client.newPicks().at(pick.overall);
-        EXPECT_EQ(shown.teamID, pick.team);
-        EXPECT_EQ(shown.player.value_or(PlayerOnTeam{}).playerID, pick.isMade() ? check.playerID(pick.player) : "");
-    }
+    check.expectBoard(client.newPicks());
     EXPECT_TRUE(client.draftData().contains("draft_result"));
 }
 
@@ -161,11 +153,13 @@ TEST_F(YahooClient, OnlyAnEmptyErrorAnswerCountsAsAnExpiredToken) {
 
 TEST_F(YahooClient, GivesUpAfterFiveTriesAndDisclosesNoSecret) {
     const YahooOAuth values = yahoo.authentication.values();
-    replace("/settings", Answer::error(502, ("Bad secret " + values.secretToken + " in ?oauth_token=earlier&x").toUtf8()));
+    replace("/settings",
+            Answer::error(502, ("Bad secret " + values.secretToken + " in ?oauth_token=earlier&x").toUtf8()));
     EXPECT_FALSE(open(inSeason));
     EXPECT_EQ(platform.router.count("/settings"), 5);
     ASSERT_THAT(utility.messageIDs, ElementsAre("YAHOOAPI-019"));
-    EXPECT_EQ(utility.errors[0].params.mid(0, 2), (QStringList{"League Settings", "Bad secret XXXXX in ?oauth_token=XXXXX&x"}));
+    EXPECT_EQ(utility.errors[0].params.mid(0, 2),
+              (QStringList{"League Settings", "Bad secret XXXXX in ?oauth_token=XXXXX&x"}));
 
     platform.router.clearScripts();
     platform.router.script({.fault = Fault::Refuse, .matching = LEAGUE_LIST, .times = Script::ALWAYS});

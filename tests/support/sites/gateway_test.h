@@ -12,20 +12,10 @@ protected:
     static constexpr int ALWAYS = local::Script::ALWAYS;
 
     void answerWith(const QByteArray& matching, const QByteArray& body, int times = 1) {
-        platform.router.script({.fault = local::Fault::Replace,
-                                .matching = matching,
-                                .times = times,
-                                .answer = local::Answer::json(body)});
+        replace(matching, local::Answer::json(body), times);
     }
 
     static QByteArray error(const char* text) { return writeJson(local::Gateway::error(text)); }
-    int sent(const QByteArray& matching) const { return platform.router.count(matching); }
-
-    void forget() {
-        utility.forget();
-        platform.router.clearScripts();
-        platform.router.clearRequests();
-    }
 
     local::Gateway& gatewayStandIn = localServer.site<local::Gateway>();
 };

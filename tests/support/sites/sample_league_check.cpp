@@ -89,6 +89,15 @@ int SampleLeagueCheck::teamID(int team) const {
     return found == league().teams().end() ? -1 : static_cast<int>(found - league().teams().begin());
 }
 
+void SampleLeagueCheck::expectBoard(const SiteDraftBoard& board) const {
+    ASSERT_EQ(board.size(), sample.draft.size());
+    for (const SamplePick& pick : sample.draft) {
+        const SitePick& entry = board.at(pick.overall);
+        EXPECT_EQ(entry.teamID, teamID(pick.team)) << pick.overall;
+        EXPECT_EQ(entry.player ? entry.player->playerID : "open", pick.isMade() ? playerID(pick.player) : "open");
+    }
+}
+
 void SampleLeagueCheck::expectEverything() const {
     expectRules();
     expectTeams();

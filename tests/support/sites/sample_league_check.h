@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_server/sample/league.h"
+#include "sites/site_client.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ struct SampleLeagueCheck {
     double weeklyPointsTolerance = 1e-6;
     bool isHomeTeamKnown = true;
 
-    /// All of the below.
+    /// All of the below that concerns the set-up.
     void expectEverything() const;
 
     /// The name, the weeks, the playoff teams, the roster size and the lineup slots.
@@ -33,6 +34,8 @@ struct SampleLeagueCheck {
     void expectScoring() const;
     /// Who owns each pick, and the roster state.
     void expectDraft() const;
+    /// A client's board has every pick of the draft, with its team and player.
+    void expectBoard(const SiteDraftBoard& board) const;
 
     /// The set-up's ID of a team of the sample; -1 when it has none of that name.
     int teamID(int team) const;

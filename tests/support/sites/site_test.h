@@ -30,9 +30,11 @@ struct SiteWorld : ServerWorld {
     void spoil(const QByteArray& matching, local::Fault fault, int times = local::Script::ALWAYS) {
         platform.router.script({.fault = fault, .matching = matching, .times = times});
     }
+    void replace(const QByteArray& matching, const local::Answer& other, int times = local::Script::ALWAYS) {
+        platform.router.script({.fault = local::Fault::Replace, .matching = matching, .times = times, .answer = other});
+    }
     void answer(const QByteArray& matching, const QByteArray& xml, int times = local::Script::ALWAYS) {
-        platform.router.script(
-            {.fault = local::Fault::Replace, .matching = matching, .times = times, .answer = local::Answer::xml(xml)});
+        replace(matching, local::Answer::xml(xml), times);
     }
     int count(const QByteArray& matching) const { return platform.router.count(matching); }
     /// Forgets the faults, the requests and the messages so far.
