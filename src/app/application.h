@@ -5,8 +5,8 @@
 #include "projections/projection_services.h"
 #include "server/server_services.h"
 #include "simulator/simulator.h"
-#include "sites/cbs/cbs_site.h"
-#include "sites/espn/espn_site.h"
+#include "sites/cbs/cbs_services.h"
+#include "sites/espn/espn_services.h"
 #include "sites/mfl/mfl_services.h"
 #include "sites/rtfs/rtfs_services.h"
 #include "sites/site_clients.h"
@@ -33,9 +33,9 @@ struct Application {
     // Each site enters itself into `sites`.
     SiteClients sites;
     MflServices myFantasyLeague;
-    CbsSite cbs;
+    CbsServices cbs;
     RtfsServices realTimeFantasySports;
-    EspnSite espn;
+    EspnServices espn;
     YahooServices yahoo;
 
     StartUpServices startUp;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sites/mfl/authentication.h"
-#include "sites/mfl/my_fantasy_league.h"
+#include "sites/mfl/client.h"
 #include "sites/mfl/senders.h"
 
 namespace tessellor {

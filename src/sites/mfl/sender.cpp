@@ -7,7 +7,7 @@
 #include "server/account_profile.h"
 #include "sites/lineup_sender.h"
 #include "sites/mfl/authentication.h"
-#include "sites/mfl/my_fantasy_league.h"
+#include "sites/mfl/client.h"
 #include "sites/site_clients.h"
 #include "sites/site_text.h"
 

@@ -4,7 +4,7 @@
 #include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
-#include "sites/mfl/my_fantasy_league.h"
+#include "sites/mfl/client.h"
 #include "sites/mfl/weekly_results.h"
 #include "sites/site_clients.h"
 

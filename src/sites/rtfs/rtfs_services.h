@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sites/rtfs/real_time_fantasy_sports.h"
+#include "sites/rtfs/client.h"
 #include "sites/rtfs/set_lineup.h"
 
 namespace tessellor {

@@ -4,8 +4,8 @@
 #include "league/setup/league_configuration.h"
 #include "platform/encoding.h"
 #include "platform/pacing.h"
+#include "sites/rtfs/client.h"
 #include "sites/rtfs/players.h"
-#include "sites/rtfs/real_time_fantasy_sports.h"
 #include "sites/site_clients.h"
 
 namespace tessellor {

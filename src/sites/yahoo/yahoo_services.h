@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sites/yahoo/authentication.h"
-#include "sites/yahoo/yahoo_api.h"
+#include "sites/yahoo/client.h"
 
 namespace tessellor {
 

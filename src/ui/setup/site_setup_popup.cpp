@@ -3,7 +3,7 @@
 #include "league/calendar/week.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
-#include "sites/mfl/my_fantasy_league.h"
+#include "sites/mfl/client.h"
 #include "ui/shell/popups/dropdown_popup.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "local_server/gateway/cbs_stand_in.h"
 #include "server/account_profile.h"
 #include "simulator/free_agents.h"
-#include "sites/cbs/cbs_site.h"
+#include "sites/cbs/cbs_services.h"
 #include "support/sites/gateway_test.h"
 
 namespace tessellor {
@@ -12,9 +12,9 @@ namespace tessellor {
 class CbsTest : public GatewayTest {
 protected:
     FreeAgents freeAgents;
-    CbsSite cbsSite;
-    CBSSS& client = cbsSite.client;
-    CBSSSAuthentication& authentication = cbsSite.authentication;
+    CbsServices services;
+    CBSSS& client = services.client;
+    CBSSSAuthentication& authentication = services.authentication;
     local::CbsStandIn& site = localServer.site<local::CbsStandIn>();
     LeaguePtr slot = slotsOf(LeagueProvider::CBS).front();
 };

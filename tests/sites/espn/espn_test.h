@@ -2,7 +2,7 @@
 
 #include "local_server/gateway/espn_stand_in.h"
 #include "server/account_profile.h"
-#include "sites/espn/espn_site.h"
+#include "sites/espn/espn_services.h"
 #include "support/sites/gateway_test.h"
 
 namespace tessellor {
@@ -19,9 +19,9 @@ protected:
         SampleLeagueCheck{season(), sample, &SamplePlayer::espnID}.expectBoard(client.newPicks());
     }
 
-    EspnSite espnSite;
-    ESPN& client = espnSite.client;
-    espnAuthenitication& authentication = espnSite.authentication;
+    EspnServices services;
+    ESPN& client = services.client;
+    espnAuthenitication& authentication = services.authentication;
     local::EspnStandIn& site = localServer.site<local::EspnStandIn>();
     LeaguePtr slot = slotsOf(LeagueProvider::ESPNSS).front();
 };

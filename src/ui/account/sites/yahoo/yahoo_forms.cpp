@@ -5,7 +5,7 @@
 #include "platform/pacing.h"
 #include "server/account_profile.h"
 #include "sites/yahoo/authentication.h"
-#include "sites/yahoo/yahoo_api.h"
+#include "sites/yahoo/client.h"
 #include "startup/start_up.h"
 #include "ui/shell/home_view.h"
 

@@ -5,7 +5,7 @@
 #include "platform/pacing.h"
 #include "server/account_profile.h"
 #include "sites/yahoo/authentication.h"
-#include "sites/yahoo/yahoo_api.h"
+#include "sites/yahoo/client.h"
 #include "ui/account/page/account.h"
 #include "ui/account/sites/league_site.h"
 #include "ui/account/sites/yahoo/yahoo_web_view.h"

@@ -1,8 +1,8 @@
 #include "ui/account/sites/yahoo/yahoo_web_view.h"
 
 #include "league/services/global.h"
+#include "sites/yahoo/client.h"
 #include "sites/yahoo/relay.h"
-#include "sites/yahoo/yahoo_api.h"
 
 namespace tessellor {
 

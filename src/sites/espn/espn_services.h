@@ -5,8 +5,8 @@
 
 namespace tessellor {
 
-/// Owns all that we have for ESPN. It needs the account and `SiteClients`.
-struct EspnSite {
+/// The single instances for ESPN. They need the `ServerServices` and the `SiteClients`.
+struct EspnServices {
     espnAuthenitication authentication;
     ESPN client;
 };

@@ -1,4 +1,4 @@
-#include "sites/rtfs/real_time_fantasy_sports.h"
+#include "sites/rtfs/client.h"
 
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"

@@ -1,4 +1,4 @@
-#include "sites/yahoo/yahoo_api.h"
+#include "sites/yahoo/client.h"
 
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"

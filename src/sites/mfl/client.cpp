@@ -1,4 +1,4 @@
-#include "sites/mfl/my_fantasy_league.h"
+#include "sites/mfl/client.h"
 
 #include "league/calendar/nfl_week.h"
 #include "league/services/global.h"

@@ -5,8 +5,8 @@
 
 namespace tessellor {
 
-/// Owns all that we have for CBS. It needs the account and `SiteClients`.
-struct CbsSite {
+/// The single instances for CBS. They need the `ServerServices` and the `SiteClients`.
+struct CbsServices {
     CBSSSAuthentication authentication;
     CBSSS client;
 };
