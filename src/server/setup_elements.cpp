@@ -4,6 +4,7 @@
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
 #include "league/setup/record_json.h"
+#include "league/sport/common_modules.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "server/setup_overrides.h"
@@ -194,6 +195,9 @@ void apply(const Json& document) {
             LC_Status::instance().setStatus(each.index, LC_Status::SAVED);
         }
     }
+    // Last, because stored rosters and lineups may name another conference's copies too.
+    if (!Setup::instance().isSeparatePlayerPool())
+        CommonModules::changePlayerPool();
 }
 
 } // namespace tessellor::SetupElements

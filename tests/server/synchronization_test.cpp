@@ -163,6 +163,18 @@ TEST_F(Synchronization, MergedPositionsAreMergedOnceHoweverOftenTheyAreRestored)
     }
 }
 
+TEST_F(Synchronization, AStoredChoiceOfOnePlayerPoolMergesTheConferencesCopies) {
+    deliverLeague(LeagueProvider::RTFSPORTS);
+    league.setMultiRostersPerPlayer(true);
+    league.setPlayer("8_oos_2", {.name = "Bo (West)", .playerID = "8_oos_2"});
+
+    Sync::loadLeagueSetupJSON(R"({"isSeparatePlayerPool": false,
+                                  "teamsRoster": [{"teamID": 1, "roster": [{"playerID": "8_oos_2"}]}]})");
+    EXPECT_EQ(league.getTeamRoster(1).at(0).playerID, "8");
+    EXPECT_TRUE(league.getPlayer("8"));
+    EXPECT_FALSE(league.getPlayer("8_oos_2"));
+}
+
 TEST_F(Synchronization, ADocumentCannotReachBeyondASitesLeague) {
     store(R"({"VER": 1.1, "myTeamID": 12, "offPositions": [-1, 2, 1e9], "lineupRequirements": [[3, 900], [], "x"],
               "teams": [{"teamID": 1, "name": "Renamed"}, {"teamID": 2000000000, "name": "Ghost"}],

@@ -1,5 +1,6 @@
 #include "sites/rtfs/players.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/setup/league_configuration.h"
 #include "league/sport/common_modules.h"
 #include "league/sport/team_codes.h"
@@ -80,7 +81,7 @@ int applyRoster(LeagueConfiguration& league, int teamID, const Roster& roster, c
 
         // The site calls a player's week final when he has no game.
         LineupInfo entry = lineupEntry(row, player.playerID);
-        if (entry.isLocked && CommonModules::getByePeriod(row.nflTeam) == std::max(1, league.nflWeek()))
+        if (entry.isLocked && CommonModules::getByePeriod(row.nflTeam) == adviceWeek())
             entry.isLocked = false;
         league.setLineup(teamID, count++, std::move(entry));
         league.setPlayer(player.playerID, player);
