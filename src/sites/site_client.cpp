@@ -6,7 +6,8 @@
 
 namespace tessellor {
 
-SiteClient::SiteClient(QString site, double progressPerPoll) : _site(std::move(site)), _progressPerPoll(progressPerPoll) {
+SiteClient::SiteClient(QString site, double progressPerPoll)
+    : _site(std::move(site)), _progressPerPoll(progressPerPoll) {
     SiteClients::instance()._clients[_site] = this;
 }
 

@@ -30,9 +30,8 @@ TEST_F(EspnLeagues, TheSampleLeagueHasTheTitleOddsThatItHasOnMyFantasyLeague) {
     ASSERT_TRUE(open(LeagueProvider::ESPNSS));
     EXPECT_THAT(utility.messageIDs, IsEmpty());
 
-    // The odds depend a little on the order of a roster, and this site lists the starters first.
     for (const auto& [name, odds] : titleOddsByName())
-        EXPECT_NEAR(odds, reference.at(name), 0.00000002) << name.toStdString();
+        EXPECT_NEAR(odds, reference.at(name), 1e-8) << name.toStdString();
 }
 
 TEST_F(EspnLeagues, FollowsALiveDraftAcrossAnExpiredSession) {

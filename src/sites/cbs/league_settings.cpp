@@ -6,8 +6,8 @@
 #include "platform/json.h"
 #include "sites/cbs/positions.h"
 #include "sites/cbs/reading.h"
-#include "sites/site_text.h"
 #include "sites/league_assembly.h"
+#include "sites/site_text.h"
 
 #include <algorithm>
 #include <limits>

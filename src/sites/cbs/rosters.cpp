@@ -4,8 +4,8 @@
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "sites/cbs/players.h"
-#include "sites/site_text.h"
 #include "sites/league_assembly.h"
+#include "sites/site_text.h"
 
 #include <QStringList>
 

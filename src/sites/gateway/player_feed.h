@@ -18,6 +18,7 @@ struct FeedPlayer {
 };
 
 /// Empty for an answer of any other form. The sites differ in the members that hold the ID and the team's code.
-std::vector<FeedPlayer> readPlayerFeed(const OrderedJson& answer, std::string_view idKey, std::string_view teamKey = "team");
+std::vector<FeedPlayer> readPlayerFeed(const OrderedJson& answer, std::string_view idKey,
+                                       std::string_view teamKey = "team");
 
 } // namespace tessellor::gateway

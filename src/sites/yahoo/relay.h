@@ -13,8 +13,8 @@ namespace tessellor {
 struct HttpResponse;
 }
 
-/// The app never talks to Yahoo itself. Pages on the maker's web host lead the user through Yahoo's sign-in, and a relay
-/// page there signs each request for a resource of Yahoo's API and passes the answer back.
+/// The app never talks to Yahoo itself. Pages on the maker's web host lead the user through Yahoo's sign-in, and a
+/// relay page there signs each request for a resource of Yahoo's API and passes the answer back.
 namespace tessellor::yahoo {
 
 inline constexpr auto MY_LEAGUES = "fantasy/v2/users;use_login=1/games;game_keys=nfl/leagues";

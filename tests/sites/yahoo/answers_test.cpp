@@ -28,8 +28,9 @@ TEST(YahooAnswers, OnlyWhatIsNotXmlIsUnreadable) {
 }
 
 TEST(YahooAnswers, TeamsOfOneNameAreNumbered) {
-    const auto teams = parseTeamPlayers(document("<teams>" + team("390.l.1.t.1", "Bears") + team("390.l.1.t.2", "Lions") +
-                                                 team("390.l.1.t.10", "bears") + "</teams>"));
+    const auto teams =
+        parseTeamPlayers(document("<teams>" + team("390.l.1.t.1", "Bears") + team("390.l.1.t.2", "Lions") +
+                                  team("390.l.1.t.10", "bears") + "</teams>"));
     ASSERT_TRUE(teams);
     EXPECT_THAT(*teams, ElementsAre(Field(&TeamEntry::name, "Bears#1"), Field(&TeamEntry::name, "Lions"),
                                     Field(&TeamEntry::name, "bears#2")));
@@ -47,19 +48,21 @@ TEST(YahooAnswers, SettingsKeepAbsurdNumbersInBounds) {
     const auto stat = [](const QByteArray& marks) {
         return "<stat><stat_position_types>" + marks + "</stat_position_types></stat>";
     };
-    const auto settings = parseSettings(
-        document("<leagues><league><settings><playoff_start_week>-3</playoff_start_week><roster_positions>"
-                 "<roster_position><count>4000000000</count></roster_position></roster_positions><stat_categories><stats>" +
-                 stat(mark) + stat(mark + mark) + stat("") + "</stats></stat_categories></settings></league></leagues>"));
+    const auto settings = parseSettings(document(
+        "<leagues><league><settings><playoff_start_week>-3</playoff_start_week><roster_positions>"
+        "<roster_position><count>4000000000</count></roster_position></roster_positions><stat_categories><stats>" +
+        stat(mark) + stat(mark + mark) + stat("") + "</stats></stat_categories></settings></league></leagues>"));
     ASSERT_TRUE(settings && settings->size() == 1);
     EXPECT_EQ(settings->front().regularSeasonWeeks(), 17);
     EXPECT_EQ(settings->front().roster_positions.at(0).count, LeagueConfiguration::MAX_COUNT);
     const auto isOnlyShown = [](bool value) { return Field(&StatCategory::is_only_display_stat, value); };
-    EXPECT_THAT(settings->front().stat_categories, ElementsAre(isOnlyShown(true), isOnlyShown(false), isOnlyShown(false)));
+    EXPECT_THAT(settings->front().stat_categories,
+                ElementsAre(isOnlyShown(true), isOnlyShown(false), isOnlyShown(false)));
 }
 
 TEST(YahooAnswers, TheStoredLeagueListReadsBack) {
-    const Json stored = leagueListToJson({{.league_key = "390.l.7", .name = "North", .num_teams = "12"}}, Numbering::FromOne);
+    const Json stored =
+        leagueListToJson({{.league_key = "390.l.7", .name = "North", .num_teams = "12"}}, Numbering::FromOne);
     EXPECT_EQ(stored[0]["leagueId"], 1);
     EXPECT_EQ(stored[0]["provider"], "YAHOO");
     EXPECT_EQ(leagueListFromJson(stored).at(0).accountString(), "390.l.7:0::12");

@@ -108,11 +108,12 @@ OrderedJson settings(const SampleLeague& league) {
     groups["basicSettings"] = lines({{"League Name", league.name},
                                      {"Number of Teams", number(std::ssize(league.teams))},
                                      {"Scoring Type", "Head to Head Points"}});
-    groups["draftSettings"] =
-        lines({{"Draft Type", "Snake"}, {"Draft Date", "Not Set"}, {"Seconds Per Pick", number(league.secondsPerPick)}});
-    groups["regularSeasonSetup"] = lines({{"Start of Regular Season", "NFL Week 1"},
-                                          {"Weeks per Matchup", "1"},
-                                          {"Regular Season Matchups", number(league.regularWeeks) + " (Then Playoffs)"}});
+    groups["draftSettings"] = lines(
+        {{"Draft Type", "Snake"}, {"Draft Date", "Not Set"}, {"Seconds Per Pick", number(league.secondsPerPick)}});
+    groups["regularSeasonSetup"] =
+        lines({{"Start of Regular Season", "NFL Week 1"},
+               {"Weeks per Matchup", "1"},
+               {"Regular Season Matchups", number(league.regularWeeks) + " (Then Playoffs)"}});
     groups["playoffBracketSetup"] =
         lines({{"Playoff Teams", number(league.playoffTeams) + " Teams"}, {"Weeks per Playoff Matchup", "1"}});
     groups["rosterSummary"] = lines({{"Current Roster Size", number(league.rosterSize)}});
@@ -146,7 +147,7 @@ OrderedJson divisions(const SampleLeague& league) {
     return list;
 }
 
-/// The starters in lineup order, then the bench.
+/// In the order acquired, like the other sites' stand-ins: the odds depend a little on it.
 OrderedJson roster(const SampleSeason& season, const SampleLeague& league, int team) {
     OrderedJson entry{{"teamName", teamKey(team)}};
     const auto list = [&](int player, const QString& slot) {
@@ -154,13 +155,9 @@ OrderedJson roster(const SampleSeason& season, const SampleLeague& league, int t
         entry["positions"].push_back(slot);
     };
     const std::vector<int>& starters = league.lineup(league.lineupWeek(), team).starters;
-    for (std::size_t slot = 0; slot < starters.size(); ++slot) {
-        if (starters[slot] != NO_SAMPLE_PLAYER)
-            list(starters[slot], slotText(league.lineupSlots[slot]));
-    }
     for (const int player : league.teams[team].roster) {
-        if (std::ranges::count(starters, player) == 0)
-            list(player, "Bench");
+        const auto slot = std::ranges::find(starters, player);
+        list(player, slot == starters.end() ? "Bench" : slotText(league.lineupSlots[slot - starters.begin()]));
     }
     return entry;
 }
@@ -169,11 +166,13 @@ OrderedJson schedule(const SampleLeague& league) {
     OrderedJson periods;
     for (const auto& [week, games] : league.schedule) {
         const int round = week - league.regularWeeks;
-        OrderedJson period{{"period", round > 0 ? QString("Round %1 (Wk %2)").arg(round).arg(week) : QString::number(week)}};
+        OrderedJson period{
+            {"period", round > 0 ? QString("Round %1 (Wk %2)").arg(round).arg(week) : QString::number(week)}};
         for (const SampleGame& game : games) {
-            const QString result = league.isPlayed(week) ? numberToFixed(league.lineup(week, game.away).points, 1) + '-' +
-                                                               numberToFixed(league.lineup(week, game.home).points, 1)
-                                                         : "Preview";
+            const QString result = league.isPlayed(week)
+                                       ? numberToFixed(league.lineup(week, game.away).points, 1) + '-' +
+                                             numberToFixed(league.lineup(week, game.home).points, 1)
+                                       : "Preview";
             period["matchups"].push_back(
                 {{"homeTeam", teamKey(game.home)}, {"awayTeam", teamKey(game.away)}, {"result", result}});
         }
