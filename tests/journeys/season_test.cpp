@@ -10,6 +10,10 @@
 #include "support/journeys/journey.h"
 #include "ui/shell/home_view.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQuickItem>
+
 namespace tessellor {
 namespace {
 
@@ -106,6 +110,15 @@ TEST_F(SeasonJourney, BenchingAStarterRefillsHisSlotAndTheSiteGetsThatLineup) {
     tap("Set Lineup to MyFantasyLeague");
     waitForText("Lineup submitted successfully.");
     expectSiteToHoldTheShownLineup();
+}
+
+TEST_F(SeasonJourney, ARowThatIsTakenAwayLastsUntilItsLayoutHasLetGoOfIt) {
+    openPage("page2");
+    const QPointer row = &waitFor("starters.0");
+    homeView().closeLeague();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(row.isNull());
+    waitUntil("the row to be deleted", [&] { return row.isNull(); });
 }
 
 TEST_F(SeasonJourney, BlindBiddingGivesRankedRoundsWithBids) {
@@ -239,9 +252,7 @@ TEST_F(SeasonJourney, TheAutoPilotSendsTheLineupAndHandsOn) {
     openPage("page2");
     waitForText("Lineup submitted successfully.");
     waitUntil("the hand-over", [this] { return !openedPages().isEmpty(); });
-    waitUntil("the report", [&] {
-        return parsed(database.leagueSetup(slotIDs[0])).contains("autoCycleReport");
-    });
+    waitUntil("the report", [&] { return parsed(database.leagueSetup(slotIDs[0])).contains("autoCycleReport"); });
 
     expectSiteToHoldTheShownLineup();
     const Json report = parsed(database.leagueSetup(slotIDs[0]))["autoCycleReport"];

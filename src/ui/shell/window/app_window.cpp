@@ -60,6 +60,7 @@ AppWindow::AppWindow() {
     if (!_window)
         qFatal("Cannot make the window");
     _window->installEventFilter(this);
+    _lateDeletion.emplace(*_window);
 }
 
 bool AppWindow::eventFilter(QObject* /*watched*/, QEvent* event) {

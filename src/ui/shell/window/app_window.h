@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/shell/window/late_deletion.h"
+
 #include <QObject>
 #include <QQmlApplicationEngine>
+
+#include <optional>
 
 class QQuickWindow;
 
@@ -28,6 +32,7 @@ protected:
 private:
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
+    std::optional<LateDeletion> _lateDeletion;
 };
 
 } // namespace tessellor
