@@ -20,10 +20,9 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"account", tour::account}, {"guest", tour::guest}, {"messages", tour::messages, "MFLAPI-004"},
-    {"shell", tour::shell},     {"team", tour::team},   {"yahoo", tour::yahoo},
-    {"odds", tour::odds},
-    {"season", tour::season},
+    {"account", tour::account}, {"guest", tour::guest},   {"messages", tour::messages, "MFLAPI-004"},
+    {"shell", tour::shell},     {"team", tour::team},     {"yahoo", tour::yahoo},
+    {"odds", tour::odds},       {"season", tour::season},
 };
 
 void walk(const Leg& leg) {

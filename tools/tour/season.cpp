@@ -31,6 +31,13 @@ void waivers(AppDriver& app) {
     app.picture("season-waivers-immediate");
 }
 
+/// Only other sites than MyFantasyLeague have one ranked list.
+void waiverRequests(AppDriver& app) {
+    app.tap("tabs/page3");
+    searchWaivers(app, WaiverType::CBS_WAIVER_BBID);
+    app.picture("season-waivers-requests");
+}
+
 void tradeAnalysis(AppDriver& app) {
     app.tap("tabs/page4");
     app.tap("Trade analysis");
@@ -77,6 +84,13 @@ void season(AppDriver& app) {
     tradeAnalysis(app);
     tradeFinder(app);
     tradeEvaluation(app);
+
+    app.chooseFromMenu("My leagues");
+    app.startLeague(LeagueProvider::CBS);
+    app.pick("rosterState", RosterState::INSEASON);
+    app.closeSetupPopup();
+    app.waitForLeague();
+    waiverRequests(app);
 }
 
 } // namespace tessellor::tour

@@ -86,7 +86,8 @@ TEST_F(LineupTest, ALockedStarterKeepsHisSlotWhateverIsTapped) {
 
 TEST_F(LineupTest, OneSendIsPendingAtATimeAndEverySendEnds) {
     show(PageNumber::Lineup);
-    platform.router.script({.fault = local::Fault::Refuse, .matching = LINEUP_IMPORT, .times = local::Script::ALWAYS, .answer = {}});
+    platform.router.script(
+        {.fault = local::Fault::Refuse, .matching = LINEUP_IMPORT, .times = local::Script::ALWAYS, .answer = {}});
     page.setLineup();
     EXPECT_TRUE(page.isSending());
     settle();
@@ -137,7 +138,8 @@ TEST_F(LineupTest, TheAutoPilotPassesOverASiteThatTakesNoLineups) {
 
 TEST_F(LineupTest, ALeagueThatFailsToReloadLeavesNothingOfTheOldOne) {
     show(PageNumber::Lineup);
-    platform.router.script({.fault = local::Fault::Refuse, .matching = "TYPE=league", .times = local::Script::ALWAYS, .answer = {}});
+    platform.router.script(
+        {.fault = local::Fault::Refuse, .matching = "TYPE=league", .times = local::Script::ALWAYS, .answer = {}});
     homeView().restartSeasonCalculator();
     EXPECT_TRUE(page.isLoading());
     waitForLeague();

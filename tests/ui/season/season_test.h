@@ -8,6 +8,8 @@ namespace tessellor {
 /// The sample MyFantasyLeague league, loaded and calculated.
 class SeasonTest : public ScreensTest {
 protected:
+    using ScreensTest::ScreensTest;
+
     void SetUp() override {
         openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
         ASSERT_TRUE(StartUp::hasResults());

@@ -42,8 +42,9 @@ TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
         EXPECT_EQ(judgeTrade(opinions), verdict) << name;
         EXPECT_EQ(verdictHeader(verdict), header) << name;
     }
-    EXPECT_TRUE(verdictText(HelpsStronger, 4).contains("from 4 industry experts indicate that this trade might only "
-                                                       "help the stronger team."));
+    EXPECT_TRUE(verdictText(HelpsStronger, 4)
+                    .contains("from 4 industry experts indicate that this trade might only "
+                              "help the stronger team."));
 }
 
 /// Best first; "x" is ticked.
@@ -65,7 +66,7 @@ TEST(TradeBalanceTest, TheReceiverGivesUpHisLeastValuablePlayers) {
     const struct {
         const char *one, *other, *outcome;
     } cases[] = {
-        {"xx..", "....", "xx.. ..xx"}, {"...x", "xxx.", ".xxx xxx."}, {"x...", "..x.", "x... ..x."},
+        {"xx..", "....", "xx.. ..xx"}, {"...x", "xxx.", ".xxx xxx."},     {"x...", "..x.", "x... ..x."},
         {"xxx.", ".x.", "xxx. xxx"},   {"xxx.", "x.", "refused xxx. x."},
     };
     for (const auto& [one, other, outcome] : cases) {
@@ -78,8 +79,8 @@ TEST(TradeBalanceTest, TheReceiverGivesUpHisLeastValuablePlayers) {
 
 TEST(TradeEffectTest, WritesThreeSignificantDigits) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0.00"},      {-0.0, "0.00"},     {123.4, "123"},          {12.345, "12.3"},     {0.012345, "0.0123"},
-        {-12.25, "-12.3"}, {99.96, "100"},    {999.6, "1.00e+3"},      {1.5e-6, "0.00000150"}, {-2.346e-7, "-2.35e-7"},
+        {0, "0.00"},       {-0.0, "0.00"}, {123.4, "123"},     {12.345, "12.3"},       {0.012345, "0.0123"},
+        {-12.25, "-12.3"}, {99.96, "100"}, {999.6, "1.00e+3"}, {1.5e-6, "0.00000150"}, {-2.346e-7, "-2.35e-7"},
         {NaN, ""},
     };
     for (const auto& [value, text] : cases)
@@ -128,8 +129,8 @@ TEST(FoundTradesTest, KeepsTheTwentyBestOfATeam) {
 }
 
 TEST(SearchTextsTest, CountsTheTradesAndEstimatesTheTime) {
-    const std::pair<double, const char*> times[] = {{0, "0 seconds"},      {59'940, "59.9 seconds"},
-                                                    {59'960, "60 seconds"}, {60'000, "1 minutes"},
+    const std::pair<double, const char*> times[] = {{0, "0 seconds"},          {59'940, "59.9 seconds"},
+                                                    {59'960, "60 seconds"},    {60'000, "1 minutes"},
                                                     {3'599'999, "60 minutes"}, {86'400'000, "1 days"}};
     for (const auto& [milliseconds, text] : times)
         EXPECT_EQ(searchTimeText(milliseconds), text);

@@ -191,7 +191,8 @@ TEST_F(WaiversTest, ARefusedClaimHoldsUpNoOtherButIsNoSuccess) {
 
 TEST_F(WaiversTest, TheQueueStopsWhenTheSiteCannotBeReached) {
     listClaims();
-    platform.router.script({.fault = local::Fault::Refuse, .matching = CLAIM, .times = local::Script::ALWAYS, .answer = {}});
+    platform.router.script(
+        {.fault = local::Fault::Refuse, .matching = CLAIM, .times = local::Script::ALWAYS, .answer = {}});
     submit();
     runUntil([] { return Msg::instance().isOpen(); });
     platform.router.clearScripts();

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessellor.Style
 
-// A player on one line: his position, his name and perhaps a quiet detail.
+// A player: his position, his name and perhaps a quiet detail.
 RowLayout {
     id: root
 
@@ -23,7 +23,7 @@ RowLayout {
         color: root.quiet ? Theme.muted : Theme.text
         font: root.quiet ? Theme.bodyFont : Theme.strongFont
         elide: Text.ElideRight
-        wrapMode: Text.NoWrap
+        maximumLineCount: 2
     }
     Caption {
         Layout.fillWidth: false

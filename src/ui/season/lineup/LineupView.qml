@@ -55,7 +55,7 @@ SeasonFrame {
             title: root.controller.myTeamName
 
             GridLayout {
-                columns: root.wide || root.controller.chances.count < 3 ? -1 : 3
+                columns: root.wide ? -1 : 3
                 columnSpacing: Theme.small
                 rowSpacing: Theme.gap
 
@@ -68,11 +68,6 @@ SeasonFrame {
                         text: row.chance
                         caption: row.title
                     }
-                }
-                Figure {
-                    objectName: "projFP"
-                    text: root.controller.projFP
-                    caption: "points in week " + root.controller.week
                 }
             }
         }

@@ -62,7 +62,6 @@ void StartingLineUpReco::rebuild() {
 void StartingLineUpReco::clearPage() {
     _completionPoll.stop();
     _sheet = {};
-    _projFP.clear();
     for (RowModel* list : {&_lineupRecsList, &_benchLineupRecsList, &_chances, &_matchups})
         list->clear();
 }
@@ -88,13 +87,14 @@ void StartingLineUpReco::update() {
     const int team = league().myTeamID();
     _week = shownWeek();
     _myTeamName = nameOfTeam(team) + " Win Probabilities";
-    _projFP = oneDecimal(projectedPoints(team));
     _matchups.setRows(FantasyPointsVsTeams::ofTeam(team));
 
     RowModel::Rows chances{
         {{"title", championshipOf(Global::getCurrentYear())}, {"chance", chanceText(championshipChance(team))}}};
     if (league().numPlayoffWeeks() > 0)
         chances.push_back({{"title", "to make the playoffs"}, {"chance", chanceText(playoffChance(team))}});
+    chances.push_back(
+        {{"title", "points in week " + QString::number(_week)}, {"chance", oneDecimal(projectedPoints(team))}});
     for (RowModel::Row& season : laterSeasonChances(team))
         chances.push_back(std::move(season));
     _chances.setRows(std::move(chances));

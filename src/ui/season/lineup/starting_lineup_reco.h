@@ -21,7 +21,6 @@ class StartingLineUpReco : public tessellor::SeasonPage {
     Q_PROPERTY(bool isSending READ isSending NOTIFY changed)
     Q_PROPERTY(QString myTeamName MEMBER _myTeamName NOTIFY changed)
     Q_PROPERTY(tessellor::RowModel* chances READ chances CONSTANT)
-    Q_PROPERTY(QString projFP MEMBER _projFP NOTIFY changed)
     Q_PROPERTY(tessellor::RowModel* matchups READ matchups CONSTANT)
 
 public:
@@ -39,7 +38,7 @@ public:
     /// Empty where the site takes no lineups.
     const QString& setLineupLabel() const { return _setLineupLabel; }
     bool isSending() const { return _completionPoll.isActive(); }
-    /// Of the title, of the playoffs if there are any, and in a dynasty league of the next two titles.
+    /// Of the title and of any playoffs, this week's projected points, and in a dynasty league the next two titles.
     RowModel* chances() { return &_chances; }
     RowModel* matchups() { return &_matchups; }
 
@@ -59,7 +58,6 @@ private:
 
     QString _myTeamName;
     RowModel _chances;
-    QString _projFP;
     RowModel _matchups;
 };
 

@@ -18,8 +18,8 @@ void FoundTrades::takeIn(const std::vector<TradeRecommendation>& found,
                          const std::function<double(int team)>& threshold) {
     std::vector<TradeRecommendation> trades = std::exchange(_shown, {});
     trades.insert(trades.end(), found.begin(), found.end());
-    std::erase_if(trades,
-                  [&](const TradeRecommendation& trade) { return !(trade.otherChange >= threshold(trade.otherTeamID)); });
+    std::erase_if(
+        trades, [&](const TradeRecommendation& trade) { return !(trade.otherChange >= threshold(trade.otherTeamID)); });
     std::ranges::stable_sort(trades, {}, [](const TradeRecommendation& trade) {
         return std::pair(trade.otherTeamID, -totalImprovement(trade));
     });

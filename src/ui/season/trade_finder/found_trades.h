@@ -12,7 +12,8 @@ class FoundTrades {
 public:
     static constexpr int MOST_PER_TEAM = 20;
 
-    /// `threshold` gives the least change for another team that is still shown. A team that every trade hurts keeps one.
+    /// `threshold` gives the least change for another team that is still shown. A team that every trade hurts keeps
+    /// one.
     void takeIn(const std::vector<TradeRecommendation>& found, const std::function<double(int team)>& threshold);
 
     const std::vector<TradeRecommendation>& shown() const { return _shown; }

@@ -26,6 +26,8 @@ ColumnLayout {
 
             required property int index
             required property var modelData
+            // A bid and a button leave a phone little room for the names.
+            readonly property bool isTight: modelData.bid !== "" && root.actionIcon !== "" && width < Theme.formWidth
 
             objectName: root.objectName + "." + index
             Layout.fillWidth: true
@@ -37,8 +39,8 @@ ColumnLayout {
 
                 anchors.fill: parent
                 anchors.leftMargin: Theme.gap
-                anchors.rightMargin: root.actionIcon === "" ? Theme.margin : Theme.tiny
-                spacing: Theme.small
+                anchors.rightMargin: root.actionIcon === "" ? Theme.margin : 0
+                spacing: line.isTight ? Theme.tiny : Theme.small
 
                 MovePlayers { move: line.modelData }
                 ColumnLayout {
@@ -51,7 +53,7 @@ ColumnLayout {
                         horizontalAlignment: Text.AlignRight
                         text: line.modelData.value
                         color: line.modelData.isGain ? Theme.good : Theme.muted
-                        font: Theme.titleFont
+                        font: line.isTight ? Theme.strongFont : Theme.titleFont
                         wrapMode: Text.NoWrap
                     }
                     Caption {
@@ -63,7 +65,7 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: false
                     Layout.fillHeight: false
-                    Layout.minimumWidth: Theme.touchSize - Theme.gap
+                    Layout.minimumWidth: line.isTight ? Theme.large : Theme.touchSize - Theme.gap
                     visible: line.modelData.bid !== ""
                     spacing: Theme.tiny
 
@@ -72,7 +74,7 @@ ColumnLayout {
                         horizontalAlignment: Text.AlignRight
                         text: line.modelData.bid
                         color: Theme.warning
-                        font: Theme.titleFont
+                        font: line.isTight ? Theme.strongFont : Theme.titleFont
                     }
                     Caption {
                         horizontalAlignment: Text.AlignRight

@@ -10,8 +10,9 @@
 
 namespace tessellor {
 
-/// The waiver page. It values the user's players as soon as it is shown, takes the user's choices, and then searches the
-/// free agents. The waiver system, the rounds and the budget are written into the league, and last until its next load.
+/// The waiver page. It values the user's players as soon as it is shown, takes the user's choices, and then searches
+/// the free agents. The waiver system, the rounds and the budget are written into the league, and last until its next
+/// load.
 class WaiverRecommendations : public tessellor::SeasonPage {
     Q_OBJECT
     QML_ELEMENT

@@ -19,7 +19,8 @@ public:
 
     /// Asks the user, makes the move and, if the site accepts it, loads the league anew.
     void confirmSetWaiver(const WaiverRec& move);
-    /// Asks the user and sends the claims in turn. A refusal does not hold up the rest; a site that does not answer does.
+    /// Asks the user and sends the claims in turn. A refusal does not hold up the rest; a site that does not answer
+    /// does.
     void confirmSubmission(std::vector<WaiverRec> claims);
     /// Sends no more, and stops waiting for the site.
     void cancel();
