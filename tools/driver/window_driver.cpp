@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <ctime>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace tessellor {
@@ -88,6 +89,15 @@ void scrollIntoView(const QQuickItem& item) {
     }
 }
 
+/// A tap would then only stop the scrolling.
+bool isBeingScrolled(const QQuickItem& item) {
+    for (const QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+        if (view->inherits("QQuickFlickable") && view->property("moving").toBool())
+            return true;
+    }
+    return false;
+}
+
 void processEvents(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -113,17 +123,20 @@ void WindowDriver::tapAnyway(const QString& name) {
 }
 
 void WindowDriver::tapItem(const QString& name, bool mustBeEnabled) {
-    QQuickItem* item = nullptr;
+    QPoint position(-1, -1);
     waitUntil('"' + name + "\" to take a tap", [&] {
         // No event is handled between laying out and tapping, so nothing can move under the finger.
         if (!_window->isExposed() || !find(name))
             return false;
         _window->grabWindow();
-        item = find(name);
-        return item && (item->isEnabled() || !mustBeEnabled);
+        const QQuickItem* item = find(name);
+        if (!item || (mustBeEnabled && !item->isEnabled()))
+            return false;
+        scrollIntoView(*item);
+        // A fresh layout can take a second pass to find its places.
+        const QPoint before = std::exchange(position, item->mapToScene(item->boundingRect().center()).toPoint());
+        return position == before && !isBeingScrolled(*item);
     });
-    scrollIntoView(*item);
-    const QPoint position = item->mapToScene(item->boundingRect().center()).toPoint();
     if (!QRect({}, _window->size()).contains(position))
         throw DriverError('"' + name + "\" lies outside the window");
     tapAt(position);
@@ -145,10 +158,13 @@ void WindowDriver::drag(QPoint from, QPoint to) {
 }
 
 void WindowDriver::type(const QString& name, const QString& text) {
-    tap(name);
-    const QQuickItem* input = _window->activeFocusItem();
-    if (!input || !input->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
-        throw DriverError('"' + name + "\" takes no typing");
+    waitUntil('"' + name + "\" to take typing", [&] {
+        tap(name);
+        const QQuickItem* target = find(name);
+        const QQuickItem* input = _window->activeFocusItem();
+        return target && input && (input == target || target->isAncestorOf(input)) &&
+               input->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    });
     QTest::keyClick(_window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(_window, Qt::Key_Backspace);
     for (const QChar character : text)

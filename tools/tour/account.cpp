@@ -1,5 +1,6 @@
 #include "driver/app/app_driver.h"
 #include "league/setup/enumerations.h"
+#include "local_server/gateway/cbs_stand_in.h"
 #include "local_server/mfl/mfl_stand_in.h"
 #include "tour/legs.h"
 
@@ -52,6 +53,22 @@ void linkALeague(AppDriver& app) {
     app.back();
 }
 
+void gatewayForms(AppDriver& app) {
+    app.tap("addLeague");
+    app.tap("btnESPNSS");
+    app.waitFor("leagueForm/choice");
+    app.picture("account-espn");
+    app.back();
+
+    app.tap("addLeague");
+    app.tap("btnCBS");
+    app.type("leagueForm/leagueId", local::CbsStandIn::SEASON_LEAGUE_ID);
+    app.tap("leagueForm/submit");
+    app.waitFor("leagueForm/choice");
+    app.picture("account-cbs");
+    app.back();
+}
+
 void setUpPopups(AppDriver& app) {
     app.tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
     app.waitFor("setupPopup");
@@ -86,6 +103,7 @@ void account(AppDriver& app) {
     app.signIn();
     app.picture("account-leagues");
     linkALeague(app);
+    gatewayForms(app);
     setUpPopups(app);
 }
 

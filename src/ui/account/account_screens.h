@@ -3,6 +3,8 @@
 #include "ui/account/forms/provider_selection.h"
 #include "ui/account/page/account.h"
 #include "ui/account/sign_in/registration_popup_form.h"
+#include "ui/account/sites/cbs_forms.h"
+#include "ui/account/sites/espn_forms.h"
 #include "ui/account/sites/manual_form.h"
 #include "ui/account/sites/mfl_forms.h"
 #include "ui/account/sites/yahoo/yahoo_forms.h"
@@ -16,6 +18,8 @@ struct AccountScreens {
     ProviderSelection providerSelection;
 
     ManualForms manual;
+    CbsForms cbs;
+    EspnForms espn;
     MyFantasyLeagueForms myFantasyLeague;
     YahooForms yahoo;
 };

@@ -96,13 +96,16 @@ void CredentialsForm::onSignedIn() {
 }
 
 void CredentialsForm::onFailed() {
-    // The authenticator has reported any other failure in a dialog of its own.
-    say(authenticator().AuthenticationFailureMessage(), true);
-    if (authenticator().wasRefused() && _manner == Manner::Talkative)
-        _explanation = REFUSAL_EXPLANATION;
-    setSubmitLocked(_manner == Manner::Terse);
+    showFailure(authenticator().wasRefused());
     if (!isOpen())
         abandonRequest();
+}
+
+void CredentialsForm::showFailure(bool wasRefused) {
+    say(wasRefused ? SiteAuthentication::INVALID_CREDENTIALS : "", true);
+    if (wasRefused && _manner == Manner::Talkative)
+        _explanation = REFUSAL_EXPLANATION;
+    setSubmitLocked(_manner == Manner::Terse);
 }
 
 void CredentialsForm::abandonRequest() {

@@ -50,6 +50,10 @@ protected:
     /// Runs once for each `CredentialsRequest`: after the sign-in, or when the form is gone without one.
     virtual void onRequestEnded(bool /*isSignedIn*/) {}
 
+    bool isRequestOpen() const { return _isRequestOpen; }
+    /// The authenticator has reported any failure but a refusal in a dialog of its own.
+    void showFailure(bool wasRefused);
+
 private:
     void say(const QString& text, bool isError);
     bool hasSignInEnded();
