@@ -5,10 +5,9 @@
 #include "support/app/headless_screens.h"
 #include "support/platform/event_loop.h"
 #include "support/server/sample_session.h"
+#include "support/server/server_process.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -22,30 +21,6 @@ using Seconds = std::chrono::duration<double>;
 bool waitUntil(const std::function<bool()>& condition) {
     return runEventLoopUntil(condition);
 }
-
-/// The local server in a process of its own, so that its memory does not count as the app's.
-class ServerProcess {
-public:
-    ServerProcess() {
-        _process.start(QCoreApplication::applicationDirPath() + "/tessellor-local", {"--state", _state.path()});
-    }
-
-    ~ServerProcess() {
-        _process.kill();
-        _process.waitForFinished();
-    }
-
-    SettingValues settings() const {
-        const QString path = _state.filePath("tessellor.ini");
-        if (!waitUntil([&] { return QFile::exists(path); }))
-            throw std::runtime_error("the local server does not start");
-        return loadSettings(path);
-    }
-
-private:
-    QTemporaryDir _state;
-    QProcess _process;
-};
 
 /// The most memory that this process has held; 0 where the system does not tell.
 double peakMegabytes() {

@@ -79,6 +79,11 @@ std::optional<XmlNode> parseXml(const QByteArray& bytes, QString* error) {
         return std::nullopt;
     }
     const pugi::xml_node root = document->document_element();
+    if (qstricmp(root.name(), "html") == 0) {
+        if (error)
+            *error = "A web page in place of data";
+        return std::nullopt;
+    }
     return XmlNode(std::move(document), root);
 }
 

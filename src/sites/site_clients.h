@@ -26,6 +26,9 @@ public:
     void cancelAll();
     /// Emitted by `cancelAll`, for the work of a site that is not its client's: re-reads, and sends that are waiting.
     Signal<> cancelled;
+    /// The user has closed a sign-in form that a request was waiting for. That request is about to fail, and it is the
+    /// only failure that a site does not report.
+    Signal<> signInDeclined;
 
 private:
     friend class LineupSender;

@@ -14,8 +14,8 @@ namespace tessellor {
 /// live. Whoever must not see a half-built league polls `runningCalculations`.
 ///
 /// A run ends on the landing page or with one message: that of a failed check, that of a load which gave up, or its own
-/// for a step that keeps throwing. It waits without limit only for the user, and ends in silence if they close a
-/// site's sign-in form.
+/// for a step that keeps throwing and for a site's sign-in form that was closed. It waits without limit only for the
+/// user.
 class StartUp : public SingleInstance<StartUp> {
 public:
     static constexpr auto moduleID = "STARTUP";
@@ -83,10 +83,12 @@ private:
     int _runNumber = 0;  ///< Tells a step that its run was ended or replaced by something that it called.
     int _retryCount = 0; ///< Over all steps of the run.
     bool _isNewTabLoaded = false;
+    bool _wasSignInDeclined = false;
     Timer _timer;
     Signal<> _leagueWorkEnding;
     Signal<> _pagesOutdated;
     Subscription _signOff;
+    Subscription _declinedSignIns;
 };
 
 } // namespace tessellor

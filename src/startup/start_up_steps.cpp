@@ -119,6 +119,7 @@ void StartUp::reset() {
     IUtility& utility = Global::utility();
     utility.writeTraceOutput("Pelmark.run step 0 Started at");
     SiteClients::instance().cancelAll();
+    _wasSignInDeclined = false;
     DraftUpdater::clear();
     DeveloperDump::instance().setCsv({});
     EventLog::instance().clear();
@@ -142,6 +143,8 @@ void StartUp::reset() {
 
 void StartUp::awaitLeague() {
     const SiteClient* site = SiteClients::instance().client(league().leagueProvider());
+    if (site && site->loadFailed() && _wasSignInDeclined)
+        return reportFailure(std::runtime_error("the league's site needs a sign-in, and its form was closed"));
     if ((site && site->loadFailed()) || Global::sportInfoLoadFailed())
         return giveUp();
     Global::utility().updateStartUpProgressBar(ReadingLeague, Progress::LEAGUE_READ * (site ? site->progress() : 1));

@@ -35,5 +35,32 @@ TEST_F(ApplicationTest, TheSampleAccountsLeaguesOpenOneAfterAnother) {
     EXPECT_GT(opened, 1);
 }
 
+TEST_F(ApplicationTest, ClosingASitesSignInFormEndsTheLoadWithAMessage) {
+    const std::tuple<LeaguePtr, const char*, std::function<void()>> forms[] = {
+        {addSlot(SiteCode::CBS, "sample:1::" + Global::encodeCredentials("demo", "wrong")), "askCredentials",
+         [] { CBSSSAuthentication::instance().onFormClosed(); }},
+        {addSlot(SiteCode::ESPN, "20001::" + Global::encodeCredentials("demo", "wrong")), "askESPNCredentials",
+         [] { espnAuthenitication::instance().onFormClosed(); }},
+        {selectLeagueOf(LeagueProvider::YSS), "askYahooCredentials", [] { YahooAPI::instance().abandonSignIn(); }},
+    };
+    for (const auto& [slot, form, close] : forms) {
+        SCOPED_TRACE(form);
+        utility.forget();
+        HeadlessScreens::open(slot);
+        settle();
+        ASSERT_EQ(utility.count(form), 1);
+        close();
+        EXPECT_FALSE(finishRun());
+        EXPECT_EQ(utility.messageIDs, QStringList{"STARTUP-003"});
+        EXPECT_FALSE(utility.isProgressBarVisible);
+    }
+
+    // The next load that fails has its own message, and no other.
+    utility.forget();
+    platform.router.script({.matching = "/mfl/", .times = local::Script::ALWAYS});
+    EXPECT_FALSE(open(LeagueProvider::MY_FANTASY_LEAGUE));
+    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-004"});
+}
+
 } // namespace
 } // namespace tessellor

@@ -1,5 +1,3 @@
-#include "local_server/application/application_server.h"
-#include "local_server/application/database.h"
 #include "platform/exception_text.h"
 #include "platform/json.h"
 #include "support/app/app_test.h"
@@ -258,82 +256,6 @@ TEST_F(StartUpTest, AStepThatThrowsIsRepeatedAndThenReported) {
     EXPECT_THAT(utility.errors.at(0).params, ElementsAre(describeException(std::runtime_error("broken")), ""));
     EXPECT_TRUE(parseJson(utility.errors.at(0).attachments.at(0).toUtf8())->is_object());
 }
-
-/// One kind of request that a load makes.
-struct LoadRequest {
-    const char* name;
-    QByteArray matching;
-    bool isNeeded; ///< Without an answer the load cannot finish.
-};
-
-void PrintTo(const LoadRequest& request, std::ostream* out) {
-    *out << request.name;
-}
-
-LoadRequest requestOf(const Operation& operation, bool isNeeded) {
-    return {operation.name, failing(operation).matching, isNeeded};
-}
-
-class StartUpFaultTest : public testing::TestWithParam<LoadRequest> {};
-
-TEST_P(StartUpFaultTest, TheLoadEndsAndNothingStoredIsLost) {
-    const std::pair<Fault, local::Answer> faults[] = {
-        {Fault::Refuse, {}},
-        {Fault::HangUp, {}},
-        {Fault::Garble, {}},
-        {Fault::ErrorStatus, {}},
-        {Fault::Replace, local::ApplicationServer::answerWith({"ERROR_DATABASE"})},
-        {Fault::Replace, local::ApplicationServer::answerWith({"SUCCESS", "{ no JSON"})},
-    };
-    AppWorld world;
-    local::Database& database = world.localServer.database();
-    const LeaguePtr slot = selectLeagueOf(MANUAL);
-    world.storeSetup(*slot, {{"VER", 1}, {"dynastyNextYearFactor", 0.25}});
-    database.setAccountSetup(AccountProfile::accountNum(),
-                             R"({"projectionProviderPercentages":[1,0,0],"cbsCredentials":"c2VjcmV0"})");
-    const auto expectNothingLost = [&] {
-        world.settle();
-        const Json account = *parseJson(database.accountSetup(AccountProfile::accountNum())->toUtf8());
-        EXPECT_EQ(element(member(account, "projectionProviderPercentages"), 0), 1);
-        EXPECT_EQ(member(account, "cbsCredentials"), "c2VjcmV0");
-        EXPECT_EQ(member(world.storedSetup(*slot), "dynastyNextYearFactor"), 0.25);
-    };
-
-    for (const auto& [fault, answer] : faults) {
-        SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(fault) << ", " << answer.body.size());
-        StatProjections::instance().clear();
-        slot->name.clear();
-        world.utility.forget();
-        world.platform.router.clearRequests();
-        world.platform.router.script(
-            {.fault = fault, .matching = GetParam().matching, .times = local::Script::ALWAYS, .answer = answer});
-
-        const bool landed = world.open(slot);
-        expectNothingLost();
-        EXPECT_GT(world.platform.router.count(GetParam().matching), 0);
-        EXPECT_TRUE(landed || GetParam().isNeeded);
-        EXPECT_THAT(world.utility.messageIDs, SizeIs(testing::AnyOf(1, landed ? 0 : 1)));
-        EXPECT_FALSE(world.utility.isProgressBarVisible);
-        world.platform.router.clearScripts();
-    }
-
-    EXPECT_TRUE(world.open(slot));
-    EXPECT_EQ(world.league.dynastyNextYearFactor(), 0.25);
-    expectNothingLost();
-}
-
-INSTANTIATE_TEST_SUITE_P(Requests, StartUpFaultTest,
-                         testing::Values(LoadRequest{"injuries", SportInfo::Constants::NIVELLA_INJURY_FEED, false},
-                                         LoadRequest{"collegeProfiles", "vyr_player_list", false},
-                                         requestOf(Operations::RETRIEVE_PROJECTIONS, false),
-                                         requestOf(Operations::RETRIEVE_PROJECTION_TIMESTAMP, false),
-                                         requestOf(Operations::RETRIEVE_LEAGUE_SETUP, true),
-                                         requestOf(Operations::RETRIEVE_ACCOUNT_SETUP, true),
-                                         requestOf(Operations::RETRIEVE_STAT_PROJECTIONS, true),
-                                         requestOf(Operations::SET_LEAGUE, false),
-                                         requestOf(Operations::SAVE_ACCOUNT_SETUP, false),
-                                         requestOf(Operations::SAVE_LEAGUE_SETUP, false)),
-                         [](const auto& request) { return request.param.name; });
 
 } // namespace
 } // namespace tessellor

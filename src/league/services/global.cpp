@@ -79,6 +79,9 @@ void Global::getEnvironmentData() {
 void Global::onEnvironmentData(const std::optional<GlobalSource::Answer>& answer) {
     if (answer && answer->succeeded() && answer->bytes)
         applyEnvironmentData(QString::fromUtf8(*answer->bytes));
+    // Nobody asks again, and without a gateway most sites would be out of reach for the rest of the run.
+    if (instance()._gateway.isEmpty())
+        instance()._gateway = ROBOT_URL();
 }
 
 void Global::applyEnvironmentData(const QString& text) {

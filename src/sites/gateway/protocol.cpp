@@ -13,7 +13,7 @@ namespace {
 QString scriptAddress(const QString& script) {
     const QString& base =
         script == ESPN_SCRIPT ? Global::ESPN_SCRAPPER_SERVER_URL() : Global::CBS_SCRAPPER_SERVER_URL();
-    return base + "/scrapper/" + script + ".cgi";
+    return base + (base.endsWith('/') ? "" : "/") + "scrapper/" + script + ".cgi";
 }
 
 /// The dummy first key lets every other begin with "&".

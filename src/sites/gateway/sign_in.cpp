@@ -10,6 +10,7 @@ SignIn::SignIn() : _signOff(AccountProfile::cleared().connect([this] { clear(); 
 void SignIn::clear() {
     SiteAuthentication::clear();
     _isStarted = false;
+    _wasDeclined = false;
     ++_generation;
     _session.clear();
     _credentials.clear();
@@ -26,8 +27,10 @@ void SignIn::authentication(const League& slot) {
 }
 
 void SignIn::onFormClosed() {
-    if (!isUnderWay() && AuthenticationResult() != SignInResult::SignedIn)
+    if (!isUnderWay() && AuthenticationResult() != SignInResult::SignedIn) {
         fail();
+        _wasDeclined = true;
+    }
 }
 
 void SignIn::abandon() {
@@ -38,6 +41,7 @@ void SignIn::abandon() {
 void SignIn::beginAttempt(const QString& user, const QString& password) {
     begin();
     _isStarted = true;
+    _wasDeclined = false;
     _credentials = Global::encodeCredentials(user, password);
 }
 

@@ -25,6 +25,8 @@ public:
     virtual void getUserCredentials() = 0;
     /// To be called when the user dismisses that form: a load that waits for it gives up, unless a sign-in is running.
     void onFormClosed();
+    /// The sign-in failed because of that.
+    bool wasDeclined() const { return _wasDeclined; }
     /// Drops the running sign-in, which then counts as failed.
     void abandon();
 
@@ -56,6 +58,7 @@ protected:
 
 private:
     bool _isStarted = false;
+    bool _wasDeclined = false;
     int _generation = 0;
     QString _session;
     QString _credentials;

@@ -4,6 +4,7 @@
 #include "server/account_profile.h"
 #include "sites/account_string.h"
 #include "sites/gateway/sign_in.h"
+#include "sites/site_clients.h"
 
 namespace tessellor::gateway {
 
@@ -64,6 +65,8 @@ void SignInWait::loadFunctionOnAuthenticationPassed(Task next) {
         } else if (_signIn.wasRefused()) {
             askForCredentials(next);
         } else {
+            if (_signIn.wasDeclined())
+                SiteClients::instance().signInDeclined();
             _onFailed();
         }
     });

@@ -9,6 +9,7 @@
 #include "sites/account_string.h"
 #include "sites/league_assembly.h"
 #include "sites/yahoo/authentication.h"
+#include "sites/site_clients.h"
 #include "sites/yahoo/relay.h"
 
 #include <algorithm>
@@ -153,8 +154,10 @@ void YahooAPI::resumeAfterSignIn() {
 
 void YahooAPI::abandonSignIn() {
     _myLeaguesRequest.awaitsSignIn = false;
-    if (_load.awaitsSignIn || (_playerListWait.isActive() && _playerListRequest.awaitsSignIn))
+    if (_load.awaitsSignIn || (_playerListWait.isActive() && _playerListRequest.awaitsSignIn)) {
+        SiteClients::instance().signInDeclined();
         failLoad();
+    }
 }
 
 // ---- Finding the league

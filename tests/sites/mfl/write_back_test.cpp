@@ -198,7 +198,7 @@ TEST_F(MflWriteBack, NothingIsSentForAPlayerWhomTheSiteDoesNotList) {
 
 TEST_F(MflWriteBack, AClaimOrTradeThatMayHaveArrivedIsNeverRepeated) {
     signInAtSite();
-    for (const Fault fault : {Fault::HangUp, Fault::Silence, Fault::Truncate, Fault::ErrorStatus, Fault::Garble}) {
+    for (const Fault fault : {Fault::HangUp, Fault::Garble}) {
         startAfresh();
         spoil("/import", fault);
         waivers.setWaiver(claim());

@@ -7,6 +7,20 @@
 
 namespace tessellor {
 
+QString everythingDisclosed(const RecordingUtility& utility, const TestPlatform& platform) {
+    QStringList texts = utility.trace + QStringList{utility.log};
+    for (const auto* reports : {&utility.errors, &utility.warnings, &utility.infos}) {
+        for (const RecordingUtility::Report& report : *reports)
+            texts << report.params << report.params2 << report.attachments << report.link;
+    }
+    for (QDirIterator files(platform.home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
+            texts << QString::fromUtf8(file.readAll());
+    }
+    return texts.join('\n');
+}
+
 SiteWorld::SiteWorld(const local::LocalServerOptions& options) : ServerWorld(options) {
     loadGlobals();
     signIn();
@@ -45,20 +59,6 @@ bool SiteWorld::open(const LeaguePtr& slot) {
 bool SiteWorld::readDraft() {
     selectedClient().startLoad(*AccountProfile::selectedLeague(), LoadKind::DraftOnly);
     return finishLoad();
-}
-
-QString SiteWorld::everythingDisclosed() const {
-    QStringList texts = utility.trace + QStringList{utility.log};
-    for (const auto* reports : {&utility.errors, &utility.warnings, &utility.infos}) {
-        for (const RecordingUtility::Report& report : *reports)
-            texts << report.params << report.params2 << report.attachments << report.link;
-    }
-    for (QDirIterator files(platform.home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
-            texts << QString::fromUtf8(file.readAll());
-    }
-    return texts.join('\n');
 }
 
 SiteClient& SiteWorld::selectedClient() const {

@@ -8,6 +8,9 @@
 
 namespace tessellor {
 
+/// All that has been reported, traced or logged, and every file that the app has written: no place for a secret.
+QString everythingDisclosed(const RecordingUtility& utility, const TestPlatform& platform);
+
 /// The sample account, signed in, with the sport data loaded. A site's fixture adds that site's services.
 struct SiteWorld : ServerWorld {
     explicit SiteWorld(const local::LocalServerOptions& options = cheapServerOptions());
@@ -23,8 +26,7 @@ struct SiteWorld : ServerWorld {
     /// A draft-only load of the selected slot.
     [[nodiscard]] bool readDraft();
 
-    /// All that has been reported, traced or logged, and every file that the app has written: no place for a secret.
-    QString everythingDisclosed() const;
+    QString everythingDisclosed() const { return tessellor::everythingDisclosed(utility, platform); }
 
     /// The coming requests that hold `matching` go wrong.
     void spoil(const QByteArray& matching, local::Fault fault, int times = local::Script::ALWAYS) {

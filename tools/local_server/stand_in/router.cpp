@@ -31,10 +31,13 @@ Answer Router::handle(const Request& request) {
     switch (script->fault) {
     case Fault::Refuse: return {.delivery = Answer::Refused};
     case Fault::ErrorStatus: return Answer::error(503, "Service unavailable");
+    case Fault::EchoingError:
+        return Answer::error(500, "Cannot serve " + request.target + " to " + headerValue(request.headers, "Cookie"));
     case Fault::Replace: return script->answer;
     case Fault::HangUp: return spoiled([](Answer& answer) { answer.delivery = Answer::HangUp; });
     case Fault::Silence: return spoiled([](Answer& answer) { answer.delivery = Answer::Silence; });
     case Fault::Truncate: return spoiled([](Answer& answer) { answer.delivery = Answer::Truncated; });
+    case Fault::Halve: return spoiled([](Answer& answer) { answer.body.truncate(answer.body.size() / 2); });
     case Fault::Garble: return spoiled([](Answer& answer) { answer.body = "\x7f\xfe<{[ noise \xff"; });
     case Fault::Delay: return spoiled([&](Answer& answer) { answer.delay += script->delay; });
     }
@@ -50,7 +53,7 @@ std::vector<Request> Router::requests(const QByteArray& matching) const {
 
 std::optional<Script> Router::takeScriptFor(const Request& request) {
     for (Script& script : _scripts) {
-        if (script.times == 0 || !matches(request, script.matching))
+        if (script.times == 0 || !matches(request, script.matching) || (script.selecting && !script.selecting(request)))
             continue;
         if (script.skip > 0) {
             --script.skip;

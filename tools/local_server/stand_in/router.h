@@ -2,15 +2,27 @@
 
 #include "local_server/stand_in/stand_in.h"
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
 
 namespace tessellor::local {
 
-/// A way for a request to go wrong. With `Refuse`, `ErrorStatus` and `Replace` the stand-in never sees the request;
-/// with the others it has carried it out.
-enum class Fault { Refuse, ErrorStatus, Replace, HangUp, Silence, Truncate, Garble, Delay };
+/// A way for a request to go wrong. With the first four the stand-in never sees the request; with the others it has
+/// carried it out.
+enum class Fault {
+    Refuse,
+    ErrorStatus,
+    EchoingError, ///< An error page that quotes the request's address and cookies.
+    Replace,
+    HangUp,
+    Silence,
+    Truncate,
+    Halve, ///< Like `Truncate`, but nothing in the transport gives it away.
+    Garble,
+    Delay,
+};
 
 /// Makes some of the coming requests go wrong.
 struct Script {
@@ -22,6 +34,8 @@ struct Script {
     int skip = 0;       ///< Matching requests to let through first.
     Millis delay{1000}; ///< For `Delay`.
     Answer answer;      ///< For `Replace`.
+    /// Where `matching` is too blunt: only requests for which this holds too.
+    std::function<bool(const Request&)> selecting{};
 };
 
 /// Hands each request to the stand-in mounted at its path, records it, and plays the scripted faults. Both the real
