@@ -107,7 +107,7 @@ void ESPN::send(Request request, bool needsSignIn) {
     if (needsSignIn)
         _loadExchange.signInAndSend(std::move(request));
     else
-        _loadExchange.send(std::move(request));
+        _loadExchange.send(request);
     if (_load.kind == LoadKind::Full)
         loadPlayers();
 }

@@ -33,7 +33,7 @@ void Exchange::begin(Purpose purpose) {
     _signInWait.prepare(_purpose.slot, _purpose.onFailed);
 }
 
-void Exchange::send(Request request) {
+void Exchange::send(const Request& request) {
     _announcedRepeats = 0;
     _silentRepeats = 0;
     _request.send(gateway::stepFor({

@@ -74,7 +74,7 @@ public:
 
     /// Drops whatever is under way.
     void begin(Purpose purpose);
-    void send(Request request);
+    void send(const Request& request);
     void sendLater(Millis delay, Request request);
     void signInAndSend(Request request);
     /// Counts a failure of the last request, and sends it again after a pause or gives up.

@@ -58,6 +58,7 @@ TEST_F(RtfsLeagueData, DivisionsOfUnequalSizeAreDropped) {
     EXPECT_THAT(league.divisionNames(), IsEmpty());
     EXPECT_EQ(league.getTeam(4)->divisionID, 0);
     EXPECT_EQ(league.myTeamID(), 1);
+    EXPECT_THAT(league.waiverRules().calendar, IsEmpty());
 }
 
 TEST_F(RtfsLeagueData, ThePlayoffTeamsFollowFromTheWeeksUnlessTheSitesTotalFitsThem) {
