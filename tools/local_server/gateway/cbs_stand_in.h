@@ -13,7 +13,7 @@ namespace tessellor::local {
 class CbsStandIn final : public LeagueSite {
 public:
     static constexpr auto USER = "demo";
-    static constexpr auto PASSWORD = "fieldgoal";
+    static constexpr auto PASSWORD = "hail-mary";
     static constexpr auto SEASON_LEAGUE_ID = "sample";
     static constexpr auto DRAFT_LEAGUE_ID = "draftnight";
     static constexpr auto ROOM_ID = "mockdraft7";
