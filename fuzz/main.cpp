@@ -1,0 +1,75 @@
+// The entry points that libFuzzer calls. It ignores options with two dashes, which leaves those to us:
+//   --target=NAME   which one to run; without it, the names are listed
+//   --seeds=FOLDER  writes the target's seeds there first
+
+#include "target.h"
+
+#include "platform/files.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+using namespace tessellor;
+
+/// How much one change may lengthen a string of bytes.
+constexpr qsizetype MOST_GROWTH = 128;
+
+std::unique_ptr<fuzz::Target> target;
+
+QString option(const QString& name) {
+    return QCoreApplication::arguments().filter(name).value(0).mid(name.size());
+}
+
+QByteArray bytesAt(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};
+}
+
+QByteArray mutateBytes(QByteArray bytes) {
+    const qsizetype size = bytes.size();
+    bytes.append(MOST_GROWTH, '\0');
+    return bytes.left(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(bytes.data()), size, bytes.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The tests' time zone, so that they replay a finding exactly.
+    qputenv("TZ", "America/New_York");
+    tzset();
+    static const QCoreApplication application(*argc, *argv);
+
+    target = fuzz::makeTarget(option("--target=").toStdString());
+    if (!target) {
+        for (const std::string& name : fuzz::targetNames())
+            std::cout << name << '\n';
+        std::exit(option("--target=").isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    if (const QString folder = option("--seeds="); !folder.isEmpty()) {
+        for (int number = 0; const QByteArray& seed : target->seeds()) {
+            if (!writeFile(folder + "/seed-" + QString::number(++number), seed))
+                std::exit(EXIT_FAILURE);
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    target->run(bytesAt(data, size));
+    return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    fuzz::Dice dice(seed);
+    const QByteArray input = target->mutate(bytesAt(data, size), dice, mutateBytes).left(maxSize);
+    std::ranges::copy(input, data);
+    return input.size();
+}

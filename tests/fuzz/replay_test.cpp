@@ -1,0 +1,31 @@
+#include "fuzz/target.h"
+#include "platform/files.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace tessellor::fuzz {
+namespace {
+
+using Replay = testing::TestWithParam<std::string>;
+
+TEST_P(Replay, TheSeedsAreAcceptedAndTheFindingsSurvived) {
+    const std::unique_ptr<Target> target = makeTarget(GetParam());
+    const QByteArrayList seeds = target->seeds();
+    EXPECT_FALSE(seeds.isEmpty());
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(target->run(seed)) << seed.toStdString();
+
+    for (const QFileInfo& file : QDir(FINDINGS + QString::fromStdString('/' + GetParam())).entryInfoList(QDir::Files)) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        const QByteArray finding = readFile(file.filePath()).value();
+        EXPECT_TRUE(target->isCurrent(finding)) << "it edits a field that the stand-in no longer sends";
+        EXPECT_NO_THROW(target->run(finding));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, testing::ValuesIn(targetNames()), [](const auto& test) { return test.param; });
+
+} // namespace
+} // namespace tessellor::fuzz
