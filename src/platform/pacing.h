@@ -80,6 +80,15 @@ inline constexpr Pace ACCOUNT_POLL{100ms, 20ms};
 inline constexpr Pace FORM_POLL{50ms, 5ms};
 
 // Draft and team screens
+inline constexpr Pace DRAFT_TICK{200ms, 5ms};
+inline constexpr Pace DRAFT_TICK_IDLE{500ms, 20ms};
+inline constexpr Pace DRAFT_TICK_IN_RUN{100ms, 0ms};
+inline constexpr Pace DRAFT_TICK_AFTER_RUN{400ms, 5ms};
+inline constexpr Pace DRAFT_TICK_AFTER_MANUAL_PICK{500ms, 5ms};
+inline constexpr Pace DRAFT_BOARD_SCROLL{16ms};
+inline constexpr Pace PAGE_CALCULATION_POLL{100ms, 5ms};
+inline constexpr Pace RATING_DRAW_TIME{500ms, 1ms};
+inline constexpr Pace RATING_ANALYSIS_POLL{100ms};
 
 // In-season screens
 inline constexpr Pace SEASON_LOAD_POLL{100ms, 10ms};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/team/home/home.h"
+#include "ui/team/rating/scorvin_page.h"
 
 namespace tessellor {
 
@@ -8,6 +9,7 @@ namespace tessellor {
 struct TeamScreens {
     Home myTeam{PageNumber::MyTeam};
     Home home{PageNumber::Home};
+    HomePage::Scorvin scorvin;
 };
 
 } // namespace tessellor

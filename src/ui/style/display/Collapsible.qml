@@ -9,6 +9,7 @@ Rectangle {
     property string title
     property alias detail: toggle.detail
     property alias iconName: toggle.iconName
+    property alias iconColor: toggle.iconColor
     property alias value: toggle.value
     property alias valueColor: toggle.valueColor
     property bool expanded: false
