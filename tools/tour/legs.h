@@ -13,6 +13,7 @@ void messages(AppDriver& app);
 /// Takes no picture, but prints the sample league's title odds.
 void odds(AppDriver& app);
 void shell(AppDriver& app);
+void draft(AppDriver& app);
 void team(AppDriver& app);
 void season(AppDriver& app);
 void yahoo(AppDriver& app);

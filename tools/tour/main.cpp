@@ -20,9 +20,15 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"account", tour::account}, {"guest", tour::guest},   {"messages", tour::messages, "MFLAPI-004"},
-    {"shell", tour::shell},     {"team", tour::team},     {"yahoo", tour::yahoo},
-    {"odds", tour::odds},       {"season", tour::season},
+    {"account", tour::account},
+    {"guest", tour::guest},
+    {"yahoo", tour::yahoo},
+    {"draft", tour::draft},
+    {"team", tour::team},
+    {"season", tour::season},
+    {"shell", tour::shell},
+    {"messages", tour::messages, "MFLAPI-004"},
+    {"odds", tour::odds},
 };
 
 void walk(const Leg& leg) {

@@ -9,6 +9,15 @@ void team(AppDriver& app) {
     app.tap("Rosters");
     app.scrollTo("roster.9");
     app.picture("team-roster");
+
+    app.chooseFromMenu("lblScorvin");
+    app.tap("grade.0.toggle");
+    app.picture("team-rating");
+    app.tap("waiverAnalysis/start");
+    app.tap("tradeAnalysis/start");
+    app.waitFor("tradeAnalysis/result");
+    app.scrollTo("tradeAnalysis/result");
+    app.picture("team-analyses");
 }
 
 } // namespace tessellor::tour

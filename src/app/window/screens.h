@@ -2,6 +2,7 @@
 
 #include "ui/account/account_screens.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/draft/draft_screens.h"
 #include "ui/setup/setup_screens.h"
 #include "ui/season/season_screens.h"
 #include "ui/shell/shell.h"
@@ -16,6 +17,7 @@ struct Screens {
     Dialogs dialogs;
     AccountScreens account;
     SetupScreens setup;
+    DraftScreens draft;
     TeamScreens team;
     SeasonScreens season;
 };

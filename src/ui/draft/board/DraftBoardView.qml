@@ -101,11 +101,11 @@ PageFrame {
                 TableColumn {
                     key: root.wide ? "points" : "figures"
                     title: root.wide ? "Points" : "Pts Win"
-                    kind: TableColumn.Figure
+                    kind: TableColumn.Numeric
                     width: root.wide ? 52 : 40
                     sortable: true
                 },
-                TableColumn { key: "win"; title: "Win %"; kind: TableColumn.Figure; visible: root.wide; sortable: true },
+                TableColumn { key: "win"; title: "Win %"; kind: TableColumn.Numeric; visible: root.wide; sortable: true },
                 TableColumn {
                     key: "remove"
                     kind: TableColumn.Action

@@ -19,7 +19,7 @@ constexpr auto INSTRUCTIONS =
 
 DraftBoard::DraftBoard(DraftRecommendations& draft)
     : AbstractPage(PageNumber::DraftBoard, "Draft/DraftBoardView", {"Draft Board", INSTRUCTIONS}), _draft(draft),
-      _saveBar(Functions::ServerSynchronization::ROSTER_PAGE) {
+      _saveBar(Functions::ServerSynchronization::ROSTER_MANAGEMENT) {
     connect(&draft, &DraftRecommendations::changed, this, &DraftBoard::changed);
     connect(&draft, &DraftRecommendations::cleared, this, &DraftBoard::clearPage);
     connect(&draft, &DraftRecommendations::picksChanged, this, &DraftBoard::showPicks);

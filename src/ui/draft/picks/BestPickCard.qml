@@ -11,6 +11,7 @@ Card {
     required property DraftPickPage page
     property bool wide: false
     readonly property bool hasBest: page.recommendations.count > 0
+    readonly property var best: page.best
 
     tint: page.isMyTurn ? Theme.accent : "transparent"
     spacing: Theme.small
@@ -36,10 +37,10 @@ Card {
     }
     Item {
         Layout.fillWidth: true
-        implicitHeight: root.wide ? 210 : 124
+        implicitHeight: root.wide ? 270 : 140
 
         RowLayout {
-            id: best
+            id: headline
 
             width: parent.width
             visible: root.hasBest
@@ -50,12 +51,12 @@ Card {
 
                 Heading {
                     objectName: "bestName"
-                    text: root.page.best.name ?? ""
+                    text: root.best.name ?? ""
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
                 }
                 Caption {
-                    text: "Your best pick: " + [root.page.best.pos, root.page.best.nflTeam].filter(Boolean).join(", ")
+                    text: "Your best pick: " + [root.best.pos, root.best.nflTeam].filter(Boolean).join(", ")
                     wrapMode: Text.NoWrap
                 }
             }
@@ -65,14 +66,14 @@ Card {
                 Layout.preferredWidth: root.wide ? 160 : 96
                 hero: root.wide
                 alignment: Text.AlignRight
-                text: root.page.best.win ?? ""
+                text: root.best.win ?? ""
                 caption: "to win the league"
             }
         }
         NeedChart {
             objectName: "columnChart"
             anchors.fill: parent
-            anchors.topMargin: best.height + Theme.tiny
+            anchors.topMargin: headline.height + Theme.tiny
             columns: root.page.needColumns
         }
         CustomPage {

@@ -7,16 +7,23 @@ PageFrame {
     id: root
 
     required property DraftPickPage controller
-    // A phone shows one list at a time. Each of the user's turns begins on the recommendations.
+    // A phone shows one list at a time.
     property bool showsFreeAgents: false
     readonly property bool isMyTurn: controller.isMyTurn
     readonly property bool isTyping: search.activeFocus && Qt.inputMethod.visible // qmllint disable
+
+    // A rival's pick is looked up among the free agents; everything else starts from the recommendations.
+    function showLikelyList() {
+        showsFreeAgents = controller.canDraft && !isMyTurn;
+    }
 
     objectName: "draftPicks"
     scrolls: false
     spacing: wide ? Theme.gap : Theme.small
     maximumWidth: Theme.pageWidth + 2 * Theme.large
-    onIsMyTurnChanged: showsFreeAgents = !isMyTurn
+    onIsMyTurnChanged: showLikelyList()
+    onVisibleChanged: showLikelyList()
+    Component.onCompleted: showLikelyList()
 
     BestPickCard {
         page: root.controller
@@ -43,7 +50,7 @@ PageFrame {
                 objectName: "myTeamPlayers"
                 model: root.controller.recommendations
                 scrolls: true
-                rowHeight: root.wide ? Theme.headerHeight : Theme.touchSize
+                rowHeight: root.wide ? Theme.touchSize + Theme.small : Theme.touchSize
                 columnSpacing: Theme.tiny
                 sortKey: root.controller.recommendationSortKey
                 sortDescending: root.controller.recommendationSortDescending
@@ -53,8 +60,8 @@ PageFrame {
                     TableColumn { key: "name"; title: "Player"; sortable: true },
                     TableColumn { key: "pos"; title: "Pos"; kind: TableColumn.Position; width: 34; sortable: true },
                     TableColumn { key: "nflTeam"; title: "Team"; kind: TableColumn.Centered; width: 36; sortable: true },
-                    TableColumn { key: "points"; title: "Proj"; kind: TableColumn.Figure; width: 36; sortable: true },
-                    TableColumn { key: "win"; title: "Win"; kind: TableColumn.Figure; width: 42; sortable: true },
+                    TableColumn { key: "points"; title: "Proj"; kind: TableColumn.Numeric; width: 36; sortable: true },
+                    TableColumn { key: "win"; title: "Win"; kind: TableColumn.Numeric; width: 42; sortable: true },
                     DraftColumn { visible: root.controller.canDraft }
                 ]
                 onSortRequested: key => root.controller.sortDG(key)
@@ -103,7 +110,7 @@ PageFrame {
                 columns: [
                     TableColumn { key: "name"; title: "Player"; sortable: true },
                     TableColumn { key: "nflTeam"; title: "Team"; kind: TableColumn.Centered; sortable: true },
-                    TableColumn { key: "points"; title: "Points"; kind: TableColumn.Figure; sortable: true },
+                    TableColumn { key: "points"; title: "Points"; kind: TableColumn.Numeric; sortable: true },
                     DraftColumn { visible: root.controller.canDraft }
                 ]
                 onSortRequested: key => root.controller.sortDG1(key)

@@ -39,7 +39,7 @@ Item {
                     anchors.bottom: name.top
                     anchors.bottomMargin: Theme.tiny
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(column.width * 0.6, Theme.touchSize)
+                    width: Math.min(column.width * 0.6, Math.max(Theme.large, column.height * 0.4))
                     height: Theme.tiny + (room - Theme.tiny) * column.row.share
                     radius: Theme.tiny
                     color: column.row.color

@@ -19,7 +19,7 @@ constexpr std::size_t RECOMMENDATIONS_SHOWN = 10;
 
 RowModel::Row draftableRow(const QString& playerID) {
     RowModel::Row row = playerRow(playerID);
-    row.insert({{"nameDetail", "Bye " + row["byeWeek"].toString()}, {"draft", ""}});
+    row.insert({{"nameDetail", "Bye " + row["byeWeek"].toString()}, {"draft", ""}, {"draftColor", toColor(Palette::DARK_GRAY6)}});
     return row;
 }
 
@@ -43,6 +43,9 @@ RowModel::Rows recommendationRows(const std::vector<DraftRecommendation>& candid
                     {"win", chanceText(candidate.winProb)},
                     {"winColor", toColor(Palette::SKY_BLUE3)},
                     {"selected", rows.empty()}});
+        // Only the best candidate's button has the theme's colour.
+        if (rows.empty())
+            row.remove("draftColor");
         rows.push_back(std::move(row));
     }
     return rows;
