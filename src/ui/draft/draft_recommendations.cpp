@@ -111,7 +111,7 @@ void DraftRecommendations::armTick(Millis delay) {
 
 void DraftRecommendations::updateDraftBoard() {
     // New projections have the league calculated again, and nothing may be tried out on half of it.
-    if (StartUp::runningCalculations())
+    if (!StartUp::hasResults())
         return armTick(pace::DRAFT_TICK_IDLE);
 
     if (!isEvaluating())
@@ -237,7 +237,6 @@ void DraftRecommendations::completeRun() {
 void DraftRecommendations::stopRecommendation() {
     resetRecommendation();
     _recommendationFinished = true;
-    _isRunning = false;
     emit changed();
 }
 
@@ -245,6 +244,7 @@ void DraftRecommendations::resetRecommendation() {
     _recommendationPickIteration = 0;
     _recommendationFinished = false;
     _recommendNow = false;
+    _isRunning = false;
 }
 
 void DraftRecommendations::clearRecommendationTable() {
@@ -281,7 +281,7 @@ void DraftRecommendations::SwitchToManualOperation(Task onSwitched) {
 }
 
 void DraftRecommendations::draftPlayer(const QString& playerID) {
-    if (!_isManualMode || !_firstEmptyDraftBoardPick || StartUp::runningCalculations())
+    if (!_isManualMode || !_firstEmptyDraftBoardPick || !StartUp::hasResults())
         return;
     if (DraftPicks::record(*_firstEmptyDraftBoardPick, playerID))
         updateDraftBoardChange();

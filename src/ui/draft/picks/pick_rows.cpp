@@ -19,7 +19,9 @@ constexpr std::size_t RECOMMENDATIONS_SHOWN = 10;
 
 RowModel::Row draftableRow(const QString& playerID) {
     RowModel::Row row = playerRow(playerID);
-    row.insert({{"nameDetail", "Bye " + row["byeWeek"].toString()}, {"draft", ""}, {"draftColor", toColor(Palette::DARK_GRAY6)}});
+    row.insert({{"nameDetail", "Bye " + row["byeWeek"].toString()},
+                {"draft", ""},
+                {"draftColor", toColor(Palette::DARK_GRAY6)}});
     return row;
 }
 
@@ -76,7 +78,10 @@ RowModel::Rows needByPositionColumns(const std::vector<DraftRecommendation>& can
     const double axisStart = std::floor(lowest->second);
     const double axisLength = std::ceil(highest->second) - axisStart;
     RowModel::Rows columns;
-    for (const auto& [positionID, need] : needs) {
+    for (const int positionID : LeagueConfiguration::instance().usedPositionIDs()) {
+        if (!needs.contains(positionID))
+            continue;
+        const double need = needs.at(positionID);
         columns.push_back({{"posName", LeagueConfiguration::instance().getPositionName(positionID)},
                            {"label", CompressNumberForUI::convertNumberToString(need)},
                            {"share", axisLength > 0 ? (need - axisStart) / axisLength : 1},

@@ -1,0 +1,76 @@
+#include "driver/app/live_draft.h"
+#include "league/setup/league_configuration.h"
+#include "local_server/gateway/cbs_stand_in.h"
+#include "local_server/gateway/espn_stand_in.h"
+#include "startup/start_up.h"
+#include "support/journeys/journey.h"
+
+namespace tessellor {
+namespace {
+
+using Cbs = local::CbsStandIn;
+using Espn = local::EspnStandIn;
+
+class GatewayJourney : public Journey {
+protected:
+    void signInWrongThenRight(const QString& password) {
+        type("credentialsForm/userName", "demo");
+        type("credentialsForm/password", "a wrong one");
+        tap("credentialsForm/submit");
+        waitForText("Invalid username or password");
+        type("credentialsForm/password", password);
+        tap("credentialsForm/submit");
+    }
+
+    void expectToLoad(const SampleLeague& sample) {
+        waitUntil("the league to load", StartUp::hasResults);
+        waitForPage(PageNumber::TeamRating);
+        const LeagueConfiguration& league = LeagueConfiguration::instance();
+        EXPECT_EQ(league.leagueName(), sample.name);
+        EXPECT_EQ(league.getTeam(league.myTeamID())->name, sample.teams[sample.myTeam].name);
+        EXPECT_EQ(errorsShown(), QStringList());
+    }
+
+    /// The session expires while the draft is being followed.
+    void followDraft(const QString& provider, SampleDraft& draft, const QByteArray& signInRequest) {
+        openLeague(provider, 1);
+        router().handle({.target = local::Gateway::EXPIRE_PATH});
+        router().clearRequests();
+        followLiveDraft(*this, draft);
+        EXPECT_EQ(router().count(signInRequest), 1);
+        EXPECT_EQ(errorsShown(), QStringList());
+    }
+};
+
+TEST_F(GatewayJourney, AGuestLinksACbsLeague) {
+    const SampleLeague& sample = server().site<Cbs>().league();
+    tap("guestCBS");
+    signInWrongThenRight(Cbs::PASSWORD);
+    type("leagueForm/leagueId", Cbs::SEASON_LEAGUE_ID);
+    tap("leagueForm/submit");
+    pick("leagueForm/choice", sample.teams[sample.myTeam].name);
+    tap("leagueForm/submit");
+    pick("setupPopup/rosterState", RosterState::INSEASON); // CBS does not say whether the draft is over.
+    closeSetupPopup();
+    expectToLoad(sample);
+}
+
+TEST_F(GatewayJourney, AGuestLinksAnEspnLeague) {
+    const SampleLeague& sample = server().site<Espn>().league();
+    tap("guestESPNSS");
+    signInWrongThenRight(Espn::PASSWORD);
+    pick("leagueForm/choice", sample.name);
+    tap("leagueForm/submit");
+    expectToLoad(sample);
+}
+
+TEST_F(GatewayJourney, ACbsDraftIsFollowed) {
+    followDraft(LeagueProvider::CBS, server().site<Cbs>().draft(), "r=download");
+}
+
+TEST_F(GatewayJourney, AnEspnDraftIsFollowed) {
+    followDraft(LeagueProvider::ESPNSS, server().site<Espn>().draft(), "r=llist");
+}
+
+} // namespace
+} // namespace tessellor

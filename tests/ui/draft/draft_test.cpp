@@ -1,0 +1,134 @@
+#include "league/setup/element_status.h"
+#include "simulator/free_agents.h"
+#include "support/ui/screens_test.h"
+#include "ui/draft/board/board_rows.h"
+#include "ui/draft/draft_picks.h"
+
+namespace tessellor {
+namespace {
+
+TEST(DraftColours, RunFromGreenToVioletAndFromGreenToRed) {
+    for (const double best : {0.07, 0.1634, 1.0 / 3}) {
+        EXPECT_EQ(calculateBackgroundColor(best, best), QColor(0x7f00ff));
+        EXPECT_EQ(calculateBackgroundColor(best / 2, best), QColor(0x0000ff));
+        EXPECT_EQ(calculateBackgroundColor(best / 4, best), QColor(0x007f7f));
+    }
+    EXPECT_EQ(calculateBackgroundColor(0, 0), QColor(0x00ff00));
+    EXPECT_EQ(calculateColumnFill(4, 4, 8), QColor(0x00ff00));
+    EXPECT_EQ(calculateColumnFill(6, 4, 8), QColor(0xffff00));
+    EXPECT_EQ(calculateColumnFill(8, 4, 8), QColor(0xff0000));
+}
+
+TEST(DraftLists, SortFiguresByValueAndFindNamesEitherWay) {
+    RowModel::Rows rows = {{{"points", "9.5"}, {"fantasyPoints", 9.5}},
+                           {{"points", "100.2"}, {"fantasyPoints", 100.2}}};
+    HeaderSort sort;
+    sort.tap("points");
+    sort.apply(rows);
+    EXPECT_EQ(rows.front()["points"], "9.5");
+    sort.tap("points");
+    sort.apply(rows);
+    EXPECT_EQ(rows.front()["points"], "100.2");
+
+    EXPECT_TRUE(searchPlayer(" DAY ", "Sam Day"));
+    EXPECT_TRUE(searchPlayer("sam day junior", "Sam Day"));
+    EXPECT_FALSE(searchPlayer("day", ""));
+}
+
+class DraftTest : public ScreensTest {
+protected:
+    void openHandMadeLeague() {
+        openLeague(LeagueProvider::MANUAL);
+        settle();
+    }
+
+    /// The sample MyFantasyLeague league in the middle of its draft.
+    void openLiveDraft() {
+        const auto& leagues = AccountProfile::leagues();
+        openLeague(*std::next(std::ranges::find(leagues, LeagueProvider::MY_FANTASY_LEAGUE, &League::provider)));
+        platform.scheduler.advance(1s);
+    }
+
+    int firstPosition() { return league.usedPositionIDs().front(); }
+    const auto& pool() { return FreeAgents::instance().getFreeAgents(firstPosition()); }
+    static auto rosterStatus() { return LC_Status::instance().getStatus(LC_OBJECT_INDEXES::TEAMS_ROSTER); }
+
+    DraftRecommendations& draft = static_cast<DraftRecommendations&>(DraftControl::instance());
+};
+
+TEST_F(DraftTest, APickThatNobodyOwnsDoesNotHoldUpTheDraft) {
+    openHandMadeLeague();
+    Drafts::instance().draftBoard.erase(2);
+    draft.draftPlayer(pool().front().playerID);
+    EXPECT_EQ(draft.firstEmptyDraftBoardPick(), 3);
+    draft.draftPlayer(pool().front().playerID);
+    EXPECT_EQ(draft.firstEmptyDraftBoardPick(), 4);
+}
+
+TEST_F(DraftTest, TheAverageOpponentHasNoPicksAndNoBar) {
+    openHandMadeLeague();
+    league.addTeam({.name = "League Average", .divisionID = std::numeric_limits<int>::max()});
+    EXPECT_EQ(DraftPicks::roundAndPick(13), "2/1");
+    EXPECT_EQ(DraftPicks::roundAndPick(24), "2/12");
+    EXPECT_EQ(titleOddsBars(draft.winProbabilities()).size(), 12U);
+}
+
+TEST_F(DraftTest, RemovingAPickRestoresThePoolEvenForAPlaceholder) {
+    openHandMadeLeague();
+    const size_t players = pool().size();
+    for (const QString& playerID : {QString(pool().front().playerID), placeholderID(firstPosition())}) {
+        draft.draftPlayer(playerID);
+        ASSERT_EQ(league.getTeamRoster(0).size(), 1U);
+        draft.removeItem(1);
+        settle();
+        EXPECT_EQ(pool().size(), players);
+        EXPECT_TRUE(league.getTeamRoster(0).empty());
+        EXPECT_EQ(draft.firstEmptyDraftBoardPick(), 1);
+    }
+}
+
+TEST_F(DraftTest, InTeamModeAPickGoesToTheShownTeamAndTheBoardScrollsByRow) {
+    openHandMadeLeague();
+    draft.requestTeam(5);
+    draft.modeSwitchCallback();
+    settle();
+    for (int round = 0; round < 6; ++round)
+        draft.draftPlayer(pool().front().playerID);
+
+    EXPECT_EQ(league.getTeamRoster(5).size(), 6U);
+    EXPECT_EQ(draft.firstSeqEmptyDraftBoardPick(), 1);
+    EXPECT_EQ(rowToScrollTo(pickRows(draft.shownTeam(), draft.firstEmptyDraftBoardPick())), 5);
+}
+
+TEST_F(DraftTest, ARemovalAloneOverridesASitesRosters) {
+    openLiveDraft();
+    ASSERT_FALSE(draft.isManualMode());
+    draft.SwitchToManualOperation();
+    AlertBox::instance().press(Alert::YES);
+    ASSERT_EQ(rosterStatus(), LC_Status::DEFAULT);
+    draft.removeItem(1);
+    settle();
+    EXPECT_EQ(rosterStatus(), LC_Status::OVERWRITTEN);
+}
+
+TEST_F(DraftTest, ManualModeOutlastsARebuildButNotTheLeague) {
+    openLiveDraft();
+    draft.setManualMode(true);
+    draft.initPage();
+    EXPECT_TRUE(draft.isManualMode());
+    openLiveDraft();
+    EXPECT_FALSE(draft.isManualMode());
+}
+
+TEST_F(DraftTest, LoggingOffInTheMiddleOfARecommendationLeavesNothingRunning) {
+    openLeague(LeagueProvider::MANUAL);
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return draft.isEvaluating(); }));
+    homeView().logOff();
+    settle();
+    EXPECT_FALSE(draft.isEvaluating());
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
+    EXPECT_EQ(platform.scheduler.pendingCount(), 0);
+}
+
+} // namespace
+} // namespace tessellor
