@@ -1,6 +1,5 @@
 #include "platform/settings.h"
 
-#include "platform/coerce.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -8,7 +7,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace tessellor {
@@ -50,10 +48,6 @@ QString checkedValue(const SettingDefinition& setting, const QString& value) {
     case SettingDefinition::Integer:
         if (bool isWhole = false; value.toInt(&isWhole), !isWhole)
             throw refusal("a whole number");
-        break;
-    case SettingDefinition::NumberList:
-        if (!std::ranges::all_of(splitList(value), [](const QString& item) { return std::isfinite(toNumber(item)); }))
-            throw refusal("numbers separated by commas");
         break;
     case SettingDefinition::Choice:
         if (const QStringList choices = splitList(setting.choices); !choices.contains(value))

@@ -15,11 +15,10 @@ namespace tessellor {
 struct SettingDefinition {
     enum Kind {
         Text,
-        Address,    ///< A host with an optional scheme, port and path. The scheme is https unless it says http.
-        Integer,    ///< A whole number.
-        List,       ///< Texts separated by commas.
-        NumberList, ///< Numbers separated by commas.
-        Choice,     ///< One of `choices`.
+        Address, ///< A host with an optional scheme, port and path. The scheme is https unless it says http.
+        Integer, ///< A whole number.
+        List,    ///< Texts separated by commas.
+        Choice,  ///< One of `choices`.
     };
 
     const char* key;

@@ -49,8 +49,9 @@ private:
     pugi::xml_node _node;
 };
 
-/// The root element; nothing when the bytes are not XML. The error quotes none of them. A web page does not count even if
-/// it is well-formed: it comes from a proxy or a site under maintenance, and would read as an answer with nothing in it.
+/// The root element; nothing when the bytes are not XML. The error quotes none of them. A web page does not count even
+/// if it is well-formed: it comes from a proxy or a site under maintenance, and would read as an answer with nothing in
+/// it.
 std::optional<XmlNode> parseXml(const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace tessellor

@@ -47,8 +47,9 @@ void cancelLoads() {
 
 } // namespace
 
-StartUp::StartUp() : _signOff(AccountProfile::cleared().connect(closeLeague)),
- _declinedSignIns(SiteClients::instance().signInDeclined.connect([this] { _wasSignInDeclined = true; })) {}
+StartUp::StartUp()
+    : _signOff(AccountProfile::cleared().connect(closeLeague)),
+      _declinedSignIns(SiteClients::instance().signInDeclined.connect([this] { _wasSignInDeclined = true; })) {}
 
 void StartUp::run(int step) {
     StartUp& self = instance();

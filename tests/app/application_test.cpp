@@ -27,7 +27,8 @@ TEST_F(ApplicationTest, TheSampleAccountsLeaguesOpenOneAfterAnother) {
 
         // A drafting league's other teams go on picking meanwhile.
         settle();
-        const bool isLiveDraft = slot->provider != LeagueProvider::MANUAL && std::ranges::any_of(Drafts::instance().draftBoard, isOpen);
+        const bool isLiveDraft =
+            slot->provider != LeagueProvider::MANUAL && std::ranges::any_of(Drafts::instance().draftBoard, isOpen);
         EXPECT_EQ(DraftUpdater::changed(), isLiveDraft);
         EXPECT_THAT(utility.messageIDs, testing::IsEmpty());
         ++opened;

@@ -99,7 +99,9 @@ TEST_F(DraftAdvice, NamesAPlayerOnceHoweverManyCopiesThereAre) {
     ASSERT_EQ(basePlayerID(pools.getFreeAgent(RB, 2).playerID), best);
 
     EXPECT_EQ(adviseAndListPositions().size(), 13);
-    EXPECT_EQ(std::ranges::count(drafts.draftRecommendations, best, [](const auto& row) { return basePlayerID(row.playerID); }), 1);
+    EXPECT_EQ(std::ranges::count(drafts.draftRecommendations, best,
+                                 [](const auto& row) { return basePlayerID(row.playerID); }),
+              1);
 }
 
 TEST_F(DraftAdvice, APickCanBeTakenBack) {

@@ -51,7 +51,9 @@ protected:
         return gains;
     }
 
-    QString placeholderFor(const QString& playerID) const { return placeholderID(league.getPlayer(playerID)->positionID); }
+    QString placeholderFor(const QString& playerID) const {
+        return placeholderID(league.getPlayer(playerID)->positionID);
+    }
 
     /// The working rosters and the simulator's tables are those of the league as it was calculated.
     void expectUndisturbed() {
@@ -61,7 +63,8 @@ protected:
                 expected.push_back({entry.playerID, entry.draftPick});
             EXPECT_EQ(simulator.teamRosters.getTeamRoster(team), expected);
             for (const int week : league.allFutureWeeks())
-                EXPECT_EQ(simulator.variables.getTeamDist(week, team), *LeagueDetails::instance().getTeamTotalDists(team, Week{week}));
+                EXPECT_EQ(simulator.variables.getTeamDist(week, team),
+                          *LeagueDetails::instance().getTeamTotalDists(team, Week{week}));
         }
         EXPECT_EQ(titleRow(simulator.playoffs.run()), titleOdds());
     }

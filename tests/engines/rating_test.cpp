@@ -41,8 +41,9 @@ TEST_F(Rating, BreaksTheSeasonDownBySlotAndWeek) {
     QStringList labels;
     for (const BreakdownRow& row : rating.weeklyRanks)
         labels.push_back(row.label);
-    EXPECT_THAT(labels, ElementsAre("QB", "RB (1)", "RB (2)", "WR (1)", "WR (2)", "TE", "RB | WR | TE", "K", "DEF-ST", "Your Rank",
-                                    "Opponent Rank", "Win Probability", "Opponent Rank", "Win Probability"));
+    EXPECT_THAT(labels,
+                ElementsAre("QB", "RB (1)", "RB (2)", "WR (1)", "WR (2)", "TE", "RB | WR | TE", "K", "DEF-ST",
+                            "Your Rank", "Opponent Rank", "Win Probability", "Opponent Rank", "Win Probability"));
 
     const std::vector<BreakdownCell>& quarterback = rating.weeklyRanks[0].cells;
     EXPECT_TRUE(quarterback[5].isEmpty());
@@ -78,7 +79,9 @@ TEST_F(Rating, CopesWithoutPlayoffsAndAfterTheRegularSeason) {
 
 TEST_F(Rating, SumsUpWhatWaiversAndTradesCouldDo) {
     utility.reactions["updateDropAnalysisProgress:SCORVIN"] = [&] { calculator.updateDropAnalysisProgress(); };
-    utility.reactions["updateWaiverRecommendationsProgress:SCORVIN"] = [&] { calculator.updateWaiverRecommendationsProgress(); };
+    utility.reactions["updateWaiverRecommendationsProgress:SCORVIN"] = [&] {
+        calculator.updateWaiverRecommendationsProgress();
+    };
     load();
     const TeamRating& rating = rate();
     platform.clock.setCostOfReading(200ms);

@@ -38,7 +38,8 @@ protected:
                     trade.myChange = gains[me];
                     trade.otherChange = gains[theirs.team];
                     double& bar = best.try_emplace(theirs.team, -start[theirs.team].chance).first->second;
-                    if (trade.myChange > 0.015 * start[me].chance && (trade.otherChange >= 0 || trade.otherChange > bar)) {
+                    if (trade.myChange > 0.015 * start[me].chance &&
+                        (trade.otherChange >= 0 || trade.otherChange > bar)) {
                         bar = std::min(0.0, trade.otherChange);
                         listed.push_back(trade);
                     }
@@ -94,7 +95,8 @@ TEST_F(TradeFinder, TriesEveryTradeOnceAndReportsItsProgress) {
     platform.clock.setCostOfReading(100ms);
     find(search);
     EXPECT_EQ(finder.numberPossibleTrades(), expected);
-    EXPECT_EQ(utility.tradeFinderProgress.front().first[1], QString("Evaluating 2x2 Trades: 0 of %1 completed.").arg(expected[2]));
+    EXPECT_EQ(utility.tradeFinderProgress.front().first[1],
+              QString("Evaluating 2x2 Trades: 0 of %1 completed.").arg(expected[2]));
     EXPECT_THAT(utility.tradeFinderProgress.back().first,
                 ElementsAre(QString("Evaluating 1x1 Trades: %1 of %1 completed.").arg(expected[1]),
                             QString("Evaluating 2x2 Trades: %1 of %1 completed.").arg(expected[2])));
@@ -113,7 +115,8 @@ TEST_F(TradeFinder, FindsTheTradeThatHelpsATeamRichInBacksAndOneRichInReceivers)
     calculate();
 
     const std::vector<TradeRecommendation> trades = find({1, playersOf(0, RB), {WR}, {1}});
-    EXPECT_TRUE(std::ranges::any_of(trades, [](const auto& trade) { return trade.myChange > 0.005 && trade.otherChange > 0.005; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        trades, [](const auto& trade) { return trade.myChange > 0.005 && trade.otherChange > 0.005; }));
     EXPECT_EQ(finder.bestOppWinImprovement(1), 0);
 }
 
@@ -202,7 +205,8 @@ TEST_F(TradeAnalysis, ValuesOnePlayerAtATimeMostValuableFirst) {
     const std::vector<DropPlayer> rows = analyzer.teamPlayers()[3];
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::ranges::greater(), &DropPlayer::playerValue));
     for (const DropPlayer& row : rows)
-        EXPECT_NEAR(row.playerValue, std::max(0.0, -100 * gainsOf({{row.playerID, placeholderFor(row.playerID)}})[3]), 1e-9);
+        EXPECT_NEAR(row.playerValue, std::max(0.0, -100 * gainsOf({{row.playerID, placeholderFor(row.playerID)}})[3]),
+                    1e-9);
 
     // An analysis that is cut short leaves no half list behind.
     analyzer.dropAnalysis(4);

@@ -61,7 +61,8 @@ TEST_F(WaiverAdvice, AFreeStarComesFirstAndNoRetainedPlayerGoes) {
     // A search is repeated on the drop analysis that is there.
     QStringList kept = playersOf(0, WR);
     kept.push_back(best.droppedPlayerID);
-    ASSERT_TRUE(finder.startWaiverRecommendations({kept, league.usedPositionIDs(), {RB}, WaiverType::OTHER_WAIVER_BBID}, {}));
+    ASSERT_TRUE(
+        finder.startWaiverRecommendations({kept, league.usedPositionIDs(), {RB}, WaiverType::OTHER_WAIVER_BBID}, {}));
     finishRun();
     EXPECT_EQ(finder.finalRecommendations().at(0).playerID, star);
     for (const WaiverMove& move : finder.finalRecommendations())
@@ -149,7 +150,9 @@ TEST(WaiverLists, EachSystemFillsItsOwnLists) {
         {{"FAAB Approve", "FAAB Auto"}, "a d e f g", "b8 c25", {}},
         {{"First Come First Served"}, "a d e f g", "", {}},
         {{"Blind Bidding", "Blind Bidding Approve", "Free Agent Auction", "FAAB"},
-         "", "a17 b8 c5 d8 g13", {"a17 b8 c1", "b1 c1 d1 g1"}},
+         "",
+         "a17 b8 c5 d8 g13",
+         {"a17 b8 c1", "b1 c1 d1 g1"}},
         {{"Worst to First"}, "", "a b c d g", {"a b c", "b c d g"}},
         {{"Waiver Groups"}, "", "", {"d8 g13", "a17 b8 c25"}},
         {{"None"}, "", "", {}},
@@ -157,7 +160,8 @@ TEST(WaiverLists, EachSystemFillsItsOwnLists) {
     for (const Case& expected : cases) {
         for (const QString& type : expected.types) {
             SCOPED_TRACE(qPrintable(type));
-            const WaiverLists lists = WaiverLists::of(someMoves(), {.type = type, .teams = 3, .budget = 100, .minimumBid = 1});
+            const WaiverLists lists =
+                WaiverLists::of(someMoves(), {.type = type, .teams = 3, .budget = 100, .minimumBid = 1});
             QStringList rounds;
             for (const WaiverMoves& round : lists.rounds)
                 rounds.push_back(describe(round));
@@ -178,7 +182,8 @@ TEST(WaiverLists, BidsRiseWithTheValueWithinTheBudget) {
             const WaiverMoves claims = WaiverLists::of(moves, {"FAAB", 12, 0, budget, minimum}).final;
             EXPECT_TRUE(std::ranges::is_sorted(claims, std::ranges::greater(), &WaiverMove::grossBid));
             for (const WaiverMove& claim : claims)
-                EXPECT_TRUE(std::ranges::is_sorted(std::array<double, 4>{1.0 * minimum, claim.netBid, claim.grossBid, 1.0 * std::max(budget, minimum)}));
+                EXPECT_TRUE(std::ranges::is_sorted(std::array<double, 4>{1.0 * minimum, claim.netBid, claim.grossBid,
+                                                                         1.0 * std::max(budget, minimum)}));
         }
     }
 }

@@ -82,7 +82,8 @@ protected:
 
     bool run(DailyLoader& loader, const QString& code) {
         std::optional<bool> isLoaded;
-        loader.init(code, [&] { isLoaded = true; }, [&] { isLoaded = false; });
+        loader.init(
+            code, [&] { isLoaded = true; }, [&] { isLoaded = false; });
         platform.scheduler.advance(1min);
         return isLoaded.value();
     }

@@ -34,8 +34,8 @@ protected:
 
 TEST_F(Feeds, InjuriesAreKeyedByTheLeaguesOwnIDs) {
     platform.clock.setUtcOffset(-4h);
-    const ReturnValue feed =
-        ScriptedServer::document("1,e1,c1,,,,,Injured Reserve,Knee### ACL###torn,2016-10-9 12:00,Week 9,soon\n2,e2,c2\n");
+    const ReturnValue feed = ScriptedServer::document(
+        "1,e1,c1,,,,,Injured Reserve,Knee### ACL###torn,2016-10-9 12:00,Week 9,soon\n2,e2,c2\n");
     for (const auto& [site, id] : std::map<QString, QString>{{"Yahoo", "1"}, {"ESPN", "e1"}, {"CBS", "c1"}}) {
         league.setLeagueProvider(site);
         loadInjuries(feed);

@@ -104,8 +104,10 @@ TEST(WinCounts, FitSixteenBinsForAnyLengthOfSeason) {
 
         const WinCounts::Binned binned = counts.compress();
         EXPECT_EQ(binned.wins, evenGrid(season.lowest, season.highest));
-        EXPECT_DOUBLE_EQ(binned.distribution[0], std::accumulate(exact.begin(), exact.begin() + season.countsInLowestBin, 0.0));
-        EXPECT_DOUBLE_EQ(binned.distribution[MAX_BIN], std::accumulate(exact.end() - season.countsInHighestBin, exact.end(), 0.0));
+        EXPECT_DOUBLE_EQ(binned.distribution[0],
+                         std::accumulate(exact.begin(), exact.begin() + season.countsInLowestBin, 0.0));
+        EXPECT_DOUBLE_EQ(binned.distribution[MAX_BIN],
+                         std::accumulate(exact.end() - season.countsInHighestBin, exact.end(), 0.0));
     }
 }
 
@@ -139,7 +141,8 @@ TEST_F(Grids, ASumLandsInTheBinThatHoldsIt) {
     for (int i = 0; i < BINS; ++i) {
         for (int j = 0; j < BINS; ++j) {
             const double sum = 2.0 * i + 20.0 / 15 * j;
-            const auto nearest = std::ranges::min_element(team, {}, [sum](double value) { return std::abs(value - sum); });
+            const auto nearest =
+                std::ranges::min_element(team, {}, [sum](double value) { return std::abs(value - sum); });
             expected[nearest - team.begin()] += LUMPY[i] * LOW[j];
         }
     }

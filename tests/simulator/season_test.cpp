@@ -172,7 +172,8 @@ TEST_F(Season, OnlyADeveloperGetsTheDumps) {
     platform.settings.set("account/developers", "dev@example.com");
     AccountProfile::readData("dev@example.com", {}, amf::Array{amf::Value()});
     runStages();
-    EXPECT_TRUE(dump.csv().startsWith("\r\nteamID,0\r\nplayerID, positionID\r\n" + league.getTeamRoster(0)[0].playerID + ','));
+    EXPECT_TRUE(
+        dump.csv().startsWith("\r\nteamID,0\r\nplayerID, positionID\r\n" + league.getTeamRoster(0)[0].playerID + ','));
     EXPECT_TRUE(dump.exportText().contains("\r\n_firstWeek\r\nvalue\r\n6\r\nend\r\n"));
     EXPECT_TRUE(dump.exportText().endsWith("17,11,11,NaN\r\nend\r\n"));
 }

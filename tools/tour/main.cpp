@@ -20,14 +20,10 @@ struct Leg {
 };
 
 constexpr Leg LEGS[] = {
-    {"account", tour::account},
-    {"guest", tour::guest},
-    {"yahoo", tour::yahoo},
-    {"draft", tour::draft},
-    {"team", tour::team},
-    {"season", tour::season},
-    {"shell", tour::shell},
-    {"messages", tour::messages, "MFLAPI-004"},
+    {"account", tour::account}, {"guest", tour::guest},
+    {"yahoo", tour::yahoo},     {"draft", tour::draft},
+    {"team", tour::team},       {"season", tour::season},
+    {"shell", tour::shell},     {"messages", tour::messages, "MFLAPI-004"},
     {"odds", tour::odds},
 };
 

@@ -3,8 +3,8 @@
 #include "ui/account/account_screens.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/draft/draft_screens.h"
-#include "ui/setup/setup_screens.h"
 #include "ui/season/season_screens.h"
+#include "ui/setup/setup_screens.h"
 #include "ui/shell/shell.h"
 #include "ui/team/team_screens.h"
 

@@ -8,8 +8,8 @@
 #include "server/account_profile.h"
 #include "sites/account_string.h"
 #include "sites/league_assembly.h"
-#include "sites/yahoo/authentication.h"
 #include "sites/site_clients.h"
+#include "sites/yahoo/authentication.h"
 #include "sites/yahoo/relay.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 namespace tessellor {
 
 /// Drives the screens through a draft. One timer chain, the tick, notices new picks and has every team evaluated
-/// again; when the user is on the clock it brings up the recommendation and tries one candidate a tick, so that the list
-/// fills while the screen stays live. Picks come from `DraftUpdater` or, in manual mode, from the user.
+/// again; when the user is on the clock it brings up the recommendation and tries one candidate a tick, so that the
+/// list fills while the screen stays live. Picks come from `DraftUpdater` or, in manual mode, from the user.
 ///
 /// It holds the state and announces its changes. The draft pages turn that into rows.
 class DraftRecommendations final : public QObject, public DraftControl {

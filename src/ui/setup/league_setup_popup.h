@@ -12,7 +12,8 @@ class LeagueConfiguration;
 /// in season.
 bool isRosterStateInDoubt(const LeagueConfiguration& league);
 
-/// Asks whether the league is drafting or in season. The answer is stored as an override even when it is the site's own.
+/// Asks whether the league is drafting or in season. The answer is stored as an override even when it is the site's
+/// own.
 class LeagueSetupPopup : public tessellor::SetupPopup {
     Q_OBJECT
     QML_ELEMENT

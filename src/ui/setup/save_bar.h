@@ -11,8 +11,9 @@
 
 namespace tessellor::Components {
 
-/// The strip under an editor of the league set-up, which `SaveBar` lays out. It shows whether the editor's elements hold
-/// edits or saved overrides, commits the edits, and saves the set-up to the server or to a file or loads it from one.
+/// The strip under an editor of the league set-up, which `SaveBar` lays out. It shows whether the editor's elements
+/// hold edits or saved overrides, commits the edits, and saves the set-up to the server or to a file or loads it from
+/// one.
 ///
 /// It does not watch the statuses: its editor calls `refresh` after each edit.
 class ServerSynchronization : public QObject {

@@ -24,7 +24,8 @@ const DraftWarning DRAFT_WARNINGS[] = {
 } // namespace
 
 SetupPopup::SetupPopup(QString view, int page)
-    : PopupController(std::move(view), Modality::NonModal, Dismissal::OwnControls), _saveBar(page),
+    : PopupController(std::move(view), Modality::NonModal, Dismissal::OwnControls),
+      _saveBar(page),
       _leagueWorkEnding(StartUp::leagueWorkEnding().connect([this] { close(); })) {
     connect(&_saveBar, &Components::ServerSynchronization::changed, this, &ViewController::changed);
 }

@@ -1,5 +1,5 @@
-// Each job is run once undisturbed, to learn its requests. Then every one of these goes wrong in every way, once and for
-// good, each time in a world of its own. A new request is thus swept without anybody listing it.
+// Each job is run once undisturbed, to learn its requests. Then every one of these goes wrong in every way, once and
+// for good, each time in a world of its own. A new request is thus swept without anybody listing it.
 
 #include "app/fault_sweep/jobs.h"
 #include "local_server/application/application_server.h"
@@ -74,7 +74,9 @@ struct Target {
 class Trial : public AppWorld {
 public:
     explicit Trial(const Job& job)
-        : AppWorld(cheapServerOptions(job.kind == Job::DraftRead ? -1 : 6)), _job(job), _slotId(job.slot(*this)->leagueId) {
+        : AppWorld(cheapServerOptions(job.kind == Job::DraftRead ? -1 : 6)),
+          _job(job),
+          _slotId(job.slot(*this)->leagueId) {
         playTheUser();
         plantDocuments();
         if (job.kind == Job::DraftRead || job.kind == Job::WriteBack) {
@@ -133,7 +135,8 @@ public:
         for (const Request& request : platform.router.requests()) {
             const QString kind = kindOf(request);
             if (!isSitesLoad || !(isForServer(request) || kind.contains("vyr_player_list")))
-                found.push_back({kind, static_cast<int>(std::ranges::count(found, kind, &Target::kind)), isForServer(request)});
+                found.push_back(
+                    {kind, static_cast<int>(std::ranges::count(found, kind, &Target::kind)), isForServer(request)});
         }
         return found;
     }
@@ -180,7 +183,8 @@ public:
 
     void expectTheLeagueToOpen() {
         if (!AccountProfile::isSignedIn())
-            signInToSampleAccount(localServer.options(), [&](const auto& done) { return platform.scheduler.runUntil(done); });
+            signInToSampleAccount(localServer.options(),
+                                  [&](const auto& done) { return platform.scheduler.runUntil(done); });
         utility.forget();
         EXPECT_TRUE(open(slot()));
         EXPECT_THAT(utility.messageIDs, IsEmpty());
@@ -247,9 +251,10 @@ Undisturbed runUndisturbed(const Job& job) {
     return {trial.targets(), job.kind == Job::Load ? trial.details.getLastResult() : std::vector<double>()};
 }
 
-void sweepCase(const Job& job, const Undisturbed& reference, const Target& target, const Mishap& mishap, bool isForGood) {
-    SCOPED_TRACE(testing::Message() << mishap.name << (isForGood ? " for good: " : " once: ") << target.kind.toStdString()
-                                    << " #" << target.earlier + 1);
+void sweepCase(const Job& job, const Undisturbed& reference, const Target& target, const Mishap& mishap,
+               bool isForGood) {
+    SCOPED_TRACE(testing::Message() << mishap.name << (isForGood ? " for good: " : " once: ")
+                                    << target.kind.toStdString() << " #" << target.earlier + 1);
     Trial trial(job);
     trial.spoil(target, mishap, isForGood);
     trial.run();

@@ -30,7 +30,8 @@ LeaguePtr cbsRoom(AppWorld& world) {
 }
 
 LeaguePtr espnRoom(AppWorld& world) {
-    return world.addSlot(SiteCode::ESPN, world.localServer.site<EspnStandIn>().roomAccountString(), SlotKind::MockDraft);
+    return world.addSlot(SiteCode::ESPN, world.localServer.site<EspnStandIn>().roomAccountString(),
+                         SlotKind::MockDraft);
 }
 
 LeaguePtr rtfsDraft(AppWorld& world) {
@@ -49,8 +50,8 @@ IsDone startApplication(AppWorld&, const LeaguePtr&) {
 IsDone signInToAccount(AppWorld& world, const LeaguePtr&) {
     const LocalServerOptions& account = world.localServer.options();
     AccountProfile::clear();
-    const auto login =
-        std::make_shared<ServerCall>(Server::instance().loginUser(account.email, account.password, [&](const auto& answer) {
+    const auto login = std::make_shared<ServerCall>(
+        Server::instance().loginUser(account.email, account.password, [&](const auto& answer) {
             AccountProfile::readData(account.email, account.password, answer.object);
             AccountProfile::getAccountSetup();
         }));
@@ -121,7 +122,8 @@ IsDone sendClaim(AppWorld& world, const LeaguePtr&) {
     while (world.localServer.world().league().ownerOf(freeAgent) >= 0)
         ++freeAgent;
     auto& sender = world.application.myFantasyLeague.waiverSender;
-    sender.setWaiver({.droppedPlayerID = rosterOf(world, 0).back().playerID, .playerID = season.player(freeAgent).statsID});
+    sender.setWaiver(
+        {.droppedPlayerID = rosterOf(world, 0).back().playerID, .playerID = season.player(freeAgent).statsID});
     return [&sender] { return sender.waiverSuccessful(); };
 }
 

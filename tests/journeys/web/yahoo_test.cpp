@@ -1,4 +1,4 @@
-#include "engines/drafts.h"
+#include "driver/app/live_draft.h"
 #include "league/setup/league_configuration.h"
 #include "local_server/yahoo/yahoo_stand_in.h"
 #include "platform/device.h"
@@ -69,15 +69,7 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
     closeSetupPopup();
     waitForLeague();
 
-    const SampleSeason& season = server().world().season();
-    const int pick = site.draft().onTheClock()->overall;
-    int player = 0;
-    while (!site.draft().pick(player, server().world().now()))
-        ++player;
-    waitUntil("the pick to reach the board", [&] {
-        const DraftPick* shown = Drafts::instance().getDraftPick(pick);
-        return shown && shown->playerID == season.player(player).statsID;
-    });
+    followLiveDraft(*this, site.draft());
     picture("yahoo-draft");
 }
 

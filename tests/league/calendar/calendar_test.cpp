@@ -33,9 +33,10 @@ TEST_F(CalendarTest, ClocksChangeAtTheLegalInstant) {
 
 TEST_F(CalendarTest, WeeksEndOnMondayNightEasternTime) {
     const std::pair<qint64, int> cases[] = {
-        {at("2016-09-13T02:00"), 1}, {at("2016-09-13T02:00") + 1, 2}, {at("2016-09-06T02:00"), 0},
+        {at("2016-09-13T02:00"), 1},      {at("2016-09-13T02:00") + 1, 2},  {at("2016-09-06T02:00"), 0},
         {at("2016-09-06T02:00") - 1, -1}, {at("2016-08-30T02:00") - 1, -2}, {at("2016-11-08T03:00"), 9},
-        {at("2016-11-08T03:00") + 1, 10}, {at("2016-06-21T02:00"), -11}, {0, -12}, {at("2030-01-01T00:00"), 17},
+        {at("2016-11-08T03:00") + 1, 10}, {at("2016-06-21T02:00"), -11},    {0, -12},
+        {at("2030-01-01T00:00"), 17},
     };
     for (const auto& [instant, week] : cases)
         EXPECT_EQ(calculateNflWeek(instant), week) << instant;
@@ -48,7 +49,8 @@ TEST_F(CalendarTest, WeeksEndOnMondayNightEasternTime) {
 
 TEST_F(CalendarTest, TheDevicesZoneIsRecognisedInSummerAndWinter) {
     EXPECT_TRUE(model.timezones.useDeviceTimezone());
-    EXPECT_EQ(model.timezones.timezone().getLabelForWarning(), "Eastern Daylight Savings Time (EDT), which is UTC-04:00");
+    EXPECT_EQ(model.timezones.timezone().getLabelForWarning(),
+              "Eastern Daylight Savings Time (EDT), which is UTC-04:00");
     platform.clock.setNow(at("2016-12-01T00:00"));
     EXPECT_EQ(Timezones::detectUserTimezone()->label(), "(UTC-05:00) EST - Eastern Standard Time (US & Canada)");
 

@@ -69,9 +69,10 @@ TEST_F(LeagueDetailsTest, WhatWasNeverStoredReadsAsAbsent) {
     details.setFantasyPoints(0, Week{2}, 3, true, 7);
 
     EXPECT_EQ(details.getBasicTeamFantasyPoints(Week{3}, 1), 0);
-    for (const double absent : {details.getBasicTeamFantasyPoints(Week{2}, 0), details.getWinProb(9, Week{2}, 0),
-                                details.getFantasyPoints(0, Week{2}, 3, false), details.getTeamFantasyPoints(0, Week{-4}),
-                                details.getPlayoffProjection(Week{NEXT_YEAR_WEEK}, 0, 0)})
+    for (const double absent :
+         {details.getBasicTeamFantasyPoints(Week{2}, 0), details.getWinProb(9, Week{2}, 0),
+          details.getFantasyPoints(0, Week{2}, 3, false), details.getTeamFantasyPoints(0, Week{-4}),
+          details.getPlayoffProjection(Week{NEXT_YEAR_WEEK}, 0, 0)})
         EXPECT_TRUE(std::isnan(absent));
     EXPECT_EQ(details.getWinDistribution(-1), nullptr);
 }
@@ -86,9 +87,13 @@ TEST_F(LeagueDetailsTest, TotalsJoinThePlayedWeeksWithTheExpectedOnes) {
 }
 
 TEST_F(LeagueDetailsTest, TheTitleOddsOfTheRealTeamsMustSumToOne) {
-    const std::pair<PlayoffTable::value_type, bool> cases[] = {
-        {{{0.99999}, {0}, {0}}, true}, {{{1.00001}, {0}, {0}}, true}, {{{0.999989}, {0}, {0}}, false},
-        {{{1}, {0}, {0}, {0}}, false}, {{{1}, {0, 0}, {0}}, false}, {{{1}, {std::nan("")}, {0}}, false}, {{}, false}};
+    const std::pair<PlayoffTable::value_type, bool> cases[] = {{{{0.99999}, {0}, {0}}, true},
+                                                               {{{1.00001}, {0}, {0}}, true},
+                                                               {{{0.999989}, {0}, {0}}, false},
+                                                               {{{1}, {0}, {0}, {0}}, false},
+                                                               {{{1}, {0, 0}, {0}}, false},
+                                                               {{{1}, {std::nan("")}, {0}}, false},
+                                                               {{}, false}};
     for (const auto& [row, isSound] : cases) {
         setTitleRow(row);
         EXPECT_EQ(details.check(), isSound) << testing::PrintToString(row);
@@ -112,9 +117,21 @@ TEST_F(LeagueDetailsTest, TheDiagnosticReportsTheEarliestFault) {
         {[&] { details.setPlayoffProjections({}); }, "LD-001", {}},
         {[&] { setTitleRow({}); }, "LD-002", {"5"}},
         {[&] { setTitleRow({{1}}); }, "LD-003", {"5", "1", "3"}},
-        {[&] { setTitleRow({{1}, {}, {0}}); }, "LD-004", {"5", "B"}},
-        {[&] { setTitleRow({{1}, {0, 0}, {0}}); }, "LD-005", {"5", "B", "2"}},
-        {[&] { setTitleRow({{1}, {1}, {0}}); }, "LD-006", {"5", "2"}},
+        {[&] {
+             setTitleRow({{1}, {}, {0}});
+         },
+         "LD-004",
+         {"5", "B"}},
+        {[&] {
+             setTitleRow({{1}, {0, 0}, {0}});
+         },
+         "LD-005",
+         {"5", "B", "2"}},
+        {[&] {
+             setTitleRow({{1}, {1}, {0}});
+         },
+         "LD-006",
+         {"5", "2"}},
     };
     for (const auto& [damage, id, params] : cases) {
         fill();
@@ -130,8 +147,8 @@ TEST_F(LeagueDetailsTest, EachAreaAndIndexHasItsChart) {
     model.projections.setBinValues(0, {});
     const std::tuple<const char*, int, int, const char*> cases[] = {
         {"HOME", 0, 0, "H-001"}, {"HOME", 2, 0, "H-003"}, {"HOME", 4, 0, "H-005"}, {"SB", 0, 2, "SB-001"},
-        {"SB", 1, 2, "H-003"}, {"RS", 1, 0, "RS-003"}, {"RS", 2, 2, "RS-004"}, {"RS", 2, 0, "RS-005"},
-        {"PO", 0, 4, "PO-001"}, {"PO", 2, 4, "PO-003"}, {"PO", 2, 0, "PO-004"}};
+        {"SB", 1, 2, "H-003"},   {"RS", 1, 0, "RS-003"},  {"RS", 2, 2, "RS-004"},  {"RS", 2, 0, "RS-005"},
+        {"PO", 0, 4, "PO-001"},  {"PO", 2, 4, "PO-003"},  {"PO", 2, 0, "PO-004"}};
     for (const auto& [area, index, week, id] : cases)
         EXPECT_EQ(probe(area, index, week).id, id);
 

@@ -69,7 +69,8 @@ TEST_F(GlobalTest, EnvironmentValuesRunToTheEndOfTheirLine) {
     EXPECT_EQ(Global::CBS_SCRAPPER_SERVER_URL(), Global::ROBOT_URL());
 
     Global::getMobileEnvironmentData();
-    source.answer(successWith("espnServer=old\nespnServer=http://g/?a=b\r\nYahooServer=x\nnoise\nemergencyNotice=Déjà"));
+    source.answer(
+        successWith("espnServer=old\nespnServer=http://g/?a=b\r\nYahooServer=x\nnoise\nemergencyNotice=Déjà"));
     EXPECT_EQ(Global::ESPN_SCRAPPER_SERVER_URL(), "http://g/?a=b");
     EXPECT_EQ(Global::CBS_SCRAPPER_SERVER_URL(), "http://g/?a=b");
     EXPECT_EQ(Global::YAHOO_SCRAPPER_SERVER_URL(), "");
@@ -77,13 +78,12 @@ TEST_F(GlobalTest, EnvironmentValuesRunToTheEndOfTheirLine) {
 }
 
 TEST_F(GlobalTest, SportDataBringTheGamesOfTheCurrentWeek) {
-    const Json meta{
-        {"projectionProviders", {{{"name", "A"}, {"lastUpdated", "70"}}, {{"name", "B"}}}},
-        {"players", {{{"lastName", "Al Bo"}, {"IDs", {17, "c9"}}}}},
-        {"byePeriods", {{"1", "10"}}},
-        {"nflSchedule",
-         {{"1", R"({"Schedule":[{"awayteam":"CHI","hometeam":"CIN","gametime":1}]})"},
-          {"6", R"({"Schedule":[{"awayteam":"ATL","hometeam":"HOU","gametime":"77"},
+    const Json meta{{"projectionProviders", {{{"name", "A"}, {"lastUpdated", "70"}}, {{"name", "B"}}}},
+                    {"players", {{{"lastName", "Al Bo"}, {"IDs", {17, "c9"}}}}},
+                    {"byePeriods", {{"1", "10"}}},
+                    {"nflSchedule",
+                     {{"1", R"({"Schedule":[{"awayteam":"CHI","hometeam":"CIN","gametime":1}]})"},
+                      {"6", R"({"Schedule":[{"awayteam":"ATL","hometeam":"HOU","gametime":"77"},
                                 {"awayteam":"???","hometeam":"BUF","gametime":88}]})"}}}};
     Global::setCurrentTime(IN_WEEK_6);
     answerSportInfo(metaOf(meta));
@@ -142,16 +142,20 @@ TEST(GlobalText, EscapedTextCannotLeaveItsJsonString) {
 }
 
 TEST(GlobalText, MarkupIsResolvedOrDropped) {
-    for (const auto& [html, text] : {std::pair{"a &amp; b", "a & b"}, {"x &bogus; y", "x  y"}, {"5 & 6", "5 & 6"},
-                                     {"&Rho;&apos;", "Ρ'"}, {"&#39;", ""}, {"&amp;lt;", "&lt;"}})
+    for (const auto& [html, text] : {std::pair{"a &amp; b", "a & b"},
+                                     {"x &bogus; y", "x  y"},
+                                     {"5 & 6", "5 & 6"},
+                                     {"&Rho;&apos;", "Ρ'"},
+                                     {"&#39;", ""},
+                                     {"&amp;lt;", "&lt;"}})
         EXPECT_EQ(Global::htmlDecode(html), text);
     EXPECT_EQ(Global::htmlEscape("a<b&c"), "a&lt;b&amp;c");
     EXPECT_EQ(Global::removeHTMLTag("<b>1</b> < 2"), "1 < 2");
 }
 
 TEST(GlobalText, SymbolsGoWholeOrNotAtAll) {
-    for (const auto& [name, clean] : {std::pair{"  ", ""}, {" Team™ ", "Team"}, {"🏈🔥", "_"}, {"Go😀Go", "GoGo"},
-                                      {"𠀋", "𠀋"}})
+    for (const auto& [name, clean] :
+         {std::pair{"  ", ""}, {" Team™ ", "Team"}, {"🏈🔥", "_"}, {"Go😀Go", "GoGo"}, {"𠀋", "𠀋"}})
         EXPECT_EQ(Global::removeSpcialCharacters(name), clean);
 }
 

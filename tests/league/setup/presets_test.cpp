@@ -51,8 +51,8 @@ TEST_F(PresetsTest, TheDefaultScoringLandsOnTheRightItems) {
     EXPECT_THAT(points(ScoringRule::KICKING, "TMP"), ElementsAre(0, 0, 3, 4, 5, 0, 0, 0, 1, 0));
     EXPECT_EQ(points(ScoringRule::KICKING, "P"), std::vector<double>(10));
     EXPECT_THAT(points(ScoringRule::TEAM_DEFENSE, "DEF-ST"),
-                ElementsAre(0, 1, 1, 6, 0, 1, 6, 0, 0, 6, 0, 6, 0, 6, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 7, 5,
-                            3, 1, 0, 0, 0, 0));
+                ElementsAre(0, 1, 1, 6, 0, 1, 6, 0, 0, 6, 0, 6, 0, 6, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 7,
+                            5, 3, 1, 0, 0, 0, 0));
 }
 
 TEST_F(PresetsTest, HandMadePositionsPlayLikeTheirStandardPosition) {
@@ -60,7 +60,8 @@ TEST_F(PresetsTest, HandMadePositionsPlayLikeTheirStandardPosition) {
     std::vector<int> bases;
     for (const Position& position : league.positions())
         bases.push_back(baseOf(position.name));
-    EXPECT_THAT(bases, ElementsAre(13, 12, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 11, 10, 7, 7, 8, 8, 9, 9, 7, 7, 9, 9));
+    EXPECT_THAT(bases,
+                ElementsAre(13, 12, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 11, 10, 7, 7, 8, 8, 9, 9, 7, 7, 9, 9));
 }
 
 TEST_F(PresetsTest, TheContestLeagueHasNoSchedule) {
@@ -107,8 +108,8 @@ TEST_F(PresetsTest, DailyContestsLoadBySiteAndSport) {
         EXPECT_EQ(league.rosterSize(), 9);
     }
     EXPECT_THAT(points(ScoringRule::TEAM_DEFENSE, "D"),
-                ElementsAre(0, 1, 2, 0, 6, 2, 0, 0, 0, 0, 0, 6, 0, 6, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 7, 4,
-                            1, 0.5, 0, -1, -4, -4));
+                ElementsAre(0, 1, 2, 0, 6, 2, 0, 0, 0, 0, 0, 6, 0, 6, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 7,
+                            4, 1, 0.5, 0, -1, -4, -4));
 
     league.clear();
     league.setDraftKingsData("MLB");

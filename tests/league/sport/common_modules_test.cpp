@@ -105,7 +105,8 @@ TEST_F(CommonModulesTest, CopiesOfAPlayerFollowTheRosterAndMergeIntoOnePool) {
 TEST_F(CommonModulesTest, RoundsStartWhereTheirReadersLookForThem) {
     const auto none = std::nullopt;
     addTeams({0, 0, 0, 0, 0, 0});
-    reorderMatchups(1, {Matchup{0, 1}, Matchup{0, 2}, none, Matchup{1, 2}, Matchup{3, 4}, Matchup{3, 5}, Matchup{4, 5}});
+    reorderMatchups(1,
+                    {Matchup{0, 1}, Matchup{0, 2}, none, Matchup{1, 2}, Matchup{3, 4}, Matchup{3, 5}, Matchup{4, 5}});
     EXPECT_THAT(league.getMatchups(1), ElementsAre(Matchup{0, 1}, Matchup{3, 4}, none, Matchup{0, 2}, Matchup{3, 5},
                                                    none, Matchup{1, 2}, Matchup{4, 5}));
     EXPECT_EQ(league.getNumOfMatchups(1), 6);

@@ -40,8 +40,8 @@ bool hasSiteSignIn() {
 }
 
 bool isFreeFor(const League& slot, const QString& preferredSite) {
-    const bool fitsSite = slot.provider.toUpper() == preferredSite ||
-                          ModeDescriptor::siteCode(slot.subscription) == SiteCode::NOT_CHOSEN;
+    const bool fitsSite =
+        slot.provider.toUpper() == preferredSite || ModeDescriptor::siteCode(slot.subscription) == SiteCode::NOT_CHOSEN;
     return fitsSite && slot.name.isEmpty() && slot.accountNum.isEmpty() && slot.kind() != SlotKind::TradeEvaluation;
 }
 

@@ -115,7 +115,8 @@ void Account::reenterSlot(int leagueId) {
     AlertBox::instance().setNoLabel("Go Back");
     Global::utility().showAlert(reenterQuestion(*slot), {}, Alert::YES | Alert::NO, [this, slot](int button) {
         if (button == Alert::YES)
-            resetSlot(slot, AccountProfile::isDeveloper() ? MAX_DELETES_ALLOWED : std::max(slot->deletesAllowed - 1, 0));
+            resetSlot(slot,
+                      AccountProfile::isDeveloper() ? MAX_DELETES_ALLOWED : std::max(slot->deletesAllowed - 1, 0));
     });
 }
 

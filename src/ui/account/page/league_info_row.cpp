@@ -10,14 +10,10 @@ namespace {
 
 QString kindLabel(SlotKind kind) {
     switch (kind) {
-    case SlotKind::Dynasty:
-        return "Dynasty";
-    case SlotKind::TeamRating:
-        return "Team rating";
-    case SlotKind::TradeEvaluation:
-        return "Trade evaluation";
-    default:
-        return {};
+    case SlotKind::Dynasty: return "Dynasty";
+    case SlotKind::TeamRating: return "Team rating";
+    case SlotKind::TradeEvaluation: return "Trade evaluation";
+    default: return {};
     }
 }
 

@@ -18,7 +18,8 @@ constexpr auto INSTRUCTIONS =
 } // namespace
 
 DraftBoard::DraftBoard(DraftRecommendations& draft)
-    : AbstractPage(PageNumber::DraftBoard, "Draft/DraftBoardView", {"Draft Board", INSTRUCTIONS}), _draft(draft),
+    : AbstractPage(PageNumber::DraftBoard, "Draft/DraftBoardView", {"Draft Board", INSTRUCTIONS}),
+      _draft(draft),
       _saveBar(Functions::ServerSynchronization::ROSTER_MANAGEMENT) {
     connect(&draft, &DraftRecommendations::changed, this, &DraftBoard::changed);
     connect(&draft, &DraftRecommendations::cleared, this, &DraftBoard::clearPage);
