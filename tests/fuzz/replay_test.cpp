@@ -27,5 +27,13 @@ TEST_P(Replay, TheSeedsAreAcceptedAndTheFindingsSurvived) {
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, testing::ValuesIn(targetNames()), [](const auto& test) { return test.param; });
 
+// A fuzzer whose edits got lost on the way would never find anything.
+TEST(Edits, ReachTheApp) {
+    const std::unique_ptr<Target> target = makeTarget("mfl");
+    const QByteArray edit = "season, no simulation\nxml.league\t0+\tdrop\n";
+    EXPECT_TRUE(target->isCurrent(edit));
+    EXPECT_FALSE(target->run(edit));
+}
+
 } // namespace
 } // namespace tessellor::fuzz
