@@ -1,5 +1,6 @@
 #include "ui/season/lineup/starting_lineup_reco.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "platform/pacing.h"
@@ -85,7 +86,7 @@ void StartingLineUpReco::showLineup() {
 
 void StartingLineUpReco::update() {
     const int team = league().myTeamID();
-    _week = shownWeek();
+    _week = adviceWeek();
     _myTeamName = nameOfTeam(team) + " Win Probabilities";
     _matchups.setRows(FantasyPointsVsTeams::ofTeam(team));
 

@@ -79,7 +79,7 @@ QString maxRoundsText(int maxRounds, int usedPositions) {
 }
 
 QString valueBarColor(double value, double largest) {
-    const double level = 255 * value / (largest > 0 ? largest : 100);
+    const double level = value / (largest > 0 ? largest : 100) * 255; // In this order the largest is exactly 255.
     QString color = "0x";
     for (const double channel : {level - 128, 255 - 2 * level, 2 * level})
         color += QString::number(std::clamp(truncateToInt(channel), 0, 255), 16).rightJustified(2, '0');

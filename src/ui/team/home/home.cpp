@@ -1,5 +1,6 @@
 #include "ui/team/home/home.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "ui/shell/figure_texts.h"
@@ -59,7 +60,7 @@ void Home::update() {
     const QString& criteria = league.regSeasonWinCriteria();
     _seasonProbPanelTitle = championshipOf(Global::getCurrentYear());
     _hasPlayoffs = league.numPlayoffWeeks() > 0;
-    _week = shownWeek();
+    _week = adviceWeek();
     _teamStandings = "Team Standings: " + QString(criteria).replace("Points", "Pts");
     _standingsUnit = criteria == RegSeasonWinCriteria::WINS ? "Wins" : "Points";
     _allTeams.setRows(standingsRows(_pickedTeamId.value_or(league.myTeamID())));

@@ -1,5 +1,6 @@
 #include "ui/team/home/team_outlook.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
@@ -24,15 +25,11 @@ double orZero(double value) {
 
 double chanceAgainst(int team, int opponent) {
     if (league().nflWeek() <= league().numRegSeasonWeeks())
-        return LeagueDetails::instance().getWinProbByMatchup(team, opponent, Week{shownWeek()});
-    return Variables::instance().getPlayoffWinProbs(shownWeek(), team, opponent);
+        return LeagueDetails::instance().getWinProbByMatchup(team, opponent, Week{adviceWeek()});
+    return Variables::instance().getPlayoffWinProbs(adviceWeek(), team, opponent);
 }
 
 } // namespace
-
-int shownWeek() {
-    return std::max(1, league().nflWeek());
-}
 
 double championshipChance(int team) {
     return LeagueDetails::instance().getPlayoffProjection(LeagueDetails::championshipRow(), team, 0);
@@ -46,7 +43,7 @@ double playoffChance(int team) {
 }
 
 double projectedPoints(int team) {
-    return LeagueDetails::instance().getBasicTeamFantasyPoints(Week{shownWeek()}, team);
+    return LeagueDetails::instance().getBasicTeamFantasyPoints(Week{adviceWeek()}, team);
 }
 
 QString championshipOf(const QString& season) {
@@ -72,7 +69,7 @@ RowModel::Rows rosterProjections(int team) {
     std::vector<Entry> entries;
     for (const InitPlayerOnRoster& record : LeagueDetails::instance().getInitRoster(team)) {
         if (const Player* player = league().getPlayer(record.playerID))
-            entries.push_back({player, shownWeek() <= NFL_WEEKS ? record.fantasyPoints[shownWeek()] : NaN,
+            entries.push_back({player, adviceWeek() <= NFL_WEEKS ? record.fantasyPoints[adviceWeek()] : NaN,
                                record.fantasyPoints[SEASON_TOTAL_WEEK]});
     }
     std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
@@ -92,7 +89,7 @@ RowModel::Rows rosterProjections(int team) {
 
 RowModel::Row FantasyPointsVsTeams::setAllData(int myTeamId, int opponentId) {
     const double chance = chanceAgainst(myTeamId, opponentId);
-    return {{"week", shownWeek()},
+    return {{"week", adviceWeek()},
             {"weekWin", oneDecimal(chance * 100) + '%'},
             {"share", orZero(chance)},
             {"team", nameOfTeam(myTeamId)},
@@ -105,7 +102,7 @@ RowModel::Rows FantasyPointsVsTeams::ofTeam(int team) {
     RowModel::Rows rows;
     if (league().regSeasonWinCriteria() == RegSeasonWinCriteria::FANTASY_POINTS)
         return rows;
-    for (const int opponent : league().getTeamMatchups(shownWeek(), team))
+    for (const int opponent : league().getTeamMatchups(adviceWeek(), team))
         rows.push_back(setAllData(team, opponent));
     return rows;
 }

@@ -6,14 +6,11 @@
 
 namespace tessellor {
 
-/// The current week, and week 1 before the season.
-int shownWeek();
-
 /// The probability to win this season's title; NaN when it is not known.
 double championshipChance(int team);
 /// The probability to finish the regular season in any playoff place. Places that are not known count as 0.
 double playoffChance(int team);
-/// In `shownWeek`; NaN when they are not known.
+/// In `adviceWeek`; NaN when they are not known.
 double projectedPoints(int team);
 
 /// "2016 Championship".
@@ -24,7 +21,7 @@ RowModel::Rows laterSeasonChances(int team);
 /// A team's players by position and then by their points for the rest of the season.
 RowModel::Rows rosterProjections(int team);
 
-/// The rows of the QML type of this name, which shows one game of `shownWeek`.
+/// The rows of the QML type of this name, which shows one game of `adviceWeek`.
 namespace FantasyPointsVsTeams {
 
 RowModel::Row setAllData(int myTeamId, int opponentId);

@@ -1,5 +1,6 @@
 #include "ui/team/rating/breakdown_grid.h"
 
+#include "league/calendar/nfl_week.h"
 #include "league/setup/league_configuration.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::vector<Column> shownColumns() {
         for (int week = first; week <= last; ++week)
             columns.push_back({BreakdownColumn::ofWeek(week), "Wk" + QString::number(week)});
     };
-    addWeeks(std::max(1, league.nflWeek()), league.numRegSeasonWeeks());
+    addWeeks(adviceWeek(), league.numRegSeasonWeeks());
     columns.push_back({BreakdownColumn::regularSeasonTotal(), "Reg Season Total", true});
     addWeeks(league.numRegSeasonWeeks() + 1, league.lastWeek());
     columns.push_back({BreakdownColumn::playoffTotal(), "Playoff Total", true});

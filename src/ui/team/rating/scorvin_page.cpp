@@ -3,7 +3,6 @@
 #include "engines/recommend_trades.h"
 #include "engines/recommend_waivers.h"
 #include "engines/scorvin.h"
-#include "league/results/league_details.h"
 #include "league/services/utility.h"
 #include "league/setup/league_configuration.h"
 #include "platform/pacing.h"
@@ -79,7 +78,7 @@ void Scorvin::bindScorvin() {
     if (StartUp::runningCalculations())
         return refresh();
     // A load that failed leaves nothing to rate.
-    if (!LeagueDetails::instance().check())
+    if (!StartUp::hasResults())
         return clearPage();
 
     const LeagueConfiguration& league = LeagueConfiguration::instance();
@@ -120,7 +119,7 @@ void Scorvin::watch(RatingAnalysis& analysis, std::function<bool()> isEngineRunn
 }
 
 void Scorvin::startWaiverAnalysis() {
-    if (!canAnalyse() || StartUp::runningCalculations())
+    if (!canAnalyse() || !StartUp::hasResults())
         return;
     watch(_waivers, [] { return RecommendWaivers::instance().isRunning(); });
     calculator().startWaiverAnalysis(PageTag::SCORVIN);
@@ -138,7 +137,7 @@ void Scorvin::updateWaiverRecommendationsProgress() {
 }
 
 void Scorvin::startTradeFinder() {
-    if (!canAnalyse() || StartUp::runningCalculations())
+    if (!canAnalyse() || !StartUp::hasResults())
         return;
     _tradePartners.clear();
     watch(_trades, [] { return RecommendTrades::instance().isRunning(); });

@@ -1,0 +1,55 @@
+#include "league/results/league_details.h"
+#include "league/setup/league_configuration.h"
+#include "support/journeys/journey.h"
+#include "ui/shell/figure_texts.h"
+
+namespace tessellor {
+namespace {
+
+using TeamJourney = Journey;
+using testing::Contains;
+
+TEST_F(TeamJourney, TheHomePageShowsTheResultsOfAnyTeamPicked) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const LeagueDetails& details = LeagueDetails::instance();
+    const Week week{league.nflWeek()};
+    const auto expectFiguresOf = [&](int team) {
+        const int opponent = league.getTeamMatchups(week.index, team).at(0);
+        EXPECT_EQ(text("myTeamName"), league.getTeam(team)->name + " Win Probabilities");
+        EXPECT_EQ(text("winChampionship"), chanceText(details.getLastResult()[team]));
+        EXPECT_EQ(text("projFP"), oneDecimal(details.getBasicTeamFantasyPoints(week, team)));
+        EXPECT_EQ(text("weekWin"), oneDecimal(100 * details.getWinProbByMatchup(team, opponent, week)) + '%');
+        EXPECT_THAT(texts("vsTeam"), Contains(league.getTeam(opponent)->name));
+        EXPECT_TRUE(shows(league.getPlayer(details.getInitRoster(team).at(0).playerID)->name));
+    };
+
+    tap("Rosters");
+    for (const int team : {11, 4}) {
+        pick("teamPicker", league.getTeam(team)->name);
+        expectFiguresOf(team);
+    }
+    tap("tabs/Home");
+    expectFiguresOf(league.myTeamID());
+}
+
+TEST_F(TeamJourney, TheRatingShowsGradesAdviceAndGridAndFinishesBothAnalyses) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    chooseFromMenu("lblScorvin");
+    EXPECT_EQ(text("txtTeamName"), "Harbor Hawks");
+    EXPECT_TRUE(shows("Overall: " + text("overallGrade")));
+    EXPECT_NE(text("lblFocusForImprovement"), "");
+    EXPECT_FALSE(isShown("grade.0.text"));
+    tap("grade.0.toggle");
+    EXPECT_TRUE(text("grade.0.text").contains("chance to win the league"));
+    EXPECT_THAT(texts("breakdown"), testing::IsSupersetOf({"Wk6", "Playoff Total", "QB", "Win Probability"}));
+
+    tap("waiverAnalysis/start");
+    waitForText("for a total improvement of");
+    tap("tradeAnalysis/start");
+    waitForText("teams that would be good trading partners");
+    EXPECT_TRUE(isEnabled("waiverAnalysis/start"));
+}
+
+} // namespace
+} // namespace tessellor

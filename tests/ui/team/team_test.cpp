@@ -1,0 +1,64 @@
+#include "support/ui/screens_test.h"
+#include "ui/team/rating/breakdown_grid.h"
+
+namespace tessellor {
+namespace {
+
+TEST(RankColours, RunFromGreenThroughYellowToRed) {
+    EXPECT_EQ(calculateRankingBackgroundColor(1, 12, false), QColor(0x00b414));
+    EXPECT_EQ(calculateRankingBackgroundColor(7, 12, false), QColor(0x988801));
+    EXPECT_EQ(calculateRankingBackgroundColor(12, 12, false), QColor(0xb40014));
+}
+
+class TeamTest : public ScreensTest {
+protected:
+    TeamTest() { openLeague(LeagueProvider::MY_FANTASY_LEAGUE); }
+
+    void showRating() {
+        homeView().pageNavigation(PageNumber::TeamRating);
+        settle();
+    }
+
+    AbstractPage& home = *homeView().page(PageNumber::Home);
+    HomePage::Scorvin& rating = static_cast<HomePage::Scorvin&>(*homeView().page(PageNumber::TeamRating));
+};
+
+TEST_F(TeamTest, ALeagueThatFailsToLoadShowsNothingOfTheOneBefore) {
+    ASSERT_NE(home.property("winChampionship"), "");
+    showRating();
+    ASSERT_TRUE(rating.hasRating());
+
+    platform.router.script({.matching = "TYPE=rosters", .times = local::Script::ALWAYS});
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    homeView().pageNavigation(PageNumber::Home);
+    EXPECT_EQ(home.property("winChampionship"), "");
+    EXPECT_EQ(home.property("projFP"), "");
+    EXPECT_EQ(home.property("roster").value<RowModel*>()->count(), 0);
+    showRating();
+    EXPECT_FALSE(rating.hasRating());
+    EXPECT_FALSE(rating.canAnalyse());
+}
+
+TEST_F(TeamTest, OneAnalysisRunsAtATimeAndBothAreOfferedAgain) {
+    showRating();
+    rating.startTradeFinder();
+    rating.startWaiverAnalysis();
+    EXPECT_FALSE(rating.canAnalyse());
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return rating.canAnalyse(); }));
+    EXPECT_NE(rating.trades()->result(), "");
+    EXPECT_EQ(rating.waivers()->result(), "");
+}
+
+TEST_F(TeamTest, LoggingOffStopsAnAnalysis) {
+    showRating();
+    rating.startTradeFinder();
+    ASSERT_TRUE(RecommendTrades::instance().isRunning());
+    homeView().logOff();
+    EXPECT_FALSE(RecommendTrades::instance().isRunning());
+    EXPECT_FALSE(rating.trades()->isRunning());
+    settle();
+    EXPECT_EQ(platform.scheduler.pendingCount(), 0);
+}
+
+} // namespace
+} // namespace tessellor
