@@ -27,6 +27,7 @@ PopupSurface {
         objectName: "title"
         visible: text !== ""
         text: root.controller.title
+        color: Theme.text
         wrapMode: Text.Wrap
     }
     CustomPage {

@@ -16,10 +16,9 @@ void SupportForm::showPrivacyPolicy() {
 }
 
 void SupportForm::onEmailFocus(bool hasFocus) {
-    if (hasFocus && _email == TestPort::NO_EMAIL)
-        _email.clear();
-    else if (!hasFocus && _email.isEmpty())
-        _email = TestPort::NO_EMAIL;
+    if (_email.isEmpty() || _email == TestPort::NO_EMAIL) {
+        _email = hasFocus ? "" : TestPort::NO_EMAIL;
+    }
     emit changed();
 }
 

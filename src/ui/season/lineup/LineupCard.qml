@@ -84,7 +84,8 @@ Card {
                     }
                     Caption {
                         visible: text !== ""
-                        text: [line.slot, line.row.locked ? "Locked" : ""].filter(part => part !== "").join(" · ")
+                        text: [line.slot, line.row.onBye ? "Bye week" : "", line.row.locked ? "Locked" : ""]
+                              .filter(part => part !== "").join(" · ")
                         elide: Text.ElideRight
                         wrapMode: Text.NoWrap
                     }

@@ -3,6 +3,7 @@
 #include "league/calendar/nfl_week.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
+#include "league/sport/common_modules.h"
 #include "platform/pacing.h"
 #include "sites/site_clients.h"
 #include "startup/auto_cycle.h"
@@ -37,7 +38,8 @@ RowModel::Row rowOf(const LineupSheet::Entry& entry) {
                 {"points", oneDecimal(entry.basicFPNum)},
                 {"start", entry.start},
                 {"bench", entry.dont_start},
-                {"locked", entry.locked}});
+                {"locked", entry.locked},
+                {"onBye", CommonModules::getByePeriod(entry.player.team) == adviceWeek()}});
     return row;
 }
 

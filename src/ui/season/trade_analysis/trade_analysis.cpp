@@ -139,6 +139,9 @@ void TradeAnalysis::pickOpponent() {
 void TradeAnalysis::selectTeam(int teamID) {
     if (!isReady())
         return;
+    // An analysis that still waits for the engine was asked for another trade.
+    if (std::exchange(_isAnalysisWanted, false))
+        withdrawResults();
     _selectedTeamID = teamID;
     _opponentName = nameOfTeam(teamID);
     showRosters();
@@ -155,6 +158,8 @@ void TradeAnalysis::toggleReceived(int index) {
 
 void TradeAnalysis::toggle(std::optional<int> teamID, int index) {
     if (std::vector<DropPlayer>* roster = rosterOf(teamID); roster && holds(*roster, index)) {
+        if (std::exchange(_isAnalysisWanted, false))
+            withdrawResults();
         (*roster)[index].isTraded = !(*roster)[index].isTraded;
         showRosters();
     }
