@@ -69,6 +69,12 @@ QString noticeToHtml(const QString& notice) {
     return html;
 }
 
+bool isEmailAddress(const QString& text) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,4})"));
+    return pattern.match(text).hasMatch();
+}
+
 bool isWebAddress(const QString& text) {
     const QUrl url(text);
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");

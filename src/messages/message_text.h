@@ -26,6 +26,8 @@ MessageText fillPattern(std::string_view pattern, const QStringList& first, cons
 /// Escapes a text from the maker, except for its line breaks, bold type and links to web pages.
 QString noticeToHtml(const QString& notice);
 
+bool isEmailAddress(const QString& text);
+
 /// Whether a text is an http or https address, and so fit to be handed to the browser.
 bool isWebAddress(const QString& text);
 

@@ -86,7 +86,9 @@ bool isLinkingMockDraft() {
 
 } // namespace
 
-MyFantasyLeague::MyFantasyLeague() : SiteClient(LeagueProvider::MY_FANTASY_LEAGUE) {}
+MyFantasyLeague::MyFantasyLeague()
+    : SiteClient(LeagueProvider::MY_FANTASY_LEAGUE),
+      _signOff(AccountProfile::cleared().connect([this] { _check.cancel(); })) {}
 
 void MyFantasyLeague::startLoad(const League& slot, LoadKind kind) {
     const AccountString account(slot.accountNum);

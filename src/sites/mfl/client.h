@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signal.h"
 #include "platform/single_instance.h"
 #include "sites/mfl/addresses.h"
 #include "sites/mfl/answers.h"
@@ -101,6 +102,7 @@ private:
 
     CheckedLeague _checked;
     RetryingRequest _check;
+    Subscription _signOff; ///< Ends a check, whose report is not for the next user.
 };
 
 } // namespace tessellor

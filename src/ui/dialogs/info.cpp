@@ -2,6 +2,7 @@
 
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
+#include "league/setup/league_configuration.h"
 #include "messages/catalogue.h"
 #include "platform/desktop.h"
 #include "platform/pacing.h"
@@ -118,7 +119,9 @@ void Info::confirmReloadTessellor() {
     StatProjections::instance().clear();
     ProjectionUpdater::clear();
     Global::retrieveSportInfo();
-    Global::utility().restartSeasonCalculator();
+    // The offer can outlast its league, and the slot selected by now may be empty.
+    if (!LeagueConfiguration::instance().leagueProvider().isEmpty())
+        Global::utility().restartSeasonCalculator();
 }
 
 void Info::saveChangesAndReloadTessellor() {

@@ -9,8 +9,6 @@
 #include "startup/auto_cycle.h"
 #include "ui/dialogs/alert_box.h"
 
-#include <QRegularExpression>
-
 namespace tessellor {
 namespace {
 
@@ -36,12 +34,6 @@ QString linkOf(const QString& id, const QStringList& params, const QStringList& 
     if (isOneOf(id, {"MFLAPIAuthentication-001", "MFLAPIAuthentication-002"}))
         return params.value(1);
     return id == u"CBSAPI-003" ? actionParams.value(0) : QString();
-}
-
-bool isEmailAddress(const QString& text) {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,4})"));
-    return pattern.match(text).hasMatch();
 }
 
 } // namespace

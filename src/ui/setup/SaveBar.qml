@@ -25,12 +25,12 @@ ColumnLayout {
             enabled: root.controller.saveEnabled
             onClicked: root.controller.checkBeforeSave(true)
         }
-        // It only shows that the editor holds saved overrides.
         SaveBarButton {
             objectName: "btnReset"
             iconName: "refresh"
             text: "Reset"
             enabled: root.controller.resetEnabled
+            onClicked: root.controller.reset()
         }
         SaveBarButton {
             objectName: "btnSaveOnLocal"

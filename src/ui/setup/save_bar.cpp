@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "server/account_profile.h"
 #include "server/setup_document.h"
 #include "startup/draft_updater.h"
 #include "startup/start_up.h"
@@ -50,6 +51,15 @@ void commitEdits() {
     }
 }
 
+void dropOverrides(int page) {
+    for (const int element : elementsOfPage(page))
+        LC_Status::instance().setStatus(element, LC_Status::DEFAULT);
+    Sync::setNeedToSaveJSON(true);
+    Sync::saveLeagueSetup(true, SaveTrigger::User);
+    // The load's read of the stored set-up waits for that save.
+    Global::utility().restartSeasonCalculator();
+}
+
 } // namespace
 
 ServerSynchronization::ServerSynchronization(int parentPage)
@@ -86,6 +96,15 @@ void ServerSynchronization::btnSave_clickHandler(bool toServer, SaveTrigger trig
 void ServerSynchronization::onSaveEnded(SaveOutcome outcome) {
     if (_message == SAVED_NOTE && outcome != SaveOutcome::Saved && outcome != SaveOutcome::Unconfirmed)
         refresh();
+}
+
+void ServerSynchronization::reset() {
+    const auto onAnswer = [page = _parentPage, slot = AccountProfile::selectedLeague()](int button) {
+        if (button == Alert::YES && slot == AccountProfile::selectedLeague())
+            dropOverrides(page);
+    };
+    Global::utility().showAlert("What you have saved here will be dropped, and the league loaded afresh.",
+                                "Reset to Default Settings", Alert::YES | Alert::CANCEL, onAnswer);
 }
 
 void ServerSynchronization::loadFromFile() {

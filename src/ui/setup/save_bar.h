@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE bool checkBeforeSave(bool toServer = true);
     /// Commits the edits of every editor and saves, without the checks.
     void btnSave_clickHandler(bool toServer = true, SaveTrigger trigger = SaveTrigger::User);
+    /// Asks the user, then drops the editor's saved overrides and loads the league afresh.
+    Q_INVOKABLE void reset();
     /// Applies a set-up file of the user's choice. Nothing is sent and nothing is calculated.
     Q_INVOKABLE void loadFromFile();
 

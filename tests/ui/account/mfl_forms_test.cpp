@@ -43,6 +43,15 @@ TEST_F(MflFormsTest, TheTappedOneOfTwoTeamsOfOneNameIsLinked) {
     EXPECT_EQ(stored(*slot).name, site.league().name + ":Twins");
 }
 
+TEST_F(MflFormsTest, LoggingOffEndsALeagueCheck) {
+    beginLinking();
+    frontPopup<LeagueForm>()->editLeagueId("99999");
+    frontPopup<LeagueForm>()->submit();
+    homeView().logOff();
+    settle();
+    EXPECT_FALSE(Msg::instance().isOpen());
+}
+
 TEST_F(MflFormsTest, ATradeEvaluationNeedsNoTeam) {
     const LeaguePtr slot = beginLinking(SlotKind::TradeEvaluation);
     findLeague();

@@ -1,5 +1,6 @@
 #include "account_test.h"
 #include "league/services/cookie.h"
+#include "messages/message_text.h"
 #include "platform/secret_store.h"
 #include "ui/account/sign_in/remembered_user.h"
 #include "ui/account/sign_in/sign_in_rules.h"
@@ -11,9 +12,9 @@ using SignInTest = AccountTest;
 
 TEST(SignInRules, AnAddressMustFitThePatternFromEndToEnd) {
     for (const char* email : {"a@b.cd", "A.b_c%d+e-9@x-y.z.INFO"})
-        EXPECT_TRUE(isValidEmail(email)) << email;
+        EXPECT_TRUE(isEmailAddress(email)) << email;
     for (const char* email : {"", "a@b.c", "a@b.museum", "a@bcd", "a b@c.de", "a@b.cd ", "a@b.cd\n", "é@b.cd"})
-        EXPECT_FALSE(isValidEmail(email)) << email;
+        EXPECT_FALSE(isEmailAddress(email)) << email;
 }
 
 TEST(SignInRules, ARegistrationIsToldItsFirstFault) {

@@ -191,6 +191,14 @@ TEST_F(DialogsTest, AReloadWaitsForTheRunAndFetchesTheProjectionsAgain) {
     EXPECT_FALSE(Global::needToReload());
 }
 
+TEST_F(DialogsTest, AReloadThatOutlastsItsLeagueLoadsNothing) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    info.showInfo("PU", 1, {"A"});
+    homeView().closeLeague();
+    info.accept();
+    EXPECT_FALSE(StartUp::runningCalculations());
+}
+
 TEST_F(DialogsTest, AnAbandonedReloadLetsTheEnginesRunAgain) {
     startLeague(selectLeagueOf(LeagueProvider::MY_FANTASY_LEAGUE));
     info.showInfo("PU", 1, {"A"});

@@ -38,6 +38,23 @@ protected:
     QTemporaryDir folder;
 };
 
+TEST_F(SaveBarTest, ResetDropsTheEditorsOverridesOnceConfirmed) {
+    const int sitesPlayoffTeams = league.numPlayoffTeams();
+    league.setNumPlayoffTeams(2);
+    statuses.setStatus(NUM_PLAYOFF_TEAMS, LC_Status::OVERWRITTEN);
+    Components::ServerSynchronization siteBar{Functions::ServerSynchronization::MYFANTASYLEAGUE_PAGE};
+    ASSERT_TRUE(siteBar.checkBeforeSave());
+    for (const int answer : {Alert::CANCEL, Alert::YES}) {
+        settle();
+        EXPECT_EQ(league.numPlayoffTeams(), 2);
+        siteBar.reset();
+        AlertBox::instance().press(answer);
+        waitForLeague();
+    }
+    EXPECT_EQ(league.numPlayoffTeams(), sitesPlayoffTeams);
+    EXPECT_EQ(statuses.getStatus(NUM_PLAYOFF_TEAMS), LC_Status::DEFAULT);
+}
+
 TEST(PageElements, AllButTwelveElementsBelongToAnEditor) {
     std::vector<int> uncovered;
     for (int element = 0; element < MAX_OBJECT_INDEXES; ++element) {

@@ -121,9 +121,11 @@ void Account::reenterSlot(int leagueId) {
 }
 
 void Account::resetSlot(const LeaguePtr& slot, int reentersLeft) {
-    // A save by the loaded league could otherwise land in the slot after it has been emptied.
-    if (slot == AccountProfile::selectedLeague())
+    // A save by the loaded league, or by one about to load, could otherwise land in the slot after it has been emptied.
+    if (slot == AccountProfile::selectedLeague()) {
+        _leagueSave.detach();
         homeView().closeLeague();
+    }
     _slotChange = Server::instance().resetLeague(slot->leagueId, reentersLeft, [this, slot](const ReturnValue& answer) {
         if (answer.succeeded())
             leagueDeleted(slot);

@@ -1,5 +1,6 @@
 #include "ui/account/sign_in/login_form.h"
 
+#include "messages/message_text.h"
 #include "platform/secret_store.h"
 #include "server/account_profile.h"
 #include "ui/account/sign_in/remembered_user.h"
@@ -47,7 +48,7 @@ void LoginForm::cancel() {
 }
 
 void LoginForm::login_clickHandler() {
-    if (!isValidEmail(_email)) {
+    if (!isEmailAddress(_email)) {
         _msg.showError("Please enter a valid email address.");
         emit emailRefused();
         return;

@@ -1,6 +1,6 @@
 #include "ui/account/sign_in/sign_in_rules.h"
 
-#include <QRegularExpression>
+#include "messages/message_text.h"
 
 namespace tessellor {
 
@@ -10,12 +10,6 @@ constexpr int MIN_PASSWORD_LENGTH = 6;
 
 } // namespace
 
-bool isValidEmail(const QString& email) {
-    static const QRegularExpression PATTERN(
-        QRegularExpression::anchoredPattern(R"([a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,4})"));
-    return PATTERN.match(email).hasMatch();
-}
-
 bool isValidPassword(const QString& password) {
     return password.size() >= MIN_PASSWORD_LENGTH;
 }
@@ -23,7 +17,7 @@ bool isValidPassword(const QString& password) {
 QString RegistrationInput::firstFault() const {
     if (email.isEmpty())
         return "Enter a valid email address.";
-    if (!isValidEmail(email))
+    if (!isEmailAddress(email))
         return "Your email address appears to be invalid.";
     if (email != confirmEmail)
         return "Confirmation email address doesn't match.";

@@ -8,7 +8,6 @@ inline constexpr auto SERVER_ERROR_TEXT = "Server Error. Please retry.";
 
 // Nothing is trimmed or folded: an address and a password are tested, and sent, as typed.
 
-bool isValidEmail(const QString& email);
 bool isValidPassword(const QString& password);
 
 struct RegistrationInput {
