@@ -24,7 +24,8 @@ RtfsStandIn::RtfsStandIn(const SiteContext& context)
 
 SiteOffer RtfsStandIn::offer() const {
     return {.settings = {{"rtfs/address", _address}, {"rtfs/apiKey", API_KEY}},
-            .sampleSlots = {sampleSlot(SiteCode::RTFS, SEASON_LEAGUE_ID, accountString(SEASON_LEAGUE_ID))}};
+            .sampleSlots = {sampleSlot(SiteCode::RTFS, SEASON_LEAGUE_ID, accountString(SEASON_LEAGUE_ID))},
+            .signIns = {{"RealTimeFantasySports", USER, PASSWORD, SEASON_LEAGUE_ID}}};
 }
 
 QString RtfsStandIn::accountString(const QString& leagueID) const {

@@ -97,7 +97,7 @@ YahooStandIn::YahooStandIn(const SiteContext& context, Gateway& gateway)
 }
 
 SiteOffer YahooStandIn::offer() const {
-    SiteOffer offer;
+    SiteOffer offer{.signIns = {{"Yahoo", "none", "none: just agree", "listed after sign-in"}}};
     for (const KeyedLeague& each : leagues()) {
         offer.sampleSlots.push_back(
             sampleSlot(SiteCode::YAHOO, each.key, each.key + ":0::" + QString::number(each.sample.teams.size())));
