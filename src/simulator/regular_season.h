@@ -1,10 +1,13 @@
 #pragma once
 
+#include "league/calendar/week.h"
+#include "league/results/distribution.h"
 #include "platform/single_instance.h"
 #include "simulator/distribution_math.h"
 #include "simulator/standings.h"
 #include "simulator/win_counts.h"
 
+#include <array>
 #include <vector>
 
 namespace tessellor {
@@ -37,6 +40,7 @@ private:
     void sumPastPoints();
     void sumPastVictoryPoints();
     void placePastTotals();
+    void sizePointSeason();
 
     void playGames(int week, bool store);
     void addVictoryPoints(int week, bool store);
@@ -52,6 +56,13 @@ private:
     std::vector<WinCounts> _wins;
     std::vector<double> _pastTotals;
     F9::Ranks _weekRanks;
+
+    // A points season is added up on grids of its own, sized at each evaluation to where the teams' totals can lie.
+    bool _hasPointGrids = false;
+    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{}; ///< By week, the grid of the total through it.
+    std::array<Straddles, NFL_WEEKS + 1> _pointSteps{}; ///< By week, how it joins the total before it.
+    std::vector<double> _means;                         ///< By team, of the total through the week being sized.
+    std::vector<double> _variances;
 };
 
 } // namespace tessellor
