@@ -8,6 +8,7 @@
 #include "simulator/win_counts.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tessellor {
@@ -40,7 +41,9 @@ private:
     void sumPastPoints();
     void sumPastVictoryPoints();
     void placePastTotals();
-    void sizePointSeason();
+    void startPointSeason();
+    BinValues widestPointGrid() const;
+    void addPointWeek(int week);
 
     void playGames(int week, bool store);
     void addVictoryPoints(int week, bool store);
@@ -59,10 +62,16 @@ private:
 
     // A points season is added up on grids of its own, sized at each evaluation to where the teams' totals can lie.
     bool _hasPointGrids = false;
-    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{}; ///< By week, the grid of the total through it.
-    std::array<Straddles, NFL_WEEKS + 1> _pointSteps{}; ///< By week, how it joins the total before it.
-    std::vector<double> _means;                         ///< By team, of the total through the week being sized.
+    BinValues _pointWeekGrid{};                               ///< The grid of a team's week.
+    BinValues _pointWeekSquares{};                            ///< The squares of its values.
+    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{};       ///< By week, the grid of the total through it.
+    std::array<SumTables::Table, NFL_WEEKS + 1> _pointSums{}; ///< By week, how it joins the total before it.
+    /// By week, the grids that its sum table was worked out for, and the grid of a week they were worked out with.
+    std::array<std::pair<BinValues, BinValues>, NFL_WEEKS + 1> _pointSumGrids{};
+    BinValues _pointSumWeekGrid{};
+    std::vector<double> _means; ///< By team, of the total through the week added last.
     std::vector<double> _variances;
+    std::vector<const Distribution*> _weekDistributions; ///< By team, of the week being added.
 };
 
 } // namespace tessellor
