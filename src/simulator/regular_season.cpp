@@ -293,8 +293,9 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
     }
     for (int team = 0; team < teamCount(); ++team) {
         Distribution& season = _regSeasonDistributions[team];
-        season = F4::run(_pointSums[week], season, *_weekDistributions[team]);
-        shiftToMean(season, _pointGrids[week], _means[team]);
+        double mean = 0;
+        season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
+        shiftToMean(season, _pointGrids[week], _means[team], mean);
     }
 }
 
