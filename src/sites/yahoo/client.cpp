@@ -58,7 +58,9 @@ void cacheFirstLeagueList(const Leagues& leagues) {
 } // namespace
 
 YahooAPI::YahooAPI()
-    : SiteClient(LeagueProvider::YSS), _signIns(authentication().authorized.connect([this] { resumeAfterSignIn(); })) {}
+    : SiteClient(LeagueProvider::YSS),
+      _signIns(authentication().authorized.connect([this] { resumeAfterSignIn(); })),
+      _signOff(AccountProfile::cleared().connect([this] { forgetUser(); })) {}
 
 void YahooAPI::startLoad(const League& slot, LoadKind kind) {
     if (slot.isMockDraft())
@@ -150,6 +152,16 @@ void YahooAPI::resumeAfterSignIn() {
     }
     // Should the player list still be missing, the assembly asks for it.
     _playerListRequest.awaitsSignIn = false;
+}
+
+void YahooAPI::forgetUser() {
+    for (Channel* channel : {&_myLeaguesRequest, &_myTeamRequest}) {
+        channel->request.cancel();
+        channel->awaitsSignIn = false;
+    }
+    _myLeagues.clear();
+    _hasNewLeagueList = false;
+    _myTeamToDisplay.reset();
 }
 
 void YahooAPI::abandonSignIn() {

@@ -74,6 +74,8 @@ private:
     void giveUp(const Channel& channel, const char* label, const RetryingRequest::Failure& failure);
     void askForSignIn(Channel& channel, const QString& errorCode);
     void resumeAfterSignIn();
+    /// What the forms asked for belongs to the account that signs off.
+    void forgetUser();
 
     void begin(const QString& accountNum, LoadKind kind, bool isMockDraft);
 
@@ -117,6 +119,7 @@ private:
     Channel _myTeamRequest;
 
     Subscription _signIns;
+    Subscription _signOff;
 };
 
 } // namespace tessellor

@@ -4,10 +4,12 @@
 #include "platform/device.h"
 #include "server/account_profile.h"
 #include "sites/yahoo/authentication.h"
+#include "sites/yahoo/client.h"
 #include "support/journeys/journey.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace tessellor {
@@ -49,6 +51,10 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     waitForText("has either timed-out or failed");
     picture("yahoo-expired");
     authorize();
+    // Yahoo's popup marks the site's values in grey and the user's in olive, so its legend must name no colour.
+    waitFor("setupPopup");
+    for (const QString& shown : texts("setupPopup"))
+        EXPECT_FALSE(shown.contains(QRegularExpression("(?i)\\b(green|red)\\b"))) << qPrintable(shown);
     closeSetupPopup();
     waitForLeague();
 
@@ -71,6 +77,47 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
 
     followLiveDraft(*this, site.draft());
     picture("yahoo-draft");
+}
+
+TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
+    tap("addLeague");
+    tap("btnYahoo");
+    authorize();
+    pick("leagueForm/choice", site.league().name);
+    tap("leagueForm/cancel");
+    ASSERT_FALSE(AccountProfile::signIns().mflCredentials.isEmpty());
+
+    chooseFromMenu("lblLogoff");
+    router().clearRequests();
+    EXPECT_EQ(text("loginForm/email"), server().options().email);
+    EXPECT_EQ(property("loginForm/password", "text"), server().options().password);
+    tap("loginForm/newAccount");
+    const QString email = "second@example.com";
+    const QString password = "another one";
+    type("registrationForm/email", email);
+    type("registrationForm/confirmEmail", email);
+    type("registrationForm/password", password);
+    type("registrationForm/confirmPassword", password);
+    tap("registrationForm/create");
+    waitFor("myLeagues");
+
+    EXPECT_EQ(AccountProfile::userID(), email);
+    ASSERT_EQ(AccountProfile::leagues().size(), 1U);
+    EXPECT_EQ(AccountProfile::getLeague(0)->accountNum, "");
+    const SiteSignIns& signIns = AccountProfile::signIns();
+    for (const QString* each : {&signIns.cbsCredentials, &signIns.espnCredentials, &signIns.mflCredentials,
+                                &signIns.mflCookieValue, &signIns.yahooCredentials})
+        EXPECT_EQ(*each, "");
+    EXPECT_TRUE(signIns.YahooLeagueListJSON.is_null());
+    EXPECT_FALSE(isShown("header/btnLogins"));
+
+    tap("addLeague");
+    tap("btnYahoo");
+    waitFor("yahooSessionForm");
+    EXPECT_FALSE(isShown("leagueForm"));
+    EXPECT_FALSE(YahooAPIAuthentication::instance().isAuthenticated());
+    EXPECT_TRUE(YahooAPI::instance().LeagueDataArray().empty());
+    EXPECT_EQ(router().count("yahoogetdata"), 0);
 }
 
 TEST_F(YahooJourney, TheWebViewLeavesADeadEndAndTrustsNoOtherHost) {
