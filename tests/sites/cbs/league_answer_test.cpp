@@ -145,6 +145,37 @@ TEST_F(CbsLeagueAnswer, TurnsRunningTotalsIntoWeeklyResults) {
     EXPECT_FALSE(league.hasWeeklyResult(3, 1));
 }
 
+TEST_F(CbsLeagueAnswer, AWeekOfTwoGamesCountsItsPointsOnce) {
+    rules()["schedulePlayoffs"]["Matchups Per Period"] = "2";
+    // Both games of a week show the team's season total after that week.
+    ldata()["schedules"] = json(R"({
+        "11": [["1", "12", "W 100.5-90", "1-0-0"], ["1", "13", "W 100.5-80", "2-0-0"],
+               ["2", "14", "L 220-250", "2-1-0"], ["2", "12", "W 220-200", "3-1-0"]],
+        "12": [["1", "11", "L 90-100.5", "0-1-0"], ["1", "14", "W 90-85", "1-1-0"],
+               ["2", "13", "T 200-200", "1-1-1"], ["2", "11", "L 200-220", "1-2-1"]],
+        "13": [["1", "14", "L 80-85", "0-1-0"], ["1", "11", "L 80-100.5", "0-2-0"],
+               ["2", "12", "T 200-200", "0-2-1"], ["2", "14", "L 200-250", "0-3-1"]],
+        "14": [["1", "13", "W 85-80", "1-0-0"], ["1", "12", "L 85-90", "1-1-0"],
+               ["2", "11", "W 250-220", "2-1-0"], ["2", "13", "W 250-200", "3-1-0"]]})");
+    read(3);
+    EXPECT_EQ(league.regSeasonWinCriteria(), RegSeasonWinCriteria::WINS);
+    EXPECT_EQ(league.getNumOfMatchups(1), 4);
+    const struct {
+        int week, team;
+        double points;
+        std::vector<double> results;
+    } expected[] = {
+        {1, 0, 100, {WeeklyResults::WIN, WeeklyResults::WIN}}, {2, 0, 120, {WeeklyResults::LOSS, WeeklyResults::WIN}},
+        {1, 1, 90, {WeeklyResults::LOSS, WeeklyResults::WIN}}, {2, 1, 110, {WeeklyResults::TIE, WeeklyResults::LOSS}},
+        {2, 3, 165, {WeeklyResults::WIN, WeeklyResults::WIN}},
+    };
+    for (const auto& [week, team, points, results] : expected) {
+        SCOPED_TRACE(testing::Message() << "week " << week << ", team " << team);
+        EXPECT_EQ(league.getWeeklyResult(week, team).fantasyPoints, points);
+        EXPECT_EQ(league.getWeeklyResult(week, team).winLoss, results);
+    }
+}
+
 TEST_F(CbsLeagueAnswer, SpreadsTheSeasonsPointsWhenATeamHasNoSchedule) {
     ldata()["schedules"] = json(R"({"11": []})");
     ldata()["team"][0]["standing"] = "480";
