@@ -244,6 +244,36 @@ TEST_F(CbsLeagueAnswer, BuildsTheBoardAndSkipsImpossiblePicks) {
     EXPECT_THAT(league.getTeam(0)->draftPicks, ElementsAre(1, 8));
 }
 
+TEST_F(CbsLeagueAnswer, TheBoardAndTheCalendarTellWhetherTheDraftIsOver) {
+    const auto round = [](const char* first, const char* rest) {
+        return json(("[[\"1\", \"A\", \"" + std::string(first) + "\"], [\"2\", \"B\", \"" + rest +
+                     "\"], [\"3\", \"C\", \"" + rest + "\"], [\"4\", \"D\", \"" + rest + "\"]]")
+                        .c_str());
+    };
+    const OrderedJson none = json("{}");
+    const OrderedJson begun = {{"Round 1", round("1", "")}, {"Round 2", round("", "")}};
+    const OrderedJson ended = {{"Round 1", round("1", "2")}, {"Round 2", round("3", "4")}};
+    const struct {
+        const char* format;
+        const OrderedJson& drafts;
+        int week;
+        const QString& state;
+    } cases[] = {
+        {"Live Draft", none, 1, RosterState::PREVIOUS},     {"Live Draft", none, 6, RosterState::INSEASON},
+        {"Live Draft", begun, 1, RosterState::DRAFT},       {"Live Draft", begun, 6, RosterState::DRAFT},
+        {"Live Draft", ended, 1, RosterState::INSEASON},    {"Offline Draft", ended, 1, RosterState::PREVIOUS},
+        {"Offline Draft", ended, 2, RosterState::INSEASON},
+    };
+    for (const auto& [format, drafts, week, state] : cases) {
+        SCOPED_TRACE(testing::Message() << format << " " << drafts.dump() << " in week " << week);
+        rules()["draftSettings"]["Draft Format"] = format;
+        answer["drafts"] = drafts;
+        ldata()["drafts"] = drafts;
+        read(week);
+        EXPECT_EQ(league.rosterState(), state);
+    }
+}
+
 TEST_F(CbsLeagueAnswer, ReadsARoom) {
     facts.isMockRoom = true;
     parseRoom(json(R"({"myteamid": "2", "mockleaguesetting": [0, 0, 0,
