@@ -22,6 +22,12 @@ bool hasOnlyOneRosterState() {
     return RosterState::LEGAL_VALUES().size() == 1;
 }
 
+/// The league's roster state, or the first legal one in place of a state that the user may not choose.
+QString legalRosterState() {
+    const QStringList& legal = RosterState::LEGAL_VALUES();
+    return legal.contains(league().rosterState()) ? league().rosterState() : legal.value(0);
+}
+
 } // namespace
 
 PlayoffTeams PlayoffTeams::of(const LeagueConfiguration& league) {
@@ -45,6 +51,8 @@ void SiteSetupPopup::display() {
     _playoffTeams = PlayoffTeams::of(league());
     if (hasOnlyOneRosterState())
         updateRosterState(RosterState::LEGAL_VALUES().first());
+    else if (_site.storesRosterState)
+        league().setRosterState(legalRosterState()); // What the popup shows it stores, so it shows one to keep.
     show();
 }
 
@@ -53,7 +61,7 @@ void SiteSetupPopup::closeDialog() {
     if (_site.usesLastYearsDraft && rosterState() == RosterState::PREVIOUS && hasSitesRosters)
         MyFantasyLeague::instance().setLastYearsDraftBoard();
     if (_site.storesRosterState)
-        updateRosterState(rosterState());
+        updateRosterState(legalRosterState());
     closeAndSave();
 }
 

@@ -151,6 +151,50 @@ TEST_F(MflLeagueData, StartersBecomePositionsAndSlots) {
     EXPECT_LE(league.numOfLineupSlots(), LeagueConfiguration::MAX_COUNT);
 }
 
+TEST_F(MflLeagueData, EverySplitOfTheDefensiveStartersThatTheSiteAllowsCanBeStarted) {
+    settle("", franchisesIn("00") + R"(<starters count="16" idp_starters="8">
+        <p name="QB" limit="1"/><p name="RB" limit="2-3"/><p name="WR" limit="2-3"/><p name="TE" limit="1-2"/>
+        <p name="PK" limit="1"/><p name="DT+DE" limit="2-3"/><p name="LB" limit="2-3"/><p name="CB+S" limit="2-3"/>
+        </starters>)");
+    const QStringList rows[] = {{"DT", "DE"}, {"LB"}, {"CB", "S"}};
+    // Which of the three rows each defensive slot may take its starter from.
+    std::vector<std::vector<int>> defence;
+    QStringList offence;
+    for (const QString& slot : lineupSlotNames()) {
+        std::vector<int> from;
+        for (int row = 0; row < 3; ++row) {
+            if (std::ranges::any_of(slot.split('/'), [&](const QString& name) { return rows[row].contains(name); }))
+                from.push_back(row);
+        }
+        if (from.empty())
+            offence << slot;
+        else
+            defence.push_back(from);
+    }
+    const auto canStart = [&](std::array<int, 3> wanted) {
+        const auto fill = [&](const auto& self, std::size_t place) -> bool {
+            if (place == defence.size())
+                return wanted == std::array{0, 0, 0};
+            for (const int row : defence[place]) {
+                if (wanted[row] == 0)
+                    continue;
+                --wanted[row];
+                if (self(self, place + 1))
+                    return true;
+                ++wanted[row];
+            }
+            return false;
+        };
+        return fill(fill, 0);
+    };
+
+    EXPECT_EQ(offence, QStringList({"QB", "RB", "RB", "WR", "WR", "TE", "RB/WR/TE", "PK"}));
+    ASSERT_EQ(defence.size(), 8) << lineupSlotNames().join(", ").toStdString();
+    for (const std::array split : {std::array{3, 2, 3}, std::array{2, 3, 3}, std::array{3, 3, 2}})
+        EXPECT_TRUE(canStart(split)) << split[0] << "/" << split[1] << "/" << split[2] << " from "
+                                     << lineupSlotNames().join(", ").toStdString();
+}
+
 TEST_F(MflLeagueData, PlayerIDs) {
     settle("", franchisesIn("00") + R"(<starters count="1"><p name="QB+Off+TMPK+ST+Def" limit="1"/></starters>)");
     players.load(league,

@@ -1,3 +1,5 @@
+#include "platform/coerce.h"
+#include "platform/json.h"
 #include "server/account_profile.h"
 #include "support/ui/screens_test.h"
 #include "ui/shell/popups/dropdown_popup.h"
@@ -62,6 +64,39 @@ TEST_F(SetupPopupsTest, AnUntouchedPhaseIsStoredExceptByTheMyFantasyLeaguePopup)
         waitForLeague();
         settle();
         EXPECT_EQ(storedSetup(*slot).contains("rosterState"), provider != LeagueProvider::MY_FANTASY_LEAGUE);
+    }
+}
+
+TEST_F(SetupPopupsTest, ACbsLeagueIsAskedItsPhaseOnceAndKeepsALegalOne) {
+    const struct {
+        const char* stored; ///< Before the site's popup had its questions.
+        const QString& shown;
+    } cases[] = {
+        {nullptr, RosterState::INSEASON},
+        {R"({"VER": 1, "rosterState": "Pre-Draft"})", RosterState::DRAFT},
+    };
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored ? stored : "nothing stored");
+        const LeaguePtr slot = selectLeagueOf(LeagueProvider::CBS);
+        storeSetup(*slot, stored ? Json::parse(stored) : Json());
+        waitForPopupOf(LeagueProvider::CBS);
+        ASSERT_EQ(frontPopup<SiteSetupPopup>(), &screens.setup.cbsPopup);
+        EXPECT_EQ(SetupPopup::rosterState(), shown);
+        screens.setup.cbsPopup.dismiss();
+
+        int laterPopups = 0;
+        ASSERT_TRUE(platform.scheduler.runUntil([&] {
+            if (Global::IsPopupOpen()) {
+                ++laterPopups;
+                PopupStack::instance().top()->dismiss();
+            }
+            return !StartUp::runningCalculations();
+        }));
+        settle();
+        EXPECT_EQ(laterPopups, 0);
+        EXPECT_TRUE(StartUp::hasResults());
+        EXPECT_EQ(league.rosterState(), shown);
+        EXPECT_EQ(toText(member(storedSetup(*slot), "rosterState")), shown);
     }
 }
 
