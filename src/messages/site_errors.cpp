@@ -84,6 +84,8 @@ constexpr Row ROWS[] = {
     {"RTFSAPI-005", "Tessellor does not support conference leagues, nor other leagues that allow a player on several rosters.",
      "Please try Tessellor for a different one of your leagues."},
     {"RTFSAPI-006..012 RTFSSETLINEUPAPI-001..002", "Tessellor is currently unable to connect to the RealTimeFantasySports server.", CHECK_THE_CONNECTION},
+    {"RTFSAPI-013", "Your RealTimeFantasySports league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     "Bear these rules in mind when you weigh the recommendations for the players whom they concern."},
     {"RTFSSETLINEUPAPI-003", "{A1}", "Please check your league setup in league provider website"},
 
     // Yahoo

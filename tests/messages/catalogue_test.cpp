@@ -42,7 +42,7 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
         {"MFLSETLINEUPAPI", 1, 2},
         {"MFLSETWAIVERAPI", 1, 3},
         {"MFLSENDTRADEAPI", 1, 2},
-        {"RTFSAPI", 1, 12, {2}},
+        {"RTFSAPI", 1, 13, {2}},
         {"RTFSSETLINEUPAPI", 1, 3},
         {"YAHOOAPI", 1, 23, {22}},
     };

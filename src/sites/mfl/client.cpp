@@ -1,7 +1,6 @@
 #include "sites/mfl/client.h"
 
 #include "league/calendar/nfl_week.h"
-#include "league/services/event_log.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
@@ -9,6 +8,7 @@
 #include "platform/pacing.h"
 #include "server/account_profile.h"
 #include "sites/account_string.h"
+#include "sites/league_assembly.h"
 #include "sites/mfl/rosters.h"
 #include "sites/mfl/scoring.h"
 #include "sites/mfl/weekly_results.h"
@@ -319,22 +319,14 @@ void MyFantasyLeague::loadDraftResults(LoadKind kind) {
 
 void MyFantasyLeague::loadRule() {
     fetch("rules", "Rules Request", mfl::parseRulesXML, [this](const auto& rules) {
-        reportUncountedRules(mfl::applyScoring(league(), rules));
+        LeagueAssembly::reportUncountedRules(moduleID, RULES_NOT_COUNTED, "MyFantasyLeague",
+                                             mfl::applyScoring(league(), rules));
         addProgress(STEP_PROGRESS / 2);
         if (_loaded.lastSeason)
             loadLastYearDraftResult(*_loaded.lastSeason);
         else
             finishFullLoad();
     });
-}
-
-/// The points of the players who score by these rules will be off, and the user should know by how much.
-void MyFantasyLeague::reportUncountedRules(const QStringList& codes) {
-    if (codes.isEmpty())
-        return;
-    const QString list = codes.join(", ");
-    EventLog::instance().append("MyFantasyLeague scoring rules not counted: " + list + '\n');
-    Global::utility().reportWarning(moduleID, RULES_NOT_COUNTED, {list});
 }
 
 /// Last season's draft is only a hint, so the load ends well without it.

@@ -91,7 +91,6 @@ private:
     void loadRosters();
     void loadDraftResults(LoadKind kind);
     void loadRule();
-    void reportUncountedRules(const QStringList& codes);
     void loadLastYearDraftResult(const mfl::HomePage& lastSeason);
     void finishFullLoad();
 
