@@ -13,6 +13,8 @@ constexpr std::string_view VISIT_MFL =
     "Your league information is read from an interface provided by MyFantasyLeague. Click on the following link to confirm this information is currently accessible:<BR><A>{A1}</A><BR>If your league information is accessible try reloading. If you have tried to reload once and are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to reload.";
 constexpr std::string_view TRY_MFL_SIGN_IN =
     "Click on the link above to open in your web browser. Change 'xxxxxx' to your password and reload. If you receive a valid authenication message then try reloading your league. If you you are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to re-authenticate.";
+constexpr std::string_view WEIGH_UNCOUNTED_RULES =
+    "Bear these rules in mind when you weigh the recommendations for the players whom they concern.";
 
 constexpr Row ROWS[] = {
     // CBS
@@ -68,7 +70,7 @@ constexpr Row ROWS[] = {
     {"MFLAPI-010", "MyFantasyLeague answered the request for the {A2} of your league with an error: {A1}",
      "Check that you can view your league at MyFantasyLeague, then try loading Tessellor again. If the problem persists, please file a support request."},
     {"MFLAPI-011", "Your MyFantasyLeague league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
-     "Bear these rules in mind when you weigh the recommendations for the players whom they concern."},
+     WEIGH_UNCOUNTED_RULES},
     {"MFLAPIAuthentication-001", "Attempts to connect with MyFantasyLeague have timed-out or errored-out five times.", TRY_MFL_SIGN_IN},
     {"MFLAPIAuthentication-002", "Authentication was attempted using the following URL: <BR><A>{A2}</A><BR> . After attempting to authenticate with MyFantasyLeague, the following XML was returned: <BR><A>{A1} </A><BR>", TRY_MFL_SIGN_IN},
     {"MFLSETLINEUPAPI-001..002 MFLSETWAIVERAPI-001..002 MFLSENDTRADEAPI-001..002",
@@ -85,7 +87,7 @@ constexpr Row ROWS[] = {
      "Please try Tessellor for a different one of your leagues."},
     {"RTFSAPI-006..012 RTFSSETLINEUPAPI-001..002", "Tessellor is currently unable to connect to the RealTimeFantasySports server.", CHECK_THE_CONNECTION},
     {"RTFSAPI-013", "Your RealTimeFantasySports league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
-     "Bear these rules in mind when you weigh the recommendations for the players whom they concern."},
+     WEIGH_UNCOUNTED_RULES},
     {"RTFSSETLINEUPAPI-003", "{A1}", "Please check your league setup in league provider website"},
 
     // Yahoo
@@ -106,6 +108,8 @@ constexpr Row ROWS[] = {
     {"YAHOOAPI-021", " The league you are trying to load was not found in your account. The account you authenticated has these leagues: {A1} The league you are trying to load is: {A2}",
      "Check that the league you are trying to load still exists. If so, then please authenticate the to correct Yahoo account. If you need to load a different league, then click the Edit button on your league slot."},
     {"YAHOOAPI-023", "An error occurred while accessing Yahoo website. The detailed error is: {A1}", WAIT_AND_RELOAD},
+    {"YAHOOAPI-024", "Your Yahoo league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
 };
 // clang-format on
 

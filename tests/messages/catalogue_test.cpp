@@ -44,7 +44,7 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
         {"MFLSENDTRADEAPI", 1, 2},
         {"RTFSAPI", 1, 13, {2}},
         {"RTFSSETLINEUPAPI", 1, 3},
-        {"YAHOOAPI", 1, 23, {22}},
+        {"YAHOOAPI", 1, 24, {22}},
     };
     const auto hasText = [](const QString& id) { return !ErrorMessages::getMsg(id, {"x"}).description.isEmpty(); };
     for (const auto& [module, first, last, gaps] : families) {
