@@ -52,6 +52,8 @@ constexpr Row ROWS[] = {
      "Check that you logged in with the ESPN account that holds your league."},
     {"ESPNAPI-011", "This is a mock draft, which cannot be loaded into a regular league slot.", "On your My Account page, click Edit and choose an actual league."},
     {"ESPNAPI-012", "The league you are trying to load, {A1}, no longer exists.", "On your My Account page, click Edit and provide a valid league and team to load."},
+    {"ESPNAPI-013", "Your ESPN league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
     {"EspnAuthentication-002", "Logging in to ESPN has failed five times. {A1}", WAIT_FOR_THE_SITE},
 
     // MyFantasyLeague

@@ -35,7 +35,7 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
         {"CBSSETLINEUPAPI", 1, 2},
         {"CBSSETWAIVERAPI", 1, 2},
         {"CBSSENDTRADEAPI", 2, 2},
-        {"ESPNAPI", 1, 12, {10}},
+        {"ESPNAPI", 1, 13, {10}},
         {"EspnAuthentication", 1, 3},
         {"MFLAPI", 1, 11, {3}},
         {"MFLAPIAuthentication", 1, 2},

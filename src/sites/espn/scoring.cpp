@@ -160,8 +160,11 @@ ScoringSheet::ScoringSheet() : _points(ITEM_COUNT) {}
 void ScoringSheet::add(ScoringList list, const QString& rule, double points) {
     const std::vector<Code>& codes = codeLists().at(list).codes;
     const auto code = std::ranges::find(codes, rule, &Code::rule);
-    if (code == codes.end())
+    if (code == codes.end()) {
+        if (std::isfinite(points) && points != 0 && !rule.isEmpty() && !_uncounted.contains(rule))
+            _uncounted.append(rule);
         return;
+    }
     for (const Item item : code->items) {
         if (const double sum = _points[item] + points * code->factor / code->per; std::isfinite(sum))
             _points[item] = sum;

@@ -3,6 +3,7 @@
 #include "platform/json_fwd.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -36,10 +37,13 @@ public:
     void addAll(const OrderedJson& scoring);
     /// The site scores all positions of one type alike.
     void writeTo(LeagueConfiguration& league) const;
+    /// The codes that award points but that their lists do not have, each once, in the order added.
+    const QStringList& uncounted() const { return _uncounted; }
 
 private:
     /// The `ScoringVector`s of the four position types, back to back.
     std::vector<double> _points;
+    QStringList _uncounted;
 };
 
 } // namespace tessellor::espn
