@@ -37,6 +37,8 @@ constexpr Row ROWS[] = {
     {"CBSAPI-014", "You are attempting to access a league meeting place. Only actual leagues can be loaded.",
      "Try loading the league again after CBS Sports creates the actual league."},
     {"CBSAPI-015", "An error occurred while accessing the CBS website. The detailed error is: {A1}", WAIT_AND_RELOAD},
+    {"CBSAPI-016", "Your CBS league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
 
     // ESPN
     {"ESPNAPI-001 EspnAuthentication-001", "An error occurred while reading your ESPN league data. The error is: {A1}", WAIT_AND_RELOAD},

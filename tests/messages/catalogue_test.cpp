@@ -30,7 +30,7 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
         {"Veyrac", 1, 3},
         {"AccuScore", 1, 2},
         {"AdjustNumPlayoffTeams", 2, 2},
-        {"CBSAPI", 1, 15, {6, 7}},
+        {"CBSAPI", 1, 16, {6, 7}},
         {"CBSAuthentication", 1, 10, {5, 6, 7, 8, 9}},
         {"CBSSETLINEUPAPI", 1, 2},
         {"CBSSETWAIVERAPI", 1, 2},
