@@ -87,7 +87,7 @@ QStringList readSettings(const OrderedJson& settings, LeagueConfiguration& leagu
     ScoringSheet scoring;
     scoring.addAll(member(settings, "scoring"));
     scoring.writeTo(league);
-    return scoring.uncounted();
+    return scoring.uncountedFor(league);
 }
 
 int secondsPerPick(const OrderedJson& settings) {

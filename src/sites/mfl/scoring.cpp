@@ -158,8 +158,14 @@ void matchBlock(const LeagueConfiguration& league, const PositionRules& block, M
                 }
             }
         }
-        // Rules for positions that the league does not start are of no concern.
-        if (!isCounted && !positionsByType.empty() && !text.event.isEmpty() && !uncounted.contains(text.event))
+        // Rules for positions that the league does not have are of no concern: one of a defensive player's events
+        // in a block that also names offensive positions, say.
+        const bool concernsOthers = std::ranges::any_of(positionTypes(), [&](const QString& type) {
+            return !positionsByType.contains(type) &&
+                   std::ranges::any_of(scoringTable(type), [&](const Row& row) { return row.event == text.event; });
+        });
+        if (!isCounted && !concernsOthers && !positionsByType.empty() && !text.event.isEmpty() &&
+            !uncounted.contains(text.event))
             uncounted.append(text.event);
     }
 }

@@ -60,6 +60,7 @@ TEST_F(MflScoring, NamesTheRulesThatReachNoItem) {
                                                           {"IN", "0-9", "*x"},
                                                           {"", "0-9", "1"}}},
                                                         {{"DT"}, {{"TKL", "0-99", "1"}, {"TK", "0-99", "1"}}},
+                                                        {{"QB", "LB"}, {{"AS", "0-99", "1"}, {"KY", "0-999", "0.1"}}},
                                                         {{"KR", "XX"}, {{"FD", "0-99", "1"}}}});
     EXPECT_EQ(uncounted, QStringList({"INC", "1R", "#P", "IN", "TKL"}));
     expectItems("QB", {{2, 0.04}});
