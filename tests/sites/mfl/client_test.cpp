@@ -29,6 +29,26 @@ INSTANTIATE_TEST_SUITE_P(Weeks, MflLoad, testing::Values(1, 6, 16));
 
 using MflClient = MflTest;
 
+TEST_F(MflClient, TheTeamsThatMovedAreMatchedByTheirNewNames) {
+    QByteArray players = local::MflExport::players(season());
+    for (const auto& [old, now] : {std::pair{"OAK", "LVR"}, {"SDC", "LAC"}, {"STL", "LAR"}}) {
+        const QByteArray before = QByteArray("team=\"") + old + '"';
+        ASSERT_TRUE(players.contains(before));
+        players.replace(before, QByteArray("team=\"") + now + '"');
+    }
+    answer("TYPE=players", players);
+    ASSERT_TRUE(open(seasonSlot));
+
+    SampleLeagueCheck{season(), site.league()}.expectEverything();
+    EXPECT_THAT(utility.messageIDs, IsEmpty());
+    QSet<QString> teams;
+    for (const Team& team : league.teams()) {
+        for (const PlayerOnTeam& entry : team.roster)
+            teams.insert(league.getPlayer(entry.playerID)->nflTeam);
+    }
+    EXPECT_TRUE(teams.contains("LVR") && teams.contains("LAC") && teams.contains("LAR"));
+}
+
 TEST_F(MflClient, FollowsALiveDraft) {
     ASSERT_TRUE(open(draftSlot));
     const SampleLeagueCheck check{season(), site.draft().league()};
