@@ -335,6 +335,9 @@ void YahooAPI::assemble(const yahoo::PlayerList& players) {
         Global::utility().reportError(moduleID, ASSEMBLY_FAILED, {describeException(error)});
         return;
     }
+    const yahoo::LeagueSettings& settings = _answers.LeagueSettingsArray.front();
+    LeagueAssembly::reportUncountedRules(moduleID, RULES_NOT_COUNTED, "Yahoo",
+                                         yahoo::uncountedCategories(settings.stat_categories, settings.stat_modifiers));
     storeSlot();
     setProgress(1);
     completeLoad();

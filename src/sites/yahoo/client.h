@@ -25,7 +25,13 @@ class YahooAPI final : public SiteClient, public SingleInstance<YahooAPI> {
 public:
     static constexpr auto moduleID = "YAHOOAPI";
 
-    enum Message { NO_LEAGUES = 15, REQUEST_FAILED = 19, LEAGUE_MISSING = 21, ASSEMBLY_FAILED = 23 };
+    enum Message {
+        NO_LEAGUES = 15,
+        REQUEST_FAILED = 19,
+        LEAGUE_MISSING = 21,
+        ASSEMBLY_FAILED = 23,
+        RULES_NOT_COUNTED = 24,
+    };
 
     YahooAPI();
 

@@ -48,6 +48,45 @@ TEST_F(CommonModulesTest, EverySiteSpellsEveryTeamAndReadsItsOwnSpelling) {
     EXPECT_EQ(TeamCodes::cbs().getDefStatsNamebyStatsid(14), "LA");
 }
 
+TEST_F(CommonModulesTest, TheTeamsThatMovedAreKnownByTheirNewNames) {
+    // In week 5 the Rams have kicked off, the Chargers have not, and the Raiders have their bye.
+    league.setNflWeek(5);
+    model.sportInfo.scheduleWeekNumber = 5;
+    model.sportInfo.byePeriods = {{13, 4}, {14, 8}, {24, 9}};
+    model.sportInfo.gameSchedule = {{14, KICK_OFF}, {24, KICK_OFF + 1}};
+    Global::setCurrentTime(KICK_OFF);
+
+    const struct {
+        QString site;
+        QStringList raiders, chargers, rams;
+    } sites[] = {
+        {LeagueProvider::CBS, {"LV"}, {"LAC"}, {"LAR", "LA"}},
+        {LeagueProvider::ESPNSS, {"LV", "Lv"}, {"LAC", "Lac"}, {"LAR", "Lar"}},
+        {LeagueProvider::MY_FANTASY_LEAGUE, {"LVR"}, {"LAC"}, {"LAR"}},
+        {LeagueProvider::RTFSPORTS, {"LV", "LVR"}, {"LAC"}, {"LAR"}},
+        {LeagueProvider::YSS, {"LV", "lv"}, {"LAC", "lac"}, {"LAR", "lar"}},
+    };
+    for (const auto& [site, raiders, chargers, rams] : sites) {
+        SCOPED_TRACE(site.toStdString());
+        league.setLeagueProvider(site);
+        for (const QString& code : raiders) {
+            EXPECT_EQ(getDefStatsID(code), 13) << code.toStdString();
+            EXPECT_EQ(getByePeriod(code), 5);
+            EXPECT_FALSE(isTeamPlaying(code));
+        }
+        for (const QString& code : chargers) {
+            EXPECT_EQ(getDefStatsID(code), 24) << code.toStdString();
+            EXPECT_FALSE(isTeamPlaying(code));
+        }
+        for (const QString& code : rams) {
+            EXPECT_EQ(getDefStatsID(code), 14) << code.toStdString();
+            EXPECT_TRUE(isTeamPlaying(code));
+        }
+    }
+    league.setLeagueProvider(LeagueProvider::YSS);
+    EXPECT_EQ(getNflTeam(13), "Oak") << "the old names still come first";
+}
+
 TEST_F(CommonModulesTest, GamesAreToldInTheSitesSpelling) {
     league.setLeagueProvider(LeagueProvider::MY_FANTASY_LEAGUE);
     scheduleWeek5();

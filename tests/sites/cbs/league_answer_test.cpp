@@ -207,6 +207,17 @@ TEST_F(CbsLeagueAnswer, EntersThePlayersThatTheLeagueHasPositionsFor) {
     EXPECT_EQ(league.getPlayer("1976"), nullptr);
 }
 
+TEST_F(CbsLeagueAnswer, KnowsTheTeamsThatMovedByTheirNewNames) {
+    feed = {{"5", "Five", "WR", "Las Vegas Raiders"},
+            {"6", "Six", "WR", "Los Angeles Chargers"},
+            {"", "Chargers", "DST", "Los Angeles Chargers"}};
+    read();
+    EXPECT_EQ(league.getPlayer("5")->nflTeam, "LV");
+    EXPECT_EQ(league.getPlayer("6")->nflTeam, "LAC");
+    ASSERT_TRUE(league.getPlayer("DST-24"));
+    EXPECT_EQ(league.getPlayer("DST-24")->nflTeam, "LAC");
+}
+
 TEST_F(CbsLeagueAnswer, PlacesStartersByLabelAndThenByPosition) {
     ldata()["rostergrid"]["11"].update(json(R"j({"RB": ["1", "2", "1000000001 (R)"], "WR": ["77 (R)", "3"]})j"));
     ldata()["rostergrid"]["12"].update(json(R"({"FLEX": ["1"], "WR-RB": ["2"]})"));

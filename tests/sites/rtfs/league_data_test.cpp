@@ -124,6 +124,20 @@ TEST_F(RtfsLeagueData, PlayersWithoutAStatsIdAreNamedByPositionAndTeam) {
     EXPECT_EQ(entry.accuredFantasyPoints, 7.5);
 }
 
+TEST_F(RtfsLeagueData, TheTeamsThatMovedAreKnownByTheirNewNames) {
+    begin(teamsXml(2), MIXED_LINEUP);
+    const auto available = rtfs::parseAvailablePlayersXML(document(R"(<available-players>
+        <p rtfs-id="1" position="D/ST" nfl-team="LV"/><p rtfs-id="2" position="K" nfl-team="LAC"/>
+        <p rtfs-id="3" position="K" nfl-team="LVR"/><p rtfs-id="4" position="D/ST" nfl-team="LAR"/>
+        </available-players>)"));
+    rtfs::applyAvailablePlayers(league, available.value(), {}, index);
+
+    QStringList ids;
+    for (int rtfsID = 1; rtfsID <= 4; ++rtfsID)
+        ids.append(index.rtfsToPlayerId(QString::number(rtfsID), {}));
+    EXPECT_THAT(ids, ElementsAre("13", "K-24", "K-13", "14"));
+}
+
 TEST_F(RtfsLeagueData, AGameIsDecidedByItsWinnerThenItsScoresThenItsTieBreaks) {
     const std::pair<const char*, std::vector<double>> cases[] = {
         {"final='true' winner-id='0' away-score='101.5' home-score='99'", {1}},
