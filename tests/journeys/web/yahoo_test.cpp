@@ -51,6 +51,8 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     waitForText("has either timed-out or failed");
     picture("yahoo-expired");
     authorize();
+    // Within an account the web view keeps the user signed in at Yahoo.
+    EXPECT_TRUE(router().requests("YahooFantasyAuth").back().cookie(YahooStandIn::SIGN_IN_COOKIE));
     // Yahoo's popup marks the site's values in grey and the user's in olive, so its legend must name no colour.
     waitFor("setupPopup");
     for (const QString& shown : texts("setupPopup"))
