@@ -51,6 +51,8 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     waitForText("has either timed-out or failed");
     picture("yahoo-expired");
     authorize();
+    // Within an account the web view keeps the user signed in at Yahoo.
+    EXPECT_TRUE(router().requests("YahooFantasyAuth").back().cookie(YahooStandIn::SIGN_IN_COOKIE));
     // Yahoo's popup marks the site's values in grey and the user's in olive, so its legend must name no colour.
     waitFor("setupPopup");
     for (const QString& shown : texts("setupPopup"))
@@ -118,6 +120,12 @@ TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
     EXPECT_FALSE(YahooAPIAuthentication::instance().isAuthenticated());
     EXPECT_TRUE(YahooAPI::instance().LeagueDataArray().empty());
     EXPECT_EQ(router().count("yahoogetdata"), 0);
+
+    // Nor is the first user still signed in at Yahoo inside the web view, to agree on the second one's behalf.
+    openYahooSignIn();
+    const std::vector<local::Request> signInPages = router().requests("YahooFantasyAuth");
+    ASSERT_EQ(signInPages.size(), 1U);
+    EXPECT_EQ(signInPages[0].cookie(YahooStandIn::SIGN_IN_COOKIE), std::nullopt);
 }
 
 TEST_F(YahooJourney, TheWebViewLeavesADeadEndAndTrustsNoOtherHost) {
