@@ -60,7 +60,9 @@ void SiteSetupPopup::closeDialog() {
     const bool hasSitesRosters = LC_Status::instance().getStatus(TEAMS_ROSTER) == LC_Status::DEFAULT;
     if (_site.usesLastYearsDraft && rosterState() == RosterState::PREVIOUS && hasSitesRosters)
         MyFantasyLeague::instance().setLastYearsDraftBoard();
-    if (_site.storesRosterState)
+    // The run goes on only in a legal state, and would open a second popup to ask for one: a state that may not be
+    // chosen (a league before its draft) becomes the first that may, and is stored.
+    if (_site.storesRosterState || !RosterState::LEGAL_VALUES().contains(rosterState()))
         updateRosterState(legalRosterState());
     closeAndSave();
 }

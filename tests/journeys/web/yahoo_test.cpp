@@ -1,10 +1,12 @@
 #include "driver/app/live_draft.h"
 #include "league/setup/league_configuration.h"
+#include "local_server/local_server.h"
 #include "local_server/yahoo/yahoo_stand_in.h"
 #include "platform/device.h"
 #include "server/account_profile.h"
 #include "sites/yahoo/authentication.h"
 #include "sites/yahoo/client.h"
+#include "startup/start_up.h"
 #include "support/journeys/journey.h"
 
 #include <QDirIterator>
@@ -79,6 +81,22 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
 
     followLiveDraft(*this, site.draft());
     picture("yahoo-draft");
+}
+
+TEST_F(YahooJourney, ALeagueBeforeItsDraftIsAskedItsPhaseOnce) {
+    // No pick made yet, and none for a good while.
+    site.draft() =
+        SampleDraft(server().world().season(), {.picksMade = 0, .secondsPerPick = 3600, .secondsPerRivalPick = 3600});
+    tapSlot(LeagueProvider::YSS, 1);
+    authorize();
+    waitFor("setupPopup");
+    EXPECT_EQ(text("setupPopup/rosterState"), RosterState::PREVIOUS);
+    closeSetupPopup();
+    waitUntilGone("setupPopup");
+    EXPECT_EQ(waitForLeague(), 0); // The popup's answer is taken, and nothing asks again.
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_EQ(LeagueConfiguration::instance().rosterState(), RosterState::DRAFT);
+    EXPECT_EQ(errorsShown(), QStringList());
 }
 
 TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {

@@ -1,8 +1,16 @@
+#include "local_server/gateway/cbs_stand_in.h"
+#include "local_server/gateway/espn_stand_in.h"
+#include "local_server/mfl/mfl_stand_in.h"
+#include "local_server/rtfs/rtfs_documents.h"
+#include "local_server/rtfs/rtfs_stand_in.h"
+#include "local_server/yahoo/yahoo_stand_in.h"
 #include "platform/coerce.h"
 #include "platform/json.h"
 #include "server/account_profile.h"
 #include "support/ui/screens_test.h"
 #include "ui/shell/popups/dropdown_popup.h"
+
+#include <algorithm>
 
 namespace tessellor {
 namespace {
@@ -140,6 +148,73 @@ TEST_F(SetupPopupsTest, AChangeOfLeagueRemovesThePopupWithoutSaving) {
     settle();
     EXPECT_FALSE(mflPopup.isOpen() || Global::IsPopupOpen());
     EXPECT_TRUE(storedSetup(*slot).is_null());
+}
+
+/// Before the season, with every site's draft league yet to make its first pick.
+class BeforeTheDraft : public ScreensTest {
+protected:
+    BeforeTheDraft() : ScreensTest(cheapServerOptions(-1)) {
+        const auto grant = localServer.site<local::YahooStandIn>().grant();
+        application.yahoo.authentication.getAuthParam({grant.verifier, grant.token, grant.secret});
+    }
+
+    /// The account's slot of the site's draft league, which has had no pick, and will have none for days.
+    template <class Site>
+    LeaguePtr draftSlotOf(const QString& provider) {
+        Site& site = localServer.site<Site>();
+        site.draft() = SampleDraft(localServer.world().season(),
+                                   {.picksMade = 0, .secondsPerPick = DAYS, .secondsPerRivalPick = DAYS});
+        if (provider == LeagueProvider::RTFSPORTS)
+            return realTimeDraftSlot();
+        const auto isDraftLeague = [&](const LeaguePtr& slot) {
+            return slot->provider == provider && slot->name.startsWith(site.draft().league().name + ':');
+        };
+        const auto found = std::ranges::find_if(AccountProfile::leagues(), isDraftLeague);
+        return found == AccountProfile::leagues().end() ? nullptr : *found;
+    }
+
+    /// This site's slots are added by hand, and its draft opens in two hours, with the order yet to be drawn.
+    LeaguePtr realTimeDraftSlot() {
+        auto& site = localServer.site<local::RtfsStandIn>();
+        QByteArray room = local::RtfsDocument::draft(localServer.world().season(), site.draft().league());
+        room.replace(R"(countdown="0")", R"(countdown="7200")")
+            .replace(R"(established="true")", R"(established="false")");
+        platform.router.script({.fault = local::Fault::Replace,
+                                .matching = "ACTION=draft",
+                                .times = local::Script::ALWAYS,
+                                .answer = local::Answer::xml(room)});
+        return addSlot(SiteCode::RTFS, site.accountString(local::RtfsStandIn::DRAFT_LEAGUE_ID));
+    }
+
+    static constexpr int DAYS = 5 * 24 * 3600;
+};
+
+TEST_F(BeforeTheDraft, EverySiteAsksThePhaseOnceAndStoresALegalOne) {
+    const LeaguePtr draftSlots[] = {
+        draftSlotOf<local::MflStandIn>(LeagueProvider::MY_FANTASY_LEAGUE),
+        draftSlotOf<local::YahooStandIn>(LeagueProvider::YSS),
+        draftSlotOf<local::CbsStandIn>(LeagueProvider::CBS),
+        draftSlotOf<local::EspnStandIn>(LeagueProvider::ESPNSS),
+        draftSlotOf<local::RtfsStandIn>(LeagueProvider::RTFSPORTS),
+    };
+    for (const LeaguePtr& slot : draftSlots) {
+        ASSERT_TRUE(slot);
+        SCOPED_TRACE(slot->provider.toStdString());
+        startLeague(slot);
+        int popups = 0;
+        ASSERT_TRUE(platform.scheduler.runUntil([&] {
+            if (Global::IsPopupOpen()) {
+                ++popups;
+                PopupStack::instance().top()->dismiss();
+            }
+            return !StartUp::runningCalculations();
+        }));
+        settle();
+        EXPECT_EQ(popups, 1);
+        EXPECT_TRUE(StartUp::hasResults());
+        EXPECT_EQ(league.rosterState(), RosterState::DRAFT);
+        EXPECT_EQ(toText(member(storedSetup(*slot), "rosterState")), RosterState::DRAFT);
+    }
 }
 
 } // namespace
