@@ -12,8 +12,29 @@ namespace {
 
 struct Malformed : std::exception {};
 
+/// Takes the general parser's word on a value's syntax, and builds nothing.
+struct SyntaxCheck final : nlohmann::json_sax<Json> {
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override { return true; }
+    bool key(string_t& /*value*/) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t /*size*/) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+};
+
 /// Reading these documents, over half a million numbers each, is the bulk of loading a league. So this reader knows
-/// their shape and puts every number straight where it belongs. Only the odd token goes to the general parser.
+/// their shape and puts every number straight where it belongs. Only the odd token goes to the general parser, and a
+/// list or object in an odd place is only checked: building it would cost many times more than reading it.
 class Reader {
 public:
     explicit Reader(std::string_view text) : _next(text.data()), _end(text.data() + text.size()) {}
@@ -32,6 +53,7 @@ private:
         const Json key = readOddValue();
         if (!key.is_string())
             throw Malformed();
+        count(_playerCount, MOST_PLAYERS_IN_A_STAT_DOCUMENT);
         expect(':');
         if (peek() != '[') {
             readOddValue();
@@ -43,6 +65,7 @@ private:
     }
 
     void readPeriod() {
+        count(_periodCount, MOST_PERIODS_IN_A_STAT_DOCUMENT);
         _stats.clear();
         if (peek() == '[')
             readItems('[', ']', [this] { _stats.push_back(readStat()); });
@@ -52,6 +75,7 @@ private:
     }
 
     double readStat() {
+        count(_statCount, MOST_STATS_IN_A_STAT_DOCUMENT);
         const char first = peek();
         if (!isDigit(first) && !(first == '-' && _end - _next > 1 && isDigit(_next[1])))
             return asStat(readOddValue());
@@ -66,7 +90,13 @@ private:
 
     static double asStat(const Json& value) { return value.is_null() ? 0 : toNumber(value); }
 
-    /// Any value at all: finds where it ends, and has the general parser check and decode it.
+    static void count(int& counter, int most) {
+        if (++counter > most)
+            throw Malformed();
+    }
+
+    /// Any value at all: finds where it ends, and has the general parser check it. A plain value is also decoded; a
+    /// list or object comes back as an empty object.
     Json readOddValue() {
         constexpr int MAX_DEPTH = 32;
         peek();
@@ -80,6 +110,12 @@ private:
             depth += (c == '[' || c == '{') - (c == ']' || c == '}');
             if (depth > MAX_DEPTH)
                 throw Malformed();
+        }
+        if (begin != _next && (*begin == '[' || *begin == '{')) {
+            SyntaxCheck check;
+            if (!Json::sax_parse(begin, _next, &check))
+                throw Malformed();
+            return Json::object();
         }
         Json value = Json::parse(begin, _next, nullptr, false);
         if (value.is_discarded())
@@ -134,6 +170,9 @@ private:
     // Used again for every player and period, so that only the finished lists allocate.
     StatVectors _periods;
     std::vector<double> _stats;
+    int _playerCount = 0;
+    int _periodCount = 0;
+    int _statCount = 0;
 };
 
 } // namespace

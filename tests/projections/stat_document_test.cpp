@@ -41,6 +41,41 @@ TEST(StatDocument, RefusesWhatIsNoWellFormedObject) {
         EXPECT_FALSE(readStatDocument(whole.substr(0, length))) << length;
 }
 
+// A stat, player or period of any other kind is only checked, and makes nothing, however large it is.
+TEST(StatDocument, OddValuesAreCheckedButNotKept) {
+    std::string list = "[0";
+    for (int number = 1; number < 48; ++number)
+        list += ", " + std::to_string(number) + ".5";
+    list += ']';
+    std::string text = R"({"odd": {"a": )" + list + "}";
+    for (int player = 0; player < 200; ++player)
+        text += ", \"" + std::to_string(player) + "\": [" + list + ", [" + list + ", 3, {\"b\": " + list + "}]]";
+    const auto document = readStatDocument(text + '}');
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->size(), 200);
+    EXPECT_THAT(values(document->at("199")[1]), ElementsAre(IsNan(), 3, IsNan()));
+
+    for (const char* broken : {"[1,]", "[1 2]", "{\"b\" 1}", "{1: 2}", "[nan]", "[\"a]"})
+        EXPECT_FALSE(readStatDocument(R"({"7": [[)" + std::string(broken) + "]]}")) << broken;
+}
+
+TEST(StatDocument, RefusesMoreThanAnyProviderSends) {
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int time = 0; time < times; ++time)
+            all += (time > 0 ? "," : "") + text;
+        return all;
+    };
+    const std::string players = repeated(R"("1": [])", MOST_PLAYERS_IN_A_STAT_DOCUMENT) + R"(, "2": [])";
+    const std::string periods = repeated("[]", MOST_PERIODS_IN_A_STAT_DOCUMENT);
+    const std::string stats = repeated("0", MOST_STATS_IN_A_STAT_DOCUMENT);
+    for (const std::string& text : {'{' + players + '}', R"({"1": [)" + periods + R"(], "2": [[]]})",
+                                    R"({"1": [[)" + stats + R"(]], "2": [[0]]})"}) {
+        EXPECT_FALSE(readStatDocument(text)) << text.substr(0, 40);
+        EXPECT_TRUE(readStatDocument(text.substr(0, text.rfind(", \"2\"")) + '}')) << text.substr(0, 40);
+    }
+}
+
 TEST(StatDocument, ReadsTheSampleSeasonExactly) {
     const SampleSeason season(SampleSize::Small);
     const auto document = readStatDocument(SampleDocuments::statProjections(season, 1, false).toStdString());
