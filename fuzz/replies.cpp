@@ -88,6 +88,7 @@ SiteWorld& ReplyTarget::prepared() {
     if (!_startTime)
         _startTime = made.platform.clock.now();
     made.startAfresh();
+    made.utility.log.clear();
     made.platform.clock.setNow(*_startTime);
     return made;
 }
