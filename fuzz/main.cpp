@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("TZ", "America/New_York");
     tzset();
     static const QCoreApplication application(*argc, *argv);
+    // A target may hold an app of its own, which has to go before the application object does.
+    std::atexit([] { target.reset(); });
 
     target = fuzz::makeTarget(option("--target=").toStdString());
     if (!target) {
