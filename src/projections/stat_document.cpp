@@ -12,24 +12,108 @@ namespace {
 
 struct Malformed : std::exception {};
 
-/// Takes the general parser's word on a value's syntax, and builds nothing.
-struct SyntaxCheck final : nlohmann::json_sax<Json> {
-    bool null() override { return true; }
-    bool boolean(bool /*value*/) override { return true; }
-    bool number_integer(number_integer_t /*value*/) override { return true; }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
-    bool string(string_t& /*value*/) override { return true; }
-    bool binary(binary_t& /*value*/) override { return true; }
-    bool start_object(std::size_t /*size*/) override { return true; }
-    bool key(string_t& /*value*/) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t /*size*/) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Checks that a list or object is well-formed JSON, as the general parser would, and builds nothing. Only its strings
+/// go to the general parser, which knows their escapes and encodings.
+class SyntaxCheck {
+public:
+    SyntaxCheck(const char* begin, const char* end) : _next(begin), _end(end) {}
+
+    /// The text holds one value, which its reader has found to be nested no deeper than it allows.
+    bool isWellFormed() { return value() && (skipBlanks(), _next == _end); }
+
+private:
+    bool value() {
+        switch (skipBlanks()) {
+        case '[': return items(']', [this] { return value(); });
+        case '{': return items('}', [this] { return skipBlanks() == '"' && string() && accept(':') && value(); });
+        case '"': return string();
+        case 't': return word("true");
+        case 'f': return word("false");
+        case 'n': return word("null");
+        default: return number();
+        }
+    }
+
+    template <typename Item>
+    bool items(char close, Item item) {
+        ++_next;
+        if (accept(close))
+            return true;
+        do {
+            if (!item())
+                return false;
+        } while (accept(','));
+        return accept(close);
+    }
+
+    bool string() {
+        const char* begin = _next;
+        for (bool escaped = false; ++_next != _end;) {
+            if (*_next == '"' && !escaped)
+                return !Json::parse(begin, ++_next, nullptr, false).is_discarded();
+            escaped = *_next == '\\' && !escaped;
+        }
         return false;
     }
+
+    bool word(std::string_view text) {
+        if (std::string_view(_next, std::min<std::size_t>(_end - _next, text.size())) != text)
+            return false;
+        _next += text.size();
+        return true;
+    }
+
+    /// `-`, then `0` or digits that do not begin with it, then perhaps a fraction and an exponent. A number that no
+    /// double can hold is refused, as the general parser does.
+    bool number() {
+        const char* begin = _next;
+        take('-');
+        if (!take('0') && !digits())
+            return false;
+        if (take('.') && !digits())
+            return false;
+        if (take('e') || take('E')) {
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(begin, _next, number);
+        if (error == std::errc::result_out_of_range) // Too large, or too small, which is no fault.
+            return !Json::parse(begin, _next, nullptr, false).is_discarded();
+        return error == std::errc() && end == _next;
+    }
+
+    bool digits() {
+        const char* begin = _next;
+        while (_next != _end && isDigit(*_next))
+            ++_next;
+        return _next != begin;
+    }
+
+    /// Takes the character if it comes next, with no blanks before it.
+    bool take(char c) {
+        if (_next == _end || *_next != c)
+            return false;
+        ++_next;
+        return true;
+    }
+
+    bool accept(char c) { return (skipBlanks(), take(c)); }
+
+    char skipBlanks() {
+        while (_next != _end && (*_next == ' ' || *_next == '\n' || *_next == '\r' || *_next == '\t'))
+            ++_next;
+        return _next == _end ? '\0' : *_next;
+    }
+
+    const char* _next;
+    const char* _end;
 };
 
 /// Reading these documents, over half a million numbers each, is the bulk of loading a league. So this reader knows
@@ -112,8 +196,7 @@ private:
                 throw Malformed();
         }
         if (begin != _next && (*begin == '[' || *begin == '{')) {
-            SyntaxCheck check;
-            if (!Json::sax_parse(begin, _next, &check))
+            if (!SyntaxCheck(begin, _next).isWellFormed())
                 throw Malformed();
             return Json::object();
         }
@@ -143,8 +226,6 @@ private:
         } while (accept(','));
         expect(close);
     }
-
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     /// Moves to the next character that is not white space and returns it; 0 at the end.
     char peek() {

@@ -2,6 +2,7 @@
 
 #include "local_server/sample/documents.h"
 #include "local_server/sample/season.h"
+#include "platform/json.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,8 +56,44 @@ TEST(StatDocument, OddValuesAreCheckedButNotKept) {
     EXPECT_EQ(document->size(), 200);
     EXPECT_THAT(values(document->at("199")[1]), ElementsAre(IsNan(), 3, IsNan()));
 
-    for (const char* broken : {"[1,]", "[1 2]", "{\"b\" 1}", "{1: 2}", "[nan]", "[\"a]"})
-        EXPECT_FALSE(readStatDocument(R"({"7": [[)" + std::string(broken) + "]]}")) << broken;
+    // Whatever the general parser makes of them.
+    for (const std::string odd : {"[1,]",
+                                  "[1 2]",
+                                  "{\"b\" 1}",
+                                  "{1: 2}",
+                                  "[nan]",
+                                  "[\"a]",
+                                  "[1e999]",
+                                  "[1e-999]",
+                                  "[-0, 1E+2, 2e-3, 0.5]",
+                                  "[01]",
+                                  "[1.]",
+                                  "[.5]",
+                                  "[1e]",
+                                  "[1e+]",
+                                  "[+1]",
+                                  "[- 1]",
+                                  "[1 .5]",
+                                  "[-]",
+                                  "[0x1]",
+                                  "[ 1 , 2 ]",
+                                  "[tru]",
+                                  "[truex]",
+                                  "[true, false, null]",
+                                  "[[[]], {}]",
+                                  R"({"a": 1,})",
+                                  R"({"a" : [ ] })",
+                                  R"({"\"": 1})",
+                                  "[1,,2]",
+                                  "[123456789012345678901234567890]",
+                                  R"(["\u00"])",
+                                  R"(["a\tb"])",
+                                  "[\"\x01\"]",
+                                  "[\"\xff\"]",
+                                  R"(["]"])"}) {
+        const bool isJson = !Json::parse(odd, nullptr, false).is_discarded();
+        EXPECT_EQ(readStatDocument(R"({"7": [[)" + odd + "]]}").has_value(), isJson) << odd;
+    }
 }
 
 TEST(StatDocument, RefusesMoreThanAnyProviderSends) {
