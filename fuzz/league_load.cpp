@@ -7,6 +7,7 @@
 #include "local_server/yahoo/yahoo_stand_in.h"
 #include "platform/encoding.h"
 #include "platform/json.h"
+#include "projections/stat_projections.h"
 #include "server/amf/remoting.h"
 #include "server/server_synchronization.h"
 #include "support/app/app_test.h"
@@ -65,6 +66,12 @@ local::Answer withDocument(local::Answer answer, const QByteArray& document) {
                                    : zlibUncompress(payload.toBytes())       ? zlibCompress(document, 0)
                                                                              : document;
     return local::ApplicationServer::answerWith({ServerStatus::SUCCESS, replacement});
+}
+
+bool reachesProjections(const QStringList& calls) {
+    return std::ranges::any_of(calls, [](const QString& call) {
+        return call.startsWith("retrieveStatProjections") || call.startsWith("retrieveSportInfo nfl meta");
+    });
 }
 
 LeaguePtr slotOf(const LoadPlan& plan) {
@@ -190,6 +197,8 @@ Documents LeagueLoad::record() {
     if (_plan.hasStoredSetup)
         server.database().setLeagueSetup(slotOf(_plan)->leagueId, storedSetup);
     visit.openLeague();
+    if (!reachesProjections(_plan.calls))
+        _heldProjections = StatProjections::instance().statProjections();
     return documents;
 }
 
@@ -208,6 +217,8 @@ bool LeagueLoad::play(const Documents& documents) {
 
     Visit visit(platform, _plan);
     visit.signIn(_yahooGrant);
+    for (const auto& [provider, document] : _heldProjections)
+        StatProjections::instance().setStatProjections(provider, document);
     return visit.openLeague();
 }
 

@@ -4,6 +4,7 @@
 
 #include "local_server/stand_in/stand_in.h"
 #include "platform/settings.h"
+#include "projections/stat_document.h"
 #include "sites/yahoo/authentication.h"
 
 #include <QStringList>
@@ -47,6 +48,9 @@ private:
     YahooOAuth _yahooGrant;
     /// By request, in order. The last answer stands for all later ones.
     std::map<QString, std::vector<Exchange>> _exchanges;
+    /// Unless the edits reach them or the sport data, the app starts with the providers' projections, as it does after
+    /// its first league: reading them is most of a load, and would be the same for every input.
+    std::map<int, StatDocument> _heldProjections; ///< By provider.
 };
 
 /// The stored set-up of a sample league in which the user has overridden everything.

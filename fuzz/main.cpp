@@ -22,7 +22,8 @@ using namespace tessellor;
 /// How much one change may lengthen a string of bytes.
 constexpr qsizetype MOST_GROWTH = 128;
 
-std::unique_ptr<fuzz::Target> target;
+/// Never destroyed: a target may hold an app of its own, which would otherwise end after some of Qt's statics at exit.
+fuzz::Target* target = nullptr;
 
 QString option(const QString& name) {
     return QCoreApplication::arguments().filter(name).value(0).mid(name.size());
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     tzset();
     static const QCoreApplication application(*argc, *argv);
 
-    target = fuzz::makeTarget(option("--target=").toStdString());
+    target = fuzz::makeTarget(option("--target=").toStdString()).release();
     if (!target) {
         for (const std::string& name : fuzz::targetNames())
             std::cout << name << '\n';

@@ -1,5 +1,6 @@
 #include "league_load.h"
 #include "parsers.h"
+#include "replies.h"
 #include "target.h"
 
 #include "league/setup/enumerations.h"
@@ -64,10 +65,17 @@ const std::map<std::string, std::function<std::unique_ptr<Target>()>> TARGETS{
     {"setup_file", setupFile},
     {"cbs", [] { return site(LeagueProvider::CBS); }},
     {"cbs_scoring_text", [] { return std::make_unique<ScoringTextTarget>(); }},
+    {"cbs_sign_in", cbsSignIn},
     {"espn", [] { return site(LeagueProvider::ESPNSS); }},
+    {"espn_sign_in", espnSignIn},
     {"mfl", [] { return site(LeagueProvider::MY_FANTASY_LEAGUE); }},
+    {"mfl_import", mflImport},
+    {"mfl_login", mflLogin},
     {"rtfs", [] { return site(LeagueProvider::RTFSPORTS); }},
+    {"rtfs_set_lineup", rtfsSetLineup},
+    {"rtfs_sign_in", rtfsSignIn},
     {"yahoo", [] { return site(LeagueProvider::YSS); }},
+    {"yahoo_completion", yahooCompletion},
 };
 
 } // namespace

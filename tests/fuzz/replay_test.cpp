@@ -35,5 +35,14 @@ TEST(Edits, ReachTheApp) {
     EXPECT_FALSE(target->run(edit));
 }
 
+// An empty answer, which none of them accepts, must reach the app: otherwise the stand-in answers in its place.
+TEST(Answers, ReachTheApp) {
+    for (const char* name : {"mfl_login", "mfl_import", "rtfs_sign_in", "rtfs_set_lineup", "cbs_sign_in",
+                             "espn_sign_in", "yahoo_completion"}) {
+        const std::unique_ptr<Target> target = makeTarget(name);
+        EXPECT_FALSE(target->run("")) << name;
+    }
+}
+
 } // namespace
 } // namespace tessellor::fuzz

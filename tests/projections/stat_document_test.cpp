@@ -2,6 +2,7 @@
 
 #include "local_server/sample/documents.h"
 #include "local_server/sample/season.h"
+#include "platform/json.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,6 +40,77 @@ TEST(StatDocument, RefusesWhatIsNoWellFormedObject) {
     const std::string whole = R"({"7": [[0, -1.5, "a\"b"], null]})";
     for (std::size_t length = 0; length < whole.size(); ++length)
         EXPECT_FALSE(readStatDocument(whole.substr(0, length))) << length;
+}
+
+// A stat, player or period of any other kind is only checked, and makes nothing, however large it is.
+TEST(StatDocument, OddValuesAreCheckedButNotKept) {
+    std::string list = "[0";
+    for (int number = 1; number < 48; ++number)
+        list += ", " + std::to_string(number) + ".5";
+    list += ']';
+    std::string text = R"({"odd": {"a": )" + list + "}";
+    for (int player = 0; player < 200; ++player)
+        text += ", \"" + std::to_string(player) + "\": [" + list + ", [" + list + ", 3, {\"b\": " + list + "}]]";
+    const auto document = readStatDocument(text + '}');
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->size(), 200);
+    EXPECT_THAT(values(document->at("199")[1]), ElementsAre(IsNan(), 3, IsNan()));
+
+    // Whatever the general parser makes of them.
+    for (const std::string odd : {"[1,]",
+                                  "[1 2]",
+                                  "{\"b\" 1}",
+                                  "{1: 2}",
+                                  "[nan]",
+                                  "[\"a]",
+                                  "[1e999]",
+                                  "[1e-999]",
+                                  "[-0, 1E+2, 2e-3, 0.5]",
+                                  "[01]",
+                                  "[1.]",
+                                  "[.5]",
+                                  "[1e]",
+                                  "[1e+]",
+                                  "[+1]",
+                                  "[- 1]",
+                                  "[1 .5]",
+                                  "[-]",
+                                  "[0x1]",
+                                  "[ 1 , 2 ]",
+                                  "[tru]",
+                                  "[truex]",
+                                  "[true, false, null]",
+                                  "[[[]], {}]",
+                                  R"({"a": 1,})",
+                                  R"({"a" : [ ] })",
+                                  R"({"\"": 1})",
+                                  "[1,,2]",
+                                  "[123456789012345678901234567890]",
+                                  R"(["\u00"])",
+                                  R"(["a\tb"])",
+                                  "[\"\x01\"]",
+                                  "[\"\xff\"]",
+                                  R"(["]"])"}) {
+        const bool isJson = !Json::parse(odd, nullptr, false).is_discarded();
+        EXPECT_EQ(readStatDocument(R"({"7": [[)" + odd + "]]}").has_value(), isJson) << odd;
+    }
+}
+
+TEST(StatDocument, RefusesMoreThanAnyProviderSends) {
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int time = 0; time < times; ++time)
+            all += (time > 0 ? "," : "") + text;
+        return all;
+    };
+    const std::string players = repeated(R"("1": [])", MOST_PLAYERS_IN_A_STAT_DOCUMENT) + R"(, "2": [])";
+    const std::string periods = repeated("[]", MOST_PERIODS_IN_A_STAT_DOCUMENT);
+    const std::string stats = repeated("0", MOST_STATS_IN_A_STAT_DOCUMENT);
+    for (const std::string& text : {'{' + players + '}', R"({"1": [)" + periods + R"(], "2": [[]]})",
+                                    R"({"1": [[)" + stats + R"(]], "2": [[0]]})"}) {
+        EXPECT_FALSE(readStatDocument(text)) << text.substr(0, 40);
+        EXPECT_TRUE(readStatDocument(text.substr(0, text.rfind(", \"2\"")) + '}')) << text.substr(0, 40);
+    }
 }
 
 TEST(StatDocument, ReadsTheSampleSeasonExactly) {
