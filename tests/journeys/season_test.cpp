@@ -195,6 +195,27 @@ TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
     EXPECT_TRUE(StartUp::hasResults());
 }
 
+TEST_F(SeasonJourney, AReloadSaidYesToHappensWhateverTheDialogShowsMeanwhile) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    const auto projectionRequests = [this] { return router().count(Operations::RETRIEVE_STAT_PROJECTIONS.name); };
+    const int requestsBefore = projectionRequests();
+    // A calculation for the reload to wait on.
+    router().script({.fault = local::Fault::Delay, .matching = "TYPE=rosters", .delay = Millis(2000)});
+    StartUp::restart();
+    Global::utility().showInfo("PU", 1, {"A provider"});
+    tap("infoDialog/accept");
+    ASSERT_TRUE(StartUp::runningCalculations());
+
+    // What the run being waited on may have to say.
+    Global::utility().showInfo("AP", 1, {"A provider"});
+    tap("infoDialog/accept");
+    waitUntilGone("infoDialog");
+    waitUntil("the projections to be fetched again", [&] { return projectionRequests() > requestsBefore; });
+    waitForLeague();
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_FALSE(isShown("infoDialog"));
+}
+
 TEST_F(SeasonJourney, AnUnevenTradeIsBalancedAndAnalysed) {
     openPage("page4", "Trade analysis");
     waitFor("myTeamTable.17");
