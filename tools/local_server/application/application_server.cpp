@@ -100,7 +100,10 @@ Answer ApplicationServer::handle(const Request& request) {
         return Answer::error(400, "Only AMF is spoken here, by POST");
     try {
         const amf::Call call = amf::decodeCall(request.body);
-        Visit visit{call.arguments, _database.accountOfSession(request.cookie(SESSION_COOKIE).value_or(QString()))};
+        const QString session = request.cookie(SESSION_COOKIE).value_or(QString());
+        if (const Answer* first = _repeatedCalls.firstAnswer(call, session))
+            return *first;
+        Visit visit{call.arguments, _database.accountOfSession(session)};
         Answer answer{.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer(call, dispatch(call, visit))};
         if (!visit.newSession.isEmpty()) {
             // The sites share our host, and have no business seeing this cookie.
@@ -108,6 +111,7 @@ Answer ApplicationServer::handle(const Request& request) {
                 QString("%1=%2; Path=%3; HttpOnly").arg(SESSION_COOKIE, visit.newSession, REMOTING_PATH);
             answer.headers.emplace_back("Set-Cookie", cookie.toUtf8());
         }
+        _repeatedCalls.keep(call, session, answer);
         return answer;
     } catch (const amf::Error& error) {
         return Answer::error(400, error.what());
