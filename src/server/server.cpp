@@ -72,8 +72,17 @@ ServerCall Server::loginUser(const QString& email, const QString& password, OnAn
 
 ServerCall Server::registerNewUser(const QString& email, const QString& password, const QString& accountDescriptor,
                                    const QString& firstSlotDescriptor, OnAnswer onAnswer, OnGiveUp onGiveUp) {
-    return _calls->add({Operations::REGISTER, arguments({email, password, accountDescriptor, firstSlotDescriptor}),
-                        NO_LANE, std::move(onAnswer), std::move(onGiveUp)});
+    RemoteRequest request{Operations::REGISTER, arguments({email, password, accountDescriptor, firstSlotDescriptor}),
+                          NO_LANE, std::move(onAnswer), std::move(onGiveUp)};
+    // "Taken" may mean taken by an attempt of this very call whose answer was lost, which nobody here may have seen.
+    // Then the same sign-in works, and the account is the user's.
+    request.checkAnswer = [email, password](const ReturnValue& answer) -> std::optional<RemoteCheck> {
+        if (answer.error != ServerStatus::USERNAME_TAKEN)
+            return std::nullopt;
+        return RemoteCheck{Operations::LOGIN, arguments({email, password}),
+                           [answer](const ReturnValue& signedIn) { return signedIn.succeeded() ? signedIn : answer; }};
+    };
+    return _calls->add(std::move(request));
 }
 
 ServerCall Server::addNewLeague(int accountNum, const QString& descriptor, OnAnswer onAnswer, OnGiveUp onGiveUp) {

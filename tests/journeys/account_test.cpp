@@ -2,6 +2,7 @@
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
+#include "local_server/application/application_server.h"
 #include "local_server/application/database.h"
 #include "local_server/mfl/mfl_stand_in.h"
 #include "platform/device.h"
@@ -88,6 +89,22 @@ TEST_F(AccountJourney, ANewUserRegistersAndMakesALeagueByHand) {
     closeSetupPopup();
     expectLoadedOn(PageNumber::TeamRating);
     EXPECT_EQ(AccountProfile::selectedLeague()->accountNum, "Office League:Desk Jockeys");
+}
+
+TEST_F(AccountJourney, ARegistrationWhoseAnswerIsLostEndsSignedInAndNotInRed) {
+    // The first attempt creates the account and its answer is lost; a server that does not know the repeat for what it
+    // is calls the address taken.
+    router().script({.fault = local::Fault::HangUp, .matching = Operations::REGISTER.name});
+    router().script({.fault = local::Fault::Replace,
+                     .matching = Operations::REGISTER.name,
+                     .answer = local::ApplicationServer::answerWith({ServerStatus::USERNAME_TAKEN})});
+    tap("signIn");
+    tap("newAccount");
+    registerIn("registrationForm");
+    waitFor("myLeagues");
+    EXPECT_FALSE(shows("already in use"));
+    EXPECT_EQ(AccountProfile::userID(), NEW_EMAIL);
+    EXPECT_EQ(server().database().leaguesOf(AccountProfile::accountNum()).size(), 1U);
 }
 
 TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
