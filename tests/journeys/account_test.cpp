@@ -56,6 +56,23 @@ protected:
         EXPECT_FALSE(isShown("hgProgress") || StartUp::runningCalculations() || Global::IsPopupOpen());
     }
 
+    /// As a guest, links the second team of the sample MyFantasyLeague league, and returns its name.
+    QString linkGuestLeague() {
+        tap("guestMyFantasyLeague");
+        type("credentialsForm/userName", Mfl::USER);
+        type("credentialsForm/password", Mfl::PASSWORD);
+        tap("credentialsForm/submit");
+        type("leagueForm/leagueId", QString("http://example.com/2016/home/") + Mfl::SEASON_LEAGUE_ID + "#0");
+        tap("leagueForm/submit");
+        const QString team = server().site<Mfl>().league().teams[1].name;
+        pick("leagueForm/choice", team);
+        EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
+        tap("leagueForm/submit");
+        closeSetupPopup();
+        expectLoadedOn(PageNumber::TeamRating);
+        return team;
+    }
+
     void loadSetupFile(const QString& name) {
         tap("btnLoadFromLocal");
         tap("fileChooser/" + name);
@@ -132,24 +149,16 @@ TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
 }
 
 TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
-    tap("guestMyFantasyLeague");
-    type("credentialsForm/userName", Mfl::USER);
-    type("credentialsForm/password", Mfl::PASSWORD);
-    tap("credentialsForm/submit");
-    type("leagueForm/leagueId", QString("http://example.com/2016/home/") + Mfl::SEASON_LEAGUE_ID + "#0");
-    tap("leagueForm/submit");
-    const QString team = server().site<Mfl>().league().teams[1].name;
-    pick("leagueForm/choice", team);
-    EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
-    tap("leagueForm/submit");
-    closeSetupPopup();
-    expectLoadedOn(PageNumber::TeamRating);
+    const QString team = linkGuestLeague();
     EXPECT_LT(homeView().opacity(), 1);
 
     registerIn("registrationPopup");
     waitUntilGone("registrationPopup");
     EXPECT_EQ(homeView().opacity(), 1);
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TeamRating);
+    // What the guest set up goes with the league, and later saves are not held back.
+    const int slot = AccountProfile::getLeague(0)->leagueId;
+    waitUntil("the set-up in the new slot", [&] { return server().database().leagueSetup(slot).has_value(); });
 
     restart();
     submitSignIn(NEW_EMAIL, NEW_PASSWORD);
@@ -160,6 +169,28 @@ TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
     waitForLeague();
     expectLoadedOn(PageNumber::TeamRating);
     EXPECT_EQ(league().getTeam(league().myTeamID())->name, team);
+}
+
+TEST_F(AccountJourney, CancelAfterAFailedMoveLeavesAGuestWhoCanTryAgain) {
+    linkGuestLeague();
+    router().script({.fault = local::Fault::Replace,
+                     .matching = Operations::UPDATE_SUBSCRIPTION_TYPE.name,
+                     .answer = local::ApplicationServer::answerWith({"ERROR_BUSY"})});
+    registerIn("registrationPopup");
+    waitUntil("the move to fail", [this] { return router().count(Operations::UPDATE_SUBSCRIPTION_TYPE.name) > 0; });
+    waitUntil("the popup to be free", [this] { return isEnabled("registrationPopup/cancel"); });
+    tap("registrationPopup/cancel");
+    EXPECT_FALSE(AccountProfile::isSignedIn());
+    EXPECT_TRUE(AccountProfile::isGuestUser());
+    EXPECT_EQ(AccountProfile::selectedLeague(), AccountProfile::guestLeague());
+
+    // The account is there already; the same address and password take the league into it.
+    Global::utility().restartSeasonCalculator();
+    waitForLeague();
+    registerIn("registrationPopup");
+    waitUntilGone("registrationPopup");
+    EXPECT_FALSE(AccountProfile::isGuestUser());
+    EXPECT_EQ(AccountProfile::getLeague(0)->provider, LeagueProvider::MY_FANTASY_LEAGUE);
 }
 
 TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {
