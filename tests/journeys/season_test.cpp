@@ -247,6 +247,15 @@ TEST_F(SeasonJourney, AReloadSaidYesToHappensWhateverTheDialogShowsMeanwhile) {
     EXPECT_FALSE(isShown("infoDialog"));
 }
 
+TEST_F(SeasonJourney, APickerEndsWithTheLeagueThatItWasOpenedFor) {
+    openPage("page4", "Trade finder");
+    tap("noOfPlayers");
+    waitFor("dropdownPopup");
+    Global::utility().restartSeasonCalculator();
+    waitUntilGone("dropdownPopup");
+    waitForLeague();
+}
+
 TEST_F(SeasonJourney, AnUnevenTradeIsBalancedAndAnalysed) {
     openPage("page4", "Trade analysis");
     waitFor("myTeamTable.17");
