@@ -106,6 +106,17 @@ TEST_F(AccountJourney, ANewUserRegistersAndMakesALeagueByHand) {
     closeSetupPopup();
     expectLoadedOn(PageNumber::TeamRating);
     EXPECT_EQ(AccountProfile::selectedLeague()->accountNum, "Office League:Desk Jockeys");
+    // The names that the user typed are the league's.
+    EXPECT_EQ(AccountProfile::selectedLeague()->name, "Office League:Desk Jockeys");
+    EXPECT_EQ(league().leagueName(), "Office League");
+    EXPECT_EQ(league().getTeam(league().myTeamID())->name, "Desk Jockeys");
+    const int slot = AccountProfile::selectedLeague()->leagueId;
+    waitUntil("the slot's name at the server", [&] {
+        const std::vector<League> held = server().database().leaguesOf(AccountProfile::accountNum());
+        return std::ranges::any_of(held, [&](const League& each) {
+            return each.leagueId == slot && each.name == "Office League:Desk Jockeys";
+        });
+    });
 }
 
 TEST_F(AccountJourney, ARegistrationWhoseAnswerIsLostEndsSignedInAndNotInRed) {
