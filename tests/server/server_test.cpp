@@ -159,6 +159,14 @@ TEST_F(RemoteCalls, AnAddressIsCalledTakenOnlyWhenTheSameSignInFails) {
     }
     EXPECT_TRUE(localServer.database().findAccount("new@example.com").has_value());
     EXPECT_EQ(callsOf(Operations::LOGIN), 2);
+
+    // An account in use is not taken for a new one, even with the right password.
+    platform.router.clearScripts();
+    const ServerCall call = server.registerNewUser(cheapServerOptions().email, cheapServerOptions().password,
+                                                   descriptor, descriptor, note("register"));
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return !call.isPending(); }));
+    EXPECT_EQ(events.last(), "register WARNING_USERNAME_TAKEN");
+    EXPECT_EQ(callsOf(Operations::LOGIN), 3);
 }
 
 TEST_F(RemoteCalls, TheRegistryGetsItsClockGatewayAndSportData) {
