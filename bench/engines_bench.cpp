@@ -36,7 +36,7 @@ void tradeSearch(benchmark::State& state, int width) {
     state.counters["trades"] = static_cast<double>(finder.numberPossibleTrades()[0]);
 }
 BENCHMARK_CAPTURE(tradeSearch, one, 1)->Name("Trades/OneForOne")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tradeSearch, two, 2)->Name("Trades/TwoForTwo")->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(tradeSearch, two, 2)->Name("Trades/TwoForTwo")->Unit(benchmark::kSecond)->Apply(repeatLongRuns);
 
 } // namespace
 } // namespace tessellor

@@ -60,7 +60,7 @@ void leagueLoad(benchmark::State& state) {
         state.SetIterationTime(load.count());
         total += load;
     }
-    state.counters["sums"] = {total.count() / secondsPerSum(), benchmark::Counter::kAvgIterations};
+    recordSeconds(state, total.count());
     state.counters["peakMB"] = peakMegabytes();
 }
 BENCHMARK(leagueLoad)->Name("League/Load")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

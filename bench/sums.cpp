@@ -3,12 +3,18 @@
 #include "league/results/distribution.h"
 
 #include <algorithm>
-#include <ctime>
-#include <limits>
+#include <cstdio>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TESSELLOR_CALLGRIND 1
+#endif
 
 namespace tessellor {
 
 namespace {
+
+constexpr const char* UNIT = "Floor/Sum";
 
 /// The map of two equal grids onto one of twice their span.
 constexpr SumMap halvingMap() {
@@ -36,37 +42,122 @@ void floorSum() {
     benchmark::DoNotOptimize(r);
 }
 
-/// The best of several rounds, since other work on the machine can only slow one down.
-double measureSecondsPerSum() {
-    constexpr int ROUNDS = 10;
-    constexpr int SUMS_PER_ROUND = 50'000;
-    std::clock_t best = std::numeric_limits<std::clock_t>::max();
-    for (int round = 0; round < ROUNDS; ++round) {
-        const std::clock_t start = std::clock();
-        for (int sum = 0; sum < SUMS_PER_ROUND; ++sum)
-            floorSum();
-        best = std::min(best, std::clock() - start);
-    }
-    return static_cast<double>(best) / CLOCKS_PER_SEC / SUMS_PER_ROUND;
-}
-
 void sum(benchmark::State& state) {
     const SumsCounter sums(state);
     for ([[maybe_unused]] auto iteration : state)
         floorSum();
 }
-BENCHMARK(sum)->Name("Floor/Sum");
+BENCHMARK(sum)->Name(UNIT);
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Three significant digits at most, with thousands apart.
+std::string sumsText(double sums) {
+    if (sums < 10) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", sums);
+        return text;
+    }
+    double rounded = sums;
+    double scale = 1;
+    while (rounded >= 1000) {
+        rounded /= 10;
+        scale *= 10;
+    }
+    std::string digits = std::to_string(static_cast<long long>(std::llround(rounded) * scale));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string timeText(double seconds) {
+    const char* units[] = {"s", "ms", "us", "ns"};
+    int unit = 0;
+    while (unit < 3 && seconds < 1) {
+        seconds *= 1000;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g %s", seconds, units[unit]);
+    return text;
+}
 
 } // namespace
 
-double secondsPerSum() {
-    static const double seconds = measureSecondsPerSum();
-    return seconds;
+SumsCounter::SumsCounter(benchmark::State& state) : _state(state) {
+#ifdef TESSELLOR_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+#endif
+    _start = std::clock();
 }
 
 SumsCounter::~SumsCounter() {
-    const double seconds = static_cast<double>(std::clock() - _start) / CLOCKS_PER_SEC;
-    _state.counters["sums"] = {seconds / secondsPerSum(), benchmark::Counter::kAvgIterations};
+#ifdef TESSELLOR_CALLGRIND
+    // The dump names the iterations that its instructions were spent on.
+    CALLGRIND_DUMP_STATS_AT(("iterations " + std::to_string(_state.iterations())).c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+    recordSeconds(_state, static_cast<double>(std::clock() - _start) / CLOCKS_PER_SEC);
+}
+
+void repeatLongRuns(benchmark::internal::Benchmark* benchmark) {
+#ifdef TESSELLOR_CALLGRIND
+    if (RUNNING_ON_VALGRIND)
+        return;
+#endif
+    benchmark->Repetitions(3);
+}
+
+void recordSeconds(benchmark::State& state, double seconds) {
+    state.counters["seconds"] = {seconds, benchmark::Counter::kAvgIterations};
+}
+
+void SumsReporter::ReportRuns(const std::vector<Run>& reports) {
+    std::vector<Run> repetitions;
+    for (const Run& run : reports) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred || !run.counters.contains("seconds"))
+            continue;
+        repetitions.push_back(run);
+        // Without the settings that the library appends, such as "/repeats:3".
+        const std::string name =
+            run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        auto measured = std::ranges::find(_measured, name, &Measured::name);
+        if (measured == _measured.end())
+            measured =
+                _measured.insert(_measured.end(), {name, run.family_index * 1000 + run.per_family_instance_index, {}});
+        measured->seconds.push_back(run.counters.at("seconds").value);
+    }
+    // The aggregates that the library adds are left out: the table below says the same in sums.
+    if (!repetitions.empty())
+        ConsoleReporter::ReportRuns(repetitions);
+}
+
+void SumsReporter::Finalize() {
+    std::FILE* out = stdout;
+    const auto unit = std::ranges::find(_measured, std::string(UNIT), &Measured::name);
+    if (unit == _measured.end()) {
+        std::fprintf(out, "\nNo sums without %s.\n", UNIT);
+        return;
+    }
+    const double secondsPerSum = median(unit->seconds);
+    std::fprintf(out, "\nIn sums: a sum is %s, the median of the %zu repetitions of %s in this run.\n\n",
+                 timeText(secondsPerSum).c_str(), unit->seconds.size(), UNIT);
+    std::ranges::sort(_measured, {}, &Measured::order);
+    std::fprintf(out, "%-20s %14s %30s %12s\n", "benchmark", "sums", "range over repetitions", "per iteration");
+    for (const Measured& measured : _measured) {
+        const auto [lowest, highest] = std::ranges::minmax(measured.seconds);
+        const std::string range = sumsText(lowest / secondsPerSum) + " - " + sumsText(highest / secondsPerSum) + " (" +
+                                  std::to_string(measured.seconds.size()) + ")";
+        std::fprintf(out, "%-20s %14s %30s %12s\n", measured.name.c_str(),
+                     sumsText(median(measured.seconds) / secondsPerSum).c_str(), range.c_str(),
+                     timeText(median(measured.seconds)).c_str());
+    }
+    std::fflush(out);
 }
 
 } // namespace tessellor
