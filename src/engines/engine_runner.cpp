@@ -26,7 +26,8 @@ void EngineRunner::cancel() {
 }
 
 void EngineRunner::work(Work work) {
-    runSlice(std::make_shared<const Work>(std::move(work)), 0);
+    const int firstStep = work.firstStep;
+    runSlice(std::make_shared<const Work>(std::move(work)), firstStep);
 }
 
 void EngineRunner::after(Millis pause, Task next) {

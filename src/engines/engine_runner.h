@@ -21,6 +21,7 @@ public:
         /// After every slice, the last included. This and `onDone` may cancel the run or begin another.
         std::function<void(int stepsDone)> onSlice;
         Task onDone;
+        int firstStep = 0; ///< Where a run that was stopped goes on.
     };
 
     /// Cancels the run under way and starts another, which lasts until `finish`. `onCancel` tells its owner that it

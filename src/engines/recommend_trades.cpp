@@ -45,6 +45,7 @@ void RecommendTrades::init() {
 void RecommendTrades::clear() {
     if (_isRunning)
         EngineRunner::instance().cancel();
+    _stopped.reset();
     _longSliceTimer.stop();
     _hasLongSlices = false;
     _possibleTrades = {};
@@ -69,15 +70,36 @@ bool RecommendTrades::startTradeRecommendations() {
                                                             : "Please select at least one position to trade with.");
         return false;
     }
-    EngineRunner::instance().begin([this] { endSearch(); });
+    EngineRunner::instance().begin([this] { onStopped(); });
+    _stopped.reset();
     takeStartingPoint();
     _isRunning = true;
     _maxWidth = std::min(_search.maxWidth, MAX_TRADE_WIDTH);
     _batches = listTrades(_search);
+    _nextBatch = 0;
+    _nextStep = 0;
     _total = countTrades(_search);
     _processed = {};
     EngineRunner::instance().after(pace::TRADE_SEARCH_DELAY, [this] { searchBatch(0); });
     return true;
+}
+
+void RecommendTrades::resumeTradeRecommendations(StoppedTradeSearch stopped) {
+    EngineRunner::instance().begin([this] { onStopped(); });
+    _stopped.reset();
+    _search = std::move(stopped.search);
+    _maxWidth = stopped.maxWidth;
+    _batches = std::move(stopped.batches);
+    _nextBatch = stopped.batch;
+    _nextStep = stopped.step;
+    _total = stopped.total;
+    _processed = stopped.processed;
+    _bestOppWinImprovement = std::move(stopped.bestOppWinImprovement);
+    _playerPositionsUsed = std::move(stopped.playerPositionsUsed);
+    // Another engine has had the rosters meanwhile: they are as they were, but the evaluation is not.
+    WhatIf::instance().takeBaseline(true);
+    _isRunning = true;
+    EngineRunner::instance().after(pace::TRADE_SEARCH_DELAY, [this] { searchBatch(_nextBatch, _nextStep); });
 }
 
 std::vector<TradeRecommendation> RecommendTrades::takeTradeRecommendations() {
@@ -117,8 +139,10 @@ void RecommendTrades::takeStartingPoint() {
     }
 }
 
-void RecommendTrades::searchBatch(int index) {
+void RecommendTrades::searchBatch(int index, int firstStep) {
     EngineRunner& runner = EngineRunner::instance();
+    _nextBatch = index;
+    _nextStep = firstStep;
     if (!holds(_batches, index)) {
         runner.finish();
         endSearch();
@@ -134,15 +158,19 @@ void RecommendTrades::searchBatch(int index) {
                 tryTrade(batch.given[trade % batch.given.size()], batch.received[trade / batch.given.size()]);
                 ++_processed[batch.width];
                 ++_processed[0];
+                _nextStep = trade + 1;
             },
         .slice = _hasLongSlices ? INCREASED_TABLE_UPDATE_TIME : pace::ENGINE_SLICE,
         .pause = pace::TRADE_SLICE_GAP,
         .onSlice = [this](int) { reportProgress(); },
         .onDone =
             [this, index] {
+                _nextBatch = index + 1;
+                _nextStep = 0;
                 EngineRunner::instance().after(pace::ENGINE_DRAW_TIME, [this, index] { searchBatch(index + 1); });
                 Global::utility().fillTradeRecommendations();
             },
+        .firstStep = firstStep,
     });
 }
 
@@ -179,6 +207,21 @@ void RecommendTrades::reportProgress() const {
     }
     Global::utility().updateTradeFinderProgressBar(lines,
                                                    static_cast<double>(_processed[0]) / static_cast<double>(_total[0]));
+}
+
+void RecommendTrades::onStopped() {
+    if (_isRunning && holds(_batches, _nextBatch)) {
+        _stopped = StoppedTradeSearch{.search = _search,
+                                      .maxWidth = _maxWidth,
+                                      .batches = std::move(_batches),
+                                      .batch = _nextBatch,
+                                      .step = _nextStep,
+                                      .total = _total,
+                                      .processed = _processed,
+                                      .bestOppWinImprovement = _bestOppWinImprovement,
+                                      .playerPositionsUsed = _playerPositionsUsed};
+    }
+    endSearch();
 }
 
 void RecommendTrades::endSearch() {

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tessellor {
@@ -23,6 +25,19 @@ struct TradeRecommendation {
     double otherChange = 0;
 
     bool operator==(const TradeRecommendation&) const = default;
+};
+
+/// How far a search that was stopped before its end had got, and all that it needs to go on from there.
+struct StoppedTradeSearch {
+    TradeSearch search;
+    int maxWidth = 1;
+    std::vector<TradeBatch> batches;
+    int batch = 0; ///< The next trade to try.
+    int step = 0;
+    TradeCounts total{};
+    TradeCounts processed{};
+    std::map<int, double> bestOppWinImprovement;
+    std::map<int, std::vector<int>> playerPositionsUsed;
 };
 
 /// The trade finder: tries every even trade between the user's team and the others. It lists those that help the user
@@ -45,6 +60,11 @@ public:
     void calculateRuntime(TradeSearch search);
     /// The search begins shortly after the call. False, after an alert, when no team or no position is chosen.
     bool startTradeRecommendations();
+    /// Where the last search stood if it was stopped before its end, as when another engine took over; once.
+    std::optional<StoppedTradeSearch> takeStoppedSearch() { return std::exchange(_stopped, std::nullopt); }
+    /// Goes on with a stopped search, shortly after the call, on the league as it is. Trades found before the stop are
+    /// not found again.
+    void resumeTradeRecommendations(StoppedTradeSearch stopped);
 
     bool isRunning() const { return _isRunning; }
     /// The milliseconds that one evaluation of all teams took, rounded up; 0 before the first `calculateRuntime`.
@@ -64,7 +84,8 @@ public:
 
 private:
     void takeStartingPoint();
-    void searchBatch(int index);
+    void searchBatch(int index, int firstStep = 0);
+    void onStopped();
     void tryTrade(const TradePackage& given, const TradePackage& received);
     void reportProgress() const;
     void endSearch();
@@ -78,6 +99,9 @@ private:
     bool _isRunning = false;
     int _maxWidth = 1;
     std::vector<TradeBatch> _batches;
+    int _nextBatch = 0;
+    int _nextStep = 0;
+    std::optional<StoppedTradeSearch> _stopped;
     TradeCounts _total{};
     TradeCounts _processed{};
     std::vector<SlotChange> _move;

@@ -81,6 +81,16 @@ void AccountProfile::setIsGuestUser(bool isGuest) {
                                   : nullptr;
 }
 
+void AccountProfile::returnToGuest() {
+    State& account = state();
+    account = {.qrwCredentials = account.qrwCredentials,
+               .selectedLeague = account.guestLeague,
+               .guestLeague = account.guestLeague};
+    setup().begin({});
+    Server::instance().endSession();
+    Global::utility().updateDeveloperButtonStatus();
+}
+
 LeaguePtr AccountProfile::getLeague(int index) {
     return index >= 0 && index < leaguesAllowed() ? leagues()[index] : nullptr;
 }

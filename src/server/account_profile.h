@@ -66,6 +66,9 @@ public:
     static bool isGuestUser() { return state().guestLeague != nullptr; }
     /// True makes a new guest slot every time; false drops it.
     static void setIsGuestUser(bool isGuest);
+    /// A guest whose new account did not get the guest's league goes on as the guest: the account is signed off on
+    /// this device, and the guest's slot stays selected.
+    static void returnToGuest();
     static LeaguePtr guestLeague() { return state().guestLeague; }
     static UrlTag& urlTag() { return instance()._urlTag; }
 

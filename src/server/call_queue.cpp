@@ -28,12 +28,16 @@ std::variant<ReturnValue, amf::Fault> readResponse(const HttpResponse& response)
     }
 }
 
+QString newMessageId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
 } // namespace
 
 ServerCall CallQueue::add(RemoteRequest request) {
     const int id = ++_lastId;
     const QString lane = request.lane;
-    _calls.emplace(id, Call{std::move(request), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()});
+    _calls.emplace(id, Call{std::move(request), newMessageId()});
     if (lane.isEmpty())
         send(id);
     else
@@ -99,6 +103,10 @@ void CallQueue::onResponse(int id, const HttpResponse& response) {
 }
 
 void CallQueue::onAnswer(int id, const ReturnValue& answer) {
+    if (check(_calls.at(id), answer)) {
+        send(id);
+        return;
+    }
     const auto handOver = [this, id, answer] {
         if (const RemoteRequest request = remove(id); request.onAnswer)
             request.onAnswer(answer);
@@ -112,6 +120,24 @@ void CallQueue::onAnswer(int id, const ReturnValue& answer) {
     call.stage = Stage::Answered;
     call.timer.start(pace::SERVER_ANSWER_HAND_OVER, handOver);
     sendNextIn(call.request.lane);
+}
+
+bool CallQueue::check(Call& call, const ReturnValue& answer) {
+    if (!call.request.checkAnswer)
+        return false;
+    std::optional<RemoteCheck> check = std::exchange(call.request.checkAnswer, {})(answer);
+    if (!check)
+        return false;
+    call.request.operation = check->operation;
+    call.request.arguments = std::move(check->arguments);
+    call.request.onAnswer = [onAnswer = std::move(call.request.onAnswer),
+                             verdict = std::move(check->verdict)](const ReturnValue& checked) {
+        if (onAnswer)
+            onAnswer(verdict(checked));
+    };
+    call.messageId = newMessageId();
+    call.retriesLeft = MAX_RETRIES;
+    return true;
 }
 
 void CallQueue::onFault(int id, const amf::Fault& fault) {

@@ -10,8 +10,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tessellor {
+
+/// A call that finds out whether an attempt, whose answer was lost, took effect after all.
+struct RemoteCheck {
+    Operation operation;
+    std::function<amf::Array()> arguments;
+    /// From the check's answer, the answer that the caller gets.
+    std::function<ReturnValue(const ReturnValue& checked)> verdict;
+};
 
 struct RemoteRequest {
     Operation operation;
@@ -21,6 +30,10 @@ struct RemoteRequest {
     QString lane;
     Server::OnAnswer onAnswer;
     Server::OnGiveUp onGiveUp;
+    /// For a call that must take effect once. An answer may stem from an earlier attempt whose own answer was lost,
+    /// here or in the HTTP layer, which sends a request again by itself when its connection closes unanswered. This
+    /// gives the check to make before such an answer is believed, if any. The check goes on under the same handle.
+    std::function<std::optional<RemoteCheck>(const ReturnValue& answer)> checkAnswer = {};
 };
 
 /// The remote calls under way: it sends, repeats, orders and finally reports them.
@@ -53,6 +66,8 @@ private:
     void onResponse(int id, const HttpResponse& response);
     void onAnswer(int id, const ReturnValue& answer);
     void onFault(int id, const amf::Fault& fault);
+    /// Turns the call into its check. False when there is nothing to check.
+    bool check(Call& call, const ReturnValue& answer);
     RemoteRequest remove(int id);
 
     /// By ID, which is the order in which they were made.

@@ -10,6 +10,12 @@ namespace tessellor {
 
 namespace {
 
+/// The rows of a sign-in to an account that has nothing but the one empty slot that a registration gives it.
+bool isJustRegistered(const amf::Value& rows) {
+    const amf::Array& list = rows.items();
+    return list.size() == 2 && list.front()["name"].toText().isEmpty() && list.front()["accountNum"].toText().isEmpty();
+}
+
 std::function<amf::Array()> arguments(amf::Array values = {}) {
     return [values = std::move(values)] { return values; };
 }
@@ -72,8 +78,19 @@ ServerCall Server::loginUser(const QString& email, const QString& password, OnAn
 
 ServerCall Server::registerNewUser(const QString& email, const QString& password, const QString& accountDescriptor,
                                    const QString& firstSlotDescriptor, OnAnswer onAnswer, OnGiveUp onGiveUp) {
-    return _calls->add({Operations::REGISTER, arguments({email, password, accountDescriptor, firstSlotDescriptor}),
-                        NO_LANE, std::move(onAnswer), std::move(onGiveUp)});
+    RemoteRequest request{Operations::REGISTER, arguments({email, password, accountDescriptor, firstSlotDescriptor}),
+                          NO_LANE, std::move(onAnswer), std::move(onGiveUp)};
+    // "Taken" may mean taken by an attempt of this very call whose answer was lost, which nobody here may have seen.
+    // Then the same sign-in works, and finds the account as a registration leaves it. An older account stays taken,
+    // since what comes next would be written over its first slot.
+    request.checkAnswer = [email, password](const ReturnValue& answer) -> std::optional<RemoteCheck> {
+        if (answer.error != ServerStatus::USERNAME_TAKEN)
+            return std::nullopt;
+        return RemoteCheck{Operations::LOGIN, arguments({email, password}), [answer](const ReturnValue& signedIn) {
+                               return signedIn.succeeded() && isJustRegistered(signedIn.object) ? signedIn : answer;
+                           }};
+    };
+    return _calls->add(std::move(request));
 }
 
 ServerCall Server::addNewLeague(int accountNum, const QString& descriptor, OnAnswer onAnswer, OnGiveUp onGiveUp) {

@@ -60,6 +60,8 @@ public:
     // The account. On success the payload is a list of rows for `AccountProfile::readData`.
 
     ServerCall loginUser(const QString& email, const QString& password, OnAnswer onAnswer, OnGiveUp onGiveUp = {});
+    /// An address that the server calls taken is first tried with the same sign-in: a lost attempt of this very call
+    /// may have taken it. If that finds an account as a registration leaves it, its answer is the registration's.
     ServerCall registerNewUser(const QString& email, const QString& password, const QString& accountDescriptor,
                                const QString& firstSlotDescriptor, OnAnswer onAnswer, OnGiveUp onGiveUp = {});
 

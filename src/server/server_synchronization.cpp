@@ -103,6 +103,12 @@ bool ServerSynchronization::isStoredSetupRead() {
     return league && instance()._readLeagueId == league->leagueId;
 }
 
+void ServerSynchronization::takeToNewSlot(int leagueId) {
+    instance()._readLeagueId = leagueId;
+    setNeedToSaveJSON(true);
+    saveLeagueSetup();
+}
+
 bool ServerSynchronization::loadLeagueSetupJSON(const QString& text, bool fromLocal) {
     if (text.isNull())
         return true;

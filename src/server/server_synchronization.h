@@ -79,6 +79,9 @@ public:
     static bool loadFailed() { return instance()._load == Load::Failed; }
     /// We have seen what the server holds for the selected slot, so a save loses nothing.
     static bool isStoredSetupRead();
+    /// The loaded league has moved into a slot that was made empty just now, as a guest's league into a new account:
+    /// nothing stored there can be lost, so the set-up is saved there at once and automatic saves go on.
+    static void takeToNewSlot(int leagueId);
 
     /// Applies a document's plain JSON text and marks its elements `SAVED`. False, after "SYNC-002" and with nothing
     /// applied, if it cannot be read. A null text and the document `null` apply nothing and give true.

@@ -24,10 +24,18 @@ constexpr double LATE_ROUNDS_FROM = 0.6;
 
 void loadPreset(League& slot) {
     auto& league = LeagueConfiguration::instance();
-    if (OperationMode::mode() == OperationMode::BRING_IT_ON)
+    if (OperationMode::mode() == OperationMode::BRING_IT_ON) {
         slot.accountNum = league.setDaraExpertsContest();
-    else
-        league.setDefaultData();
+        return;
+    }
+    league.setDefaultData();
+    // The slot's account string holds the names that the user gave the league and the team; stored edits come later.
+    const QString leagueName = slot.accountNum.section(':', 0, 0).trimmed();
+    const QString teamName = slot.accountNum.section(':', 1).trimmed();
+    if (!leagueName.isEmpty())
+        league.setLeagueName(leagueName);
+    if (Team* myTeam = league.getTeam(league.myTeamID()); myTeam && !teamName.isEmpty())
+        myTeam->name = teamName;
 }
 
 } // namespace

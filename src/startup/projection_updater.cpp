@@ -49,15 +49,19 @@ void ProjectionUpdater::clear() {
 
 void ProjectionUpdater::arm() {
     _timer.start(pace::RELEASE_POLL, [this] {
-        _check = Server::instance().retrieveSportInfo(Global::SPORT, SportInfo::Constants::PROVIDER_UPDATE_TIMES,
-                                                      [this](const ReturnValue& answer) { onReleaseTimes(answer); });
+        _check = Server::instance().retrieveSportInfo(
+            Global::SPORT, SportInfo::Constants::PROVIDER_UPDATE_TIMES,
+            [this](const ReturnValue& answer) { onReleaseTimes(answer); }, [this] { arm(); });
     });
 }
 
 void ProjectionUpdater::onReleaseTimes(const ReturnValue& answer) {
+    // One busy or garbled answer must not end the poll for the rest of the run.
     const std::optional<Json> times = releaseTimesOf(answer);
-    if (!times)
+    if (!times) {
+        arm();
         return;
+    }
     // A release seen during a load is left for the next check.
     const QStringList names = Global::utility().isStartupCalculationRunning() ? QStringList() : noteReleases(*times);
     if (names.isEmpty())

@@ -8,7 +8,7 @@
 namespace tessellor {
 
 /// Asks every few minutes whether a provider has released new projections, and offers the user a reload. It does so
-/// once: after that offer, or after a check that failed, it rests until `clear`.
+/// once: after that offer it rests until `clear`. A check that went wrong is no news, and the next one follows.
 class ProjectionUpdater : public SingleInstance<ProjectionUpdater> {
 public:
     static constexpr auto moduleID = "PU";

@@ -170,6 +170,41 @@ TEST_F(TradeFinder, ACancelledSearchKeepsItsTradesAndNeverCompletes) {
     }
 }
 
+TEST_F(TradeFinder, AStoppedSearchGoesOnToListWhatAWholeOneLists) {
+    load({.week = 10, .teams = 4, .divisions = 0, .playoffTeams = 2, .rosterSize = 11});
+    calculate();
+    const QStringList offered{playersOf(0, QB)[0], playersOf(0, RB)[1], playersOf(0, WR)[1], playersOf(0, K)[0]};
+    const TradeSearch search{2, offered, {RB, TE, K}, {1, 3}};
+    const std::vector<TradeRecommendation> whole = find(search);
+    ASSERT_FALSE(whole.empty());
+
+    platform.clock.setCostOfReading(100ms); // A slice or so for each trade.
+    finder.clear();
+    finder.calculateRuntime(search);
+    ASSERT_TRUE(finder.startTradeRecommendations());
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return finder.tradeRecommendations().size() >= 2; }));
+    engines.tradeAnalyzer.dropAnalysis(0);
+    EXPECT_FALSE(finder.isRunning());
+    std::vector<TradeRecommendation> found = finder.takeTradeRecommendations();
+    finishRun();
+
+    std::optional<StoppedTradeSearch> stopped = finder.takeStoppedSearch();
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_GT(stopped->processed[0], 0);
+    EXPECT_LT(stopped->processed[0], stopped->total[0]);
+    EXPECT_FALSE(finder.takeStoppedSearch().has_value());
+    const int completions = utility.count("onTradeFinderCompleted");
+    finder.resumeTradeRecommendations(std::move(*stopped));
+    finishRun();
+    std::ranges::move(finder.takeTradeRecommendations(), std::back_inserter(found));
+
+    EXPECT_EQ(found, whole);
+    EXPECT_EQ(utility.count("onTradeFinderCompleted"), completions + 1);
+    EXPECT_EQ(utility.tradeFinderProgress.back().second, 1);
+    EXPECT_FALSE(finder.takeStoppedSearch().has_value());
+    expectUndisturbed();
+}
+
 class TradeAnalysis : public MoveChecks {
 protected:
     TradeAnalysis() {

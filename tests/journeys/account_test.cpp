@@ -2,6 +2,7 @@
 #include "league/services/global.h"
 #include "league/setup/element_status.h"
 #include "league/setup/league_configuration.h"
+#include "local_server/application/application_server.h"
 #include "local_server/application/database.h"
 #include "local_server/mfl/mfl_stand_in.h"
 #include "platform/device.h"
@@ -58,6 +59,23 @@ protected:
         EXPECT_FALSE(isShown("hgProgress") || StartUp::runningCalculations() || Global::IsPopupOpen());
     }
 
+    /// As a guest, links the second team of the sample MyFantasyLeague league, and returns its name.
+    QString linkGuestLeague() {
+        tap("guestMyFantasyLeague");
+        type("credentialsForm/userName", Mfl::USER);
+        type("credentialsForm/password", Mfl::PASSWORD);
+        tap("credentialsForm/submit");
+        type("leagueForm/leagueId", QString("http://example.com/2016/home/") + Mfl::SEASON_LEAGUE_ID + "#0");
+        tap("leagueForm/submit");
+        const QString team = server().site<Mfl>().league().teams[1].name;
+        pick("leagueForm/choice", team);
+        EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
+        tap("leagueForm/submit");
+        closeSetupPopup();
+        expectLoadedOn(PageNumber::TeamRating);
+        return team;
+    }
+
     void loadSetupFile(const QString& name) {
         tap("btnLoadFromLocal");
         tap("fileChooser/" + name);
@@ -91,6 +109,33 @@ TEST_F(AccountJourney, ANewUserRegistersAndMakesALeagueByHand) {
     closeSetupPopup();
     expectLoadedOn(PageNumber::TeamRating);
     EXPECT_EQ(AccountProfile::selectedLeague()->accountNum, "Office League:Desk Jockeys");
+    // The names that the user typed are the league's.
+    EXPECT_EQ(AccountProfile::selectedLeague()->name, "Office League:Desk Jockeys");
+    EXPECT_EQ(league().leagueName(), "Office League");
+    EXPECT_EQ(league().getTeam(league().myTeamID())->name, "Desk Jockeys");
+    const int slot = AccountProfile::selectedLeague()->leagueId;
+    waitUntil("the slot's name at the server", [&] {
+        const std::vector<League> held = server().database().leaguesOf(AccountProfile::accountNum());
+        return std::ranges::any_of(held, [&](const League& each) {
+            return each.leagueId == slot && each.name == "Office League:Desk Jockeys";
+        });
+    });
+}
+
+TEST_F(AccountJourney, ARegistrationWhoseAnswerIsLostEndsSignedInAndNotInRed) {
+    // The first attempt creates the account and its answer is lost; a server that does not know the repeat for what it
+    // is calls the address taken.
+    router().script({.fault = local::Fault::HangUp, .matching = Operations::REGISTER.name});
+    router().script({.fault = local::Fault::Replace,
+                     .matching = Operations::REGISTER.name,
+                     .answer = local::ApplicationServer::answerWith({ServerStatus::USERNAME_TAKEN})});
+    tap("signIn");
+    tap("newAccount");
+    registerIn("registrationForm");
+    waitFor("myLeagues");
+    EXPECT_FALSE(shows("already in use"));
+    EXPECT_EQ(AccountProfile::userID(), NEW_EMAIL);
+    EXPECT_EQ(server().database().leaguesOf(AccountProfile::accountNum()).size(), 1U);
 }
 
 TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
@@ -118,24 +163,16 @@ TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
 }
 
 TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
-    tap("guestMyFantasyLeague");
-    type("credentialsForm/userName", Mfl::USER);
-    type("credentialsForm/password", Mfl::PASSWORD);
-    tap("credentialsForm/submit");
-    type("leagueForm/leagueId", QString("http://example.com/2016/home/") + Mfl::SEASON_LEAGUE_ID + "#0");
-    tap("leagueForm/submit");
-    const QString team = server().site<Mfl>().league().teams[1].name;
-    pick("leagueForm/choice", team);
-    EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
-    tap("leagueForm/submit");
-    closeSetupPopup();
-    expectLoadedOn(PageNumber::TeamRating);
+    const QString team = linkGuestLeague();
     EXPECT_LT(homeView().opacity(), 1);
 
     registerIn("registrationPopup");
     waitUntilGone("registrationPopup");
     EXPECT_EQ(homeView().opacity(), 1);
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TeamRating);
+    // What the guest set up goes with the league, and later saves are not held back.
+    const int slot = AccountProfile::getLeague(0)->leagueId;
+    waitUntil("the set-up in the new slot", [&] { return server().database().leagueSetup(slot).has_value(); });
 
     restart();
     submitSignIn(NEW_EMAIL, NEW_PASSWORD);
@@ -146,6 +183,28 @@ TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
     waitForLeague();
     expectLoadedOn(PageNumber::TeamRating);
     EXPECT_EQ(league().getTeam(league().myTeamID())->name, team);
+}
+
+TEST_F(AccountJourney, CancelAfterAFailedMoveLeavesAGuestWhoCanTryAgain) {
+    linkGuestLeague();
+    router().script({.fault = local::Fault::Replace,
+                     .matching = Operations::UPDATE_SUBSCRIPTION_TYPE.name,
+                     .answer = local::ApplicationServer::answerWith({"ERROR_BUSY"})});
+    registerIn("registrationPopup");
+    waitUntil("the move to fail", [this] { return router().count(Operations::UPDATE_SUBSCRIPTION_TYPE.name) > 0; });
+    waitUntil("the popup to be free", [this] { return isEnabled("registrationPopup/cancel"); });
+    tap("registrationPopup/cancel");
+    EXPECT_FALSE(AccountProfile::isSignedIn());
+    EXPECT_TRUE(AccountProfile::isGuestUser());
+    EXPECT_EQ(AccountProfile::selectedLeague(), AccountProfile::guestLeague());
+
+    // The account is there already; the same address and password take the league into it.
+    Global::utility().restartSeasonCalculator();
+    waitForLeague();
+    registerIn("registrationPopup");
+    waitUntilGone("registrationPopup");
+    EXPECT_FALSE(AccountProfile::isGuestUser());
+    EXPECT_EQ(AccountProfile::getLeague(0)->provider, LeagueProvider::MY_FANTASY_LEAGUE);
 }
 
 TEST_F(AccountJourney, ASignInThatFailsWithoutARefusalKeepsItsLastMessage) {

@@ -10,6 +10,8 @@
 
 #include <QQuickItem>
 
+#include <set>
+
 namespace tessellor {
 namespace {
 
@@ -78,6 +80,15 @@ TEST_F(DraftJourney, AWholeDraftCanBeEntered) {
     EXPECT_EQ(DraftPicks::firstOpen(), std::nullopt);
     for (const Team& team : league.teams())
         EXPECT_EQ(std::ssize(team.roster), league.draftRounds());
+    // Every team holds the very players that the board gives it, and nobody is on two rosters.
+    std::set<QString> drafted;
+    for (const int pick : DraftPicks::of()) {
+        const DraftPick& made = *Drafts::instance().getDraftPick(pick);
+        EXPECT_TRUE(drafted.insert(made.playerID).second) << pick;
+        EXPECT_TRUE(std::ranges::any_of(league.getTeamRoster(made.team), [&](const PlayerOnTeam& held) {
+            return held.playerID == made.playerID;
+        })) << pick;
+    }
     EXPECT_EQ(errorsShown(), QStringList());
 }
 

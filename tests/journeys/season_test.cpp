@@ -195,6 +195,67 @@ TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
     EXPECT_TRUE(StartUp::hasResults());
 }
 
+TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {
+    openPage("page4", "Trade finder");
+    pick("noOfPlayers", "2");
+    findTrades();
+    waitUntil("the first two-for-two trades",
+              [this] { return shows("Evaluating 2x2 Trades: ") && !shows("Evaluating 2x2 Trades: 0 "); });
+    tap("progressBox/closeButton");
+
+    tap("tabs/page3");
+    searchWaivers(WaiverType::MFL_WAIVER_BBID);
+    tap("tabs/page4");
+    tap("Trade finder");
+    waitFor("searchStopped");
+    const QString stopped = text("stoppedText");
+    const qint64 tried = stopped.section(' ', 0, 0).toLongLong();
+    const qint64 total = stopped.section(' ', 2, 2).toLongLong();
+    EXPECT_GT(tried, 0);
+    EXPECT_LT(tried, total);
+    EXPECT_TRUE(stopped.contains(" trades were tried before another task needed the engine.")) << stopped.toStdString();
+    const QString found = property("recTable", "count").toString();
+
+    tap("btnGoOn");
+    waitUntil("more trades to be tried", [&] {
+        const QString line = texts("progressBox").filter("Total trades evaluated: ").value(0);
+        return line.section(": ", 1).section(' ', 0, 0).toLongLong() > tried;
+    });
+    EXPECT_TRUE(RecommendTrades::instance().isRunning());
+    EXPECT_FALSE(isShown("searchStopped"));
+    EXPECT_GE(property("recTable", "count").toInt(), found.toInt());
+}
+
+TEST_F(SeasonJourney, AReloadSaidYesToHappensWhateverTheDialogShowsMeanwhile) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    const auto projectionRequests = [this] { return router().count(Operations::RETRIEVE_STAT_PROJECTIONS.name); };
+    const int requestsBefore = projectionRequests();
+    // A calculation for the reload to wait on.
+    router().script({.fault = local::Fault::Delay, .matching = "TYPE=rosters", .delay = Millis(2000)});
+    StartUp::restart();
+    Global::utility().showInfo("PU", 1, {"A provider"});
+    tap("infoDialog/accept");
+    ASSERT_TRUE(StartUp::runningCalculations());
+
+    // What the run being waited on may have to say.
+    Global::utility().showInfo("AP", 1, {"A provider"});
+    tap("infoDialog/accept");
+    waitUntilGone("infoDialog");
+    waitUntil("the projections to be fetched again", [&] { return projectionRequests() > requestsBefore; });
+    waitForLeague();
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_FALSE(isShown("infoDialog"));
+}
+
+TEST_F(SeasonJourney, APickerEndsWithTheLeagueThatItWasOpenedFor) {
+    openPage("page4", "Trade finder");
+    tap("noOfPlayers");
+    waitFor("dropdownPopup");
+    Global::utility().restartSeasonCalculator();
+    waitUntilGone("dropdownPopup");
+    waitForLeague();
+}
+
 TEST_F(SeasonJourney, AnUnevenTradeIsBalancedAndAnalysed) {
     openPage("page4", "Trade analysis");
     waitFor("myTeamTable.17");

@@ -1,6 +1,8 @@
 #include "league/league_model.h"
 #include "local_server/application/application_server.h"
+#include "local_server/application/database.h"
 #include "local_server/http_host.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "server/server_services.h"
@@ -10,12 +12,51 @@
 #include "support/server/test_local_server.h"
 
 #include <QFileInfo>
+#include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tessellor::local {
 namespace {
+
+/// Passes connections on to a port on loopback. It can be told to drop the answer on the next connection: the request
+/// reaches the server, and the client sees the connection close.
+class DroppingProxy {
+public:
+    explicit DroppingProxy(int port) : _port(port) {
+        _listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&_listener, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* client = _listener.nextPendingConnection())
+                passOn(client, std::exchange(_dropNextAnswer, false));
+        });
+    }
+
+    QString address() const { return QString("http://127.0.0.1:%1").arg(_listener.serverPort()); }
+    void dropNextAnswer() { _dropNextAnswer = true; }
+
+private:
+    void passOn(QTcpSocket* client, bool dropsAnswer) {
+        auto* server = new QTcpSocket(client);
+        server->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_port));
+        QObject::connect(client, &QTcpSocket::readyRead, server,
+                         [client, server] { server->write(client->readAll()); });
+        QObject::connect(server, &QTcpSocket::readyRead, client, [client, server, dropsAnswer] {
+            const QByteArray answer = server->readAll();
+            if (dropsAnswer)
+                client->abort();
+            else
+                client->write(answer);
+        });
+        QObject::connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+    }
+
+    QTcpServer _listener;
+    int _port;
+    bool _dropNextAnswer = false;
+};
 
 /// The real platform and client, facing a local server with a database file.
 class RealSocket : public testing::Test {
@@ -150,6 +191,37 @@ TEST_F(RealSocket, ScriptedFaultsReachTheClient) {
         EXPECT_EQ(fetch({.url = "/support", .timeout = timeout}).failure, failure) << static_cast<int>(fault);
     }
     EXPECT_THROW(HttpHost(local->router, local->host.port()), std::runtime_error);
+}
+
+TEST_F(RealSocket, ACallWhoseAnswerIsLostTakesEffectOnce) {
+    DroppingProxy proxy(local->host.port());
+    platform.settings.set("hosts/application", proxy.address());
+    const QString email = "bea@example.com";
+    const QString descriptor = AccountProfile::newSlotDescriptor();
+    Database& database = local->server.database();
+
+    proxy.dropNextAnswer();
+    const ReturnValue registered = call(&Server::registerNewUser, email, "secret", descriptor, descriptor);
+    ASSERT_EQ(registered.error, "SUCCESS");
+    AccountProfile::readData(email, "secret", registered.object);
+    const int account = AccountProfile::accountNum();
+    EXPECT_EQ(database.leaguesOf(account).size(), 1U);
+
+    // The session of the first answer came with the repeat.
+    proxy.dropNextAnswer();
+    const ReturnValue added = call(&Server::addNewLeague, account, descriptor);
+    ASSERT_EQ(added.error, "SUCCESS");
+    EXPECT_EQ(database.leaguesOf(account).size(), 2U);
+    EXPECT_EQ(AccountProfile::addLeague(added.object)->leagueId, database.leaguesOf(account).back().leagueId);
+
+    const QByteArray packed = zlibCompress("{}");
+    proxy.dropNextAnswer();
+    EXPECT_EQ(call(&Server::submitTicket, email, "SRVR-001", packed, packed).error, "SUCCESS");
+    EXPECT_EQ(database.supportRequests().size(), 1U);
+
+    // A new call is a new call, even when it says the same.
+    EXPECT_EQ(call(&Server::addNewLeague, account, descriptor).error, "SUCCESS");
+    EXPECT_EQ(database.leaguesOf(account).size(), 3U);
 }
 
 TEST_F(RealSocket, ARequestTooLargeIsRefusedBeforeItIsAllThere) {

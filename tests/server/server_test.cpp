@@ -141,6 +141,34 @@ TEST_F(RemoteCalls, AfterASignOffASaveOnTheWireArrivesButNothingMoreIsSent) {
     EXPECT_EQ(platform.http.cookiesFor(Global::SERVER_URL()), "");
 }
 
+TEST_F(RemoteCalls, AnAddressIsCalledTakenOnlyWhenTheSameSignInFails) {
+    const QString descriptor = AccountProfile::newSlotDescriptor();
+    const ServerCall theirs = server.registerNewUser("taken@example.com", "theirs", descriptor, descriptor, {});
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return !theirs.isPending(); }));
+
+    // The first attempt goes through and its answer is lost; a server that does not know the repeat calls it taken.
+    for (const auto& [email, password, verdict] :
+         {std::tuple{"new@example.com", "mine", "SUCCESS"}, {"taken@example.com", "mine", "WARNING_USERNAME_TAKEN"}}) {
+        platform.router.clearScripts();
+        platform.router.script(failing(Operations::REGISTER, Fault::HangUp, 1));
+        platform.router.script(answering(Operations::REGISTER, {ServerStatus::USERNAME_TAKEN}));
+        events.clear();
+        const ServerCall call = server.registerNewUser(email, password, descriptor, descriptor, note("register"));
+        ASSERT_TRUE(platform.scheduler.runUntil([&] { return !call.isPending(); }));
+        EXPECT_THAT(events, ElementsAre(QString("register ") + verdict)) << email;
+    }
+    EXPECT_TRUE(localServer.database().findAccount("new@example.com").has_value());
+    EXPECT_EQ(callsOf(Operations::LOGIN), 2);
+
+    // An account in use is not taken for a new one, even with the right password.
+    platform.router.clearScripts();
+    const ServerCall call = server.registerNewUser(cheapServerOptions().email, cheapServerOptions().password,
+                                                   descriptor, descriptor, note("register"));
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return !call.isPending(); }));
+    EXPECT_EQ(events.last(), "register WARNING_USERNAME_TAKEN");
+    EXPECT_EQ(callsOf(Operations::LOGIN), 3);
+}
+
 TEST_F(RemoteCalls, TheRegistryGetsItsClockGatewayAndSportData) {
     loadGlobals();
     EXPECT_NEAR(Global::currentTime(), SampleSeason::wednesdayOf(6), 2000);

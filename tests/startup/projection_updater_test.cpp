@@ -1,5 +1,6 @@
 #include "local_server/application/application_server.h"
 #include "platform/json.h"
+#include "server/call_queue.h"
 #include "support/app/app_test.h"
 
 namespace tessellor {
@@ -52,12 +53,33 @@ TEST_F(ProjectionUpdaterTest, AReleaseDuringALoadWaitsForTheNextCheck) {
     EXPECT_THAT(utility.messageIDs, ElementsAre("PU-001"));
 }
 
-TEST_F(ProjectionUpdaterTest, AnUnreadableAnswerEndsThePollInSilence) {
-    publish("[2e9,");
+TEST_F(ProjectionUpdaterTest, AnAnswerThatCannotBeReadIsNoNewsAndThePollGoesOn) {
+    const std::vector<std::pair<std::string, local::Script>> hiccups = {
+        {"a busy server", answering(Operations::RETRIEVE_SPORT_INFO, {"BUSY"})},
+        {"a list cut short", {}},
+        {"no answer at all",
+         failing(Operations::RETRIEVE_SPORT_INFO, local::Fault::Refuse, CallQueue::MAX_RETRIES + 1)},
+    };
     ProjectionUpdater::init();
-    platform.scheduler.advance(1h);
-    EXPECT_EQ(checks(), 1);
-    EXPECT_THAT(utility.messageIDs, IsEmpty());
+    for (int release = 1; const auto& [hiccup, script] : hiccups) {
+        SCOPED_TRACE(hiccup);
+        if (script.matching.isEmpty())
+            publish("[3e9,");
+        else
+            platform.router.script(script);
+        utility.messageIDs.clear();
+        const int before = checks();
+        platform.scheduler.advance(15min);
+        EXPECT_GT(checks(), before);
+        EXPECT_THAT(utility.messageIDs, IsEmpty());
+
+        platform.router.clearScripts();
+        publish("[" + QByteArray::number(2e9 + release++, 'f', 0) + "]");
+        platform.scheduler.advance(1h);
+        EXPECT_THAT(utility.messageIDs, ElementsAre("PU-001"));
+        ProjectionUpdater::clear();
+        ProjectionUpdater::init();
+    }
 }
 
 } // namespace

@@ -23,7 +23,9 @@ constexpr auto INFO = "QRW-Info: ";
 Info::Info() : PopupController("Dialogs/InfoView", Modality::NonModal, Dismissal::BackKey) {
     // A move that was picked in one league must not be confirmed in the next.
     _leagueWorkEnding = StartUp::leagueWorkEnding().connect([this] {
-        if (_question == Question::Confirm || _question == Question::SaveFirst)
+        if (_question == Question::Confirm)
+            closeNotice();
+        else if (_question == Question::SaveFirst)
             close();
     });
 }
@@ -51,11 +53,39 @@ void Info::display(const QString& title, const QString& text) {
 }
 
 void Info::present(const QString& title, const QString& text, Question question) {
+    if (question == Question::Reload || question == Question::SaveFirst)
+        _reloadView = {.msgID = _msgID, .title = title, .text = text, .question = question};
     _title = title;
     _text = text;
     _question = question;
     emit changed();
     open();
+}
+
+bool Info::showsReload() const {
+    return _question == Question::Reload || _question == Question::SaveFirst;
+}
+
+bool Info::isReloadPending() const {
+    return _wait.isActive();
+}
+
+void Info::closeNotice() {
+    if (showsReload() || !isReloadPending()) {
+        close();
+        return;
+    }
+    // The user has said Yes to a reload, and it is still on its way.
+    _msgID = _reloadView.msgID;
+    _confirmHandler = nullptr;
+    present(_reloadView.title, _reloadView.text, _reloadView.question);
+}
+
+void Info::endReload() {
+    if (showsReload())
+        close();
+    else
+        stopWaiting();
 }
 
 QString Info::acceptLabel() const {
@@ -78,7 +108,7 @@ void Info::accept() {
     } else {
         // Closed first, so that what the handler has to say stays on the screen.
         const Task handler = _question == Question::Confirm ? std::move(_confirmHandler) : nullptr;
-        close();
+        closeNotice();
         if (handler)
             handler();
     }
@@ -87,8 +117,18 @@ void Info::accept() {
 void Info::decline() {
     if (_question == Question::SaveFirst)
         confirmReloadTessellor();
-    else
+    else if (_question == Question::Reload)
         close();
+    else
+        closeNotice();
+}
+
+void Info::dismiss() {
+    // Dismissing the reload's own question while it waits gives the reload up; dismissing anything else does not.
+    if (showsReload())
+        close();
+    else
+        closeNotice();
 }
 
 void Info::openLink(const QString& address) {
@@ -114,7 +154,7 @@ void Info::confirmReloadTessellor() {
         emit changed();
         return;
     }
-    close();
+    endReload();
     ImportStatProjections::instance().clear();
     StatProjections::instance().clear();
     ProjectionUpdater::clear();
@@ -125,12 +165,12 @@ void Info::confirmReloadTessellor() {
 }
 
 void Info::saveChangesAndReloadTessellor() {
-    _wait.start(pace::RELOAD_SAVE_LIMIT, [this] { close(); });
+    _wait.start(pace::RELOAD_SAVE_LIMIT, [this] { endReload(); });
     _saveEnded =
         Functions::ServerSynchronization::saveEnded().connect([this](SaveOutcome outcome) { onSaveEnded(outcome); });
     emit changed();
     if (!saveEdits || !saveEdits())
-        close();
+        endReload();
 }
 
 void Info::onSaveEnded(SaveOutcome outcome) {
@@ -138,7 +178,7 @@ void Info::onSaveEnded(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved)
         _wait.start(pace::RELOAD_POLL, [this] { reloadTessellor(); });
     else
-        close();
+        endReload();
 }
 
 void Info::stopWaiting() {

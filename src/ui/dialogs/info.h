@@ -34,12 +34,13 @@ public:
     QString acceptLabel() const;
     /// Empty when there is nothing to decline.
     QString declineLabel() const;
-    /// A reload waits for a calculation or for a save.
-    bool isBusy() const { return _wait.isActive(); }
+    /// A reload that the dialog shows waits for a calculation or for a save.
+    bool isBusy() const { return showsReload() && isReloadPending(); }
 
     Q_INVOKABLE void accept();
     Q_INVOKABLE void decline();
     Q_INVOKABLE void openLink(const QString& address);
+    void dismiss() override;
 
     /// Starts saving the set-up's unsaved edits; false when they are refused. The save bar provides this.
     std::function<bool()> saveEdits;
@@ -47,7 +48,21 @@ public:
 private:
     enum class Question { None, Confirm, Reload, SaveFirst };
 
+    /// What the dialog showed when the user was asked about the reload.
+    struct ReloadView {
+        QString msgID;
+        QString title;
+        QString text;
+        Question question = Question::None;
+    };
+
     void present(const QString& title, const QString& text, Question question);
+    bool showsReload() const;
+    bool isReloadPending() const;
+    /// Closes a notice, or goes back to the reload that the user has said Yes to and that is still waiting.
+    void closeNotice();
+    /// The reload has happened or cannot: the dialog closes unless it shows something else by now.
+    void endReload();
     void reloadTessellor();
     void confirmReloadTessellor();
     void saveChangesAndReloadTessellor();
@@ -60,6 +75,7 @@ private:
     QString _text;
     Question _question = Question::None;
     Task _confirmHandler;
+    ReloadView _reloadView;
 
     Timer _wait; ///< The next look at the calculation, or the end of our patience with a save.
     Subscription _saveEnded;

@@ -48,7 +48,7 @@ QString roundAndPick(int pick) {
     return QString("%1/%2").arg((pick - 1) / teams + 1).arg((pick - 1) % teams + 1);
 }
 
-bool record(int pick, const QString& playerID) {
+bool record(int pick, QString playerID) {
     DraftPick* entry = Drafts::instance().getDraftPick(pick);
     const Player* player = league().getPlayer(playerID);
     if (!entry || !entry->playerID.isEmpty() || !player)

@@ -17,8 +17,9 @@ std::optional<int> firstOpen(std::optional<int> team = {});
 /// The 13th pick of a draft of twelve is "2/1".
 QString roundAndPick(int pick);
 
-/// Gives the player to the pick's owner, as an override of the rosters. False unless the pick is open.
-bool record(int pick, const QString& playerID);
+/// Gives the player to the pick's owner, as an override of the rosters. False unless the pick is open. The ID is a
+/// copy, since the caller's may live in the pool that the player leaves.
+bool record(int pick, QString playerID);
 /// The reverse. False unless the pick has a player.
 bool remove(int pick);
 

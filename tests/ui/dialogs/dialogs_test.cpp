@@ -221,6 +221,27 @@ TEST_F(DialogsTest, AnAbandonedReloadLetsTheEnginesRunAgain) {
     EXPECT_FALSE(info.isBusy());
 }
 
+TEST_F(DialogsTest, NoticesOverAWaitingReloadGiveWayToItAgain) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    const int requestsOfOneLoad = projectionRequests();
+    StartUp::restart();
+    info.showInfo("PU", 1, {"A"});
+    info.accept();
+    bool confirmed = false;
+    for (const auto& close : std::vector<std::function<void()>>{[&] { info.dismiss(); }, [&] { info.decline(); }}) {
+        info.showInfo("TF", 1, {"B", "C"}, true, [&] { confirmed = true; });
+        EXPECT_FALSE(info.isBusy()) << "a notice's own buttons work";
+        close();
+        EXPECT_EQ(info.msgID(), "PU-001");
+        EXPECT_TRUE(info.isBusy());
+    }
+    EXPECT_FALSE(confirmed);
+
+    ASSERT_TRUE(platform.scheduler.runUntil([&] { return !info.isOpen(); }));
+    waitForLeague();
+    EXPECT_EQ(projectionRequests(), 2 * requestsOfOneLoad);
+}
+
 TEST_F(DialogsTest, UnsavedEditsAreSavedBeforeAReloadOrKeptWithoutOne) {
     openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
     settle();

@@ -59,10 +59,33 @@ protected:
 TEST_F(DraftTest, APickThatNobodyOwnsDoesNotHoldUpTheDraft) {
     openHandMadeLeague();
     Drafts::instance().draftBoard.erase(2);
+    const QString first = pool()[0].playerID;
+    const QString second = pool()[1].playerID;
     draft.draftPlayer(pool().front().playerID);
     EXPECT_EQ(draft.firstEmptyDraftBoardPick(), 3);
     draft.draftPlayer(pool().front().playerID);
     EXPECT_EQ(draft.firstEmptyDraftBoardPick(), 4);
+    EXPECT_EQ(Drafts::instance().getDraftPick(1)->playerID, first);
+    EXPECT_EQ(Drafts::instance().getDraftPick(3)->playerID, second);
+}
+
+TEST_F(DraftTest, APlayerNamedFromThePoolIsTheOneDrafted) {
+    openHandMadeLeague();
+    const QString drafted = pool()[0].playerID;
+    const QString next = pool()[1].playerID;
+    ASSERT_TRUE(DraftPicks::record(1, pool().front().playerID));
+
+    const auto onRoster = [&](int team) {
+        QStringList playerIDs;
+        for (const PlayerOnTeam& held : league.getTeamRoster(team))
+            playerIDs.push_back(held.playerID);
+        return playerIDs;
+    };
+    EXPECT_EQ(onRoster(0), QStringList{drafted});
+    EXPECT_EQ(Drafts::instance().getDraftPick(1)->playerID, drafted);
+    EXPECT_EQ(pool().front().playerID, next);
+    for (int team = 0; team < league.numOfTeams(); ++team)
+        EXPECT_FALSE(onRoster(team).contains(next)) << team;
 }
 
 TEST_F(DraftTest, TheAverageOpponentHasNoPicksAndNoBar) {
@@ -92,10 +115,16 @@ TEST_F(DraftTest, InTeamModeAPickGoesToTheShownTeamAndTheBoardScrollsByRow) {
     draft.requestTeam(5);
     draft.modeSwitchCallback();
     settle();
-    for (int round = 0; round < 6; ++round)
+    QStringList drafted;
+    for (int round = 0; round < 6; ++round) {
+        drafted.push_back(pool().front().playerID);
         draft.draftPlayer(pool().front().playerID);
+    }
 
-    EXPECT_EQ(league.getTeamRoster(5).size(), 6U);
+    QStringList onRoster;
+    for (const PlayerOnTeam& held : league.getTeamRoster(5))
+        onRoster.push_back(held.playerID);
+    EXPECT_EQ(onRoster, drafted);
     EXPECT_EQ(draft.firstSeqEmptyDraftBoardPick(), 1);
     EXPECT_EQ(rowToScrollTo(pickRows(draft.shownTeam(), draft.firstEmptyDraftBoardPick())), 5);
 }

@@ -100,10 +100,16 @@ Answer ApplicationServer::handle(const Request& request) {
         return Answer::error(400, "Only AMF is spoken here, by POST");
     try {
         const amf::Call call = amf::decodeCall(request.body);
-        Visit visit{call.arguments, _database.accountOfSession(request.cookie(SESSION_COOKIE).value_or(QString()))};
+        const QString session = request.cookie(SESSION_COOKIE).value_or(QString());
+        if (const Answer* first = _repeatedCalls.firstAnswer(call, session))
+            return *first;
+        Visit visit{call.arguments, _database.accountOfSession(session)};
         if (std::optional<Answer> later = checkPasswordApart(call, visit))
             return *later;
-        return respond(call, visit);
+        Answer answer = respond(call, visit);
+        if (answer.status == 200)
+            _repeatedCalls.keep(call, session, answer);
+        return answer;
     } catch (const amf::Error& error) {
         return Answer::error(400, error.what());
     } catch (const std::runtime_error& error) {

@@ -2,6 +2,7 @@
 
 #include "local_server/application/database.h"
 #include "local_server/application/published_documents.h"
+#include "local_server/application/repeated_calls.h"
 #include "local_server/sample_world.h"
 #include "local_server/stand_in/stand_in.h"
 #include "server/amf/remoting.h"
@@ -74,6 +75,7 @@ private:
     const SampleWorld& _world;
     Database& _database;
     PublishedDocuments _documents;
+    RepeatedCalls _repeatedCalls;
 };
 
 } // namespace tessellor::local

@@ -1,6 +1,7 @@
 #include "ui/account/sign_in/registration_popup_form.h"
 
 #include "server/account_profile.h"
+#include "server/server_synchronization.h"
 #include "ui/account/page/account.h"
 #include "ui/account/sign_in/remembered_user.h"
 #include "ui/account/sign_in/sign_in_rules.h"
@@ -24,7 +25,12 @@ RegistrationPopupForm::RegistrationPopupForm()
       _subscriptions{ShellLinks::instance().displayRegistrationPopup.connect([this] { display(); }),
                      Account::instance().userLeaving().connect([this] { close(); })} {
     connect(&_form, &RegistrationForm::changed, this, &ViewController::changed);
-    connect(&_form, &RegistrationForm::regCancelled, this, &PopupController::close);
+    connect(&_form, &RegistrationForm::regCancelled, this, [this] {
+        // The account exists, but the league has not moved into it.
+        if (AccountProfile::isSignedIn() && AccountProfile::isGuestUser())
+            AccountProfile::returnToGuest();
+        close();
+    });
     connect(&_form, &RegistrationForm::regSuccess, this, [this] {
         rememberUser(signedInUser());
         moveLeague();
@@ -91,6 +97,7 @@ void RegistrationPopupForm::finishMove(const LeaguePtr& firstSlot, const League&
     AccountProfile::loadRightProductType(*firstSlot);
     AccountProfile::setIsGuestUser(false);
     AccountProfile::urlTag().setHost({});
+    Functions::ServerSynchronization::takeToNewSlot(firstSlot->leagueId);
 
     Account& account = Account::instance();
     account.login()->fill(signedInUser());

@@ -9,6 +9,7 @@ SeasonFrame {
 
     required property TradeRecommendations controller
     readonly property int found: controller.recommendations.count
+    readonly property bool stopped: controller.stoppedText !== ""
 
     objectName: "tradeFinder"
     page: controller
@@ -71,14 +72,43 @@ SeasonFrame {
         visible: root.controller.showsResults
         scrolls: root.found === 0
         centered: scrolls
+        showsButtons: root.stopped
+        buttons: [
+            QuietButton {
+                objectName: "btnStartAgain"
+                visible: root.stopped
+                text: "Start again"
+                onClicked: root.controller.showNotificationPopup()
+            },
+            CustomButton {
+                objectName: "btnGoOn"
+                visible: root.stopped
+                text: "Go on"
+                iconName: "search"
+                onClicked: root.controller.goOn()
+            }
+        ]
 
         EmptyState {
             objectName: "noTrades"
             visible: root.found === 0
             busy: root.controller.isSearching
-            iconName: "trade"
-            title: busy ? "Looking for trades" : "No trade would help you"
-            text: busy ? "They appear here as they are found." : "Try more players, positions or teams."
+            iconName: root.stopped ? "warning" : "trade"
+            title: busy ? "Looking for trades" : root.stopped ? "The search stopped before the end"
+                                                            : "No trade would help you"
+            text: busy ? "They appear here as they are found."
+                       : root.stopped ? root.controller.stoppedText : "Try more players, positions or teams."
+        }
+        Card {
+            objectName: "searchStopped"
+            visible: root.stopped && root.found > 0
+            tint: Theme.warning
+            title: "The search stopped before the end"
+
+            PlainLabel {
+                objectName: "stoppedText"
+                text: root.controller.stoppedText
+            }
         }
         Card {
             visible: root.found > 0
@@ -88,7 +118,8 @@ SeasonFrame {
                 objectName: "bestChange"
                 hero: true
                 text: root.controller.bestChange
-                caption: root.controller.isSearching ? "at best so far; still searching" : root.controller.summary
+                caption: root.controller.isSearching ? "at best so far; still searching"
+                                                     : root.stopped ? "at best so far" : root.controller.summary
             }
         }
         CustomList {

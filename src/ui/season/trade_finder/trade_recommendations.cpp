@@ -75,6 +75,7 @@ void TradeRecommendations::rebuild() {
 
 void TradeRecommendations::clearPage() {
     engine().clear();
+    _stopped.reset();
     _found = {};
     showTrades();
     withdrawResults();
@@ -146,6 +147,27 @@ void TradeRecommendations::StartTradeRec() {
         searchPlanLines(engine().numberPossibleTrades(), _maxTradeWidth, engine().fullRunTime()));
 }
 
+void TradeRecommendations::goOn() {
+    if (!_stopped || _isSearching || !isReady() || !StartUp::hasResults())
+        return;
+    const QStringList plan = searchPlanLines(_stopped->total, _stopped->maxWidth, engine().fullRunTime());
+    _tradesToEvaluate = _stopped->total[0];
+    engine().resumeTradeRecommendations(*std::exchange(_stopped, std::nullopt));
+    _isSearching = true;
+    openResults();
+    ProgressBox::instance().openProgressBox(moduleID, SEARCH_PROGRESS, plan);
+    emit changed();
+}
+
+QString TradeRecommendations::stoppedText() const {
+    if (!_stopped)
+        return {};
+    return QString(
+               "%1 of %2 trades were tried before another task needed the engine. Go on from there, or start again.")
+        .arg(_stopped->processed[0])
+        .arg(_stopped->total[0]);
+}
+
 void TradeRecommendations::updateTradeFinderProgressBar(const QStringList& lines, double fraction) {
     if (_isSearching) {
         ProgressBox::instance().editProgressBox(searchProgressLines(lines, _tradesToEvaluate),
@@ -168,6 +190,7 @@ void TradeRecommendations::onSearchEnded() {
         return;
     fillRecommendations();
     _isSearching = false;
+    _stopped = engine().takeStoppedSearch();
     ProgressBox::instance().closeProgressBox();
     emit changed();
 }

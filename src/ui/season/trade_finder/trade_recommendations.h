@@ -6,6 +6,7 @@
 #include "ui/season/trade_finder/found_trades.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tessellor {
 
@@ -23,6 +24,7 @@ class TradeRecommendations : public tessellor::SeasonPage {
     Q_PROPERTY(QString bestChange MEMBER _bestChange NOTIFY changed)
     Q_PROPERTY(QString summary MEMBER _summary NOTIFY changed)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY changed)
+    Q_PROPERTY(QString stoppedText READ stoppedText NOTIFY changed)
     Q_PROPERTY(bool isAvailableSendTrade MEMBER _isAvailableSendTrade NOTIFY changed)
 
 public:
@@ -39,6 +41,8 @@ public:
     /// Warns that a search can take long, and starts it on OK.
     Q_INVOKABLE void showNotificationPopup();
     Q_INVOKABLE void confirmSendTrade(int index);
+    /// Goes on with a search that was stopped before its end.
+    Q_INVOKABLE void goOn();
     void bindPlayers(int maxTradeWidth);
     void StartTradeRec();
 
@@ -50,6 +54,8 @@ public:
     int maxTradeWidth() const { return _maxTradeWidth; }
     /// The engine also searches for the team rating; that does not count.
     bool isSearching() const { return _isSearching; }
+    /// How far a search that was stopped before its end got; empty unless one was.
+    QString stoppedText() const;
 
 private:
     void rebuild() override;
@@ -65,6 +71,7 @@ private:
     bool _isAvailableSendTrade = false;
 
     bool _isSearching = false;
+    std::optional<StoppedTradeSearch> _stopped;
     std::int64_t _tradesToEvaluate = 0;
     FoundTrades _found;
     RowModel _recommendations;

@@ -1,5 +1,7 @@
 #include "ui/shell/popups/dropdown_popup.h"
 
+#include "startup/start_up.h"
+
 #include <algorithm>
 
 namespace tessellor {
@@ -22,7 +24,8 @@ DropdownPopup::DropdownPopup(QString titleText, std::vector<Choice> choices, con
     : PopupController("Shell/DropdownPopupView", Modality::Modal, Dismissal::BackKeyOrOutsidePress),
       _titleText(std::move(titleText)),
       _choices(std::move(choices)),
-      _onChosen(std::move(onChosen)) {
+      _onChosen(std::move(onChosen)),
+      _leagueWorkEnding(StartUp::exists() ? StartUp::leagueWorkEnding().connect([this] { close(); }) : nullptr) {
     if (std::ranges::count(_choices, selectedItem, &Choice::text) == 1)
         _selectedIndex = static_cast<int>(std::ranges::find(_choices, selectedItem, &Choice::text) - _choices.begin());
     RowModel::Rows rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signal.h"
 #include "ui/style/popup_controller.h"
 #include "ui/style/row_model.h"
 
@@ -11,7 +12,8 @@
 
 namespace tessellor {
 
-/// Asks for one choice among a few: what opens when a `PickerField` is tapped.
+/// Asks for one choice among a few: what opens when a `PickerField` is tapped. It closes when the league's work ends,
+/// since its choices may belong to that league.
 class DropdownPopup : public PopupController {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +51,7 @@ private:
     Handler _onChosen;
     RowModel _rows;
     int _selectedIndex = -1;
+    Subscription _leagueWorkEnding;
 };
 
 } // namespace tessellor
