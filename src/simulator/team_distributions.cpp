@@ -22,6 +22,17 @@ bool isMarked(const RosterPlayer& player, const LineupMarks& marks) {
 void BuildTeamDistribution::clear() {
     _plan.reset();
     _teams.clear();
+    _kept.clear();
+}
+
+void BuildTeamDistribution::keepAll() {
+    _kept = _teams;
+}
+
+const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
+    TeamWeek& held = _teams.at(team).at(week.index);
+    held = _kept.at(team).at(week.index);
+    return held.tree.back();
 }
 
 const LineupPlan& BuildTeamDistribution::plan() {

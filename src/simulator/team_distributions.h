@@ -33,6 +33,12 @@ public:
     const Distribution& run(int team, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks,
                             StoreOptions store);
 
+    /// Keeps a copy of every team's trees as they stand.
+    void keepAll();
+    /// Puts back the team's tree of the week as `keepAll` found it, and returns its total. Copying allocates nothing,
+    /// since a tree never changes its length.
+    const Distribution& restoreKept(int team, Week week);
+
     /// The team's expected points as of the last evaluation that asked to keep them; NaN when none did.
     double getTeamFantasyPoints(int team, Week week) const;
     /// Their sum over the league's future weeks.
@@ -62,6 +68,7 @@ private:
 
     std::optional<LineupPlan> _plan;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;
+    std::vector<std::array<TeamWeek, WEEK_INDEXES>> _kept;
 
     // The working space of one evaluation. The first three go by position ID.
     std::vector<std::vector<Cumulative>> _orderStatistics;
