@@ -53,7 +53,7 @@ void WhatIf::restore() {
     if (std::ranges::all_of(_awayPositions, &std::vector<int>::empty))
         return;
     bringTeamsBack();
-    CalculateRegSeasonResults::instance().run(false);
+    CalculateRegSeasonResults::instance().rerunForChangedTeams();
     _playoffs = &CalculatePlayoffResults::instance().run();
 }
 
@@ -129,7 +129,7 @@ void WhatIf::rebuildChangedTeams() {
         _changedPositions[team].clear();
     }
     _buildsSeen = TeamStage::instance().builds();
-    CalculateRegSeasonResults::instance().run(false);
+    CalculateRegSeasonResults::instance().rerunForChangedTeams();
     _playoffs = &CalculatePlayoffResults::instance().run();
 }
 

@@ -4,6 +4,8 @@
 #include "league/results/league_details.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
+#include "platform/numbers.h"
 #include "simulator/bin_grids.h"
 #include "simulator/calculator_store.h"
 
@@ -44,9 +46,20 @@ double expectedVictoryPoints(const Distribution& distribution, const BinValues& 
 } // namespace
 
 void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
+    _hasRun = false;
     past();
     projected(storeToLeagueDetails);
     playoffs();
+    Variables::instance().forgetTeamChanges();
+    _hasRun = true;
+}
+
+void CalculateRegSeasonResults::rerunForChangedTeams() {
+    const bool isSameLeague = _hasRun && _criterion == winCriterion() && _firstWeek == adviceWeek() &&
+                              teamCount() == std::ssize(LeagueConfiguration::instance().teams());
+    _reusesLastRun = isSameLeague;
+    run(false);
+    _reusesLastRun = false;
 }
 
 void CalculateRegSeasonResults::past() {
@@ -73,8 +86,11 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
         switch (_criterion) {
         case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
         case WinCriterion::FantasyPoints:
-            for (int team = 0; team < teamCount(); ++team)
-                addToSeason(week, team, Variables::instance().getTeamDist(week, team));
+            // A team's total depends on its own weeks alone.
+            for (int team = 0; team < teamCount(); ++team) {
+                if (isRecomputed(team))
+                    addToSeason(week, team, Variables::instance().getTeamDist(week, team));
+            }
             break;
         case WinCriterion::VictoryPoints:
             std::ranges::for_each(_wins, &WinCounts::reset);
@@ -82,6 +98,13 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             addVictoryPoints(week, storeToLeagueDetails);
             break;
         }
+    }
+    if (_criterion == WinCriterion::FantasyPoints) {
+        for (int team = 0; team < teamCount(); ++team) {
+            if (!isRecomputed(team))
+                _regSeasonDistributions[team] = _lastPointTotals.at(team);
+        }
+        _lastPointTotals = _regSeasonDistributions;
     }
     publish(storeToLeagueDetails);
 }
@@ -99,8 +122,11 @@ void CalculateRegSeasonResults::playoffs() const {
     const int teams = static_cast<int>(league.teams().size());
     for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
         for (int a = 0; a < teams; ++a) {
-            for (int b = a + 1; b < teams; ++b)
-                store.setPlayoffWinProbs(week, a, b, headToHead(week, a, b));
+            for (int b = a + 1; b < teams; ++b) {
+                // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds.
+                if (isRecomputed(a) || isRecomputed(b))
+                    store.setPlayoffWinProbs(week, a, b, headToHead(week, a, b));
+            }
         }
     }
 }
@@ -177,14 +203,13 @@ void CalculateRegSeasonResults::placePastTotals() {
 }
 
 void CalculateRegSeasonResults::playGames(int week, bool store) {
-    const Variables& variables = Variables::instance();
     const WeekMatchups& matchups = requiredMatchups(week);
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
         if (!matchup)
             continue;
         const auto [home, away] = *matchup;
-        const double homeWins = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+        const double homeWins = this->homeWins(week, index, home, away);
         _wins.at(home).F8(homeWins);
         _wins.at(away).F8(1 - homeWins);
         if (store) {
@@ -193,6 +218,16 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
             LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
         }
     }
+}
+
+/// A game of two teams that did not change keeps the chance that the last run gave it.
+double CalculateRegSeasonResults::homeWins(int week, int index, int home, int away) {
+    double& chance = growTo(growTo(_homeWins, week), index, NaN);
+    if (isRecomputed(home) || isRecomputed(away)) {
+        const Variables& variables = Variables::instance();
+        chance = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+    }
+    return chance;
 }
 
 void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {

@@ -32,7 +32,7 @@ void InSeasonCalculator::Stage1::run(int team, std::vector<int>& changedPosition
 
 void InSeasonCalculator::Stage2::run(int team, std::vector<int>& changedPositions, bool storeTeamFantasyPoints) {
     Stage1::run(team, changedPositions, storeTeamFantasyPoints);
-    CalculateRegSeasonResults::instance().run(false);
+    CalculateRegSeasonResults::instance().rerunForChangedTeams();
 }
 
 const PlayoffTable& InSeasonCalculator::Stage3::run(int team, std::vector<int>& changedPositions,
