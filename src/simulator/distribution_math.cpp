@@ -65,6 +65,25 @@ Distribution certainly(int bin) {
     return distribution;
 }
 
+Straddle straddle(double value, const BinValues& binValues) {
+    const double position = (value - binValues[0]) / (binValues[MAX_BIN] - binValues[0]) * MAX_BIN;
+    // Also a grid of one value, and NaN, go to bin 0.
+    if (!(position > 0))
+        return {};
+    if (position >= MAX_BIN)
+        return {.lower = MAX_BIN - 1, .upperShare = 1};
+    const int lower = std::min(static_cast<int>(position), MAX_BIN - 1);
+    return {.lower = static_cast<std::uint8_t>(lower), .upperShare = position - lower};
+}
+
+Distribution around(double value, const BinValues& binValues) {
+    const Straddle place = straddle(value, binValues);
+    Distribution distribution{};
+    distribution[place.lower] = 1 - place.upperShare;
+    distribution[place.lower + 1] = place.upperShare;
+    return distribution;
+}
+
 void putInOrder(Cumulative& larger, Cumulative& smaller) {
     const Cumulative a = larger;
     const Cumulative b = smaller;
@@ -84,6 +103,19 @@ void SumTables::rebuild() {
     }
 }
 
+void straddleSums(const BinValues& a, const BinValues& b, const BinValues& sum, Straddles& result) {
+    for (int i = 0; i < BINS; ++i) {
+        for (int j = 0; j < BINS; ++j)
+            result[i][j] = straddle(a[i] + b[j], sum);
+    }
+}
+
+void SumTables::setStraddles(int level, const BinValues& a, const BinValues& b, const BinValues& sum) {
+    if (level >= std::ssize(_straddles))
+        _straddles.resize(level + 1);
+    straddleSums(a, b, sum, _straddles[level]);
+}
+
 Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
     const SumTables::Table& reach = SumTables::instance().level(level);
     std::array<double, BINS + 1> lowestOfB;
@@ -99,6 +131,26 @@ Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
             upTo += a[i] * lowestOfB[reach[bin][i]];
         sum[bin] = upTo - below;
         below = upTo;
+    }
+    return sum;
+}
+
+Distribution F4::meanKeeping(int level, const Distribution& a, const Distribution& b) {
+    return meanKeeping(SumTables::instance().straddles(level), a, b);
+}
+
+Distribution F4::meanKeeping(const Straddles& places, const Distribution& a, const Distribution& b) {
+    Distribution sum{};
+    for (int i = 0; i < BINS; ++i) {
+        if (a[i] == 0)
+            continue;
+        for (int j = 0; j < BINS; ++j) {
+            const Straddle& place = places[i][j];
+            const double both = a[i] * b[j];
+            const double upper = both * place.upperShare;
+            sum[place.lower] += both - upper;
+            sum[place.lower + 1] += upper;
+        }
     }
     return sum;
 }

@@ -25,6 +25,22 @@ int binOf(double value, const BinTops& binTops);
 /// All probability in one bin.
 Distribution certainly(int bin);
 
+/// Where a value lies on a grid, as the two bins around it and the part of it that belongs to the upper one: the
+/// value's probability split so between them keeps its mean. Below the lowest bin it is all in bin 0, above the highest
+/// all in bin 15.
+struct Straddle {
+    std::uint8_t lower = 0;
+    double upperShare = 0;
+};
+Straddle straddle(double value, const BinValues& binValues);
+
+/// At [i][j], where the sum of bin i of one grid and bin j of another lies on the grid of the sum.
+using Straddles = std::array<std::array<Straddle, BINS>, BINS>;
+void straddleSums(const BinValues& a, const BinValues& b, const BinValues& sum, Straddles& result);
+
+/// All probability on the two bins around `value`, with the mean `value` when it lies on the grid.
+Distribution around(double value, const BinValues& binValues);
+
 /// For each bin, the probability of that bin or a lower one. In this form the larger and the smaller of two independent
 /// quantities are plain products.
 struct Cumulative {
@@ -83,13 +99,24 @@ public:
     void rebuild();
     const Table& level(int level) const { return _levels.at(level); }
 
+    /// Adds a level whose sums keep their mean; its grids must be evenly spaced. They stay until `clearStraddles`.
+    void setStraddles(int level, const BinValues& a, const BinValues& b, const BinValues& sum);
+    void clearStraddles() { _straddles.clear(); }
+    const Straddles& straddles(int level) const { return _straddles.at(level); }
+
 private:
     std::vector<Table> _levels;
+    std::vector<Straddles> _straddles; ///< By level; empty for the levels that have none.
 };
 
 namespace F4 {
 /// The sum of two independent quantities, on the grid of the sum-map level that joins their grids.
 Distribution run(int level, const Distribution& a, const Distribution& b);
+/// The same sum with each pair of bins split between the two bins around it, so that the mean of the sum is the sum
+/// of the means, as long as the level's grid reaches that far. The level needs its `SumTables::setStraddles`.
+Distribution meanKeeping(int level, const Distribution& a, const Distribution& b);
+/// The same on the grids whose sums `places` locates.
+Distribution meanKeeping(const Straddles& places, const Distribution& a, const Distribution& b);
 } // namespace F4
 
 namespace F5 {

@@ -5,7 +5,6 @@
 #include "simulator/standings.h"
 
 #include <algorithm>
-#include <set>
 
 namespace tessellor::AdjustNumPlayoffTeams {
 
@@ -19,16 +18,10 @@ constexpr int UNRESOLVABLE = 2;
 std::vector<int> seedOrder() {
     std::vector<Standing> standings;
     sortBySeed(standings);
-
-    std::vector<int> leaders;
-    std::vector<int> others;
-    std::set<int> divisionsSeen;
-    for (const Standing& standing : standings) {
-        const int division = LeagueConfiguration::instance().teams()[standing.team].divisionID;
-        (divisionsSeen.insert(division).second ? leaders : others).push_back(standing.team);
-    }
-    leaders.insert(leaders.end(), others.begin(), others.end());
-    return leaders;
+    std::vector<int> teams;
+    for (const Standing& standing : standings)
+        teams.push_back(standing.team);
+    return teams;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "simulator/calculator_store.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessellor {
 
@@ -34,6 +35,24 @@ int weeklyRank(int week, int team) {
     for (int other = 0; other < teamCount; ++other)
         rank += playedPoints(week, other) > points ? 1 : 0;
     return rank;
+}
+
+/// Puts back the mean that the grid's ends cut off: the few sums beyond them stay in the end bin, so probability moves
+/// there from the bins nearest to it until the mean is `mean` again.
+void keepMean(Distribution& distribution, const BinValues& grid, double mean) {
+    const double step = grid[1] - grid[0];
+    double gap = mean - F10(distribution, grid);
+    if (!(step > 0) || !(gap != 0))
+        return;
+    const int end = gap > 0 ? MAX_BIN : 0;
+    const int inward = gap > 0 ? -1 : 1;
+    for (int bin = end + inward; bin >= 0 && bin <= MAX_BIN && gap != 0; bin += inward) {
+        const double gain = (end - bin) * step;
+        const double moved = std::min(distribution[bin], gap / gain);
+        distribution[bin] -= moved;
+        distribution[end] += moved;
+        gap -= moved * gain;
+    }
 }
 
 /// A week's victory points come in whole numbers that mostly lie above their bin's value, so the inner bins count a
@@ -74,11 +93,20 @@ void CalculateRegSeasonResults::past() {
         countPastWins();
         return;
     }
-    if (_criterion == WinCriterion::FantasyPoints)
-        sumPastPoints();
-    else
+    const bool hadPointGrids = _hasPointGrids;
+    _lastPointGrids = _pointGrids;
+    _hasPointGrids = false;
+    if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
-    placePastTotals();
+        placePastTotals();
+        return;
+    }
+    sumPastPoints();
+    if (_firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks())
+        placePastTotals();
+    else
+        sizePointSeason();
+    _arePointGridsAsBefore = hadPointGrids && _hasPointGrids && _pointGrids == _lastPointGrids;
 }
 
 void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
@@ -86,9 +114,8 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
         switch (_criterion) {
         case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
         case WinCriterion::FantasyPoints:
-            // A team's total depends on its own weeks alone.
             for (int team = 0; team < teamCount(); ++team) {
-                if (isRecomputed(team))
+                if (isTotalRecomputed(team))
                     addToSeason(week, team, Variables::instance().getTeamDist(week, team));
             }
             break;
@@ -99,13 +126,15 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
-    if (_criterion == WinCriterion::FantasyPoints) {
-        for (int team = 0; team < teamCount(); ++team) {
-            if (!isRecomputed(team))
-                _regSeasonDistributions[team] = _lastPointTotals.at(team);
-        }
-        _lastPointTotals = _regSeasonDistributions;
+    for (int team = 0; team < teamCount(); ++team) {
+        if (!isTotalRecomputed(team))
+            _regSeasonDistributions[team] = _lastPointTotals.at(team);
+        else if (_hasPointGrids)
+            keepMean(_regSeasonDistributions[team], _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks()),
+                     _means[team]);
     }
+    if (_criterion == WinCriterion::FantasyPoints)
+        _lastPointTotals = _regSeasonDistributions;
     publish(storeToLeagueDetails);
 }
 
@@ -197,9 +226,63 @@ void CalculateRegSeasonResults::placePastTotals() {
         projections.setBinValues(fullSeasonRow(), grid);
         projections.setSeasonBinValues(grid);
     }
+    // While weeks are still to be added, a total lies between two bins in such parts that its mean holds; once the
+    // season is over, the grid spans the totals and each stays whole in its bin, so that a standing is certain.
+    const bool isOver = _firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks();
+    const BinValues& grid = projections.getBinValues(seasonToDateRow());
     const BinTops& tops = projections.getTopBinValues(seasonToDateRow());
-    for (int team = 0; team < teamCount(); ++team)
-        _regSeasonDistributions[team] = certainly(binOf(_pastTotals[team], tops));
+    for (int team = 0; team < teamCount(); ++team) {
+        const double total = _pastTotals[team];
+        _regSeasonDistributions[team] = isOver ? certainly(binOf(total, tops)) : around(total, grid);
+    }
+}
+
+/// Each total through a week gets a grid from the lowest to the highest that any team's total can reasonably reach:
+/// its mean less, or plus, a few of its standard deviations. Narrow grids matter here, because a sum that is split
+/// between two bins to keep its mean is spread a little wider than it is, by a part of a bin's width each week.
+void CalculateRegSeasonResults::sizePointSeason() {
+    constexpr double DEVIATIONS = 2;
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const Variables& variables = Variables::instance();
+    const BinValues& weekGrid = Projections::instance().TeamBinValues();
+    if (_pastTotals.empty())
+        return;
+
+    _means = _pastTotals;
+    _variances.assign(_pastTotals.size(), 0);
+    const auto widest = [&] {
+        double lowest = _means[0];
+        double highest = _means[0];
+        for (int team = 0; team < teamCount(); ++team) {
+            const double spread = DEVIATIONS * std::sqrt(_variances[team]);
+            lowest = std::min(lowest, _means[team] - spread);
+            highest = std::max(highest, _means[team] + spread);
+        }
+        return evenGrid(lowest, highest);
+    };
+
+    const int lastWeek = league.numRegSeasonWeeks();
+    if (_firstWeek > 1) {
+        _pointGrids.at(_firstWeek - 1) = widest();
+        for (int team = 0; team < teamCount(); ++team)
+            _regSeasonDistributions[team] = around(_pastTotals[team], _pointGrids[_firstWeek - 1]);
+    }
+    for (int week = _firstWeek; week <= lastWeek; ++week) {
+        for (int team = 0; team < teamCount(); ++team) {
+            const Distribution& points = variables.getTeamDist(week, team);
+            const double mean = F10(points, weekGrid);
+            double variance = 0;
+            for (int bin = 0; bin < BINS; ++bin)
+                variance += points[bin] * (weekGrid[bin] - mean) * (weekGrid[bin] - mean);
+            _means[team] += mean;
+            _variances[team] += variance;
+        }
+        // The first week's total is that week's distribution as it stands.
+        _pointGrids.at(week) = week == 1 ? weekGrid : widest();
+        if (week > 1)
+            straddleSums(_pointGrids[week - 1], weekGrid, _pointGrids[week], _pointSteps[week]);
+    }
+    _hasPointGrids = true;
 }
 
 void CalculateRegSeasonResults::playGames(int week, bool store) {
@@ -268,7 +351,12 @@ Distribution CalculateRegSeasonResults::victoryPointsOf(int team, const BinTops&
 
 void CalculateRegSeasonResults::addToSeason(int week, int team, const Distribution& distribution) {
     Distribution& season = _regSeasonDistributions[team];
-    season = week == 1 ? distribution : F4::run(seasonLevel(week), season, distribution);
+    if (week == 1)
+        season = distribution;
+    else if (_hasPointGrids)
+        season = F4::meanKeeping(_pointSteps[week], season, distribution);
+    else
+        season = F4::meanKeeping(seasonLevel(week), season, distribution);
 }
 
 void CalculateRegSeasonResults::publish(bool store) {
@@ -286,6 +374,11 @@ void CalculateRegSeasonResults::publish(bool store) {
     }
     if (store && _criterion == WinCriterion::VictoryPoints)
         details.setVictoryPointBinValues(Projections::instance().getBinValues(fullSeasonRow()));
+    if (store && _hasPointGrids) {
+        const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
+        Projections::instance().setBinValues(fullSeasonRow(), grid);
+        Projections::instance().setSeasonBinValues(grid);
+    }
 }
 
 } // namespace tessellor

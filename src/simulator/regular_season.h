@@ -1,11 +1,14 @@
 #pragma once
 
+#include "league/calendar/week.h"
+#include "league/results/distribution.h"
 #include "platform/single_instance.h"
 #include "simulator/calculator_store.h"
 #include "simulator/distribution_math.h"
 #include "simulator/standings.h"
 #include "simulator/win_counts.h"
 
+#include <array>
 #include <vector>
 
 namespace tessellor {
@@ -38,6 +41,11 @@ private:
     int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
     /// Whether the team's result has to be worked out afresh rather than taken from the last run.
     bool isRecomputed(int team) const { return !_reusesLastRun || Variables::instance().hasTeamChanged(team); }
+    /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
+    /// added up on: when those come out as in the last run, so does the total of a team that did not change.
+    bool isTotalRecomputed(int team) const {
+        return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
+    }
     double homeWins(int week, int index, int home, int away);
     int lastPlayedWeek() const;
 
@@ -45,6 +53,7 @@ private:
     void sumPastPoints();
     void sumPastVictoryPoints();
     void placePastTotals();
+    void sizePointSeason();
 
     void playGames(int week, bool store);
     void addVictoryPoints(int week, bool store);
@@ -69,6 +78,15 @@ private:
     std::vector<WinCounts> _wins;
     std::vector<double> _pastTotals;
     F9::Ranks _weekRanks;
+
+    // A points season is added up on grids of its own, sized at each evaluation to where the teams' totals can lie.
+    bool _hasPointGrids = false;
+    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{}; ///< By week, the grid of the total through it.
+    std::array<Straddles, NFL_WEEKS + 1> _pointSteps{}; ///< By week, how it joins the total before it.
+    std::vector<double> _means;                         ///< By team, of the total through the week being sized.
+    std::vector<double> _variances;
+    std::array<BinValues, NFL_WEEKS + 1> _lastPointGrids{};
+    bool _arePointGridsAsBefore = false;
 };
 
 } // namespace tessellor

@@ -68,15 +68,36 @@ double victoryPointsForRank(const VictoryPointRules& rules, int rank) {
 }
 
 void sortBySeed(std::vector<Standing>& standings) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
     const LeagueDetails& details = LeagueDetails::instance();
     standings.clear();
-    for (int team = 0; team < LeagueConfiguration::instance().numOfTeams(); ++team) {
+    for (int team = 0; team < league.numOfTeams(); ++team) {
         standings.push_back({team, orZero(details.getTotalVictoryPoints(team)), orZero(details.getTotalWins(team)),
                              orZero(details.getTotalFantasyPoints(team))});
     }
-    std::ranges::sort(standings, std::ranges::greater(), [](const Standing& standing) {
-        return std::tuple(standing.victoryPoints, standing.wins, standing.fantasyPoints, -standing.team);
+
+    // What decides the standings first, then wins where they are not that, then points.
+    const WinCriterion criterion = winCriterion();
+    std::ranges::sort(standings, std::ranges::greater(), [criterion](const Standing& standing) {
+        const double first = criterion == WinCriterion::VictoryPoints ? standing.victoryPoints
+                             : criterion == WinCriterion::Wins        ? standing.wins
+                                                                      : standing.fantasyPoints;
+        const double wins = criterion == WinCriterion::FantasyPoints ? 0 : standing.wins;
+        return std::tuple(first, wins, standing.fantasyPoints, -standing.team);
     });
+    // The leader of each division, the first of it met, moves up behind the leaders before it; the order holds else.
+    // Where all teams share one division, nothing moves.
+    int leaders = 0;
+    for (int index = 0; index < std::ssize(standings); ++index) {
+        const int division = league.teams()[standings[index].team].divisionID;
+        const auto isOfDivision = [&](const Standing& earlier) {
+            return league.teams()[earlier.team].divisionID == division;
+        };
+        if (std::none_of(standings.begin(), standings.begin() + index, isOfDivision)) {
+            std::rotate(standings.begin() + leaders, standings.begin() + index, standings.begin() + index + 1);
+            ++leaders;
+        }
+    }
 }
 
 } // namespace tessellor

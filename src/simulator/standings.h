@@ -39,7 +39,9 @@ struct Standing {
     double fantasyPoints = 0;
 };
 
-/// Lists the real teams, best first. `standings` is reused, so that a repeated call allocates nothing.
+/// Lists the real teams in the order that the league seeds them, best first: the division leaders before everybody
+/// else, and within each group by the league's criterion (victory points, then wins, then points;
+/// wins, then points; or points alone). `standings` is reused, so that a repeated call allocates nothing.
 void sortBySeed(std::vector<Standing>& standings);
 
 } // namespace tessellor

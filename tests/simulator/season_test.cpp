@@ -88,6 +88,56 @@ TEST_F(Season, TheSampleLeagueKeepsItsTitleOdds) {
     EXPECT_THAT(perMille, ElementsAre(83, 125, 71, 116, 160, 34, 91, 25, 56, 54, 146, 38));
 }
 
+/// In a points league a team's season is what it has scored and what it is expected to score, and nothing else.
+class PointSeason : public Season {
+protected:
+    void loadPoints(int week) {
+        load({.week = week, .divisions = 0});
+        league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
+        calculate();
+    }
+
+    double expectedTotal(int team) const {
+        double total = 0;
+        for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
+            total += week < league.nflWeek() ? league.getWeeklyResult(week, team).fantasyPoints
+                                             : details.getTeamFantasyPoints(team, Week{week});
+        }
+        return total;
+    }
+
+    double playoffOdds(int team) const {
+        const std::vector<double>& seeds = details.PlayoffProjections()[league.numRegSeasonWeeks() + 1][team];
+        return std::accumulate(seeds.begin(), seeds.end(), 0.0);
+    }
+};
+
+TEST_F(PointSeason, KeepsEveryTeamsExpectedTotal) {
+    for (const int week : {-1, 2, 6, 14}) {
+        loadPoints(week);
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            EXPECT_NEAR(F10(*details.getWinDistribution(team), Projections::instance().SeasonBinValues()),
+                        expectedTotal(team), 1e-9)
+                << week << ' ' << team;
+            expectSound(details.getWinDistribution(team));
+        }
+    }
+}
+
+TEST_F(PointSeason, GivesTeamsThatExpectTheSameTotalTheSameChances) {
+    loadPoints(6);
+    int pairs = 0;
+    for (int team = 0; team < league.numOfTeams(); ++team) {
+        for (int other = team + 1; other < league.numOfTeams(); ++other) {
+            if (std::abs(expectedTotal(team) - expectedTotal(other)) > 0.1)
+                continue;
+            ++pairs;
+            EXPECT_NEAR(playoffOdds(team), playoffOdds(other), 0.01) << team << ' ' << other;
+        }
+    }
+    EXPECT_GT(pairs, 0) << "the sample league has such teams";
+}
+
 TEST_F(Season, TwelveEqualRostersHaveEqualChances) {
     load({.week = -1});
     for (int team = 1; team < league.numOfTeams(); ++team)

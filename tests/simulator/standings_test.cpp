@@ -1,5 +1,7 @@
+#include "platform/lists.h"
 #include "simulator/bin_grids.h"
 #include "simulator/playoff_team_adjustment.h"
+#include "simulator/standings.h"
 #include "support/simulator/simulator_test.h"
 
 #include <bit>
@@ -137,6 +139,57 @@ TEST_F(Playoffs, FutureSeasonsAreWorthTheirRank) {
     const PlayoffTable& table = simulator.playoffs.run();
     EXPECT_EQ(table[NEXT_YEAR_WEEK], (PlayoffTable::value_type{{1 / 16.0}, {3 / 16.0}, {5 / 16.0}, {7 / 16.0}}));
     EXPECT_EQ(table[YEAR_PLUS_TWO_WEEK], PlayoffTable::value_type(4, {0.25}));
+}
+
+/// The first round of the sample league's playoffs under way, with and without divisions.
+class BracketUnderWay : public SimulatorTest {
+protected:
+    std::vector<int> teamsBySlot() {
+        std::vector<int> teams(league.numPlayoffTeams(), -1);
+        const std::vector<std::vector<double>>& row = LeagueDetails::instance().PlayoffProjections()[15];
+        for (int team = 0; team < std::ssize(row); ++team) {
+            for (int slot = 0; slot < std::ssize(row[team]); ++slot) {
+                if (row[team][slot] == 1)
+                    teams[slot] = team;
+            }
+        }
+        return teams;
+    }
+};
+
+TEST_F(BracketUnderWay, HoldsTheSeedsThatTheLeagueGave) {
+    for (const int divisions : {0, 3}) {
+        load({.week = 15, .divisions = divisions});
+        calculate();
+        std::vector<int> seeds = sample.seeding();
+        seeds.resize(league.numPlayoffTeams());
+        EXPECT_EQ(teamsBySlot(), seeds) << divisions << " divisions";
+    }
+}
+
+TEST_F(BracketUnderWay, IsSeededByPointsInAPointsLeague) {
+    load({.week = 15, .divisions = 3});
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
+    calculate();
+    std::vector<Standing> standings;
+    sortBySeed(standings);
+
+    std::vector<int> leaders;
+    for (const Standing& standing : standings) {
+        const bool leads = std::ranges::none_of(standings, [&](const Standing& other) {
+            return league.teams()[other.team].divisionID == league.teams()[standing.team].divisionID &&
+                   other.fantasyPoints > standing.fantasyPoints;
+        });
+        if (leads)
+            leaders.push_back(standing.team);
+    }
+    ASSERT_EQ(leaders.size(), 3);
+    for (int index = 0; index < std::ssize(standings); ++index) {
+        EXPECT_EQ(index < 3, contains(leaders, standings[index].team)) << index;
+        if (index != 0 && index != 3) {
+            EXPECT_LE(standings[index].fantasyPoints, standings[index - 1].fantasyPoints) << index;
+        }
+    }
 }
 
 using PlayoffTeamCount = HandMadeSeason;
