@@ -55,6 +55,7 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
     if (league.teams().at(team).isPseudoTeam()) {
         averageTeams(team, week);
     } else {
+        _changedEntries.assign(_plan->lineupSlots.size(), !held.isBuilt);
         if (week.index == league.nflWeek()) {
             rankByPoints(week, players, marks);
             fillCurrentSlots(team, week, marks, store.toLeagueDetails);
@@ -62,7 +63,7 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
             rankByDistribution(week, players, marks);
             fillFutureSlots(team, week, marks, store.toLeagueDetails);
         }
-        sumTree(held.tree, marks);
+        sumTree(held);
     }
 
     const Distribution& total = held.tree.back();
@@ -89,8 +90,12 @@ double BuildTeamDistribution::futurePoints(int team) const {
 
 BuildTeamDistribution::TeamWeek& BuildTeamDistribution::teamWeek(int team, Week week) {
     TeamWeek& held = growTo(_teams, team).at(week.index);
-    if (held.tree.empty())
-        held.tree.assign(2 * plan().lineupSlots.size() - 1, ZERO_DIST);
+    if (held.tree.empty()) {
+        const std::size_t slotCount = plan().lineupSlots.size();
+        held.tree.assign(2 * slotCount - 1, ZERO_DIST);
+        held.offers.assign(slotCount, Cumulative::zero());
+        held.levels.assign(slotCount, NaN);
+    }
     return held;
 }
 
@@ -123,8 +128,17 @@ void BuildTeamDistribution::rankByPoints(Week week, std::span<const RosterPlayer
     }
 }
 
+/// An entry that comes out as it was is not a change.
+void BuildTeamDistribution::setSlot(TeamWeek& held, int index, const Distribution& distribution) {
+    if (held.tree[index] != distribution) {
+        held.tree[index] = distribution;
+        _changedEntries[index] = true;
+    }
+}
+
 void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store) {
-    std::vector<Distribution>& tree = teamWeek(team, week).tree;
+    TeamWeek& held = teamWeek(team, week);
+    const std::vector<Distribution>& tree = held.tree;
     _counters.assign(_places.size(), 0);
     const auto nextPlace = [this](const LineupPlan::Source& source) -> const Place& {
         return _places[source.positionID][_counters[source.positionID]];
@@ -137,7 +151,8 @@ void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMa
         const auto chosen =
             std::ranges::max_element(slot.sources, {}, [&](const auto& source) { return nextPlace(source).points; });
         const Distribution* distribution = nextPlace(*chosen).distribution;
-        tree[index] = distribution ? *distribution : ZERO_DIST;
+        setSlot(held, index, distribution ? *distribution : ZERO_DIST);
+        held.levels[index] = NaN;
         ++_counters[chosen->positionID];
 
         if (store) {
@@ -184,16 +199,25 @@ Cumulative BuildTeamDistribution::bestFor(const LineupPlan::Slot& slot) {
 void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store) {
     const Projections& projections = Projections::instance();
     const bool isSeason = week.index > NFL_WEEKS;
-    std::vector<Distribution>& tree = teamWeek(team, week).tree;
+    TeamWeek& held = teamWeek(team, week);
+    std::vector<Distribution>& tree = held.tree;
     _carries.assign(_plan->carries, Cumulative::zero());
 
     for (int index = 0; index < std::ssize(_plan->lineupSlots); ++index) {
         if (!marks.changedSlots[index])
             continue;
+        // Every marked slot takes its offer, in order, since each passes on what it leaves to the flex slots after it.
         const LineupPlan::Slot& slot = _plan->lineupSlots[index];
+        const Cumulative offer = bestFor(slot);
         const double replacement = PseudoPlayers::instance().getPseudoWaiverThreshold(slot.positionID());
-        const Distribution starter = F5::floored(replacement, bestFor(slot).distribution(),
-                                                 projections.getTopBinValues(slot.positionID(), isSeason));
+        if (!store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
+            continue;
+        held.offers[index] = offer;
+        held.levels[index] = replacement;
+        _changedEntries[index] = true;
+
+        const Distribution starter =
+            F5::floored(replacement, offer.distribution(), projections.getTopBinValues(slot.positionID(), isSeason));
         tree[index] = (isSeason ? slot.seasonNoise : slot.weekNoise).apply(starter);
 
         if (store) {
@@ -207,14 +231,16 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
     }
 }
 
-void BuildTeamDistribution::sumTree(std::vector<Distribution>& tree, const LineupMarks& marks) {
-    _changedEntries = marks.changedSlots;
+/// A node is added afresh where one of its two entries changed.
+void BuildTeamDistribution::sumTree(TeamWeek& held) {
+    std::vector<Distribution>& tree = held.tree;
     for (std::size_t first = 0; _changedEntries.size() < tree.size(); first += 2) {
         const bool isChanged = _changedEntries[first] || _changedEntries[first + 1];
         if (isChanged)
             tree[_changedEntries.size()] = F4::run(static_cast<int>(first / 2), tree[first], tree[first + 1]);
         _changedEntries.push_back(isChanged);
     }
+    held.isBuilt = true;
 }
 
 } // namespace tessellor

@@ -50,6 +50,13 @@ private:
         /// the total.
         std::vector<Distribution> tree;
         std::optional<double> points;
+        /// By slot, the offer that a later week's slot was last floored and blurred from, and the level it was floored
+        /// at; NaN where the slot was filled otherwise. A slot whose offer and level come out the same again keeps its
+        /// entry, since the grids and the noise are fixed for as long as the plan.
+        std::vector<Cumulative> offers;
+        std::vector<double> levels;
+        /// False until every entry has been made once.
+        bool isBuilt = false;
     };
 
     struct Place {
@@ -61,10 +68,11 @@ private:
     void averageTeams(int team, Week week);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
+    void setSlot(TeamWeek& held, int index, const Distribution& distribution);
     void rankByDistribution(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     Cumulative bestFor(const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
-    void sumTree(std::vector<Distribution>& tree, const LineupMarks& marks);
+    void sumTree(TeamWeek& held);
 
     std::optional<LineupPlan> _plan;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;
@@ -75,6 +83,7 @@ private:
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
+    /// By entry of the tree, whether this evaluation changed it.
     std::vector<bool> _changedEntries;
 };
 
