@@ -37,6 +37,8 @@ struct LineupPlan {
 
 /// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any.
 struct LineupMarks {
+    /// The positions as the caller named them, before the slots that they share added more.
+    std::vector<bool> givenPositionFlags;
     std::vector<bool> changedPositionFlags;
     std::vector<bool> changedSlots;
 

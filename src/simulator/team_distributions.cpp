@@ -57,10 +57,11 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
     } else {
         _changedEntries.assign(_plan->lineupSlots.size(), !held.isBuilt);
         if (week.index == league.nflWeek()) {
+            held.isRanked = false;
             rankByPoints(week, players, marks);
             fillCurrentSlots(team, week, marks, store.toLeagueDetails);
         } else {
-            rankByDistribution(week, players, marks);
+            rankByDistribution(held, week, players, marks);
             fillFutureSlots(team, week, marks, store.toLeagueDetails);
         }
         sumTree(held);
@@ -166,20 +167,29 @@ void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMa
 
 /// By a later week the manager will know who is best, so a position offers the distribution of its best player, of
 /// its second best and so on. Each player is sifted down these: the larger stays, and the smaller moves on.
-void BuildTeamDistribution::rankByDistribution(Week week, std::span<const RosterPlayer> players,
+void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players,
                                                const LineupMarks& marks) {
-    for (const LineupPlan::Slot& slot : _plan->lineupSlots) {
-        for (const LineupPlan::Source& source : slot.sources)
-            _orderStatistics[source.positionID][source.depth] = Cumulative::zero();
+    // A position that the caller did not name has the same players as when this team and week were last ranked, so
+    // it keeps its ranks, even where a flex slot ties it to one that changed.
+    const auto isRanked = [&](int positionID) {
+        return held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID]);
+    };
+    for (int positionID = 0; positionID < std::ssize(_orderStatistics); ++positionID) {
+        if (isRanked(positionID))
+            _orderStatistics[positionID] = held.orderStatistics[positionID];
+        else
+            std::ranges::fill(_orderStatistics[positionID], Cumulative::zero());
     }
 
     for (const RosterPlayer& player : players) {
-        if (!isMarked(player, marks))
+        if (!isMarked(player, marks) || isRanked(player.positionID))
             continue;
         Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
         for (Cumulative& holder : _orderStatistics[player.positionID])
             putInOrder(holder, sinking);
     }
+    held.orderStatistics = _orderStatistics;
+    held.isRanked = true;
 }
 
 /// The best of what the slot's positions offer and of what earlier flex slots passed over.

@@ -57,6 +57,9 @@ private:
         std::vector<double> levels;
         /// False until every entry has been made once.
         bool isBuilt = false;
+        /// By position ID, its best player, second best and so on, as a later week last ranked them.
+        std::vector<std::vector<Cumulative>> orderStatistics;
+        bool isRanked = false;
     };
 
     struct Place {
@@ -69,7 +72,7 @@ private:
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
-    void rankByDistribution(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
+    void rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     Cumulative bestFor(const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
     void sumTree(TeamWeek& held);
