@@ -36,6 +36,11 @@ double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
     return isHeld ? _playoffWinProbs[week][team][opponent] : NaN;
 }
 
+std::span<const double> Variables::getPlayoffWinProbs(int week, int team) const {
+    const bool isHeld = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team);
+    return isHeld ? _playoffWinProbs[week][team] : std::span<const double>();
+}
+
 void Variables::setPlayoffWinProbs(int week, int team, int opponent, double probability) {
     auto& pairs = growTo(_playoffWinProbs, week);
     growTo(growTo(pairs, team), opponent, NaN) = probability;

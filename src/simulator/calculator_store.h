@@ -26,6 +26,8 @@ public:
 
     /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
     double getPlayoffWinProbs(int week, int team, int opponent) const;
+    /// By opponent, the team's chances in a playoff week; empty when none is held.
+    std::span<const double> getPlayoffWinProbs(int week, int team) const;
     /// Sets both directions, so that the two always add up to 1.
     void setPlayoffWinProbs(int week, int team, int opponent, double probability);
 

@@ -38,12 +38,9 @@ const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
 const LineupPlan& BuildTeamDistribution::plan() {
     if (!_plan) {
         _plan = LineupPlan::ofLeague();
-        _orderStatistics.clear();
         _places.clear();
-        for (const int depth : _plan->depths) {
-            _orderStatistics.emplace_back(depth);
+        for (const int depth : _plan->depths)
             _places.emplace_back(depth);
-        }
     }
     return *_plan;
 }
@@ -96,6 +93,8 @@ BuildTeamDistribution::TeamWeek& BuildTeamDistribution::teamWeek(int team, Week 
         held.tree.assign(2 * slotCount - 1, ZERO_DIST);
         held.offers.assign(slotCount, Cumulative::zero());
         held.levels.assign(slotCount, NaN);
+        for (const int depth : plan().depths)
+            held.orderStatistics.emplace_back(depth, Cumulative::zero());
     }
     return held;
 }
@@ -159,8 +158,7 @@ void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMa
         if (store) {
             LeagueDetails& details = LeagueDetails::instance();
             const BinValues& values = Projections::instance().getBinValues(slot.positionID());
-            details.setAccuracyStarterDists(team, week, index, tree[index]);
-            details.setFantasyPoints(team, week, index, true, F10(tree[index], values));
+            details.setStarter(team, week, index, tree[index], F10(tree[index], values));
         }
     }
 }
@@ -171,33 +169,32 @@ void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::s
                                                const LineupMarks& marks) {
     // A position that the caller did not name has the same players as when this team and week were last ranked, so
     // it keeps its ranks, even where a flex slot ties it to one that changed.
-    const auto isRanked = [&](int positionID) {
-        return held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID]);
-    };
-    for (int positionID = 0; positionID < std::ssize(_orderStatistics); ++positionID) {
-        if (isRanked(positionID))
-            _orderStatistics[positionID] = held.orderStatistics[positionID];
+    std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
+    _reranked.assign(ranks.size(), true);
+    for (int positionID = 0; positionID < std::ssize(ranks); ++positionID) {
+        if (held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID]))
+            _reranked[positionID] = false;
         else
-            std::ranges::fill(_orderStatistics[positionID], Cumulative::zero());
+            std::ranges::fill(ranks[positionID], Cumulative::zero());
     }
+    held.isRanked = true;
 
     for (const RosterPlayer& player : players) {
-        if (!isMarked(player, marks) || isRanked(player.positionID))
+        if (!holds(ranks, player.positionID) || !_reranked[player.positionID])
             continue;
         Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
-        for (Cumulative& holder : _orderStatistics[player.positionID])
+        for (Cumulative& holder : ranks[player.positionID])
             putInOrder(holder, sinking);
     }
-    held.orderStatistics = _orderStatistics;
-    held.isRanked = true;
 }
 
 /// The best of what the slot's positions offer and of what earlier flex slots passed over.
-Cumulative BuildTeamDistribution::bestFor(const LineupPlan::Slot& slot) {
+Cumulative BuildTeamDistribution::bestFor(const TeamWeek& held, const LineupPlan::Slot& slot) {
+    const std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
     const LineupPlan::Source& first = slot.sources.front();
-    Cumulative best = _orderStatistics[first.positionID][first.depth];
+    Cumulative best = ranks[first.positionID][first.depth];
     for (const LineupPlan::Source& source : std::span(slot.sources).subspan(1)) {
-        Cumulative loser = _orderStatistics[source.positionID][source.depth];
+        Cumulative loser = ranks[source.positionID][source.depth];
         Cumulative& carry = _carries[source.carry];
         putInOrder(best, loser);
         putInOrder(best, carry);
@@ -218,7 +215,7 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
             continue;
         // Every marked slot takes its offer, in order, since each passes on what it leaves to the flex slots after it.
         const LineupPlan::Slot& slot = _plan->lineupSlots[index];
-        const Cumulative offer = bestFor(slot);
+        const Cumulative offer = bestFor(held, slot);
         const double replacement = PseudoPlayers::instance().getPseudoWaiverThreshold(slot.positionID());
         if (!store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
             continue;
@@ -233,10 +230,8 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
         if (store) {
             LeagueDetails& details = LeagueDetails::instance();
             const BinValues& values = projections.getBinValues(slot.positionID(), isSeason);
-            details.setAccuracyStarterDists(team, week, index, tree[index]);
-            details.setFinalStarterDists(team, week, index, starter);
-            details.setFantasyPoints(team, week, index, true, F10(tree[index], values));
-            details.setFantasyPoints(team, week, index, false, F10(starter, values));
+            details.setStarter(team, week, index, tree[index], F10(tree[index], values), &starter,
+                               F10(starter, values));
         }
     }
 }

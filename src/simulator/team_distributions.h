@@ -73,7 +73,7 @@ private:
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
     void rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
-    Cumulative bestFor(const LineupPlan::Slot& slot);
+    Cumulative bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
     void sumTree(TeamWeek& held);
 
@@ -82,7 +82,7 @@ private:
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _kept;
 
     // The working space of one evaluation. The first three go by position ID.
-    std::vector<std::vector<Cumulative>> _orderStatistics;
+    std::vector<bool> _reranked;
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
