@@ -28,11 +28,12 @@ void WhatIf::evaluate(std::span<const SlotChange> move) {
     bringTeamsBack();
     apply(move);
     const auto putBack = qScopeGuard([&] { undo(move); });
-    for (const SlotChange& change : move) {
-        markChanged(change.team, change.playerID);
-        if (const std::optional<QString>& replaced =
-                _replaced[_replaced.size() - move.size() + (&change - move.data())])
-            markChanged(change.team, *replaced);
+    // `apply` has noted whom each change replaced, in the same order.
+    const std::size_t first = _replaced.size() - move.size();
+    for (std::size_t index = 0; index < move.size(); ++index) {
+        markChanged(move[index].team, move[index].playerID);
+        if (const std::optional<QString>& replaced = _replaced[first + index])
+            markChanged(move[index].team, *replaced);
     }
     rebuildChangedTeams();
 }
