@@ -13,6 +13,10 @@ namespace tessellor {
 
 namespace {
 
+bool isCertainZero(const Cumulative& cumulative) {
+    return std::ranges::all_of(cumulative.upTo, [](double upTo) { return upTo == 1; });
+}
+
 bool isMarked(const RosterPlayer& player, const LineupMarks& marks) {
     return holds(marks.changedPositionFlags, player.positionID) && marks.changedPositionFlags[player.positionID];
 }
@@ -52,6 +56,10 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
     if (league.teams().at(team).isPseudoTeam()) {
         averageTeams(team, week);
     } else {
+        // Only an evaluation of some positions keeps what the last one left: the grids, sum maps and noise are those of
+        // the last evaluation of every position.
+        if (marks.isEverything)
+            held.isBuilt = false;
         _changedEntries.assign(_plan->lineupSlots.size(), !held.isBuilt);
         if (week.index == league.nflWeek()) {
             held.isRanked = false;
@@ -183,8 +191,15 @@ void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::s
         if (!holds(ranks, player.positionID) || !_reranked[player.positionID])
             continue;
         Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
-        for (Cumulative& holder : ranks[player.positionID])
+        for (Cumulative& holder : ranks[player.positionID]) {
+            // Ordering against a player certain to score nothing changes neither side, to the last bit: the first
+            // empty holder takes the player, and those below it stay empty.
+            if (isCertainZero(holder)) {
+                holder = sinking;
+                break;
+            }
             putInOrder(holder, sinking);
+        }
     }
 }
 
@@ -217,7 +232,7 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
         const LineupPlan::Slot& slot = _plan->lineupSlots[index];
         const Cumulative offer = bestFor(held, slot);
         const double replacement = PseudoPlayers::instance().getPseudoWaiverThreshold(slot.positionID());
-        if (!store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
+        if (held.isBuilt && !store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
             continue;
         held.offers[index] = offer;
         held.levels[index] = replacement;
