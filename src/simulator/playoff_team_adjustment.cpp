@@ -19,6 +19,7 @@ std::vector<int> seedOrder() {
     std::vector<Standing> standings;
     sortBySeed(standings);
     std::vector<int> teams;
+    teams.reserve(standings.size());
     for (const Standing& standing : standings)
         teams.push_back(standing.team);
     return teams;

@@ -60,26 +60,39 @@ void CalculatePlayoffResults::resetTable() {
     }
 }
 
+/// Where the league has divisions, their leaders take the best seeds, in the order of their results, and the
+/// wildcards the others.
 void CalculatePlayoffResults::seed() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();
-    if (league.numPlayoffTeams() > 1 && league.divisionNames().size() > 1)
-        outcomes = F7(outcomes);
-
+    const std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();
+    const int places = league.numPlayoffTeams();
     const int seedRow = league.numRegSeasonWeeks() + 1;
-    F9::run(league.numPlayoffTeams(), outcomes, true, _table[seedRow]);
+    Row& seeds = _table[seedRow];
+    if (places > 1 && league.divisionNames().size() > 1 && F7(outcomes)) {
+        const int leaderSeeds = std::min(places, static_cast<int>(_divisions.size()));
+        F9::run(leaderSeeds, _leading, true, seeds);
+        if (places > leaderSeeds)
+            F9::run(places - leaderSeeds, _wildcards, true, _wildcardRanks);
+        for (int team = 0; team < std::ssize(seeds); ++team) {
+            seeds[team].resize(places, 0);
+            for (int wildcard = 0; leaderSeeds + wildcard < places; ++wildcard)
+                seeds[team][leaderSeeds + wildcard] = _wildcardRanks[team][wildcard];
+        }
+    } else {
+        F9::run(places, outcomes, true, seeds);
+    }
     for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
-        _table[seedRow + laterWeek] = _table[seedRow];
+        _table[seedRow + laterWeek] = seeds;
 }
 
-/// Keeps of each team's results the part with which it reaches the playoffs: every division's leader does, and the
-/// best of the others take the wildcards.
-std::span<const Distribution> CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
+/// Divides each team's results into the part with which it leads its division and the part with which it takes a
+/// wildcard, which the best of the others do. False, with nothing divided, when fewer than two divisions hold a team.
+bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     outcomes = outcomes.first(std::min<std::size_t>(outcomes.size(), league.numOfTeams()));
     tallyDivisions(outcomes);
     if (_divisions.size() < 2)
-        return outcomes;
+        return false;
 
     Distribution wildcardShare{};
     double wildcards = std::max(0, league.numPlayoffTeams() - static_cast<int>(_divisions.size()));
@@ -91,16 +104,18 @@ std::span<const Distribution> CalculatePlayoffResults::F7(std::span<const Distri
         wildcards -= contenders;
     }
 
-    _qualifying.assign(outcomes.begin(), outcomes.end());
+    _leading.assign(outcomes.begin(), outcomes.end());
+    _wildcards.assign(outcomes.begin(), outcomes.end());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
         const Division& division = *std::ranges::find(_divisions, league.teams()[team].divisionID, &Division::id);
         for (int bin = 0; bin < BINS; ++bin) {
             const double teams = division.teams[bin];
             const double leaders = division.leaders[bin];
-            _qualifying[team][bin] *= teams > 0 ? (leaders + (teams - leaders) * wildcardShare[bin]) / teams : 0;
+            _leading[team][bin] *= teams > 0 ? leaders / teams : 0;
+            _wildcards[team][bin] *= teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
         }
     }
-    return _qualifying;
+    return true;
 }
 
 /// Only divisions that hold a team count.

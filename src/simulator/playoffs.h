@@ -47,7 +47,7 @@ private:
 
     void resetTable();
     void seed();
-    std::span<const Distribution> F7(std::span<const Distribution> outcomes);
+    bool F7(std::span<const Distribution> outcomes);
     void tallyDivisions(std::span<const Distribution> outcomes);
     void walkBracket();
     void listTeamsStillIn(int week, int firstRoundByes);
@@ -59,7 +59,9 @@ private:
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
     std::vector<Division> _divisions;
-    std::vector<Distribution> _qualifying;
+    std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
+    std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
+    F9::Ranks _wildcardRanks;
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;
     std::vector<int> _resting;

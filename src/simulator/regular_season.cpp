@@ -37,6 +37,28 @@ int weeklyRank(int week, int team) {
     return rank;
 }
 
+/// Gives back the spread that was known: every sum that was split between two bins came out a little wider than it is,
+/// by about a sixth of a bin's width squared. The distribution is drawn in towards its mean, so that once it is split
+/// between the bins again its variance is `variance`, and its shape and mean are kept.
+void keepVariance(Distribution& distribution, const BinValues& grid, double variance) {
+    const double step = grid[1] - grid[0];
+    const double mean = F10(distribution, grid);
+    double spread = 0;
+    for (int bin = 0; bin < BINS; ++bin)
+        spread += distribution[bin] * (grid[bin] - mean) * (grid[bin] - mean);
+    const double splitting = step * step / 6;
+    if (!(spread > variance) || !(step > 0))
+        return;
+    const double shrink = std::sqrt(std::max(0.0, variance - splitting) / spread);
+    Distribution drawnIn{};
+    for (int bin = 0; bin < BINS; ++bin) {
+        const Straddle place = straddle(mean + shrink * (grid[bin] - mean), grid);
+        drawnIn[place.lower] += distribution[bin] * (1 - place.upperShare);
+        drawnIn[place.lower + 1] += distribution[bin] * place.upperShare;
+    }
+    distribution = drawnIn;
+}
+
 /// Puts back the mean that the grid's ends cut off: the few sums beyond them stay in the end bin, so probability moves
 /// there from the bins nearest to it until the mean is `mean` again.
 void keepMean(Distribution& distribution, const BinValues& grid, double mean) {
@@ -127,11 +149,13 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
         }
     }
     for (int team = 0; team < teamCount(); ++team) {
-        if (!isTotalRecomputed(team))
+        if (!isTotalRecomputed(team)) {
             _regSeasonDistributions[team] = _lastPointTotals.at(team);
-        else if (_hasPointGrids)
-            keepMean(_regSeasonDistributions[team], _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks()),
-                     _means[team]);
+        } else if (_hasPointGrids) {
+            const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
+            keepVariance(_regSeasonDistributions[team], grid, _variances[team]);
+            keepMean(_regSeasonDistributions[team], grid, _means[team]);
+        }
     }
     if (_criterion == WinCriterion::FantasyPoints)
         _lastPointTotals = _regSeasonDistributions;

@@ -91,13 +91,13 @@ TEST_F(Playoffs, WithCertainSeedsEqualPlainEnumeration) {
     }
 }
 
-TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAsTheLastSeed) {
+TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAndIsSeededBeforeTheWildcards) {
     setUp(4, 3);
     league.addDivisionName("Strong");
     league.addDivisionName("Weak");
     league.getTeam(3)->divisionID = 1;
     EXPECT_THAT(simulator.playoffs.run()[2],
-                ElementsAre(ElementsAre(1, 0, 0), ElementsAre(0, 1, 0), ElementsAre(0, 0, 0), ElementsAre(0, 0, 1)));
+                ElementsAre(ElementsAre(1, 0, 0), ElementsAre(0, 0, 1), ElementsAre(0, 0, 0), ElementsAre(0, 1, 0)));
 }
 
 TEST_F(Playoffs, UnderWayFollowTheScheduleAndKeepTheFirstRoundByes) {
