@@ -93,7 +93,7 @@ BinValues buildSeasonLevels(WeekGrid weekGrid, TotalGrid totalGrid) {
         top += added[MAX_BIN];
         const BinValues sum = totalGrid(week, top);
         storeSumMap(seasonLevel(week), total, added, sum);
-        SumTables::instance().setStraddles(seasonLevel(week), total, added, sum);
+        SumTables::instance().setGrids(seasonLevel(week), {total, added, sum});
         total = sum;
         if (week < league.nflWeek())
             projections.setBinValues(seasonToDateRow(), total);
@@ -135,7 +135,7 @@ void buildVictoryPointSeason() {
 } // namespace
 
 void buildBinGrids(std::vector<double> positionTops) {
-    SumTables::instance().clearStraddles();
+    SumTables::instance().clearGrids();
     raiseFlexPositions(positionTops);
     for (int position = 0; position < std::ssize(positionTops); ++position)
         Projections::instance().setBinValues(position, evenGrid(0, positionTops[position]));

@@ -84,6 +84,39 @@ Distribution around(double value, const BinValues& binValues) {
     return distribution;
 }
 
+void shiftToMean(Distribution& distribution, const BinValues& binValues, double mean) {
+    const double step = binValues[1] - binValues[0];
+    if (!(step > 0))
+        return;
+    // A shift of a whole bin moves everything but the end bin's probability by one step; a gap of more takes more.
+    double gap = mean - F10(distribution, binValues);
+    for (int round = 0; round < BINS && std::abs(gap) > 1e-12 * step; ++round) {
+        const bool isUp = gap > 0;
+        const double movable = 1 - distribution[isUp ? MAX_BIN : 0];
+        if (!(movable > 0))
+            return;
+        const double part = std::min(1.0, std::abs(gap) / (step * movable));
+        // Each bin passes on its part and takes its neighbour's.
+        double carried = 0;
+        if (isUp) {
+            for (int bin = 0; bin < MAX_BIN; ++bin) {
+                const double moved = part * distribution[bin];
+                distribution[bin] += carried - moved;
+                carried = moved;
+            }
+            distribution[MAX_BIN] += carried;
+        } else {
+            for (int bin = MAX_BIN; bin > 0; --bin) {
+                const double moved = part * distribution[bin];
+                distribution[bin] += carried - moved;
+                carried = moved;
+            }
+            distribution[0] += carried;
+        }
+        gap = part < 1 ? 0 : mean - F10(distribution, binValues);
+    }
+}
+
 void putInOrder(Cumulative& larger, Cumulative& smaller) {
     const Cumulative a = larger;
     const Cumulative b = smaller;
@@ -103,21 +136,30 @@ void SumTables::rebuild() {
     }
 }
 
-void straddleSums(const BinValues& a, const BinValues& b, const BinValues& sum, Straddles& result) {
+void SumTables::reach(const BinValues& a, const BinValues& b, const BinValues& sum, Table& result) {
     for (int i = 0; i < BINS; ++i) {
-        for (int j = 0; j < BINS; ++j)
-            result[i][j] = straddle(a[i] + b[j], sum);
+        int below = 0;
+        for (int k = 0; k < MAX_BIN; ++k) {
+            const double top = (sum[k] + sum[k + 1]) / 2;
+            while (below < BINS && a[i] + b[below] <= top)
+                ++below;
+            result[k][i] = static_cast<std::uint8_t>(below);
+        }
+        result[MAX_BIN][i] = BINS;
     }
 }
 
-void SumTables::setStraddles(int level, const BinValues& a, const BinValues& b, const BinValues& sum) {
-    if (level >= std::ssize(_straddles))
-        _straddles.resize(level + 1);
-    straddleSums(a, b, sum, _straddles[level]);
+void SumTables::setGrids(int level, const Grids& grids) {
+    if (level >= std::ssize(_grids))
+        _grids.resize(level + 1);
+    _grids[level] = grids;
 }
 
 Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
-    const SumTables::Table& reach = SumTables::instance().level(level);
+    return run(SumTables::instance().level(level), a, b);
+}
+
+Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b) {
     std::array<double, BINS + 1> lowestOfB;
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
@@ -136,22 +178,9 @@ Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
 }
 
 Distribution F4::meanKeeping(int level, const Distribution& a, const Distribution& b) {
-    return meanKeeping(SumTables::instance().straddles(level), a, b);
-}
-
-Distribution F4::meanKeeping(const Straddles& places, const Distribution& a, const Distribution& b) {
-    Distribution sum{};
-    for (int i = 0; i < BINS; ++i) {
-        if (a[i] == 0)
-            continue;
-        for (int j = 0; j < BINS; ++j) {
-            const Straddle& place = places[i][j];
-            const double both = a[i] * b[j];
-            const double upper = both * place.upperShare;
-            sum[place.lower] += both - upper;
-            sum[place.lower + 1] += upper;
-        }
-    }
+    const SumTables::Grids& grids = SumTables::instance().grids(level);
+    Distribution sum = run(level, a, b);
+    shiftToMean(sum, grids.sum, F10(a, grids.a) + F10(b, grids.b));
     return sum;
 }
 

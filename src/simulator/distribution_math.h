@@ -34,9 +34,10 @@ struct Straddle {
 };
 Straddle straddle(double value, const BinValues& binValues);
 
-/// At [i][j], where the sum of bin i of one grid and bin j of another lies on the grid of the sum.
-using Straddles = std::array<std::array<Straddle, BINS>, BINS>;
-void straddleSums(const BinValues& a, const BinValues& b, const BinValues& sum, Straddles& result);
+/// Moves every bin's probability a part of the way towards its upper or lower neighbour, as far as it takes for the
+/// mean to be `mean`: the distribution keeps its shape and is shifted by less than a bin. A mean beyond the grid's
+/// ends is not reached.
+void shiftToMean(Distribution& distribution, const BinValues& binValues, double mean);
 
 /// All probability on the two bins around `value`, with the mean `value` when it lies on the grid.
 Distribution around(double value, const BinValues& binValues);
@@ -99,24 +100,32 @@ public:
     void rebuild();
     const Table& level(int level) const { return _levels.at(level); }
 
-    /// Adds a level whose sums keep their mean; its grids must be evenly spaced. They stay until `clearStraddles`.
-    void setStraddles(int level, const BinValues& a, const BinValues& b, const BinValues& sum);
-    void clearStraddles() { _straddles.clear(); }
-    const Straddles& straddles(int level) const { return _straddles.at(level); }
+    /// The table of a sum of two grids, as the sum map of such a level would give it.
+    static void reach(const BinValues& a, const BinValues& b, const BinValues& sum, Table& result);
+
+    /// The grids that a level joins, for the sums that keep their mean. They stay until `clearGrids`.
+    struct Grids {
+        BinValues a;
+        BinValues b;
+        BinValues sum;
+    };
+    void setGrids(int level, const Grids& grids);
+    void clearGrids() { _grids.clear(); }
+    const Grids& grids(int level) const { return _grids.at(level); }
 
 private:
     std::vector<Table> _levels;
-    std::vector<Straddles> _straddles; ///< By level; empty for the levels that have none.
+    std::vector<Grids> _grids; ///< By level; empty for the levels that have none.
 };
 
 namespace F4 {
 /// The sum of two independent quantities, on the grid of the sum-map level that joins their grids.
 Distribution run(int level, const Distribution& a, const Distribution& b);
-/// The same sum with each pair of bins split between the two bins around it, so that the mean of the sum is the sum
-/// of the means, as long as the level's grid reaches that far. The level needs its `SumTables::setStraddles`.
+/// The same with a table of `SumTables::reach`.
+Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b);
+/// The sum, shifted by less than a bin so that its mean is the sum of the means, as long as the level's grid reaches
+/// that far. The level needs its `SumTables::setGrids`.
 Distribution meanKeeping(int level, const Distribution& a, const Distribution& b);
-/// The same on the grids whose sums `places` locates.
-Distribution meanKeeping(const Straddles& places, const Distribution& a, const Distribution& b);
 } // namespace F4
 
 namespace F5 {

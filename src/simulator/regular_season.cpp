@@ -37,9 +37,10 @@ int weeklyRank(int week, int team) {
     return rank;
 }
 
-/// Gives back the spread that was known: every sum that was split between two bins came out a little wider than it is,
-/// by about a sixth of a bin's width squared. The distribution is drawn in towards its mean, so that once it is split
-/// between the bins again its variance is `variance`, and its shape and mean are kept.
+/// Gives back the spread that was known: every week's sum, rounded to the bins and shifted back to its mean, came out a
+/// little wider than it is. The distribution is drawn in towards its mean, so that once it is split between the bins
+/// again, which widens it by about a sixth of a bin's width squared, its variance is `variance`, and its shape and
+/// mean are kept.
 void keepVariance(Distribution& distribution, const BinValues& grid, double variance) {
     const double step = grid[1] - grid[0];
     const double mean = F10(distribution, grid);
@@ -50,31 +51,17 @@ void keepVariance(Distribution& distribution, const BinValues& grid, double vari
     if (!(spread > variance) || !(step > 0))
         return;
     const double shrink = std::sqrt(std::max(0.0, variance - splitting) / spread);
+    // Where each bin goes, counted in bins from the lowest: the mean's place and, from it, a step of `shrink` a bin.
+    const double meanPlace = (mean - grid[0]) / step;
     Distribution drawnIn{};
     for (int bin = 0; bin < BINS; ++bin) {
-        const Straddle place = straddle(mean + shrink * (grid[bin] - mean), grid);
-        drawnIn[place.lower] += distribution[bin] * (1 - place.upperShare);
-        drawnIn[place.lower + 1] += distribution[bin] * place.upperShare;
+        const double place = std::clamp(meanPlace + shrink * (bin - meanPlace), 0.0, static_cast<double>(MAX_BIN));
+        const int lower = std::min(static_cast<int>(place), MAX_BIN - 1);
+        const double upperShare = place - lower;
+        drawnIn[lower] += distribution[bin] * (1 - upperShare);
+        drawnIn[lower + 1] += distribution[bin] * upperShare;
     }
     distribution = drawnIn;
-}
-
-/// Puts back the mean that the grid's ends cut off: the few sums beyond them stay in the end bin, so probability moves
-/// there from the bins nearest to it until the mean is `mean` again.
-void keepMean(Distribution& distribution, const BinValues& grid, double mean) {
-    const double step = grid[1] - grid[0];
-    double gap = mean - F10(distribution, grid);
-    if (!(step > 0) || !(gap != 0))
-        return;
-    const int end = gap > 0 ? MAX_BIN : 0;
-    const int inward = gap > 0 ? -1 : 1;
-    for (int bin = end + inward; bin >= 0 && bin <= MAX_BIN && gap != 0; bin += inward) {
-        const double gain = (end - bin) * step;
-        const double moved = std::min(distribution[bin], gap / gain);
-        distribution[bin] -= moved;
-        distribution[end] += moved;
-        gap -= moved * gain;
-    }
 }
 
 /// A week's victory points come in whole numbers that mostly lie above their bin's value, so the inner bins count a
@@ -115,9 +102,8 @@ void CalculateRegSeasonResults::past() {
         countPastWins();
         return;
     }
-    const bool hadPointGrids = _hasPointGrids;
-    _lastPointGrids = _pointGrids;
     _hasPointGrids = false;
+    _arePointGridsAsBefore = true;
     if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
         placePastTotals();
@@ -127,8 +113,7 @@ void CalculateRegSeasonResults::past() {
     if (_firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks())
         placePastTotals();
     else
-        sizePointSeason();
-    _arePointGridsAsBefore = hadPointGrids && _hasPointGrids && _pointGrids == _lastPointGrids;
+        startPointSeason();
 }
 
 void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
@@ -136,6 +121,10 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
         switch (_criterion) {
         case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
         case WinCriterion::FantasyPoints:
+            if (_hasPointGrids) {
+                addPointWeek(week);
+                break;
+            }
             for (int team = 0; team < teamCount(); ++team) {
                 if (isTotalRecomputed(team))
                     addToSeason(week, team, Variables::instance().getTeamDist(week, team));
@@ -148,13 +137,15 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
+    if (_hasPointGrids)
+        _pointSumWeekGrid = _pointWeekGrid;
     for (int team = 0; team < teamCount(); ++team) {
         if (!isTotalRecomputed(team)) {
             _regSeasonDistributions[team] = _lastPointTotals.at(team);
         } else if (_hasPointGrids) {
             const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
             keepVariance(_regSeasonDistributions[team], grid, _variances[team]);
-            keepMean(_regSeasonDistributions[team], grid, _means[team]);
+            shiftToMean(_regSeasonDistributions[team], grid, _means[team]);
         }
     }
     if (_criterion == WinCriterion::FantasyPoints)
@@ -261,52 +252,87 @@ void CalculateRegSeasonResults::placePastTotals() {
     }
 }
 
-/// Each total through a week gets a grid from the lowest to the highest that any team's total can reasonably reach:
-/// its mean less, or plus, a few of its standard deviations. Narrow grids matter here, because a sum that is split
-/// between two bins to keep its mean is spread a little wider than it is, by a part of a bin's width each week.
-void CalculateRegSeasonResults::sizePointSeason() {
-    constexpr double DEVIATIONS = 2;
-    const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const Variables& variables = Variables::instance();
-    const BinValues& weekGrid = Projections::instance().TeamBinValues();
-    if (_pastTotals.empty())
-        return;
-
+/// A points season starts from the points scored so far, each team's split between the two bins around it on a grid
+/// that spans them.
+void CalculateRegSeasonResults::startPointSeason() {
     _means = _pastTotals;
     _variances.assign(_pastTotals.size(), 0);
-    const auto widest = [&] {
-        double lowest = _means[0];
-        double highest = _means[0];
-        for (int team = 0; team < teamCount(); ++team) {
-            const double spread = DEVIATIONS * std::sqrt(_variances[team]);
-            lowest = std::min(lowest, _means[team] - spread);
-            highest = std::max(highest, _means[team] + spread);
-        }
-        return evenGrid(lowest, highest);
-    };
-
-    const int lastWeek = league.numRegSeasonWeeks();
+    _weekDistributions.assign(_pastTotals.size(), nullptr);
+    _pointWeekGrid = Projections::instance().TeamBinValues();
+    for (int bin = 0; bin < BINS; ++bin)
+        _pointWeekSquares[bin] = _pointWeekGrid[bin] * _pointWeekGrid[bin];
     if (_firstWeek > 1) {
-        _pointGrids.at(_firstWeek - 1) = widest();
+        _pointGrids.at(_firstWeek - 1) = widestPointGrid();
         for (int team = 0; team < teamCount(); ++team)
             _regSeasonDistributions[team] = around(_pastTotals[team], _pointGrids[_firstWeek - 1]);
     }
-    for (int week = _firstWeek; week <= lastWeek; ++week) {
-        for (int team = 0; team < teamCount(); ++team) {
-            const Distribution& points = variables.getTeamDist(week, team);
-            const double mean = F10(points, weekGrid);
-            double variance = 0;
-            for (int bin = 0; bin < BINS; ++bin)
-                variance += points[bin] * (weekGrid[bin] - mean) * (weekGrid[bin] - mean);
-            _means[team] += mean;
-            _variances[team] += variance;
-        }
-        // The first week's total is that week's distribution as it stands.
-        _pointGrids.at(week) = week == 1 ? weekGrid : widest();
-        if (week > 1)
-            straddleSums(_pointGrids[week - 1], weekGrid, _pointGrids[week], _pointSteps[week]);
+    _hasPointGrids = !_pastTotals.empty();
+}
+
+/// Each total through a week gets a grid from the lowest to the highest that any team's total can reasonably reach:
+/// its mean less, or plus, two of its standard deviations. Narrow grids matter here: each week's sum is rounded to the
+/// bins and shifted back to its mean, which spreads it a little wider than it is, by a part of a bin's width. The ends
+/// are rounded outwards to whole steps of a week's grid, so that a move that does not change the league's extremes by
+/// a step finds the grids as they were, and their sum tables need not be worked out again.
+BinValues CalculateRegSeasonResults::widestPointGrid() const {
+    constexpr double DEVIATIONS = 2;
+    const double unit = _pointWeekGrid[1] > _pointWeekGrid[0] ? _pointWeekGrid[1] - _pointWeekGrid[0] : 1;
+    double lowest = _means[0];
+    double highest = _means[0];
+    for (int team = 0; team < teamCount(); ++team) {
+        const double spread = DEVIATIONS * std::sqrt(std::max(0.0, _variances[team]));
+        lowest = std::min(lowest, _means[team] - spread);
+        highest = std::max(highest, _means[team] + spread);
     }
-    _hasPointGrids = true;
+    return evenGrid(std::floor(lowest / unit) * unit, std::ceil(highest / unit) * unit);
+}
+
+void CalculateRegSeasonResults::addPointWeek(int week) {
+    const BinValues& weekGrid = _pointWeekGrid;
+    for (int team = 0; team < teamCount(); ++team) {
+        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        _weekDistributions[team] = &points;
+        double mean = 0;
+        double square = 0;
+        for (int bin = 0; bin < BINS; ++bin) {
+            mean += points[bin] * weekGrid[bin];
+            square += points[bin] * _pointWeekSquares[bin];
+        }
+        _means[team] += mean;
+        _variances[team] += square - mean * mean;
+    }
+
+    // The first week's total is that week's distribution as it stands.
+    if (week == 1) {
+        _pointGrids[1] = weekGrid;
+        for (int team = 0; team < teamCount(); ++team)
+            _regSeasonDistributions[team] = *_weekDistributions[team];
+        return;
+    }
+    _pointGrids.at(week) = widestPointGrid();
+    std::pair<BinValues, BinValues>& known = _pointSumGrids[week];
+    const bool isAsBefore =
+        known.first == _pointGrids[week - 1] && known.second == _pointGrids[week] && _pointSumWeekGrid == weekGrid;
+    if (!isAsBefore) {
+        SumTables::reach(_pointGrids[week - 1], weekGrid, _pointGrids[week], _pointSums[week]);
+        known = {_pointGrids[week - 1], _pointGrids[week]};
+    }
+    // The table was last made in the last run, so while the grids through this week are as they were then, a team
+    // whose weeks did not change has the total through it that it had then.
+    _arePointGridsAsBefore = _arePointGridsAsBefore && isAsBefore;
+    std::vector<Distribution>& lastTotals = _lastWeekTotals.at(week);
+    if (std::ssize(lastTotals) != teamCount())
+        lastTotals.assign(teamCount(), ZERO_DIST);
+    for (int team = 0; team < teamCount(); ++team) {
+        Distribution& season = _regSeasonDistributions[team];
+        if (!isTotalRecomputed(team)) {
+            season = lastTotals[team];
+            continue;
+        }
+        season = F4::run(_pointSums[week], season, *_weekDistributions[team]);
+        shiftToMean(season, _pointGrids[week], _means[team]);
+        lastTotals[team] = season;
+    }
 }
 
 void CalculateRegSeasonResults::playGames(int week, bool store) {
@@ -375,12 +401,7 @@ Distribution CalculateRegSeasonResults::victoryPointsOf(int team, const BinTops&
 
 void CalculateRegSeasonResults::addToSeason(int week, int team, const Distribution& distribution) {
     Distribution& season = _regSeasonDistributions[team];
-    if (week == 1)
-        season = distribution;
-    else if (_hasPointGrids)
-        season = F4::meanKeeping(_pointSteps[week], season, distribution);
-    else
-        season = F4::meanKeeping(seasonLevel(week), season, distribution);
+    season = week == 1 ? distribution : F4::meanKeeping(seasonLevel(week), season, distribution);
 }
 
 void CalculateRegSeasonResults::publish(bool store) {

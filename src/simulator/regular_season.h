@@ -9,6 +9,7 @@
 #include "simulator/win_counts.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tessellor {
@@ -42,7 +43,7 @@ private:
     /// Whether the team's result has to be worked out afresh rather than taken from the last run.
     bool isRecomputed(int team) const { return !_reusesLastRun || Variables::instance().hasTeamChanged(team); }
     /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
-    /// added up on: when those come out as in the last run, so does the total of a team that did not change.
+    /// added up on: while those come out as in the last run, so does the total of a team that did not change.
     bool isTotalRecomputed(int team) const {
         return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
     }
@@ -53,7 +54,9 @@ private:
     void sumPastPoints();
     void sumPastVictoryPoints();
     void placePastTotals();
-    void sizePointSeason();
+    void startPointSeason();
+    BinValues widestPointGrid() const;
+    void addPointWeek(int week);
 
     void playGames(int week, bool store);
     void addVictoryPoints(int week, bool store);
@@ -81,12 +84,20 @@ private:
 
     // A points season is added up on grids of its own, sized at each evaluation to where the teams' totals can lie.
     bool _hasPointGrids = false;
-    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{}; ///< By week, the grid of the total through it.
-    std::array<Straddles, NFL_WEEKS + 1> _pointSteps{}; ///< By week, how it joins the total before it.
-    std::vector<double> _means;                         ///< By team, of the total through the week being sized.
+    BinValues _pointWeekGrid{};                               ///< The grid of a team's week.
+    BinValues _pointWeekSquares{};                            ///< The squares of its values.
+    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{};       ///< By week, the grid of the total through it.
+    std::array<SumTables::Table, NFL_WEEKS + 1> _pointSums{}; ///< By week, how it joins the total before it.
+    /// By week, the grids that its sum table was worked out for, and the grid of a week they were worked out with.
+    std::array<std::pair<BinValues, BinValues>, NFL_WEEKS + 1> _pointSumGrids{};
+    BinValues _pointSumWeekGrid{};
+    std::vector<double> _means; ///< By team, of the total through the week added last.
     std::vector<double> _variances;
-    std::array<BinValues, NFL_WEEKS + 1> _lastPointGrids{};
+    std::vector<const Distribution*> _weekDistributions; ///< By team, of the week being added.
+    /// Whether every week added so far had the grids that it had in the last run.
     bool _arePointGridsAsBefore = false;
+    /// By week and team, the total through the week as the last run added it up.
+    std::array<std::vector<Distribution>, NFL_WEEKS + 1> _lastWeekTotals;
 };
 
 } // namespace tessellor
