@@ -176,7 +176,7 @@ Documents LeagueLoad::record() {
         const auto isNamed = [&](const QString& call) { return name.startsWith(call); };
         const bool isEdited = _plan.calls.isEmpty() ? !isRemoting(request) && !isNamed(COLLEGE_PROFILES)
                                                     : std::ranges::any_of(_plan.calls, isNamed);
-        Exchange exchange{peers.handle(request)};
+        Exchange exchange{local::finished(peers.handle(request))};
         if (const QByteArray document = isEdited ? documentIn(exchange.answer) : ""; !document.isEmpty()) {
             if (!documents.contains(document))
                 documents.append(document);

@@ -49,7 +49,7 @@ QByteArrayList AmfTarget::seeds() {
 
     QByteArrayList packets;
     for (const local::Request& request : world.platform.router.requests(REMOTING_PATH))
-        packets << request.body << world.platform.router.handle(request).body;
+        packets << request.body << local::finished(world.platform.router.handle(request)).body;
     packets.removeIf([](const QByteArray& packet) { return packet.size() > LONGEST_SEED; });
     return packets << amf::encodeAnswer({}, amf::Fault{"Unknown operation", "detail"});
 }

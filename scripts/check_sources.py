@@ -59,18 +59,20 @@ def flags_of(command):
     return flags + [f"-isystem{folder}" for option, folder in zip(words, words[1:]) if option == "-isystem"]
 
 
-def tidy(file, command):
-    """clang-tidy's findings; empty when there are none."""
+def stamp_of(file):
+    """Where a pass of clang-tidy over the file, as its headers and the configuration are now, is remembered."""
     inputs = hashlib.sha256()
     for path in [ROOT / ".clang-tidy", *with_headers(file)]:
         inputs.update(path.read_bytes())
-    stamp = PASSES / inputs.hexdigest()
-    if stamp.exists():
-        return ""
+    return PASSES / inputs.hexdigest()
+
+
+def tidy(file, command):
+    """clang-tidy's findings; empty when there are none."""
     run = subprocess.run([TIDY, "--quiet", file, "--", *flags_of(command)], capture_output=True, text=True)
     if run.returncode != 0:
         return run.stdout or run.stderr or f"{TIDY} failed on {file}"
-    stamp.touch()
+    stamp_of(file).touch()
     return ""
 
 
@@ -80,9 +82,23 @@ def main(build_folder, *paths):
     entries = json.loads((Path(build_folder) / "compile_commands.json").read_text())
     commands = {Path(entry["file"]): entry["command"] for entry in entries}
     files = sorted(file for file in commands if any(file.is_relative_to(path) for path in wanted))
+    unchecked = [file for file in files if not stamp_of(file).exists()]
 
-    with ThreadPoolExecutor(int(os.environ.get("TESSELLOR_JOBS", os.cpu_count()))) as pool:
-        findings = misplaced_includes() + [text for text in pool.map(lambda f: tidy(f, commands[f]), files) if text]
+    findings = misplaced_includes()
+    if unchecked:
+        jobs = int(os.environ.get("TESSELLOR_JOBS", os.cpu_count()))
+        passed = len(files) - len(unchecked)
+        print(
+            f"clang-tidy: checking {len(unchecked)} files, {jobs} at a time, a few seconds each"
+            + (f" ({passed} others passed before, unchanged)" if passed else ""),
+            flush=True,
+        )
+        with ThreadPoolExecutor(jobs) as pool:
+            for done, text in enumerate(pool.map(lambda f: tidy(f, commands[f]), unchecked), start=1):
+                if text:
+                    findings.append(text)
+                if done % 25 == 0 and done < len(unchecked):
+                    print(f"clang-tidy: {done} of {len(unchecked)} checked", flush=True)
     print("\n".join(findings) or f"clang-tidy: {len(files)} files are clean")
     return 1 if findings else 0
 

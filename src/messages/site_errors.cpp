@@ -13,6 +13,8 @@ constexpr std::string_view VISIT_MFL =
     "Your league information is read from an interface provided by MyFantasyLeague. Click on the following link to confirm this information is currently accessible:<BR><A>{A1}</A><BR>If your league information is accessible try reloading. If you have tried to reload once and are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to reload.";
 constexpr std::string_view TRY_MFL_SIGN_IN =
     "Click on the link above to open in your web browser. Change 'xxxxxx' to your password and reload. If you receive a valid authenication message then try reloading your league. If you you are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to re-authenticate.";
+constexpr std::string_view WEIGH_UNCOUNTED_RULES =
+    "Bear these rules in mind when you weigh the recommendations for the players whom they concern.";
 
 constexpr Row ROWS[] = {
     // CBS
@@ -35,6 +37,8 @@ constexpr Row ROWS[] = {
     {"CBSAPI-014", "You are attempting to access a league meeting place. Only actual leagues can be loaded.",
      "Try loading the league again after CBS Sports creates the actual league."},
     {"CBSAPI-015", "An error occurred while accessing the CBS website. The detailed error is: {A1}", WAIT_AND_RELOAD},
+    {"CBSAPI-016", "Your CBS league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
 
     // ESPN
     {"ESPNAPI-001 EspnAuthentication-001", "An error occurred while reading your ESPN league data. The error is: {A1}", WAIT_AND_RELOAD},
@@ -50,6 +54,8 @@ constexpr Row ROWS[] = {
      "Check that you logged in with the ESPN account that holds your league."},
     {"ESPNAPI-011", "This is a mock draft, which cannot be loaded into a regular league slot.", "On your My Account page, click Edit and choose an actual league."},
     {"ESPNAPI-012", "The league you are trying to load, {A1}, no longer exists.", "On your My Account page, click Edit and provide a valid league and team to load."},
+    {"ESPNAPI-013", "Your ESPN league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
     {"EspnAuthentication-002", "Logging in to ESPN has failed five times. {A1}", WAIT_FOR_THE_SITE},
 
     // MyFantasyLeague
@@ -65,6 +71,10 @@ constexpr Row ROWS[] = {
     {"MFLAPI-008", "Unable to load players from MyFantasyLeague. This might be due to a MyFantasyLeague issue.", VISIT_MFL},
     {"MFLAPI-009", "The league {A1} is not a mock draft, and this slot takes only mock drafts.",
      "Enter the ID of a league whose name begins with \"Mock \", or use a regular league slot."},
+    {"MFLAPI-010", "MyFantasyLeague answered the request for the {A2} of your league with an error: {A1}",
+     "Check that you can view your league at MyFantasyLeague, then try loading Tessellor again. If the problem persists, please file a support request."},
+    {"MFLAPI-011", "Your MyFantasyLeague league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
     {"MFLAPIAuthentication-001", "Attempts to connect with MyFantasyLeague have timed-out or errored-out five times.", TRY_MFL_SIGN_IN},
     {"MFLAPIAuthentication-002", "Authentication was attempted using the following URL: <BR><A>{A2}</A><BR> . After attempting to authenticate with MyFantasyLeague, the following XML was returned: <BR><A>{A1} </A><BR>", TRY_MFL_SIGN_IN},
     {"MFLSETLINEUPAPI-001..002 MFLSETWAIVERAPI-001..002 MFLSENDTRADEAPI-001..002",
@@ -80,6 +90,8 @@ constexpr Row ROWS[] = {
     {"RTFSAPI-005", "Tessellor does not support conference leagues, nor other leagues that allow a player on several rosters.",
      "Please try Tessellor for a different one of your leagues."},
     {"RTFSAPI-006..012 RTFSSETLINEUPAPI-001..002", "Tessellor is currently unable to connect to the RealTimeFantasySports server.", CHECK_THE_CONNECTION},
+    {"RTFSAPI-013", "Your RealTimeFantasySports league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
     {"RTFSSETLINEUPAPI-003", "{A1}", "Please check your league setup in league provider website"},
 
     // Yahoo
@@ -100,6 +112,8 @@ constexpr Row ROWS[] = {
     {"YAHOOAPI-021", " The league you are trying to load was not found in your account. The account you authenticated has these leagues: {A1} The league you are trying to load is: {A2}",
      "Check that the league you are trying to load still exists. If so, then please authenticate the to correct Yahoo account. If you need to load a different league, then click the Edit button on your league slot."},
     {"YAHOOAPI-023", "An error occurred while accessing Yahoo website. The detailed error is: {A1}", WAIT_AND_RELOAD},
+    {"YAHOOAPI-024", "Your Yahoo league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
+     WEIGH_UNCOUNTED_RULES},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "league/results/projections.h"
 #include "league/services/event_log.h"
 #include "league/services/global.h"
+#include "league/services/themes.h"
 #include "league/setup/league_configuration.h"
 #include "messages/safe_form.h"
 #include "messages/test_port.h"
@@ -33,11 +34,11 @@ Json fileList(const std::vector<AttachedFile>& files) {
     return list;
 }
 
-/// The phone edition always counts as production.
+/// The phone and tablet look always counts as production.
 const char* environment() {
     const QString& testHost = Settings::instance().text("support/testServer");
     const bool usesTestServer = !testHost.isEmpty() && Global::SERVER_URL().contains(testHost);
-    return usesTestServer && !Device::instance().isPhone() ? "QA" : "PROD";
+    return usesTestServer && AccountProfile::theme() != Themes::MOBILE_DEFAULT ? "QA" : "PROD";
 }
 
 QString accountCredentials() {

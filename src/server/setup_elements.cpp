@@ -190,7 +190,10 @@ std::optional<QString> findMalformed(const Json& document) {
 
 void apply(const Json& document) {
     for (const Element& each : table()) {
-        if (const Json& value = member(document, each.key); !value.is_null()) {
+        const Json& value = member(document, each.key);
+        // A roster state left empty was never an answer, and must not hide the site's.
+        const bool isUnanswered = each.index == ROSTER_STATE && value.is_string() && toText(value).isEmpty();
+        if (!value.is_null() && !isUnanswered) {
             each.read(Setup::instance(), value);
             LC_Status::instance().setStatus(each.index, LC_Status::SAVED);
         }

@@ -85,11 +85,15 @@ Distribution around(double value, const BinValues& binValues) {
 }
 
 void shiftToMean(Distribution& distribution, const BinValues& binValues, double mean) {
+    shiftToMean(distribution, binValues, mean, F10(distribution, binValues));
+}
+
+void shiftToMean(Distribution& distribution, const BinValues& binValues, double mean, double current) {
     const double step = binValues[1] - binValues[0];
     if (!(step > 0))
         return;
     // A shift of a whole bin moves everything but the end bin's probability by one step; a gap of more takes more.
-    double gap = mean - F10(distribution, binValues);
+    double gap = mean - current;
     for (int round = 0; round < BINS && std::abs(gap) > 1e-12 * step; ++round) {
         const bool isUp = gap > 0;
         const double movable = 1 - distribution[isUp ? MAX_BIN : 0];
@@ -172,6 +176,27 @@ Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const
         for (int i = 0; i < BINS; ++i)
             upTo += a[i] * lowestOfB[reach[bin][i]];
         sum[bin] = upTo - below;
+        below = upTo;
+    }
+    return sum;
+}
+
+Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
+                     const BinValues& binValues, double& mean) {
+    std::array<double, BINS + 1> lowestOfB;
+    lowestOfB[0] = 0;
+    std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
+
+    Distribution sum;
+    double below = 0;
+    mean = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        double upTo = 0;
+#pragma GCC unroll 16
+        for (int i = 0; i < BINS; ++i)
+            upTo += a[i] * lowestOfB[reach[bin][i]];
+        sum[bin] = upTo - below;
+        mean += sum[bin] * binValues[bin];
         below = upTo;
     }
     return sum;

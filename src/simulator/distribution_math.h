@@ -38,6 +38,8 @@ Straddle straddle(double value, const BinValues& binValues);
 /// mean to be `mean`: the distribution keeps its shape and is shifted by less than a bin. A mean beyond the grid's
 /// ends is not reached.
 void shiftToMean(Distribution& distribution, const BinValues& binValues, double mean);
+/// The same from the mean `current` that the distribution has.
+void shiftToMean(Distribution& distribution, const BinValues& binValues, double mean, double current);
 
 /// All probability on the two bins around `value`, with the mean `value` when it lies on the grid.
 Distribution around(double value, const BinValues& binValues);
@@ -123,6 +125,9 @@ namespace F4 {
 Distribution run(int level, const Distribution& a, const Distribution& b);
 /// The same with a table of `SumTables::reach`.
 Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b);
+/// The same, with the mean of the sum on the grid of its values.
+Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
+                 const BinValues& binValues, double& mean);
 /// The sum, shifted by less than a bin so that its mean is the sum of the means, as long as the level's grid reaches
 /// that far. The level needs its `SumTables::setGrids`.
 Distribution meanKeeping(int level, const Distribution& a, const Distribution& b);

@@ -329,8 +329,9 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
             season = lastTotals[team];
             continue;
         }
-        season = F4::run(_pointSums[week], season, *_weekDistributions[team]);
-        shiftToMean(season, _pointGrids[week], _means[team]);
+        double mean = 0;
+        season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
+        shiftToMean(season, _pointGrids[week], _means[team], mean);
         lastTotals[team] = season;
     }
 }

@@ -1,6 +1,8 @@
 #include "sites/league_assembly.h"
 
 #include "league/calendar/week.h"
+#include "league/services/event_log.h"
+#include "league/services/global.h"
 #include "league/setup/presets/default_data.h"
 
 #include <QHash>
@@ -29,6 +31,14 @@ const QString& typeOf(int basePosition) {
 }
 
 } // namespace
+
+void reportUncountedRules(const QString& moduleID, int number, const QString& site, const QStringList& codes) {
+    if (codes.isEmpty())
+        return;
+    const QString list = codes.join(", ");
+    EventLog::instance().append(site + " scoring rules not counted: " + list + '\n');
+    Global::utility().reportWarning(moduleID, number, {list});
+}
 
 void openWaivers(LeagueConfiguration& league, const QString& type, WaiverCalendar calendar) {
     WaiverRules rules{.firstWeek = 1, .lastWeek = league.numRegSeasonWeeks(), .type = type, .isOpen = true};

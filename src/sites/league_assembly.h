@@ -69,6 +69,12 @@ QStringList distinctNames(const QStringList& names, Namesakes style);
 /// Stands in for a player of whom a site gives only the ID.
 Player unknownPlayer(const QString& playerID, int positionID);
 
+// ---- Scoring
+
+/// Tells the user once, with the warning `moduleID`-`number`, and the event log which of the league's scoring rules our
+/// scoring cannot count, by the site's codes. Nothing when there are none.
+void reportUncountedRules(const QString& moduleID, int number, const QString& site, const QStringList& codes);
+
 // ---- Results
 
 /// The `WeeklyResults` value of a game for the team that scored `points`.

@@ -29,6 +29,8 @@ constexpr int LOAD_FAILED_WITH_OVERRIDES = 5;
 
 constexpr int MOST_RETRIES = 6;
 
+constexpr auto PROJECTIONS_UPDATED = " -- Projection Updated.";
+
 bool isYahooLeague() {
     return LeagueConfiguration::instance().leagueProvider() == LeagueProvider::YSS;
 }
@@ -55,6 +57,9 @@ void StartUp::run(int step) {
     StartUp& self = instance();
     if (step == RESET && self._running)
         return;
+    // The reload marks itself so; every step of the run clears the mark.
+    if (step == RESET)
+        self._bringsNewProjections = Global::needToReload();
     EngineRunner::instance().cancel();
     self.stop();
     self._hasResults = false;
@@ -157,8 +162,9 @@ void StartUp::reportFailure(const std::exception& failure) {
         Global::utility().reportError(moduleID, PLAYOFFS_UNRESOLVED);
     } else {
         const int number = LC_Status::instance().isDefaultSettingsChanged() ? LOAD_FAILED_WITH_OVERRIDES : LOAD_FAILED;
-        Global::utility().reportError(moduleID, number, {describeException(failure), ""}, {},
-                                      {LeagueConfiguration::instance().Export()});
+        Global::utility().reportError(moduleID, number,
+                                      {describeException(failure), _bringsNewProjections ? PROJECTIONS_UPDATED : ""},
+                                      {}, {LeagueConfiguration::instance().Export()});
     }
     if (_runNumber == runNumber)
         giveUp();

@@ -84,6 +84,7 @@ private:
     int _retryCount = 0; ///< Over all steps of the run.
     bool _isNewTabLoaded = false;
     bool _wasSignInDeclined = false;
+    bool _bringsNewProjections = false; ///< The run was started by the reload that new projections call for.
     Timer _timer;
     Signal<> _leagueWorkEnding;
     Signal<> _pagesOutdated;

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 /// CBS leagues through the whole start-up run.
 class CbsLeagues : public AppTest {
 protected:
-    /// CBS does not tell whether a league is drafting, so the user does, in the site's set-up popup.
+    /// A mock room does not tell whether its draft has begun, so the user does, in the site's set-up popup.
     void userChooses(const QString& rosterState) {
         utility.reactions["displayCBSPopup"] = [this, rosterState] { league.setRosterState(rosterState); };
     }
@@ -29,9 +29,9 @@ protected:
 TEST_F(CbsLeagues, TheSampleLeagueHasTheTitleOddsThatItHasOnMyFantasyLeague) {
     ASSERT_TRUE(open(LeagueProvider::MY_FANTASY_LEAGUE));
     const auto reference = titleOddsByName();
-    userChooses(RosterState::INSEASON);
     ASSERT_TRUE(open(LeagueProvider::CBS));
     EXPECT_THAT(utility.messageIDs, IsEmpty());
+    EXPECT_EQ(league.rosterState(), RosterState::INSEASON);
 
     // Past weeks come in whole points, and a big game pays a little more than its yards.
     for (const auto& [name, odds] : titleOddsByName())
@@ -39,8 +39,8 @@ TEST_F(CbsLeagues, TheSampleLeagueHasTheTitleOddsThatItHasOnMyFantasyLeague) {
 }
 
 TEST_F(CbsLeagues, FollowsALiveDraftAcrossAnExpiredSession) {
-    userChooses(RosterState::DRAFT);
     ASSERT_TRUE(open(addSlot(SiteCode::CBS, site.accountString(CbsStandIn::DRAFT_LEAGUE_ID))));
+    EXPECT_EQ(league.rosterState(), RosterState::DRAFT);
     localServer.site<local::Gateway>().expireSessions();
     platform.router.clearRequests();
     expectToFollow(site.draft());

@@ -42,5 +42,38 @@ TEST_P(MyFantasyLeagueRun, TheRostersFollowTheDraftToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Weeks, MyFantasyLeagueRun, testing::Values(-1, 6));
 
+using MyFantasyLeagueAnswers = AppTest;
+
+TEST_F(MyFantasyLeagueAnswers, AnErrorForThePlayersOrTheRulesEndsTheRunWithTheSitesWords) {
+    for (const QByteArray type : {"TYPE=players", "TYPE=rules"}) {
+        SCOPED_TRACE(type.toStdString());
+        platform.router.clearScripts();
+        utility.forget();
+        platform.router.script({.fault = local::Fault::Replace,
+                                .matching = type,
+                                .times = local::Script::ALWAYS,
+                                .answer = local::Answer::xml("<error>Too many requests for this league</error>")});
+        EXPECT_FALSE(open(MFL)) << "the run never reaches a page";
+        settle();
+        EXPECT_EQ(platform.router.count(type), 1);
+        ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-010"});
+        EXPECT_EQ(utility.errors[0].params.value(0), "Too many requests for this league");
+    }
+}
+
+TEST_F(MyFantasyLeagueAnswers, RulesThatAreNotCountedAreToldAndTheRunGoesOn) {
+    platform.router.script({.fault = local::Fault::Replace,
+                            .matching = "TYPE=rules",
+                            .times = local::Script::ALWAYS,
+                            .answer = local::Answer::xml(R"(<rules><positionRules positions="QB|RB|WR|TE|PK">
+        <rule><event>PY</event><range>-50-999</range><points>*0.04</points></rule>
+        <rule><event>#P</event><range>0-10</range><points>*4</points></rule>
+        <rule><event>FD</event><range>0-99</range><points>*0.5</points></rule>
+        <rule><event>INC</event><range>0-99</range><points>*-1</points></rule></positionRules></rules>)")});
+    ASSERT_TRUE(open(MFL));
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-011"});
+    EXPECT_EQ(utility.warnings[0].params, QStringList{"FD, INC"});
+}
+
 } // namespace
 } // namespace tessellor

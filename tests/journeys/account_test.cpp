@@ -7,12 +7,15 @@
 #include "platform/device.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "projections/import_stat_projections.h"
 #include "server/account_profile.h"
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
 #include "ui/dialogs/msg.h"
 #include "ui/shell/home_view.h"
 #include "ui/style/popup_stack.h"
+
+#include <QDeadlineTimer>
 
 namespace tessellor {
 namespace {
@@ -143,6 +146,34 @@ TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
     waitForLeague();
     expectLoadedOn(PageNumber::TeamRating);
     EXPECT_EQ(league().getTeam(league().myTeamID())->name, team);
+}
+
+TEST_F(AccountJourney, ASignInThatFailsWithoutARefusalKeepsItsLastMessage) {
+    router().script({.fault = local::Fault::HangUp, .matching = "/login", .times = local::Script::ALWAYS});
+    tap("guestMyFantasyLeague");
+    type("credentialsForm/userName", Mfl::USER);
+    type("credentialsForm/password", Mfl::PASSWORD);
+    tap("credentialsForm/submit");
+    waitFor("errorDialog");
+    waitUntil("the form to take the failure", [&] { return isEnabled("credentialsForm/submit"); });
+    EXPECT_TRUE(shows("Authentication timed out. Retrying, attempt "));
+}
+
+TEST_F(AccountJourney, WhileASetUpPopupWaitsForTheUserTheStripMakesNoEstimate) {
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    waitFor("setupPopup");
+    // The run goes on reporting while it waits; give it the time for a few reports after the import.
+    QDeadlineTimer reports(500);
+    waitUntil("the projections", [&] {
+        if (!ImportStatProjections::instance().loadCompleted())
+            reports.setRemainingTime(500);
+        return reports.hasExpired();
+    });
+    EXPECT_TRUE(isShown("setupPopup"));
+    EXPECT_EQ(text("hgProgress/lblTimeRemaining"), "");
+    closeSetupPopup();
+    expectLoadedOn(PageNumber::Home);
 }
 
 TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {

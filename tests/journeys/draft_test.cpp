@@ -1,7 +1,9 @@
 #include "driver/app/live_draft.h"
 #include "engines/drafts.h"
 #include "league/setup/league_configuration.h"
+#include "local_server/local_server.h"
 #include "local_server/mfl/mfl_stand_in.h"
+#include "startup/start_up.h"
 #include "support/journeys/journey.h"
 #include "ui/draft/draft_picks.h"
 #include "ui/shell/home_view.h"
@@ -82,6 +84,22 @@ TEST_F(DraftJourney, AWholeDraftCanBeEntered) {
 TEST_F(DraftJourney, TheBoardFollowsTheSiteAndTheRecommendationComesByItself) {
     openLeague(LeagueProvider::MY_FANTASY_LEAGUE, 1);
     followLiveDraft(*this, server().site<local::MflStandIn>().draft());
+    EXPECT_EQ(errorsShown(), QStringList());
+}
+
+TEST_F(DraftJourney, ALeagueBeforeItsDraftIsAskedItsPhaseOnce) {
+    // No pick made yet, and none for a good while.
+    server().site<local::MflStandIn>().draft() =
+        SampleDraft(server().world().season(), {.picksMade = 0, .secondsPerPick = 3600, .secondsPerRivalPick = 3600});
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE, 1);
+    waitFor("setupPopup");
+    EXPECT_EQ(text("setupPopup/rosterState"), RosterState::PREVIOUS);
+    closeSetupPopup();
+    waitUntilGone("setupPopup");
+    EXPECT_EQ(waitForLeague(), 0); // The popup's answer is taken, and nothing asks again.
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_EQ(LeagueConfiguration::instance().rosterState(), RosterState::DRAFT);
     EXPECT_EQ(errorsShown(), QStringList());
 }
 

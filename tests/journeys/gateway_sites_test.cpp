@@ -50,8 +50,17 @@ TEST_F(GatewayJourney, AGuestLinksACbsLeague) {
     tap("leagueForm/submit");
     pick("leagueForm/choice", sample.teams[sample.myTeam].name);
     tap("leagueForm/submit");
-    pick("setupPopup/rosterState", RosterState::INSEASON); // CBS does not say whether the draft is over.
+    // The site's draft and the calendar tell that the draft is over, and nothing asks again.
+    EXPECT_EQ(text("setupPopup/rosterState"), RosterState::INSEASON);
     closeSetupPopup();
+    waitUntilGone("setupPopup");
+    bool isAskedAgain = false;
+    waitUntil("the league to load", [&] {
+        isAskedAgain = isAskedAgain || isShown("setupPopup");
+        return StartUp::hasResults();
+    });
+    EXPECT_FALSE(isAskedAgain);
+    EXPECT_EQ(LeagueConfiguration::instance().rosterState(), RosterState::INSEASON);
     expectToLoad(sample);
 }
 

@@ -38,6 +38,12 @@ TEST_F(ShellJourney, TabsMenusAndBackLeadThroughALoadedLeague) {
 
     chooseFromMenu("lblScorvin");
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TeamRating);
+    // Every page's bar lists the linked accounts.
+    tap("header/btnLogins");
+    waitFor("accountLogins");
+    EXPECT_TRUE(isShown("accountLogins/panelMyFantasyLeague"));
+    back();
+    waitUntilGone("accountLogins");
     chooseFromMenu("lblLogoff");
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
 }

@@ -47,7 +47,41 @@ TEST_F(ApplicationStandIn, AGuestIsHumouredButLeavesNoTrace) {
                             ApplicationServer::NOT_ALLOWED, ApplicationServer::NOT_ALLOWED));
 }
 
+TEST_F(ApplicationStandIn, ASessionEndsWhenLeftUnusedAndAtTheEndOfItsLife) {
+    const auto status = [&] {
+        return await([&](auto onAnswer) { return server.retrieveAccountSetup(AccountProfile::accountNum(), onAnswer); })
+            .value()
+            .error;
+    };
+    const Millis idleLimit(Database::SESSION_IDLE_LIMIT);
+    const Millis lifetime(Database::SESSION_LIFETIME);
+
+    signIn();
+    Millis lived(0);
+    for (; lived + idleLimit / 2 < lifetime; lived += idleLimit / 2) {
+        EXPECT_NE(status(), ApplicationServer::NOT_ALLOWED) << lived.count();
+        platform.scheduler.advance(idleLimit / 2);
+    }
+    platform.scheduler.advance(lifetime - lived);
+    EXPECT_EQ(status(), ApplicationServer::NOT_ALLOWED);
+
+    signIn();
+    platform.scheduler.advance(idleLimit);
+    EXPECT_EQ(status(), ApplicationServer::NOT_ALLOWED);
+}
+
 TEST_F(ApplicationStandIn, SupportRequestsAndMailAreStored) {
+    // Guests, and users who cannot sign in, ask for help too.
+    EXPECT_TRUE(await([&](auto onAnswer) {
+                    return server.submitTicket("", "LC-004", zlibCompress("{}"), zlibCompress("{}"), onAnswer);
+                })
+                    .value()
+                    .succeeded());
+    EXPECT_TRUE(await([&](auto onAnswer) {
+                    return server.writeEmail("help@example.com", "", "", "Subject", "Guest", "", onAnswer);
+                })
+                    .value()
+                    .succeeded());
     signIn();
     const auto submit = [&](const QByteArray& basicData) {
         return await(
@@ -59,10 +93,10 @@ TEST_F(ApplicationStandIn, SupportRequestsAndMailAreStored) {
         [&](auto onAnswer) { return server.writeEmail("help@example.com", "", "", "Subject", "Body", "", onAnswer); });
 
     const std::vector<SupportRequest> requests = localServer.database().supportRequests();
-    ASSERT_EQ(requests.size(), 1U);
-    EXPECT_EQ(requests[0].email, AccountProfile::userID());
-    EXPECT_EQ(requests[0].basicData, R"({"USER_COMMENTS": "it's broken"})");
-    EXPECT_EQ(localServer.database().mails().at(0).body, "Body");
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[1].email, AccountProfile::userID());
+    EXPECT_EQ(requests[1].basicData, R"({"USER_COMMENTS": "it's broken"})");
+    EXPECT_EQ(localServer.database().mails().at(1).body, "Body");
 }
 
 TEST_F(ApplicationStandIn, EveryPageAndFeedThatTheAppLinksToIsThere) {

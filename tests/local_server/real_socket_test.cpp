@@ -10,6 +10,7 @@
 #include "support/server/test_local_server.h"
 
 #include <QFileInfo>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,68 @@ TEST_F(RealSocket, ScriptedFaultsReachTheClient) {
         EXPECT_EQ(fetch({.url = "/support", .timeout = timeout}).failure, failure) << static_cast<int>(fault);
     }
     EXPECT_THROW(HttpHost(local->router, local->host.port()), std::runtime_error);
+}
+
+TEST_F(RealSocket, ARequestTooLargeIsRefusedBeforeItIsAllThere) {
+    local->router.mount("/echo",
+                        [](const Request& request) { return Answer::text(QByteArray::number(request.body.size())); });
+    const auto exchange = [&](const QByteArray& head, qint64 bodyBytes) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(local->host.port()));
+        socket.write(head);
+        const QByteArray piece(1 << 20, 'x');
+        qint64 sent = 0;
+        EXPECT_TRUE(runEventLoopUntil([&] {
+            // In pieces, as a client streams a body, until the server answers.
+            while (sent < bodyBytes && socket.bytesAvailable() == 0 && socket.bytesToWrite() < piece.size()) {
+                const qint64 size = std::min<qint64>(piece.size(), bodyBytes - sent);
+                socket.write(QByteArray::number(size, 16) + "\r\n" + piece.first(size) + "\r\n");
+                sent += size;
+                if (sent == bodyBytes)
+                    socket.write("0\r\n\r\n");
+            }
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }));
+        return socket.readAll();
+    };
+    const qint64 limit = HttpHost::MAX_REQUEST_BYTES;
+    const QByteArray chunked = "POST /echo HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+    // Only the head: the body that it announces never comes.
+    EXPECT_TRUE(
+        exchange("POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(limit + 1) + "\r\n\r\n", 0)
+            .startsWith("HTTP/1.1 413"));
+    // A body that announces nothing is cut off when it has grown too large.
+    exchange(chunked, limit + (4 << 20));
+    EXPECT_EQ(local->router.count("/echo"), 0);
+
+    const QByteArray answer = exchange(chunked, limit / 2);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200"))
+        << answer.first(std::min<qsizetype>(answer.size(), 40)).toStdString();
+    EXPECT_TRUE(answer.endsWith("\r\n\r\n" + QByteArray::number(limit / 2)));
+}
+
+TEST_F(RealSocket, WrongPasswordsHoldUpNoOtherCall) {
+    options.passwordRounds = LocalServerOptions().passwordRounds;
+    restartServer();
+    std::vector<ReturnValue> signIns;
+    std::vector<ServerCall> pending;
+    for (int guess = 0; guess < 3; ++guess) {
+        pending.push_back(services.server.loginUser(options.email, "guess " + QString::number(guess),
+                                                    [&](const ReturnValue& answer) { signIns.push_back(answer); }));
+    }
+    ASSERT_TRUE(runEventLoopUntil([&] { return local->router.count("login") == 3; }));
+
+    std::optional<std::size_t> signInsBeforeTime;
+    const ServerCall time =
+        services.server.getServerTime([&](const ReturnValue&) { signInsBeforeTime = signIns.size(); });
+    ASSERT_TRUE(runEventLoopUntil([&] { return signInsBeforeTime.has_value(); }));
+    EXPECT_EQ(signInsBeforeTime, 0U);
+
+    ASSERT_TRUE(runEventLoopUntil([&] { return signIns.size() == 3; }));
+    for (const ReturnValue& answer : signIns)
+        EXPECT_EQ(answer.error, "WARNING_PASSWORD_MISMATCH");
+    signIn(options.email, options.password);
 }
 
 } // namespace

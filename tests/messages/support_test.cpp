@@ -1,7 +1,9 @@
 #include "league/results/projections.h"
 #include "league/services/event_log.h"
 #include "league/services/global.h"
+#include "league/services/themes.h"
 #include "messages/safe_form.h"
+#include "messages/support_request.h"
 #include "messages/test_case_import.h"
 #include "messages/test_port.h"
 #include "platform/coerce.h"
@@ -9,6 +11,8 @@
 #include "platform/files.h"
 #include "server/account_profile.h"
 #include "support/server/server_test.h"
+
+#include <QUrl>
 
 namespace tessellor {
 namespace {
@@ -65,6 +69,24 @@ TEST_F(Support, TheTableListsTheHundredBestWithoutStrayCommas) {
     EXPECT_EQ(lines[0], "PlayerID,Name,Position,Team,Total,Week16,Week17");
     EXPECT_EQ(lines[1], "star,Day Sam Jr.,QB,ATL,2000.5,1000.3,1000.3,");
     EXPECT_EQ(lines[100], "21,Player,QB,ATL,42.0,21.0,21.0,");
+}
+
+TEST_F(Support, OnlyTheTestServerSeenWithoutThePhoneAndTabletLookCountsAsTesting) {
+    const QString serverHost = QUrl(Global::SERVER_URL()).host();
+    const struct {
+        QString testServer;
+        int theme;
+        const char* environment;
+    } cases[] = {
+        {serverHost, Themes::DEFAULT, "QA"},
+        {serverHost, Themes::MOBILE_DEFAULT, "PROD"},
+        {"elsewhere.example", Themes::DEFAULT, "PROD"},
+    };
+    for (const auto& each : cases) {
+        platform.settings.set({{"support/testServer", each.testServer}});
+        AccountProfile::setTheme(each.theme);
+        EXPECT_EQ(basicData({.code = "LC-004"})["ENVIRONMENT"], each.environment) << each.theme;
+    }
 }
 
 TEST_F(Support, TheNoticeEscapesWhatTheUserWrote) {

@@ -14,13 +14,14 @@ using local::Answer;
 using local::Fault;
 using local::Request;
 
-/// A peer on loopback that answers each request by writing whatever bytes a test likes.
+/// A peer on loopback that answers each request by writing whatever bytes a test likes. Any address of 127.0.0.0/8
+/// reaches it, so a second host needs no name that would have to resolve.
 class RawPeer {
 public:
     using Behaviour = std::function<void(QTcpSocket&)>;
 
-    explicit RawPeer(Behaviour behaviour) {
-        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
+    explicit RawPeer(Behaviour behaviour, const QString& address = "127.0.0.1") {
+        EXPECT_TRUE(_server.listen(QHostAddress(address))) << qPrintable(address);
         QObject::connect(&_server, &QTcpServer::newConnection, [this, behaviour = std::move(behaviour)] {
             QTcpSocket* socket = _server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, behaviour] {
@@ -31,8 +32,8 @@ public:
         });
     }
 
-    QString url(const QString& host = "127.0.0.1") const {
-        return QString("http://%1:%2").arg(host, QString::number(_server.serverPort()));
+    QString url() const {
+        return QString("http://%1:%2").arg(_server.serverAddress().toString(), QString::number(_server.serverPort()));
     }
 
     QByteArrayList requests;
@@ -114,9 +115,9 @@ TEST_F(RealHttp, SendsOnceWhenThePeerHangsUp) {
 }
 
 TEST_F(RealHttp, TakesNoCookieOrHeaderToAnotherHost) {
-    const RawPeer other(writeAndClose("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nthere"));
+    const RawPeer other(writeAndClose("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nthere"), "127.0.0.2");
     const RawPeer first(writeAndClose("HTTP/1.1 302 Found\r\nSet-Cookie: session=1\r\nLocation: " +
-                                      other.url("localhost").toUtf8() + "/b\r\nContent-Length: 0\r\n\r\n"));
+                                      other.url().toUtf8() + "/b\r\nContent-Length: 0\r\n\r\n"));
     EXPECT_EQ(fetch({.url = first.url(), .headers = {{"Authorization", "key"}}}).body, "there");
     ASSERT_EQ(other.requests.size(), 1);
     EXPECT_FALSE(other.requests[0].contains("session"));

@@ -224,6 +224,18 @@ TEST_F(Synchronization, TheSitesPopupOpensUntilItsQuestionsAreAnswered) {
     }
 }
 
+TEST_F(Synchronization, AnEmptyStoredRosterStateLeavesTheSitesOwn) {
+    store(R"({"VER": 1.1, "rosterState": "", "rosterSize": 20})");
+    deliverLeague(LeagueProvider::CBS);
+    league.setRosterState(RosterState::INSEASON);
+    Sync::retrieveLeagueSetup();
+    settle();
+    EXPECT_EQ(league.rosterState(), RosterState::INSEASON);
+    EXPECT_EQ(status.getStatus(Elements::ROSTER_STATE), LC_Status::DEFAULT);
+    EXPECT_EQ(league.rosterSize(), 20);
+    EXPECT_THAT(popups(), ElementsAre("displayLeagueSetupPopup"));
+}
+
 TEST_F(Synchronization, AMockDraftIgnoresItsStoredDocument) {
     slot->subscription = ModeDescriptor::make(SlotKind::MockDraft, "CBS");
     store(R"({"rosterSize": 20})");

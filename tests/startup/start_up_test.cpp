@@ -257,5 +257,19 @@ TEST_F(StartUpTest, AStepThatThrowsIsRepeatedAndThenReported) {
     EXPECT_TRUE(parseJson(utility.errors.at(0).attachments.at(0).toUtf8())->is_object());
 }
 
+TEST_F(StartUpTest, AFailedRunThatBroughtNewProjectionsSaysSo) {
+    const LeaguePtr slot = addSlot(SiteCode::MANUAL, "1:1");
+    utility.reactions["clear"] = [] { throw std::runtime_error("broken"); };
+    for (const bool isReload : {true, false}) {
+        SCOPED_TRACE(isReload);
+        utility.forget();
+        // As the reload after new projections does.
+        Global::setNeedToReload(isReload);
+        EXPECT_FALSE(open(slot));
+        expectGivenUpWith("STARTUP-003");
+        EXPECT_EQ(utility.errors.at(0).params.at(1), isReload ? " -- Projection Updated." : "");
+    }
+}
+
 } // namespace
 } // namespace tessellor

@@ -3,7 +3,10 @@
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>
 #include <QMetaEnum>
+#include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <stdexcept>
@@ -11,6 +14,9 @@
 namespace tessellor::local {
 
 namespace {
+
+/// How much of a request's start is searched for the end of its head.
+constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
 
 Request asReceived(const QHttpServerRequest& request) {
     const auto methods = QMetaEnum::fromType<QHttpServerRequest::Method>();
@@ -45,6 +51,58 @@ void deliver(const Answer& answer, QTcpSocket& socket) {
     socket.disconnectFromHost();
 }
 
+/// The body's length that a head announces, or -1.
+qint64 announcedLength(const QByteArray& head) {
+    for (const QByteArray& line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.first(colon).trimmed().compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            bool isNumber = false;
+            const qint64 length = line.sliced(colon + 1).trimmed().toLongLong(&isNumber);
+            return isNumber ? length : -1;
+        }
+    }
+    return -1;
+}
+
+/// Qt's server reads a whole request into memory before it hands it over, so every connection is watched from its
+/// first byte, and one that brings too much is answered and closed before Qt has it all.
+class CappedTcpServer final : public QTcpServer {
+public:
+    explicit CappedTcpServer(qint64 maxRequestBytes) : _maxRequestBytes(maxRequestBytes) {}
+
+private:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        // Connected before Qt's server takes the socket, so this sees each piece of the request first.
+        connect(socket, &QTcpSocket::readyRead, socket,
+                [this, socket, received = qint64(0), announced = qint64(0), isRefused = false]() mutable {
+                    if (isRefused) {
+                        socket->readAll();
+                        return;
+                    }
+                    if (received == 0) {
+                        // A head that comes in pieces is left to the count.
+                        const QByteArray start = socket->peek(MAX_HEAD_BYTES);
+                        if (const qsizetype end = start.indexOf("\r\n\r\n"); end >= 0)
+                            announced = end + 4 + announcedLength(start.first(end));
+                    }
+                    received += socket->bytesAvailable();
+                    if (received <= _maxRequestBytes && announced <= _maxRequestBytes)
+                        return;
+                    isRefused = true;
+                    socket->readAll();
+                    deliver(Answer::error(413, "The request is too large"), *socket);
+                });
+        addPendingConnection(socket);
+    }
+
+    qint64 _maxRequestBytes;
+};
+
 } // namespace
 
 class HttpHost::Listener final : public QAbstractHttpServer {
@@ -53,30 +111,54 @@ public:
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        const Answer answer = answerTo(request);
-        QTimer::singleShot(answer.delay, socket, [answer, socket] { deliver(answer, *socket); });
+        send(answerTo([&] { return _router.handle(asReceived(request)); }), socket);
         return true;
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
+    /// An answer that waits for work goes on when the work is done, on this thread.
+    void send(const Answer& answer, QTcpSocket* socket) {
+        if (!answer.later) {
+            QTimer::singleShot(answer.delay, socket, [answer, socket] { deliver(answer, *socket); });
+            return;
+        }
+        _workers.start([this, later = answer.later, socket = QPointer(socket)] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, later, socket, result = later->work()] {
+                    const Answer next = answerTo([&] { return later->then(result); });
+                    if (socket)
+                        send(next, socket);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
     /// An exception must not pass through Qt's event loop.
-    Answer answerTo(const QHttpServerRequest& request) {
+    template <class Make>
+    static Answer answerTo(Make make) {
         try {
-            return _router.handle(asReceived(request));
+            return make();
         } catch (const std::exception& error) {
             return Answer::error(500, error.what());
         }
     }
 
     Router& _router;
+    /// Last, so that it is gone, and its work done, before anything that the work reports to.
+    QThreadPool _workers;
 };
 
-HttpHost::HttpHost(Router& router, int port)
-    : _listener(std::make_unique<Listener>(router)),
-      _port(_listener->listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
-    if (_port == 0)
+HttpHost::HttpHost(Router& router, int port, qint64 maxRequestBytes) : _listener(std::make_unique<Listener>(router)) {
+    auto* server = new CappedTcpServer(maxRequestBytes);
+    if (!server->listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
+        delete server;
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    }
+    _port = server->serverPort();
+    // The listener owns it from here on.
+    _listener->bind(server);
 }
 
 HttpHost::~HttpHost() = default;

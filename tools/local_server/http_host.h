@@ -13,9 +13,12 @@ namespace tessellor::local {
 class HttpHost {
 public:
     static constexpr int ANY_PORT = 0;
+    /// The largest request that the app sends is a league's set-up, which is far smaller.
+    static constexpr qint64 MAX_REQUEST_BYTES = qint64(32) << 20;
 
-    /// Throws `std::runtime_error` when the port is taken.
-    explicit HttpHost(Router& router, int port = ANY_PORT);
+    /// Throws `std::runtime_error` when the port is taken. A request of more than `maxRequestBytes`, head and body
+    /// together, is refused with status 413 before it is all there.
+    explicit HttpHost(Router& router, int port = ANY_PORT, qint64 maxRequestBytes = MAX_REQUEST_BYTES);
     ~HttpHost();
 
     int port() const { return _port; }

@@ -6,6 +6,8 @@
 #include "local_server/sample_account.h"
 #include "local_server/sites.h"
 
+#include <QDateTime>
+
 namespace tessellor::local {
 
 namespace {
@@ -25,7 +27,10 @@ SettingValues makersHosts(const QString& address) {
 LocalServer::LocalServer(Router& router, const QString& address, const LocalServerOptions& options)
     : _options(options),
       _world(options.size, options.week, options.uptime),
-      _database(std::make_unique<Database>(options.databasePath, options.passwordRounds)),
+      // The machine's clock, advanced by the world's, so that a test can let sessions end.
+      _database(std::make_unique<Database>(
+          options.databasePath, options.passwordRounds,
+          [this, started = QDateTime::currentMSecsSinceEpoch()] { return started + _world.elapsed().count(); })),
       _applicationServer(std::make_unique<ApplicationServer>(_world, *_database,
                                                              PublishedDocuments(_world, options.dataFolder, address))),
       _sites(makeSites({_world, router, address})),

@@ -26,7 +26,9 @@ public:
     const SampleLeague& league() const { return _league; }
     const SampleDraft& draft() const { return _draft; }
     /// Milliseconds since the epoch, running from the Wednesday of `week`.
-    qint64 now() const { return SampleSeason::wednesdayOf(_week) + (_uptime() - _start).count(); }
+    qint64 now() const { return SampleSeason::wednesdayOf(_week) + elapsed().count(); }
+    /// Since the world was made.
+    Millis elapsed() const { return _uptime() - _start; }
 
 private:
     SampleSeason _season;

@@ -87,7 +87,8 @@ void season(AppDriver& app) {
 
     app.chooseFromMenu("My leagues");
     app.startLeague(LeagueProvider::CBS);
-    app.pick("rosterState", RosterState::INSEASON);
+    app.waitFor("setupPopup/rosterState");
+    app.picture("setup-cbs");
     app.closeSetupPopup();
     app.waitForLeague();
     waiverRequests(app);

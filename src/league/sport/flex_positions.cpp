@@ -1,7 +1,9 @@
 #include "league/sport/common_modules.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace tessellor::CommonModules {
@@ -83,6 +85,64 @@ int trimMinimums(std::vector<StarterLimits>& entries, const std::vector<int>& gr
     return quota - fixedSlots;
 }
 
+/// Too many to try every set of them; no real lineup comes near.
+constexpr int MOST_ENTRIES_TO_BALANCE = 12;
+
+/// The dealer can leave an entry alone in a flex slot, which then forces that entry past its minimum although the
+/// others' spares could fill the free slots. Widens the slots until every split of the free slots that the spares
+/// allow can be started: each set of entries must reach as many slots as it could fill. Slots that allow every split
+/// already stay as they are.
+void letEverySplitStart(std::vector<Slot>& flex, std::vector<std::pair<int, int>> spares) {
+    std::erase_if(spares, [](const auto& entry) { return entry.second <= 0; });
+    std::ranges::sort(spares);
+    int spareSum = 0;
+    for (const auto& entry : spares)
+        spareSum += entry.second;
+    const auto freeSlots = static_cast<int>(flex.size());
+    const auto entries = static_cast<int>(spares.size());
+    if (spareSum <= freeSlots || entries > MOST_ENTRIES_TO_BALANCE)
+        return; // Each entry fills all of its spare, which the dealer gives it.
+
+    // Sets of entries as bits, by their place in `spares`.
+    std::vector<unsigned> held(flex.size());
+    for (std::size_t slot = 0; slot < flex.size(); ++slot) {
+        for (int member = 0; member < entries; ++member)
+            held[slot] |= std::ranges::count(flex[slot], spares[member].first) > 0 ? 1U << member : 0U;
+    }
+    std::vector<unsigned> sets(std::size_t{1} << entries);
+    std::iota(sets.begin(), sets.end(), 0U);
+    // Smaller sets first; widening a slot for one set never undoes what an earlier set got.
+    std::ranges::stable_sort(sets, {}, [](unsigned set) { return std::popcount(set); });
+    for (const unsigned set : sets) {
+        int need = 0;
+        for (int member = 0; member < entries; ++member)
+            need += (set >> member & 1U) != 0 ? spares[member].second : 0;
+        need = std::min(need, freeSlots);
+        for (auto reached = std::ranges::count_if(held, [&](unsigned members) { return (members & set) != 0; });
+             reached < need; ++reached) {
+            // The narrowest slot that the set does not reach takes the member that stands in the fewest slots.
+            std::size_t narrowest = flex.size();
+            for (std::size_t slot = 0; slot < flex.size(); ++slot) {
+                if ((held[slot] & set) == 0 && (narrowest == flex.size() || flex[slot].size() < flex[narrowest].size()))
+                    narrowest = slot;
+            }
+            int chosen = -1;
+            std::ptrdiff_t fewest = 0;
+            for (int member = 0; member < entries; ++member) {
+                const unsigned bit = 1U << member;
+                const auto standsIn =
+                    std::ranges::count_if(held, [&](unsigned members) { return (members & bit) != 0; });
+                if ((set & bit) != 0 && (chosen < 0 || standsIn < fewest)) {
+                    chosen = member;
+                    fewest = standsIn;
+                }
+            }
+            flex[narrowest].push_back(spares[chosen].first);
+            held[narrowest] |= 1U << chosen;
+        }
+    }
+}
+
 /// Settles the minimums of the offensive or the defensive entries and gives their flex slots, some perhaps empty.
 std::vector<Slot> flexSlotsOf(std::vector<StarterLimits>& entries, bool defensive, int quota) {
     std::vector<int> group;
@@ -99,9 +159,14 @@ std::vector<Slot> flexSlotsOf(std::vector<StarterLimits>& entries, bool defensiv
     };
     std::ranges::stable_sort(group, std::greater{}, spareOf);
     FlexDealer dealer(freeSlots, group.front(), spareOf(group.front()));
-    for (auto entry = std::next(group.begin()); entry != group.end(); ++entry)
+    std::vector<std::pair<int, int>> spares{{group.front(), spareOf(group.front())}};
+    for (auto entry = std::next(group.begin()); entry != group.end(); ++entry) {
         dealer.deal(*entry, spareOf(*entry));
-    return dealer.flexSlots();
+        spares.emplace_back(*entry, spareOf(*entry));
+    }
+    std::vector<Slot> flex = dealer.flexSlots();
+    letEverySplitStart(flex, std::move(spares));
+    return flex;
 }
 
 } // namespace

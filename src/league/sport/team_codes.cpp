@@ -35,6 +35,8 @@ const TeamCodes& TeamCodes::DEF_TEAMS()
         {"GB", 9}, {"TEN", 10}, {"IND", 11}, {"KC", 12}, {"OAK", 13}, {"STL", 14}, {"MIA", 15}, {"MIN", 16},
         {"NE", 17}, {"NO", 18}, {"NYG", 19}, {"NYJ", 20}, {"PHI", 21}, {"ARI", 22}, {"PIT", 23}, {"SD", 24},
         {"SF", 25}, {"SEA", 26}, {"TB", 27}, {"WAS", 28}, {"CAR", 29}, {"JAC", 30}, {"BAL", 33}, {"HOU", 34},
+        // The Raiders, Chargers and Rams as they are called since their moves.
+        {"LV", 13}, {"LVR", 13}, {"LAC", 24}, {"LAR", 14}, {"LA", 14},
     };
     return codes;
 }
@@ -46,8 +48,8 @@ const TeamCodes& TeamCodes::cbs()
         {"GB", 9}, {"TEN", 10}, {"IND", 11}, {"KC", 12}, {"OAK", 13}, {"LA", 14}, {"MIA", 15}, {"MIN", 16},
         {"NE", 17}, {"NO", 18}, {"NYG", 19}, {"NYJ", 20}, {"PHI", 21}, {"ARI", 22}, {"PIT", 23}, {"SD", 24},
         {"SF", 25}, {"SEA", 26}, {"TB", 27}, {"WAS", 28}, {"CAR", 29}, {"JAC", 30}, {"BAL", 33}, {"HOU", 34},
-        // Other spellings.
-        {"LAR", 14}, {"STL", 14},
+        // Other spellings, the Raiders, Chargers and Rams as they are called since their moves among them.
+        {"LAR", 14}, {"STL", 14}, {"LV", 13}, {"LAC", 24},
     };
     return codes;
 }
@@ -62,6 +64,8 @@ const TeamCodes& TeamCodes::espn()
         // Other spellings, among them those that the client makes from the gateway's player list.
         {"LA", 14}, {"LAR", 14}, {"Jax", 30}, {"Gb", 9}, {"Kc", 12}, {"Stl", 14}, {"Ne", 17}, {"No", 18},
         {"Nyg", 19}, {"Nyj", 20}, {"Sd", 24}, {"Sf", 25}, {"Tb", 27}, {"Was", 28},
+        // The Raiders, Chargers and Rams as they are called since their moves.
+        {"LV", 13}, {"LAC", 24}, {"Lv", 13}, {"Lac", 24}, {"Lar", 14},
     };
     return codes;
 }
@@ -73,8 +77,8 @@ const TeamCodes& TeamCodes::myFantasyLeague()
         {"GBP", 9}, {"TEN", 10}, {"IND", 11}, {"KCC", 12}, {"OAK", 13}, {"STL", 14}, {"MIA", 15}, {"MIN", 16},
         {"NEP", 17}, {"NOS", 18}, {"NYG", 19}, {"NYJ", 20}, {"PHI", 21}, {"ARI", 22}, {"PIT", 23}, {"SDC", 24},
         {"SFO", 25}, {"SEA", 26}, {"TBB", 27}, {"WAS", 28}, {"CAR", 29}, {"JAC", 30}, {"BAL", 33}, {"HOU", 34},
-        // Other spellings.
-        {"RAM", 14}, {"LAR", 14},
+        // Other spellings, the Raiders, Chargers and Rams as they are called since their moves among them.
+        {"RAM", 14}, {"LAR", 14}, {"LVR", 13}, {"LV", 13}, {"LAC", 24},
     };
     return codes;
 }
@@ -86,8 +90,8 @@ const TeamCodes& TeamCodes::realTimeFantasySports()
         {"GNB", 9}, {"TEN", 10}, {"IND", 11}, {"KAN", 12}, {"OAK", 13}, {"STL", 14}, {"MIA", 15}, {"MIN", 16},
         {"NWE", 17}, {"NOR", 18}, {"NYG", 19}, {"NYJ", 20}, {"PHI", 21}, {"ARI", 22}, {"PIT", 23}, {"SDG", 24},
         {"SFO", 25}, {"SEA", 26}, {"TAM", 27}, {"WAS", 28}, {"CAR", 29}, {"JAC", 30}, {"BAL", 33}, {"HOU", 34},
-        // Other spellings.
-        {"LA", 14}, {"LAR", 14},
+        // Other spellings, the Raiders, Chargers and Rams as they are called since their moves among them.
+        {"LA", 14}, {"LAR", 14}, {"LV", 13}, {"LVR", 13}, {"LAC", 24},
     };
     return codes;
 }
@@ -105,6 +109,8 @@ const TeamCodes& TeamCodes::yahoo()
         {"nwe", 17}, {"nor", 18}, {"nyg", 19}, {"nyj", 20}, {"phi", 21}, {"ari", 22}, {"pit", 23}, {"sdg", 24},
         {"sfo", 25}, {"sea", 26}, {"tam", 27}, {"was", 28}, {"car", 29}, {"jac", 30}, {"bal", 33}, {"hou", 34},
         {"LA", 14}, {"Lar", 14}, {"la", 14}, {"lar", 14},
+        // The Raiders, Chargers and Rams as they are called since their moves.
+        {"LV", 13}, {"LAC", 24}, {"LAR", 14}, {"lv", 13}, {"lac", 24},
     };
     return codes;
 }

@@ -13,6 +13,8 @@
 #include "sites/cbs/league_answer.h"
 #include "sites/cbs/mock_room.h"
 #include "sites/cbs/players.h"
+#include "sites/cbs/scoring.h"
+#include "sites/league_assembly.h"
 
 #include <algorithm>
 #include <functional>
@@ -204,6 +206,9 @@ void CBSSS::onLeagueLoaded(const OrderedJson& answer, const QByteArray& text) {
         Global::utility().hideError();
     if (!guarded([&] { _facts = readLeague(answer, _load.teamNumber, league()); }))
         return;
+    LeagueAssembly::reportUncountedRules(
+        MODULE_ID, RULES_NOT_COUNTED, "CBS",
+        cbs::uncountedRules(member(member(member(answer, "ldata"), "rules"), "scoringSystem"), league().positions()));
     addProgress(LEAGUE_STEPS * PROGRESS_PER_STEP);
 
     whenFeedIsThere([this, answer](const auto& feed) {

@@ -8,6 +8,7 @@
 #include "sites/draft_assembly.h"
 #include "sites/site_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessellor::cbs {
@@ -76,6 +77,17 @@ DraftResults parseDraftResultsXML(const OrderedJson& drafts, LoadKind kind, cons
         DraftAssembly::notePickOnRoster(league, pick.playerID, pick.overall);
     }
     return results;
+}
+
+void settleRosterState(const SiteDraftBoard& board, LeagueConfiguration& league) {
+    const auto isMade = [](const auto& pick) { return pick.second.player.has_value(); };
+    if (board.empty() || !isMade(*board.begin())) {
+        league.setRosterState(league.nflWeek() > 1 ? RosterState::INSEASON : RosterState::PREVIOUS);
+        return;
+    }
+    const qsizetype picks = static_cast<qsizetype>(league.draftRounds()) * league.numOfTeams();
+    const bool isOver = std::ssize(board) >= picks && std::ranges::all_of(board, isMade);
+    league.setRosterState(isOver ? RosterState::INSEASON : RosterState::DRAFT);
 }
 
 void notePicksOnRosters(const OrderedJson& drafts, LeagueConfiguration& league) {

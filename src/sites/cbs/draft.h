@@ -29,6 +29,10 @@ struct DraftResults {
 DraftResults parseDraftResultsXML(const OrderedJson& drafts, LoadKind kind, const LeagueFacts& facts,
                                   LeagueConfiguration& league);
 
+/// The site does not say whether the draft is over: the board does, and where it is silent (an offline draft, or no
+/// pick made) the calendar.
+void settleRosterState(const SiteDraftBoard& board, LeagueConfiguration& league);
+
 /// Gives each rostered player whom `drafts` names the pick that he was taken with.
 void notePicksOnRosters(const OrderedJson& drafts, LeagueConfiguration& league);
 

@@ -25,6 +25,7 @@ enum Message {
     NO_CONNECTION = 11,
     MEETING_PLACE = 14,
     UNREADABLE_LEAGUE = 15,
+    RULES_NOT_COUNTED = 16,
 };
 
 /// The league's page on the site. An ID that would not stay within a host name's first label gives the site's own page.

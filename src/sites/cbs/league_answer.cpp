@@ -30,7 +30,9 @@ DraftResults readPlayersAndDraft(const OrderedJson& answer, const std::vector<ga
     parsePlayersListXML(feed, league);
     parseRostersXML(member(ldata, "rostergrid"), facts, league);
     parseDraftOrderXML(member(ldata, "drafts"), facts, league);
-    return parseDraftResultsXML(member(answer, "drafts"), LoadKind::Full, facts, league);
+    DraftResults results = parseDraftResultsXML(member(answer, "drafts"), LoadKind::Full, facts, league);
+    settleRosterState(results.board, league);
+    return results;
 }
 
 } // namespace tessellor::cbs

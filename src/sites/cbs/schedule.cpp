@@ -73,7 +73,8 @@ void storeResults(int team, std::vector<GameEntry> games, LeagueConfiguration& l
     };
     Tally tallies[] = {{0, WeeklyResults::WIN}, {2, WeeklyResults::TIE}, {1, WeeklyResults::LOSS}};
     double points = 0;
-    for (const GameEntry& game : games) {
+    for (std::size_t index = 0; index < games.size(); ++index) {
+        const GameEntry& game = games[index];
         if (league.regSeasonWinCriteria() == RegSeasonWinCriteria::WINS) {
             for (Tally& tally : tallies) {
                 for (const int total = toCount(piece(game.record, "-", tally.field)); tally.count < total;
@@ -81,6 +82,9 @@ void storeResults(int team, std::vector<GameEntry> games, LeagueConfiguration& l
                     league.setWeeklyResultWinLoss(game.week, team, tally.result);
             }
         }
+        // Every game of a week shows the season total after that week, so the week is counted once, at its last game.
+        if (index + 1 < games.size() && games[index + 1].week == game.week)
+            continue;
         const double total = toInt(piece(piece(game.result, "-", 0), " ", 1));
         league.setWeeklyResultFantasyPoints(game.week, team, total - points);
         points = total;

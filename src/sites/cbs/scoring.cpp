@@ -185,6 +185,36 @@ std::vector<std::vector<double>> scoringVectors(const OrderedJson& scoringSystem
     return vectors;
 }
 
+QStringList uncountedRules(const OrderedJson& scoringSystem, const std::vector<Position>& positions) {
+    const auto hasRow = [](const QString& type, const QString& code) {
+        return std::ranges::any_of(scoringTable(type), [&](const CbsRule& rule) { return rule.event == code; });
+    };
+    const auto isCounted = [&](const QString& code) {
+        return std::ranges::any_of(positions, [&](const Position& position) {
+            return positionTakesStat(position.name, code) && hasRow(position.type, code);
+        });
+    };
+    const auto concernsOthers = [&](const QString& code) {
+        return std::ranges::any_of(PositionType::LEGAL_VALUES, [&](const QString& type) {
+            return std::ranges::find(positions, type, &Position::type) == positions.end() && hasRow(type, code);
+        });
+    };
+    const auto awardsPoints = [](const ScoringText& text) {
+        const auto pays = [](const ScoringTier& tier) { return tier.points != 0; };
+        return text.flat != 0 || std::ranges::any_of(text.ranges, pays) || std::ranges::any_of(text.bonuses, pays);
+    };
+
+    QStringList uncounted;
+    for (const Sentences& own : sentencesByPosition(scoringSystem, positions)) {
+        for (const auto& [code, sentence] : own) {
+            if (!uncounted.contains(code) && awardsPoints(readScoringText(sentence, code)) && !isCounted(code) &&
+                !concernsOthers(code))
+                uncounted.append(code);
+        }
+    }
+    return uncounted;
+}
+
 void parseScoringRulesXML(const OrderedJson& scoringSystem, LeagueConfiguration& league) {
     const auto vectors = scoringVectors(scoringSystem, league.positions());
     for (int id = 0; id < league.numOfPositions(); ++id)

@@ -3,6 +3,8 @@
 #include "league/setup/position.h"
 #include "platform/json_fwd.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace tessellor {
@@ -17,6 +19,10 @@ namespace tessellor::cbs {
 /// element's range, and a big game's bonus is what it pays above the per-unit line in the middle of our tier.
 std::vector<std::vector<double>> scoringVectors(const OrderedJson& scoringSystem,
                                                 const std::vector<Position>& positions);
+
+/// The stat codes of the sentences that award points but reach no element of any position, each once. A code that
+/// only positions of another type could take is left out, since the league has nobody whom it concerns.
+QStringList uncountedRules(const OrderedJson& scoringSystem, const std::vector<Position>& positions);
 
 /// Gives every position of the league its scoring. The schedule must be in place, because one that treats the teams
 /// unequally leaves the standings to fantasy points.

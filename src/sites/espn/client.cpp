@@ -8,6 +8,7 @@
 #include "sites/account_string.h"
 #include "sites/espn/authentication.h"
 #include "sites/espn/league_answer.h"
+#include "sites/league_assembly.h"
 
 #include <algorithm>
 #include <utility>
@@ -181,6 +182,7 @@ bool ESPN::onLeagueLoaded(const OrderedJson& answer) {
     Global::utility().hideError();
     guarded([&] {
         _facts = readLeague(answer, league());
+        LeagueAssembly::reportUncountedRules(MODULE_ID, RULES_NOT_COUNTED, "ESPN", _facts.uncountedRules);
         setDraftLimitSeconds(_facts.secondsPerPick);
         whenFeedIsThere(
             [this, answer](const auto& feed) { finish(readPlayersAndDraft(answer, feed, _facts, league())); });

@@ -27,6 +27,7 @@ enum Message {
     NO_CONNECTION = 5,
     NO_ROOM_TEAMS = 9,
     LEAGUE_GONE = 12,
+    RULES_NOT_COUNTED = 13,
 };
 
 /// What becomes of a request that has failed in some way: it is sent again, up to `RETRY_LIMIT` times.

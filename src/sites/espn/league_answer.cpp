@@ -6,6 +6,8 @@
 #include "sites/espn/schedule.h"
 #include "sites/espn/teams.h"
 
+#include <utility>
+
 namespace tessellor::espn {
 namespace {
 
@@ -23,10 +25,11 @@ bool isLeagueComplete(const OrderedJson& answer) {
 
 LeagueFacts readLeague(const OrderedJson& answer, LeagueConfiguration& league) {
     const OrderedJson& settings = member(answer, "settings");
-    readSettings(settings, league);
+    QStringList uncountedRules = readSettings(settings, league);
     const TeamRoll roll = readTeams(answer, league);
     readDraftOrder(member(answer, "draftOrder"), roll, league);
     LeagueFacts facts{secondsPerPick(settings), readRosters(member(answer, "rosters"), roll, league)};
+    facts.uncountedRules = std::move(uncountedRules);
     readSchedule(member(answer, "schedule"), roll, league);
     parseDraftResults(leaguePicks(member(answer, "draft"), league), league);
     return facts;

@@ -4,6 +4,7 @@
 #include "sites/espn/players.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <set>
 
@@ -16,6 +17,8 @@ struct LeagueFacts {
     std::set<QString> rostered{};
     PlayerKeys players{};
     DraftAssembly::DraftedOnRosters draftedPlayersFoundOnRosters{};
+    /// The codes of the scoring rules that award points that we cannot count.
+    QStringList uncountedRules{};
 };
 
 } // namespace tessellor::espn

@@ -66,7 +66,7 @@ KeeperRules keeperRules(const OrderedJson& settings) {
 
 } // namespace
 
-void readSettings(const OrderedJson& settings, LeagueConfiguration& league) {
+QStringList readSettings(const OrderedJson& settings, LeagueConfiguration& league) {
     league.setLeagueName(LEAGUE_NAME.textIn(settings));
     league.setRegSeasonWinCriteria(SCORING_TYPE.textIn(settings) == "Head to Head Points"
                                        ? RegSeasonWinCriteria::WINS
@@ -87,6 +87,7 @@ void readSettings(const OrderedJson& settings, LeagueConfiguration& league) {
     ScoringSheet scoring;
     scoring.addAll(member(settings, "scoring"));
     scoring.writeTo(league);
+    return scoring.uncountedFor(league);
 }
 
 int secondsPerPick(const OrderedJson& settings) {

@@ -2,6 +2,8 @@
 
 #include "platform/json_fwd.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace tessellor {
@@ -14,7 +16,7 @@ namespace tessellor::espn {
 inline constexpr int SHORTEST_PICK_SECONDS = 60;
 
 /// The name, the shape of the season, the rules, the positions and the scoring.
-void readSettings(const OrderedJson& settings, LeagueConfiguration& league);
+QStringList readSettings(const OrderedJson& settings, LeagueConfiguration& league);
 
 /// At least `SHORTEST_PICK_SECONDS`, but 0 when the site gives words in place of a number.
 int secondsPerPick(const OrderedJson& settings);

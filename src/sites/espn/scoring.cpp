@@ -145,6 +145,15 @@ const std::map<ScoringList, CodeList>& codeLists() {
 }
 // clang-format on
 
+const QString& positionTypeOf(ScoringList list) {
+    switch (list) {
+    case ScoringList::TeamDefense: return PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER;
+    case ScoringList::DefensivePlayers: return PositionType::DEFENSIVE_PLAYER;
+    case ScoringList::HeadCoach: return PositionType::COACH;
+    default: return PositionType::OFFENSIVE_PLAYER;
+    }
+}
+
 Item firstItemOf(const QString& positionType) {
     if (positionType == PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER)
         return TEAM_PASS_DEFENDED;
@@ -160,8 +169,11 @@ ScoringSheet::ScoringSheet() : _points(ITEM_COUNT) {}
 void ScoringSheet::add(ScoringList list, const QString& rule, double points) {
     const std::vector<Code>& codes = codeLists().at(list).codes;
     const auto code = std::ranges::find(codes, rule, &Code::rule);
-    if (code == codes.end())
+    if (code == codes.end()) {
+        if (std::isfinite(points) && points != 0 && !rule.isEmpty())
+            _uncounted.emplace_back(list, rule);
         return;
+    }
     for (const Item item : code->items) {
         if (const double sum = _points[item] + points * code->factor / code->per; std::isfinite(sum))
             _points[item] = sum;
@@ -173,6 +185,18 @@ void ScoringSheet::addAll(const OrderedJson& scoring) {
         for (const OrderedJson& entry : elements(member(scoring, table.key)))
             add(list, toText(member(entry, "rule")), toNumber(member(entry, "points")));
     }
+}
+
+QStringList ScoringSheet::uncountedFor(const LeagueConfiguration& league) const {
+    QStringList codes;
+    for (const auto& [list, rule] : _uncounted) {
+        const auto& positions = league.positions();
+        const bool concernsLeague =
+            std::ranges::find(positions, positionTypeOf(list), &Position::type) != positions.end();
+        if (concernsLeague && !codes.contains(rule))
+            codes.append(rule);
+    }
+    return codes;
 }
 
 void ScoringSheet::writeTo(LeagueConfiguration& league) const {

@@ -3,7 +3,9 @@
 #include "platform/json_fwd.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace tessellor {
@@ -36,10 +38,14 @@ public:
     void addAll(const OrderedJson& scoring);
     /// The site scores all positions of one type alike.
     void writeTo(LeagueConfiguration& league) const;
+    /// The codes that award points but that their lists do not have, each once, in the order added. The lists of
+    /// positions that the league does not have are of no concern.
+    QStringList uncountedFor(const LeagueConfiguration& league) const;
 
 private:
     /// The `ScoringVector`s of the four position types, back to back.
     std::vector<double> _points;
+    std::vector<std::pair<ScoringList, QString>> _uncounted;
 };
 
 } // namespace tessellor::espn

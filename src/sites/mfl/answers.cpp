@@ -156,7 +156,16 @@ PositionRules readPositionRules(const XmlNode& element) {
     return {element.attribute("positions").split('|'), readAll(element.children(), readRule)};
 }
 
+QString textOf(const XmlNode& root) {
+    return root.children().empty() ? root.text() : root.toXml();
+}
+
 } // namespace
+
+std::optional<QString> errorText(const QByteArray& xml) {
+    const std::optional<XmlNode> root = parseXml(xml);
+    return root && isError(*root) ? std::optional(textOf(*root)) : std::nullopt;
+}
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml) {
     return readXml(xml, readLeague);
@@ -221,8 +230,7 @@ std::optional<std::vector<PositionRules>> parseRulesXML(const QByteArray& xml) {
 
 std::optional<Reply> parseReply(const QByteArray& xml) {
     return readXml(xml, [](const XmlNode& root) {
-        return Reply{isError(root), root.children().empty() ? root.text() : root.toXml(),
-                     root.attribute("MFL_USER_ID")};
+        return Reply{isError(root), textOf(root), root.attribute("MFL_USER_ID")};
     });
 }
 

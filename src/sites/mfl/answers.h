@@ -146,6 +146,9 @@ struct Reply {
     QString userID; ///< A secret; only a successful sign-in has it.
 };
 
+/// The site's own words, when it has answered with an error document in place of what was asked for.
+std::optional<QString> errorText(const QByteArray& xml);
+
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml);
 /// The free agents who cannot be signed at present.
 std::optional<QSet<QString>> parseLockedPlayers(const QByteArray& xml);

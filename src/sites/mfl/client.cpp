@@ -4,14 +4,17 @@
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
+#include "platform/look_up.h"
 #include "platform/pacing.h"
 #include "server/account_profile.h"
 #include "sites/account_string.h"
+#include "sites/league_assembly.h"
 #include "sites/mfl/rosters.h"
 #include "sites/mfl/scoring.h"
 #include "sites/mfl/weekly_results.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tessellor {
 
@@ -24,6 +27,8 @@ enum Message {
     NO_LAST_SEASON = 7,
     PLAYERS_MISSING = 8,
     NOT_A_MOCK_LEAGUE = 9,
+    SITE_REFUSED = 10,
+    RULES_NOT_COUNTED = 11,
 };
 
 enum AccountField { LEAGUE_FIELD, FRANCHISE_FIELD, CREDENTIALS_FIELD };
@@ -54,6 +59,22 @@ std::function<HttpRequest()> requestFor(const QString& address, const char* trac
         trace(traceName, " Initiated at");
         return HttpRequest{.url = timeStamped(address)};
     };
+}
+
+/// What an export holds, in words; `query` is as the request gives it.
+QString describeExport(const QString& query) {
+    static const std::map<QString, QString> words{
+        {"freeAgents", "free agents"},
+        {"playoffBrackets", "playoff brackets"},
+        {"players", "players"},
+        {"nflSchedule", "NFL schedule"},
+        {"weeklyResults", "weekly results"},
+        {"rosters", "rosters"},
+        {"draftResults", "draft"},
+        {"rules", "scoring rules"},
+    };
+    const QString type = query.section('&', 0, 0);
+    return lookUp(words, type).value_or(type);
 }
 
 template <class Parse, class Handler>
@@ -146,8 +167,13 @@ void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse p
             _load.resetRetryCount();
         handler(answer);
     };
+    // An unknown league answers with an error too, for which the league step has a message of its own.
+    const auto read = [=, this](const QByteArray& answer) {
+        trace(traceName, " Returned at");
+        return (query != "league" && refused(query, answer)) || parsedWith(parse, accept)(answer);
+    };
     _load.send({.request = requestFor(exportAddress(_loaded.key, query), traceName),
-                .read = readerFor(traceName, parse, accept),
+                .read = read,
                 .retry = retries(),
                 .giveUp = [this](const auto& failure) { giveUp(LEAGUE_UNREACHABLE, failure.address); }});
 }
@@ -155,6 +181,17 @@ void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse p
 void MyFantasyLeague::giveUp(int errorNumber, const QString& parameter) {
     failLoad();
     Global::utility().reportError(moduleID, errorNumber, {parameter});
+}
+
+/// An error document is the site's last word on the request: asking again would only bring it again, and a league
+/// without the part that was refused is no league to give advice on.
+bool MyFantasyLeague::refused(const QString& query, const QByteArray& answer) {
+    const std::optional<QString> siteText = mfl::errorText(answer);
+    if (!siteText)
+        return false;
+    failLoad();
+    Global::utility().reportError(moduleID, SITE_REFUSED, {*siteText, describeExport(query)});
+    return true;
 }
 
 void MyFantasyLeague::loadLeague() {
@@ -257,6 +294,8 @@ void MyFantasyLeague::loadDraftResults(LoadKind kind) {
 
     const auto read = [this, kind](const QByteArray& bytes) {
         trace(traceName, " Returned at");
+        if (refused("draftResults", bytes))
+            return true;
         const std::optional<mfl::DraftAnswer> answer = mfl::parseDraftResultsXML(bytes);
         if (!answer)
             return false;
@@ -280,7 +319,8 @@ void MyFantasyLeague::loadDraftResults(LoadKind kind) {
 
 void MyFantasyLeague::loadRule() {
     fetch("rules", "Rules Request", mfl::parseRulesXML, [this](const auto& rules) {
-        mfl::applyScoring(league(), rules);
+        LeagueAssembly::reportUncountedRules(moduleID, RULES_NOT_COUNTED, "MyFantasyLeague",
+                                             mfl::applyScoring(league(), rules));
         addProgress(STEP_PROGRESS / 2);
         if (_loaded.lastSeason)
             loadLastYearDraftResult(*_loaded.lastSeason);

@@ -11,6 +11,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     template <class Parse, class Handler>
     void fetch(const QString& query, const char* traceName, Parse parse, Handler handler);
     void giveUp(int errorNumber, const QString& parameter);
+    /// Ends the load with the site's reason, when the answer is an error document.
+    bool refused(const QString& query, const QByteArray& answer);
 
     // The chain, in order.
     void loadLeague();

@@ -20,7 +20,8 @@ constexpr int MAX_COUNT = LeagueConfiguration::MAX_COUNT;
 // ---- Rules
 
 const QString& waiverType(const QString& siteType) {
-    if (siteType == "BBID")
+    // "BBID_FCFS" is blind bidding that settles ties by who bid first.
+    if (siteType == "BBID" || siteType == "BBID_FCFS")
         return WaiverType::MFL_WAIVER_BBID;
     if (siteType == "REVERSE")
         return WaiverType::MFL_WAIVER_REVERSE;
@@ -148,11 +149,22 @@ void applyDivisionNames(LeagueConfiguration& league, const LeagueAnswer& answer)
     }
 }
 
+/// No unit can roster a player more often than it has teams, whatever the site allows: some leagues say 65536.
+int largestUnit(const LeagueAnswer& answer) {
+    std::map<QString, int> teamsPerUnit;
+    int largest = 0;
+    for (const Franchise& franchise : answer.franchises) {
+        if (teamIndex(franchise.id))
+            largest = std::max(largest, ++teamsPerUnit[unitOf(answer, franchise.division)]);
+    }
+    return largest;
+}
+
 void applyPlayerPools(LeagueConfiguration& league, const LeagueAnswer& answer, Units& units) {
     if (answer.rostersPerPlayer == 1 && answer.playerLimitUnit == "LEAGUE")
         return;
     league.setMultiRostersPerPlayer(true);
-    league.setNumberInstancesPlayerAllowed(std::min(answer.rostersPerPlayer, MAX_COUNT));
+    league.setNumberInstancesPlayerAllowed(std::min({answer.rostersPerPlayer, largestUnit(answer), MAX_COUNT}));
 
     for (const Franchise& franchise : answer.franchises) {
         const QString unit = unitOf(answer, franchise.division);

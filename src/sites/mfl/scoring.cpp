@@ -135,7 +135,9 @@ const QStringList& positionTypes() {
     return types;
 }
 
-void matchBlock(const LeagueConfiguration& league, const PositionRules& block, Matches& matches) {
+/// Adds to `uncounted` the codes of the rules that reach no item of the block's positions.
+void matchBlock(const LeagueConfiguration& league, const PositionRules& block, Matches& matches,
+                QStringList& uncounted) {
     std::map<QString, std::vector<int>> positionsByType;
     for (const QString& name : block.positions) {
         if (const std::optional<int> positionID = findPosition(league, name))
@@ -144,6 +146,7 @@ void matchBlock(const LeagueConfiguration& league, const PositionRules& block, M
 
     for (const ScoringRuleText& text : block.rules) {
         SiteRule rule(text);
+        bool isCounted = false;
         for (const QString& type : positionTypes()) {
             if (!rule.isUsable() || !positionsByType.contains(type))
                 continue;
@@ -151,9 +154,19 @@ void matchBlock(const LeagueConfiguration& league, const PositionRules& block, M
                 if (auto match = row.event == text.event ? rule.match(row) : std::nullopt) {
                     match->positionIDs = positionsByType[type];
                     matches[&row].push_back(std::move(*match));
+                    isCounted = true;
                 }
             }
         }
+        // Rules for positions that the league does not have are of no concern: one of a defensive player's events
+        // in a block that also names offensive positions, say.
+        const bool concernsOthers = std::ranges::any_of(positionTypes(), [&](const QString& type) {
+            return !positionsByType.contains(type) &&
+                   std::ranges::any_of(scoringTable(type), [&](const Row& row) { return row.event == text.event; });
+        });
+        if (!isCounted && !concernsOthers && !positionsByType.empty() && !text.event.isEmpty() &&
+            !uncounted.contains(text.event))
+            uncounted.append(text.event);
     }
 }
 
@@ -168,10 +181,11 @@ double itemValue(const Row& row, const MyFantasyLeagueRuleXML& match, const std:
 
 } // namespace
 
-void applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>& blocks) {
+QStringList applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>& blocks) {
     Matches matches;
+    QStringList uncounted;
     for (const PositionRules& block : blocks)
-        matchBlock(league, block, matches);
+        matchBlock(league, block, matches, uncounted);
 
     std::vector<std::vector<double>> items;
     for (const Position& position : league.positions())
@@ -189,6 +203,7 @@ void applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>&
 
     for (int positionID = 0; positionID < league.numOfPositions(); ++positionID)
         ScoringVector::write(league, positionID, items[positionID]);
+    return uncounted;
 }
 
 } // namespace tessellor::mfl

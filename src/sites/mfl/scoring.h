@@ -2,6 +2,8 @@
 
 #include "sites/mfl/answers.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace tessellor {
@@ -12,7 +14,7 @@ namespace tessellor::mfl {
 
 /// Gives every position of a known type its scoring. The site can say more than our items can, so a rule that covers
 /// only part of an item's band, or awards points in steps, is averaged over the band. Rules that fit no item, or whose
-/// points are no number, are dropped.
-void applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>& blocks);
+/// points are no number, are dropped: their event codes are returned, each once, in the order of the answer.
+QStringList applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>& blocks);
 
 } // namespace tessellor::mfl

@@ -6,6 +6,7 @@
 #include "platform/pacing.h"
 #include "server/league.h"
 #include "sites/account_string.h"
+#include "sites/league_assembly.h"
 #include "sites/rtfs/league_settings.h"
 #include "sites/rtfs/scores.h"
 
@@ -25,6 +26,7 @@ enum Message {
     PLAYERS_FAILED = 10,
     ROSTERS_FAILED = 11,
     DRAFT_FAILED = 12,
+    RULES_NOT_COUNTED = 13,
 };
 
 enum AccountField { LEAGUE_FIELD, TEAM_FIELD, USER_FIELD, PASSWORD_FIELD };
@@ -129,7 +131,8 @@ void RealTimeFantasySports::loadStandings(const QString& myTeamId) {
 
 void RealTimeFantasySports::loadRules() {
     _load.send(makeStep(_session.address("rules"), RULES_FAILED, rtfs::parseRulesXML, [this](const rtfs::Rules& rules) {
-        rtfs::applyRules(league(), rules, _index.myTeamID());
+        LeagueAssembly::reportUncountedRules(moduleID, RULES_NOT_COUNTED, "RealTimeFantasySports",
+                                             rtfs::applyRules(league(), rules, _index.myTeamID()));
         finishStep();
         loadFantasyScores();
     }));

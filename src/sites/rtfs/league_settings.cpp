@@ -142,7 +142,7 @@ void applyStandings(LeagueConfiguration& league, const Standings& standings) {
     }
 }
 
-void applyRules(LeagueConfiguration& league, const Rules& rules, int myTeamID) {
+QStringList applyRules(LeagueConfiguration& league, const Rules& rules, int myTeamID) {
     applySeason(league, rules);
     league.setRosterSize(rules.rosterSize);
     league.setDraftRounds(rules.rosterSize);
@@ -156,7 +156,7 @@ void applyRules(LeagueConfiguration& league, const Rules& rules, int myTeamID) {
     league.setUserGmtOffset(LeagueAssembly::EASTERN_GMT_OFFSET);
 
     applyLineup(league, rules);
-    applyScoring(league, rules.scoring);
+    return applyScoring(league, rules.scoring);
 }
 
 } // namespace tessellor::rtfs

@@ -2,6 +2,8 @@
 
 #include "sites/rtfs/answers.h"
 
+#include <QStringList>
+
 namespace tessellor {
 class LeagueConfiguration;
 }
@@ -12,7 +14,7 @@ namespace tessellor::rtfs {
 void applyStandings(LeagueConfiguration& league, const Standings& standings);
 
 /// Stores the season, the waiver and trade rules, the positions, the lineup slots and the scoring. The teams come
-/// first.
-void applyRules(LeagueConfiguration& league, const Rules& rules, int myTeamID);
+/// first. Returns the codes of the scoring rules that are not counted, as `applyScoring` does.
+QStringList applyRules(LeagueConfiguration& league, const Rules& rules, int myTeamID);
 
 } // namespace tessellor::rtfs

@@ -94,11 +94,34 @@ std::vector<double> itemsOf(const Position& position, std::vector<SiteRule> rule
     return items;
 }
 
+/// As the site writes it, say "PASSING-INCOMPLETIONS" or "TACKLES".
+QString codeOf(const SiteRule& rule) {
+    return rule.category.isEmpty() ? rule.statistic : rule.category + '-' + rule.statistic;
+}
+
+bool isCountedFor(const SiteRule& rule, const Position& position) {
+    return isFor(rule, position.name) && std::ranges::any_of(scoringTable(position.type), [&](const Row& row) {
+               return hasCode(rule, row.event) && canEarn(position.name, row.event);
+           });
+}
+
 } // namespace
 
-void applyScoring(LeagueConfiguration& league, const std::vector<SiteRule>& rules) {
+QStringList applyScoring(LeagueConfiguration& league, const std::vector<SiteRule>& rules) {
+    const std::vector<Position>& positions = league.positions();
     for (int positionID = 0; positionID < league.numOfPositions(); ++positionID)
-        ScoringVector::write(league, positionID, itemsOf(league.positions()[positionID], rules));
+        ScoringVector::write(league, positionID, itemsOf(positions[positionID], rules));
+
+    QStringList uncounted;
+    for (const SiteRule& rule : rules) {
+        const QString code = codeOf(rule);
+        const bool concernsLeague =
+            std::ranges::any_of(positions, [&](const Position& position) { return isFor(rule, position.name); });
+        if (concernsLeague && !code.isEmpty() && !uncounted.contains(code) &&
+            std::ranges::none_of(positions, [&](const Position& position) { return isCountedFor(rule, position); }))
+            uncounted.append(code);
+    }
+    return uncounted;
 }
 
 } // namespace tessellor::rtfs

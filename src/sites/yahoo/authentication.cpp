@@ -1,6 +1,15 @@
 #include "sites/yahoo/authentication.h"
 
+#include "server/account_profile.h"
+
 namespace tessellor {
+
+// The next account on this device must not reach the leagues of this one's Yahoo user.
+YahooAPIAuthentication::YahooAPIAuthentication()
+    : _signOff(AccountProfile::cleared().connect([this] {
+          _values = {};
+          _isAuthenticated = false;
+      })) {}
 
 void YahooAPIAuthentication::getAuthParam(YahooOAuth values) {
     _values = std::move(values);

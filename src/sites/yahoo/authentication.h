@@ -22,9 +22,12 @@ inline constexpr auto TOKEN_EXPIRED = "token_expired";
 inline constexpr auto WRONG_LEAGUE = "wrong_league";
 } // namespace YahooAuthenticationError
 
-/// The user's Yahoo authorisation, which the sign-in web view hands over and every Yahoo request of the run shares.
+/// The user's Yahoo authorisation, which the sign-in web view hands over and every Yahoo request shares until the
+/// account signs off.
 class YahooAPIAuthentication : public SingleInstance<YahooAPIAuthentication> {
 public:
+    YahooAPIAuthentication();
+
     /// Takes the values of a new sign-in, and lets the requests that waited for one go on.
     void getAuthParam(YahooOAuth values);
     /// Emitted by `getAuthParam`.
@@ -43,6 +46,7 @@ private:
     YahooOAuth _values;
     bool _isAuthenticated = false;
     QString _errorCode;
+    Subscription _signOff;
 };
 
 } // namespace tessellor

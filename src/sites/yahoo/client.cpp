@@ -58,7 +58,9 @@ void cacheFirstLeagueList(const Leagues& leagues) {
 } // namespace
 
 YahooAPI::YahooAPI()
-    : SiteClient(LeagueProvider::YSS), _signIns(authentication().authorized.connect([this] { resumeAfterSignIn(); })) {}
+    : SiteClient(LeagueProvider::YSS),
+      _signIns(authentication().authorized.connect([this] { resumeAfterSignIn(); })),
+      _signOff(AccountProfile::cleared().connect([this] { forgetUser(); })) {}
 
 void YahooAPI::startLoad(const League& slot, LoadKind kind) {
     if (slot.isMockDraft())
@@ -150,6 +152,16 @@ void YahooAPI::resumeAfterSignIn() {
     }
     // Should the player list still be missing, the assembly asks for it.
     _playerListRequest.awaitsSignIn = false;
+}
+
+void YahooAPI::forgetUser() {
+    for (Channel* channel : {&_myLeaguesRequest, &_myTeamRequest}) {
+        channel->request.cancel();
+        channel->awaitsSignIn = false;
+    }
+    _myLeagues.clear();
+    _hasNewLeagueList = false;
+    _myTeamToDisplay.reset();
 }
 
 void YahooAPI::abandonSignIn() {
@@ -323,6 +335,9 @@ void YahooAPI::assemble(const yahoo::PlayerList& players) {
         Global::utility().reportError(moduleID, ASSEMBLY_FAILED, {describeException(error)});
         return;
     }
+    const yahoo::LeagueSettings& settings = _answers.LeagueSettingsArray.front();
+    LeagueAssembly::reportUncountedRules(moduleID, RULES_NOT_COUNTED, "Yahoo",
+                                         yahoo::uncountedCategories(settings.stat_categories, settings.stat_modifiers));
     storeSlot();
     setProgress(1);
     completeLoad();

@@ -25,7 +25,13 @@ class YahooAPI final : public SiteClient, public SingleInstance<YahooAPI> {
 public:
     static constexpr auto moduleID = "YAHOOAPI";
 
-    enum Message { NO_LEAGUES = 15, REQUEST_FAILED = 19, LEAGUE_MISSING = 21, ASSEMBLY_FAILED = 23 };
+    enum Message {
+        NO_LEAGUES = 15,
+        REQUEST_FAILED = 19,
+        LEAGUE_MISSING = 21,
+        ASSEMBLY_FAILED = 23,
+        RULES_NOT_COUNTED = 24,
+    };
 
     YahooAPI();
 
@@ -74,6 +80,8 @@ private:
     void giveUp(const Channel& channel, const char* label, const RetryingRequest::Failure& failure);
     void askForSignIn(Channel& channel, const QString& errorCode);
     void resumeAfterSignIn();
+    /// What the forms asked for belongs to the account that signs off.
+    void forgetUser();
 
     void begin(const QString& accountNum, LoadKind kind, bool isMockDraft);
 
@@ -117,6 +125,7 @@ private:
     Channel _myTeamRequest;
 
     Subscription _signIns;
+    Subscription _signOff;
 };
 
 } // namespace tessellor

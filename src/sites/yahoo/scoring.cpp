@@ -101,6 +101,11 @@ const std::map<QString, CategoryTable>& categoryTables() {
 }
 // clang-format on
 
+bool hasItem(const StatCategory& category) {
+    const auto table = categoryTables().find(category.position_type);
+    return table != categoryTables().end() && table->second.targetsByName.contains(category.name);
+}
+
 void addPoints(ScoringByType& scoring, const StatCategory& category, double points) {
     const auto table = categoryTables().find(category.position_type);
     if (table == categoryTables().end())
@@ -135,6 +140,21 @@ ScoringByType convertScoring(const std::vector<StatCategory>& categories, const 
             throw AssemblyError("No points are given for " + category.name);
     }
     return scoring;
+}
+
+QStringList uncountedCategories(const std::vector<StatCategory>& categories,
+                                const std::vector<StatModifier>& modifiers) {
+    const auto awardsPoints = [&](const StatCategory& category) {
+        const auto own = std::ranges::find(modifiers, category.stat_id, &StatModifier::stat_id);
+        return own == modifiers.end() || own->value != 0;
+    };
+    QStringList uncounted;
+    for (const StatCategory& category : categories) {
+        if (!category.is_only_display_stat && !hasItem(category) && awardsPoints(category) &&
+            !uncounted.contains(category.name))
+            uncounted.append(category.name);
+    }
+    return uncounted;
 }
 
 } // namespace tessellor::yahoo

@@ -3,6 +3,7 @@
 #include "sites/yahoo/answers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -15,5 +16,8 @@ using ScoringByType = std::map<QString, std::vector<double>>;
 /// Categories that the league set-up has no item for are left out. Throws `AssemblyError` when the modifiers do not
 /// suffice for the categories.
 ScoringByType convertScoring(const std::vector<StatCategory>& categories, const std::vector<StatModifier>& modifiers);
+/// The names of the categories that award points and have no item, each once, in the order of the answer.
+QStringList uncountedCategories(const std::vector<StatCategory>& categories,
+                                const std::vector<StatModifier>& modifiers);
 
 } // namespace tessellor::yahoo

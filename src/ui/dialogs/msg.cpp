@@ -159,8 +159,12 @@ void Msg::sendTestData() {
         AccountProfile::saveAccountSetup();
     }
     QString description = _message.description.raw;
-    if (!_asksYahooSignIn && !_asksAccountSignIn && !_attachments.isEmpty())
-        description += " League Configuration file :: " + Global::encodeEscapeCharacter(_attachments.first());
+    if (!_asksYahooSignIn && !_asksAccountSignIn && !_attachments.isEmpty()) {
+        // A held set-up is kept as it goes to the server, escaped already.
+        const QString& attached = _attachments.first();
+        description +=
+            " League Configuration file :: " + (continueSaves() ? attached : Global::encodeEscapeCharacter(attached));
+    }
     send({.code = _msgID, .description = description, .action = _message.action.plain});
 }
 

@@ -11,7 +11,7 @@ SetupFrame {
 
     editor: controller
     title: controller.title
-    intro: "Please check these. Green is what the site says, red is what you changed."
+    intro: "Please check these. A field's colour tells whether it is as the site says or as you changed it."
 
     Columns {
         spacing: Theme.small

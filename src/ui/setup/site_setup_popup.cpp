@@ -22,6 +22,12 @@ bool hasOnlyOneRosterState() {
     return RosterState::LEGAL_VALUES().size() == 1;
 }
 
+/// The league's roster state, or the first legal one in place of a state that the user may not choose.
+QString legalRosterState() {
+    const QStringList& legal = RosterState::LEGAL_VALUES();
+    return legal.contains(league().rosterState()) ? league().rosterState() : legal.value(0);
+}
+
 } // namespace
 
 PlayoffTeams PlayoffTeams::of(const LeagueConfiguration& league) {
@@ -45,6 +51,8 @@ void SiteSetupPopup::display() {
     _playoffTeams = PlayoffTeams::of(league());
     if (hasOnlyOneRosterState())
         updateRosterState(RosterState::LEGAL_VALUES().first());
+    else if (_site.storesRosterState)
+        league().setRosterState(legalRosterState()); // What the popup shows it stores, so it shows one to keep.
     show();
 }
 
@@ -52,8 +60,10 @@ void SiteSetupPopup::closeDialog() {
     const bool hasSitesRosters = LC_Status::instance().getStatus(TEAMS_ROSTER) == LC_Status::DEFAULT;
     if (_site.usesLastYearsDraft && rosterState() == RosterState::PREVIOUS && hasSitesRosters)
         MyFantasyLeague::instance().setLastYearsDraftBoard();
-    if (_site.storesRosterState)
-        updateRosterState(rosterState());
+    // The run goes on only in a legal state, and would open a second popup to ask for one: a state that may not be
+    // chosen (a league before its draft) becomes the first that may, and is stored.
+    if (_site.storesRosterState || !RosterState::LEGAL_VALUES().contains(rosterState()))
+        updateRosterState(legalRosterState());
     closeAndSave();
 }
 

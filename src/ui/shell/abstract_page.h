@@ -11,7 +11,7 @@ namespace tessellor {
 struct PageHeader {
     QString headerText;
     QString userInstructionsText;
-    bool showsLogins = false;    ///< The accounts button.
+    bool showsLogins = true;     ///< The accounts button, which only the account page hides.
     bool isRegistration = false; ///< The reduced bar and menu of the registration screens.
 
     bool operator==(const PageHeader&) const = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "league/services/themes.h"
 #include "platform/single_instance.h"
 
 #include <QColor>
@@ -15,15 +16,6 @@ class QJSEngine;
 class QQmlEngine;
 
 namespace tessellor {
-
-namespace Themes {
-inline constexpr int DEFAULT = 0;
-inline constexpr int MOBILE_DEFAULT = 1;
-inline constexpr int VYR = 2;
-inline constexpr int OBK = 3;
-inline constexpr int ZTV = 4;
-inline constexpr std::array LEGAL_VALUES{DEFAULT, MOBILE_DEFAULT, VYR, OBK, ZTV};
-} // namespace Themes
 
 /// The density, in dots per inch, for which the theme gives its sizes.
 inline constexpr int APPLICATION_DPI = 320;

@@ -1,13 +1,17 @@
 #include "driver/app/live_draft.h"
 #include "league/setup/league_configuration.h"
+#include "local_server/local_server.h"
 #include "local_server/yahoo/yahoo_stand_in.h"
 #include "platform/device.h"
 #include "server/account_profile.h"
 #include "sites/yahoo/authentication.h"
+#include "sites/yahoo/client.h"
+#include "startup/start_up.h"
 #include "support/journeys/journey.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace tessellor {
@@ -49,6 +53,12 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     waitForText("has either timed-out or failed");
     picture("yahoo-expired");
     authorize();
+    // Within an account the web view keeps the user signed in at Yahoo.
+    EXPECT_TRUE(router().requests("YahooFantasyAuth").back().cookie(YahooStandIn::SIGN_IN_COOKIE));
+    // Yahoo's popup marks the site's values in grey and the user's in olive, so its legend must name no colour.
+    waitFor("setupPopup");
+    for (const QString& shown : texts("setupPopup"))
+        EXPECT_FALSE(shown.contains(QRegularExpression("(?i)\\b(green|red)\\b"))) << qPrintable(shown);
     closeSetupPopup();
     waitForLeague();
 
@@ -71,6 +81,69 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
 
     followLiveDraft(*this, site.draft());
     picture("yahoo-draft");
+}
+
+TEST_F(YahooJourney, ALeagueBeforeItsDraftIsAskedItsPhaseOnce) {
+    // No pick made yet, and none for a good while.
+    site.draft() =
+        SampleDraft(server().world().season(), {.picksMade = 0, .secondsPerPick = 3600, .secondsPerRivalPick = 3600});
+    tapSlot(LeagueProvider::YSS, 1);
+    authorize();
+    waitFor("setupPopup");
+    EXPECT_EQ(text("setupPopup/rosterState"), RosterState::PREVIOUS);
+    closeSetupPopup();
+    waitUntilGone("setupPopup");
+    EXPECT_EQ(waitForLeague(), 0); // The popup's answer is taken, and nothing asks again.
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_EQ(LeagueConfiguration::instance().rosterState(), RosterState::DRAFT);
+    EXPECT_EQ(errorsShown(), QStringList());
+}
+
+TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
+    tap("addLeague");
+    tap("btnYahoo");
+    authorize();
+    pick("leagueForm/choice", site.league().name);
+    tap("leagueForm/cancel");
+    ASSERT_FALSE(AccountProfile::signIns().mflCredentials.isEmpty());
+
+    chooseFromMenu("lblLogoff");
+    router().clearRequests();
+    EXPECT_EQ(text("loginForm/email"), server().options().email);
+    EXPECT_EQ(property("loginForm/password", "text"), server().options().password);
+    tap("loginForm/newAccount");
+    const QString email = "second@example.com";
+    const QString password = "another one";
+    type("registrationForm/email", email);
+    type("registrationForm/confirmEmail", email);
+    type("registrationForm/password", password);
+    type("registrationForm/confirmPassword", password);
+    tap("registrationForm/create");
+    waitFor("myLeagues");
+
+    EXPECT_EQ(AccountProfile::userID(), email);
+    ASSERT_EQ(AccountProfile::leagues().size(), 1U);
+    EXPECT_EQ(AccountProfile::getLeague(0)->accountNum, "");
+    const SiteSignIns& signIns = AccountProfile::signIns();
+    for (const QString* each : {&signIns.cbsCredentials, &signIns.espnCredentials, &signIns.mflCredentials,
+                                &signIns.mflCookieValue, &signIns.yahooCredentials})
+        EXPECT_EQ(*each, "");
+    EXPECT_TRUE(signIns.YahooLeagueListJSON.is_null());
+    EXPECT_FALSE(isShown("header/btnLogins"));
+
+    tap("addLeague");
+    tap("btnYahoo");
+    waitFor("yahooSessionForm");
+    EXPECT_FALSE(isShown("leagueForm"));
+    EXPECT_FALSE(YahooAPIAuthentication::instance().isAuthenticated());
+    EXPECT_TRUE(YahooAPI::instance().LeagueDataArray().empty());
+    EXPECT_EQ(router().count("yahoogetdata"), 0);
+
+    // Nor is the first user still signed in at Yahoo inside the web view, to agree on the second one's behalf.
+    openYahooSignIn();
+    const std::vector<local::Request> signInPages = router().requests("YahooFantasyAuth");
+    ASSERT_EQ(signInPages.size(), 1U);
+    EXPECT_EQ(signInPages[0].cookie(YahooStandIn::SIGN_IN_COOKIE), std::nullopt);
 }
 
 TEST_F(YahooJourney, TheWebViewLeavesADeadEndAndTrustsNoOtherHost) {

@@ -2,6 +2,7 @@
 #include "support/league/league_test.h"
 
 #include <random>
+#include <set>
 
 namespace tessellor {
 namespace {
@@ -45,6 +46,45 @@ TEST_F(CommonModulesTest, EverySiteSpellsEveryTeamAndReadsItsOwnSpelling) {
     EXPECT_EQ(TeamCodes::espn().getDefStatsNamebyStatsid(9), "GB");
     EXPECT_EQ(TeamCodes::cbs().getDefStatsID("STL"), 14);
     EXPECT_EQ(TeamCodes::cbs().getDefStatsNamebyStatsid(14), "LA");
+}
+
+TEST_F(CommonModulesTest, TheTeamsThatMovedAreKnownByTheirNewNames) {
+    // In week 5 the Rams have kicked off, the Chargers have not, and the Raiders have their bye.
+    league.setNflWeek(5);
+    model.sportInfo.scheduleWeekNumber = 5;
+    model.sportInfo.byePeriods = {{13, 4}, {14, 8}, {24, 9}};
+    model.sportInfo.gameSchedule = {{14, KICK_OFF}, {24, KICK_OFF + 1}};
+    Global::setCurrentTime(KICK_OFF);
+
+    const struct {
+        QString site;
+        QStringList raiders, chargers, rams;
+    } sites[] = {
+        {LeagueProvider::CBS, {"LV"}, {"LAC"}, {"LAR", "LA"}},
+        {LeagueProvider::ESPNSS, {"LV", "Lv"}, {"LAC", "Lac"}, {"LAR", "Lar"}},
+        {LeagueProvider::MY_FANTASY_LEAGUE, {"LVR"}, {"LAC"}, {"LAR"}},
+        {LeagueProvider::RTFSPORTS, {"LV", "LVR"}, {"LAC"}, {"LAR"}},
+        {LeagueProvider::YSS, {"LV", "lv"}, {"LAC", "lac"}, {"LAR", "lar"}},
+    };
+    for (const auto& [site, raiders, chargers, rams] : sites) {
+        SCOPED_TRACE(site.toStdString());
+        league.setLeagueProvider(site);
+        for (const QString& code : raiders) {
+            EXPECT_EQ(getDefStatsID(code), 13) << code.toStdString();
+            EXPECT_EQ(getByePeriod(code), 5);
+            EXPECT_FALSE(isTeamPlaying(code));
+        }
+        for (const QString& code : chargers) {
+            EXPECT_EQ(getDefStatsID(code), 24) << code.toStdString();
+            EXPECT_FALSE(isTeamPlaying(code));
+        }
+        for (const QString& code : rams) {
+            EXPECT_EQ(getDefStatsID(code), 14) << code.toStdString();
+            EXPECT_TRUE(isTeamPlaying(code));
+        }
+    }
+    league.setLeagueProvider(LeagueProvider::YSS);
+    EXPECT_EQ(getNflTeam(13), "Oak") << "the old names still come first";
 }
 
 TEST_F(CommonModulesTest, GamesAreToldInTheSitesSpelling) {
@@ -130,7 +170,10 @@ TEST(ConvertFlexPositions, SpareStartersBecomeFlexSlots) {
     EXPECT_EQ(ConvertFlexPositions(5, 0, {{1, 1}, {1, 0}}), (Lineup{{0}, {1}}));
 }
 
-TEST(ConvertFlexPositions, AnyLimitsGiveEachEntryItsFullShare) {
+/// Every choice of starters that the limits allow fits into the slots: three linebackers are not forced on a league
+/// that may start two.
+TEST(ConvertFlexPositions, AnyLimitsLetEverySplitStart) {
+    using Split = std::vector<int>;
     std::mt19937 random(1);
     const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
     for (int trial = 0; trial < 2000; ++trial) {
@@ -138,15 +181,41 @@ TEST(ConvertFlexPositions, AnyLimitsGiveEachEntryItsFullShare) {
         std::vector<StarterLimits> entries(1 + upTo(5));
         for (StarterLimits& entry : entries)
             entry.maximum = upTo(8);
+        const Lineup lineup = ConvertFlexPositions(starters, 0, entries);
 
-        std::vector<int> share(entries.size());
-        for (const std::vector<int>& slot : ConvertFlexPositions(starters, 0, entries)) {
+        // What the slots can start, a slot at a time.
+        std::set<Split> startable{Split(entries.size())};
+        for (const std::vector<int>& slot : lineup) {
             ASSERT_EQ(std::ranges::adjacent_find(slot), slot.end());
-            for (const int entry : slot)
-                ++share[entry];
+            std::set<Split> next;
+            for (const Split& split : startable) {
+                for (const int entry : slot) {
+                    Split more = split;
+                    ++more[entry];
+                    next.insert(more);
+                }
+            }
+            startable = std::move(next);
         }
-        for (std::size_t entry = 0; entry < entries.size(); ++entry)
-            ASSERT_EQ(share[entry], std::min(entries[entry].maximum, starters)) << trial;
+
+        // What the limits allow: as many starters as they can take, none above its entry's maximum.
+        int fillable = 0;
+        for (const StarterLimits& entry : entries)
+            fillable += entry.maximum;
+        fillable = std::min(fillable, starters);
+        ASSERT_EQ(std::ssize(lineup), fillable) << trial;
+        const auto allowed = [&](const auto& self, Split& split, std::size_t entry, int left) -> void {
+            if (entry == entries.size()) {
+                EXPECT_TRUE(left > 0 || startable.contains(split)) << trial;
+                return;
+            }
+            for (int count = 0; count <= std::min(entries[entry].maximum, left); ++count) {
+                split[entry] = count;
+                self(self, split, entry + 1, left - count);
+            }
+        };
+        Split split(entries.size());
+        allowed(allowed, split, 0, fillable);
     }
 }
 

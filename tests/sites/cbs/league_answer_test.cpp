@@ -145,6 +145,37 @@ TEST_F(CbsLeagueAnswer, TurnsRunningTotalsIntoWeeklyResults) {
     EXPECT_FALSE(league.hasWeeklyResult(3, 1));
 }
 
+TEST_F(CbsLeagueAnswer, AWeekOfTwoGamesCountsItsPointsOnce) {
+    rules()["schedulePlayoffs"]["Matchups Per Period"] = "2";
+    // Both games of a week show the team's season total after that week.
+    ldata()["schedules"] = json(R"({
+        "11": [["1", "12", "W 100.5-90", "1-0-0"], ["1", "13", "W 100.5-80", "2-0-0"],
+               ["2", "14", "L 220-250", "2-1-0"], ["2", "12", "W 220-200", "3-1-0"]],
+        "12": [["1", "11", "L 90-100.5", "0-1-0"], ["1", "14", "W 90-85", "1-1-0"],
+               ["2", "13", "T 200-200", "1-1-1"], ["2", "11", "L 200-220", "1-2-1"]],
+        "13": [["1", "14", "L 80-85", "0-1-0"], ["1", "11", "L 80-100.5", "0-2-0"],
+               ["2", "12", "T 200-200", "0-2-1"], ["2", "14", "L 200-250", "0-3-1"]],
+        "14": [["1", "13", "W 85-80", "1-0-0"], ["1", "12", "L 85-90", "1-1-0"],
+               ["2", "11", "W 250-220", "2-1-0"], ["2", "13", "W 250-200", "3-1-0"]]})");
+    read(3);
+    EXPECT_EQ(league.regSeasonWinCriteria(), RegSeasonWinCriteria::WINS);
+    EXPECT_EQ(league.getNumOfMatchups(1), 4);
+    const struct {
+        int week, team;
+        double points;
+        std::vector<double> results;
+    } expected[] = {
+        {1, 0, 100, {WeeklyResults::WIN, WeeklyResults::WIN}}, {2, 0, 120, {WeeklyResults::LOSS, WeeklyResults::WIN}},
+        {1, 1, 90, {WeeklyResults::LOSS, WeeklyResults::WIN}}, {2, 1, 110, {WeeklyResults::TIE, WeeklyResults::LOSS}},
+        {2, 3, 165, {WeeklyResults::WIN, WeeklyResults::WIN}},
+    };
+    for (const auto& [week, team, points, results] : expected) {
+        SCOPED_TRACE(testing::Message() << "week " << week << ", team " << team);
+        EXPECT_EQ(league.getWeeklyResult(week, team).fantasyPoints, points);
+        EXPECT_EQ(league.getWeeklyResult(week, team).winLoss, results);
+    }
+}
+
 TEST_F(CbsLeagueAnswer, SpreadsTheSeasonsPointsWhenATeamHasNoSchedule) {
     ldata()["schedules"] = json(R"({"11": []})");
     ldata()["team"][0]["standing"] = "480";
@@ -174,6 +205,17 @@ TEST_F(CbsLeagueAnswer, EntersThePlayersThatTheLeagueHasPositionsFor) {
     EXPECT_NE(league.getPlayer("DST-26"), nullptr);
     EXPECT_EQ(*league.getPlayer("1926"), (Player{"Seahawks", league.getPositionID("DST"), "SEA", "1926"}));
     EXPECT_EQ(league.getPlayer("1976"), nullptr);
+}
+
+TEST_F(CbsLeagueAnswer, KnowsTheTeamsThatMovedByTheirNewNames) {
+    feed = {{"5", "Five", "WR", "Las Vegas Raiders"},
+            {"6", "Six", "WR", "Los Angeles Chargers"},
+            {"", "Chargers", "DST", "Los Angeles Chargers"}};
+    read();
+    EXPECT_EQ(league.getPlayer("5")->nflTeam, "LV");
+    EXPECT_EQ(league.getPlayer("6")->nflTeam, "LAC");
+    ASSERT_TRUE(league.getPlayer("DST-24"));
+    EXPECT_EQ(league.getPlayer("DST-24")->nflTeam, "LAC");
 }
 
 TEST_F(CbsLeagueAnswer, PlacesStartersByLabelAndThenByPosition) {
@@ -211,6 +253,36 @@ TEST_F(CbsLeagueAnswer, BuildsTheBoardAndSkipsImpossiblePicks) {
     read();
     EXPECT_THAT(board, IsEmpty());
     EXPECT_THAT(league.getTeam(0)->draftPicks, ElementsAre(1, 8));
+}
+
+TEST_F(CbsLeagueAnswer, TheBoardAndTheCalendarTellWhetherTheDraftIsOver) {
+    const auto round = [](const char* first, const char* rest) {
+        return json(("[[\"1\", \"A\", \"" + std::string(first) + "\"], [\"2\", \"B\", \"" + rest +
+                     "\"], [\"3\", \"C\", \"" + rest + "\"], [\"4\", \"D\", \"" + rest + "\"]]")
+                        .c_str());
+    };
+    const OrderedJson none = json("{}");
+    const OrderedJson begun = {{"Round 1", round("1", "")}, {"Round 2", round("", "")}};
+    const OrderedJson ended = {{"Round 1", round("1", "2")}, {"Round 2", round("3", "4")}};
+    const struct {
+        const char* format;
+        const OrderedJson& drafts;
+        int week;
+        const QString& state;
+    } cases[] = {
+        {"Live Draft", none, 1, RosterState::PREVIOUS},     {"Live Draft", none, 6, RosterState::INSEASON},
+        {"Live Draft", begun, 1, RosterState::DRAFT},       {"Live Draft", begun, 6, RosterState::DRAFT},
+        {"Live Draft", ended, 1, RosterState::INSEASON},    {"Offline Draft", ended, 1, RosterState::PREVIOUS},
+        {"Offline Draft", ended, 2, RosterState::INSEASON},
+    };
+    for (const auto& [format, drafts, week, state] : cases) {
+        SCOPED_TRACE(testing::Message() << format << " " << drafts.dump() << " in week " << week);
+        rules()["draftSettings"]["Draft Format"] = format;
+        answer["drafts"] = drafts;
+        ldata()["drafts"] = drafts;
+        read(week);
+        EXPECT_EQ(league.rosterState(), state);
+    }
 }
 
 TEST_F(CbsLeagueAnswer, ReadsARoom) {

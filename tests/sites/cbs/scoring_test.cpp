@@ -75,6 +75,16 @@ TEST(CbsScoring, ConvertsEveryFormOfSentence) {
     }
 }
 
+TEST(CbsScoring, NamesTheRulesThatReachNoElement) {
+    const OrderedJson scoringSystem{
+        {"Offensive",
+         group({{"PaYd", "0+ PaYds = 1 point for every 25 PaYds"}, {"PaInc", "-1 point"}, {"PaFD", "0 points"}})},
+        {"Defensive", group({{"TK", "1 point"}, {"DSTFD", "2 points"}})}};
+    EXPECT_EQ(uncountedRules(scoringSystem, {position("QB"), position("DST")}), QStringList({"DSTFD", "PaInc"}))
+        << "tackles are for defensive players, whom the league does not have";
+    EXPECT_EQ(uncountedRules(scoringSystem, {position("QB"), position("LB")}), QStringList({"DSTFD", "PaInc"}));
+}
+
 TEST(CbsScoring, APositionsOwnSentenceReplacesTheGeneralOne) {
     const auto vectors = scoringVectors({{"Offensive", group({{"PaTD", "6 points"}, {"Pa2P", "2 points"}})},
                                          {"Special Scoring for Quarterbacks", group({{"PaTD", "4 points"}})},

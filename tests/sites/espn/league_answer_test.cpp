@@ -102,13 +102,21 @@ TEST_F(EspnAnswer, AddsUpTheScoringCodesListByList) {
     score("teamDefenseSpecialTeams", {{"DEFT_BLK_KICK", "2"}, {"DEFT_RET_YDS", "0.1"}, {"SK", "3"}});
     score("defensivePlayers", {{"TK3", "1"}, {"SK", "4"}});
     score("headCoach", {{"TL", "-1"}, {"WM5", "10"}});
+    score("passing", {{"PINC", "-1"}, {"P1D", "0"}});
+    score("rushing", {{"RFD", "0.5"}});
+    score("defensivePlayers", {{"TKL", "1"}});
     read();
+    EXPECT_EQ(facts.uncountedRules, QStringList({"PINC", "RFD", "KRTD", "TKL"})) << "in the order of the lists";
     expectItems("QB",
                 {{2, 0.14}, {7, 4}, {8, 4}, {9, 6}, {10, -1}, {13, -2}, {25, -2}, {37, -2}, {40, 3}, {41, 3}, {42, 5}});
     expectItems("D/ST", {{1, 3}, {7, 3}, {8, 2}, {10, 0.1}, {12, 0.1}});
     expectItems("LB", {{0, 1.0 / 3}, {3, 4}});
     expectItems("HC", {{0, 1}, {2, 0.12315271}});
     EXPECT_EQ(league.getBaseProviderPosId(league.getPositionID("HC")), StandardPosition::HC);
+
+    setRoster({"QB", "D/ST", "HC"});
+    read();
+    EXPECT_EQ(facts.uncountedRules, QStringList({"PINC", "RFD", "KRTD"})) << "the league has no defensive players";
 }
 
 TEST_F(EspnAnswer, SpellsOutCombinedSlots) {

@@ -1,3 +1,4 @@
+#include "league/services/event_log.h"
 #include "local_server/mfl/mfl_exports.h"
 #include "sites/mfl/mfl_test.h"
 
@@ -27,6 +28,26 @@ TEST_P(MflLoad, GivesTheSampleLeague) {
 INSTANTIATE_TEST_SUITE_P(Weeks, MflLoad, testing::Values(1, 6, 16));
 
 using MflClient = MflTest;
+
+TEST_F(MflClient, TheTeamsThatMovedAreMatchedByTheirNewNames) {
+    QByteArray players = local::MflExport::players(season());
+    for (const auto& [old, now] : {std::pair{"OAK", "LVR"}, {"SDC", "LAC"}, {"STL", "LAR"}}) {
+        const QByteArray before = QByteArray("team=\"") + old + '"';
+        ASSERT_TRUE(players.contains(before));
+        players.replace(before, QByteArray("team=\"") + now + '"');
+    }
+    answer("TYPE=players", players);
+    ASSERT_TRUE(open(seasonSlot));
+
+    SampleLeagueCheck{season(), site.league()}.expectEverything();
+    EXPECT_THAT(utility.messageIDs, IsEmpty());
+    QSet<QString> teams;
+    for (const Team& team : league.teams()) {
+        for (const PlayerOnTeam& entry : team.roster)
+            teams.insert(league.getPlayer(entry.playerID)->nflTeam);
+    }
+    EXPECT_TRUE(teams.contains("LVR") && teams.contains("LAC") && teams.contains("LAR"));
+}
 
 TEST_F(MflClient, FollowsALiveDraft) {
     ASSERT_TRUE(open(draftSlot));
@@ -80,15 +101,52 @@ TEST_F(MflClient, OnlyTheFailuresOfTheFirstRequestCountAgainstTheNext) {
     SampleLeagueCheck{season(), site.league()}.expectEverything();
 }
 
-TEST_F(MflClient, ErrorDocumentsEndTheLoad) {
-    answer("TYPE=rules", "<ERROR>Try later</ERROR>");
-    EXPECT_FALSE(open(seasonSlot));
+TEST_F(MflClient, AnErrorDocumentIsTheSitesLastWord) {
+    for (const auto& [type, words] : {std::pair{"players", "players"},
+                                      {"rosters", "rosters"},
+                                      {"rules", "scoring rules"},
+                                      {"freeAgents", "free agents"},
+                                      {"draftResults", "draft"}}) {
+        SCOPED_TRACE(type);
+        startAfresh();
+        answer(QByteArray("TYPE=") + type, "<ERROR>API access limit exceeded for league 10001</ERROR>");
+        EXPECT_FALSE(open(seasonSlot));
+        settle();
+        EXPECT_TRUE(client.loadFailed());
+        EXPECT_EQ(count(QByteArray("TYPE=") + type), 1);
+        ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-010"});
+        EXPECT_EQ(utility.errors[0].params, QStringList({"API access limit exceeded for league 10001", words}));
+    }
+
+    startAfresh();
+    ASSERT_TRUE(open(draftSlot));
+    answer("TYPE=draftResults", "<error>Draft not found</error>");
+    EXPECT_FALSE(readDraft());
+    EXPECT_TRUE(client.loadFailed());
+    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-010"});
+
+    startAfresh();
     seasonSlot->accountNum = "2016-7&7:0001";
     EXPECT_FALSE(open(seasonSlot));
-
-    ASSERT_EQ(utility.messageIDs, QStringList({"MFLAPI-004", "MFLAPI-001"}));
-    EXPECT_EQ(utility.errors[1].params, QStringList{"7&7"});
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-001"}) << "the stand-in's error for an unknown league";
+    EXPECT_EQ(utility.errors[0].params, QStringList{"7&7"});
     EXPECT_EQ(count("/2016/export?L=7%267&TYPE=league&"), 1);
+}
+
+TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
+    answer("TYPE=rules", R"(<rules>
+        <positionRules positions="QB|RB|WR|TE">
+            <rule><event>PY</event><range>-50-999</range><points>*0.04</points></rule>
+            <rule><event>1R</event><range>0-99</range><points>*0.5</points></rule>
+            <rule><event>INC</event><range>0-99</range><points>*-1</points></rule>
+            <rule><event>1C</event><range>0-99</range><points>*0.5</points></rule></positionRules>
+        <positionRules positions="WR"><rule><event>INC</event><range>0-99</range><points>*-1</points></rule></positionRules>
+        <positionRules positions="KR"><rule><event>KY</event><range>0-999</range><points>*0.1</points></rule></positionRules>
+        </rules>)");
+    ASSERT_TRUE(open(seasonSlot));
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-011"});
+    EXPECT_EQ(utility.warnings[0].params, QStringList{"1R, INC, 1C"});
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: 1R, INC, 1C\n"));
 }
 
 TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTaken) {

@@ -1,5 +1,7 @@
 // What the answers of leagues unlike the sample's come to.
 
+#include "league/services/global.h"
+#include "league/sport/common_modules.h"
 #include "sites/mfl/addresses.h"
 #include "sites/mfl/draft_reader.h"
 #include "sites/mfl/league_settings.h"
@@ -103,6 +105,19 @@ TEST_F(MflLeagueData, Standings) {
     EXPECT_THAT(league.victoryPointRules().pointsPerRank, ElementsAre(3, 3, 1, 1));
 }
 
+TEST_F(MflLeagueData, WaiverSystems) {
+    using namespace WaiverType;
+    for (const auto& [site, ours] : {std::pair{"BBID", MFL_WAIVER_BBID},
+                                     {"BBID_FCFS", MFL_WAIVER_BBID},
+                                     {"REVERSE", MFL_WAIVER_REVERSE},
+                                     {"NONE", MFL_WAIVER_NONE},
+                                     {"FCFS", MFL_WAIVER_FCFS},
+                                     {"OTHER", MFL_WAIVER_FCFS}}) {
+        settle(QString("currentWaiverType='%1'").arg(site));
+        EXPECT_EQ(league.waiverRules().type, ours) << site;
+    }
+}
+
 TEST_F(MflLeagueData, UntidyFranchises) {
     settle("draftLimitHours='1:45' maxKeepers='3'", R"(<franchises>
         <franchise id="0001" name="Caf&#233; &lt;b&gt;Crew&lt;/b&gt;" bbidAvailableBalance="87.50"/>
@@ -151,6 +166,50 @@ TEST_F(MflLeagueData, StartersBecomePositionsAndSlots) {
     EXPECT_LE(league.numOfLineupSlots(), LeagueConfiguration::MAX_COUNT);
 }
 
+TEST_F(MflLeagueData, EverySplitOfTheDefensiveStartersThatTheSiteAllowsCanBeStarted) {
+    settle("", franchisesIn("00") + R"(<starters count="16" idp_starters="8">
+        <p name="QB" limit="1"/><p name="RB" limit="2-3"/><p name="WR" limit="2-3"/><p name="TE" limit="1-2"/>
+        <p name="PK" limit="1"/><p name="DT+DE" limit="2-3"/><p name="LB" limit="2-3"/><p name="CB+S" limit="2-3"/>
+        </starters>)");
+    const QStringList rows[] = {{"DT", "DE"}, {"LB"}, {"CB", "S"}};
+    // Which of the three rows each defensive slot may take its starter from.
+    std::vector<std::vector<int>> defence;
+    QStringList offence;
+    for (const QString& slot : lineupSlotNames()) {
+        std::vector<int> from;
+        for (int row = 0; row < 3; ++row) {
+            if (std::ranges::any_of(slot.split('/'), [&](const QString& name) { return rows[row].contains(name); }))
+                from.push_back(row);
+        }
+        if (from.empty())
+            offence << slot;
+        else
+            defence.push_back(from);
+    }
+    const auto canStart = [&](std::array<int, 3> wanted) {
+        const auto fill = [&](const auto& self, std::size_t place) -> bool {
+            if (place == defence.size())
+                return wanted == std::array{0, 0, 0};
+            for (const int row : defence[place]) {
+                if (wanted[row] == 0)
+                    continue;
+                --wanted[row];
+                if (self(self, place + 1))
+                    return true;
+                ++wanted[row];
+            }
+            return false;
+        };
+        return fill(fill, 0);
+    };
+
+    EXPECT_EQ(offence, QStringList({"QB", "RB", "RB", "WR", "WR", "TE", "RB/WR/TE", "PK"}));
+    ASSERT_EQ(defence.size(), 8) << lineupSlotNames().join(", ").toStdString();
+    for (const std::array split : {std::array{3, 2, 3}, std::array{2, 3, 3}, std::array{3, 3, 2}})
+        EXPECT_TRUE(canStart(split)) << split[0] << "/" << split[1] << "/" << split[2] << " from "
+                                     << lineupSlotNames().join(", ").toStdString();
+}
+
 TEST_F(MflLeagueData, PlayerIDs) {
     settle("", franchisesIn("00") + R"(<starters count="1"><p name="QB+Off+TMPK+ST+Def" limit="1"/></starters>)");
     players.load(league,
@@ -167,6 +226,32 @@ TEST_F(MflLeagueData, PlayerIDs) {
         ids.append(players.playerID(QString::number(siteID)));
     EXPECT_EQ(ids, QStringList({"OFF-9", "TMK-12", "ST-17", "14", "MFL_5", "MFL_6", ""}));
     EXPECT_EQ(*league.getPlayer("MFL_5"), (Player{"Unknown", 0, "FA", "MFL_5", true}));
+}
+
+TEST_F(MflLeagueData, TheTeamsThatMovedAreKnownByTheirNewNames) {
+    // In week 2 the Raiders have kicked off, the Rams have not, and the Chargers have their bye.
+    constexpr qint64 KICK_OFF = 1'631'000'000'000;
+    model.sportInfo.scheduleWeekNumber = 2;
+    model.sportInfo.byePeriods = {{13, 7}, {14, 10}, {24, 1}};
+    model.sportInfo.gameSchedule = {{13, KICK_OFF}, {14, KICK_OFF + 1}};
+    Global::setCurrentTime(KICK_OFF);
+    settle("", franchisesIn("00") + R"(<starters count="1"><p name="QB+Def+ST+TMQB" limit="1"/></starters>)");
+    league.setLeagueProvider(LeagueProvider::MY_FANTASY_LEAGUE);
+    players.load(league,
+                 parsePlayersXML(R"(<players>
+        <player id="1" position="QB" team="LVR" stats_id="301"/><player id="2" position="Def" team="LVR" stats_id="13"/>
+        <player id="3" position="ST" team="LAC"/><player id="4" position="TMQB" team="LAC"/>
+        <player id="5" position="QB" team="LAR" stats_id="302"/><player id="6" position="ST" team="LAR"/></players>)")
+                     .value(),
+                 {});
+
+    QStringList ids;
+    for (int siteID = 1; siteID <= 6; ++siteID)
+        ids.append(players.playerID(QString::number(siteID)));
+    EXPECT_EQ(ids, QStringList({"301", "13", "ST-24", "TMQB-24", "302", "ST-14"}));
+    for (const auto& [playerID, isLocked] : {std::pair{"301", true}, {"13", true}, {"ST-24", false}, {"302", false}})
+        EXPECT_EQ(league.getPlayer(playerID)->isLocked, isLocked) << playerID;
+    EXPECT_EQ(CommonModules::getByePeriod(league.getPlayer("TMQB-24")->nflTeam), 2);
 }
 
 TEST_F(MflLeagueData, TheLeagueAverageBecomesATeam) {
@@ -262,6 +347,18 @@ TEST_F(MflLeagueData, EachRosterGetsItsOwnCopyOfAPlayer) {
     settle("playerLimitUnit='DIVISION' rostersPerPlayer='2'", divisions);
     applyRosters(league, rosters, players, units);
     EXPECT_EQ(roster(2) + roster(3), QStringList({"101_oos_01_0", "101_oos_01_1"}));
+}
+
+TEST_F(MflLeagueData, NoPlayerHasMoreCopiesThanTeamsToHoldThem) {
+    settle("rostersPerPlayer='65536'");
+    EXPECT_EQ(league.numberInstancesPlayerAllowed(), 4);
+    EXPECT_EQ(league.Players().size(), 3 * 4);
+    EXPECT_TRUE(league.getPlayer("101_inst_3"));
+
+    settle("playerLimitUnit='DIVISION' rostersPerPlayer='65536'", franchisesIn("00011") + STARTERS);
+    EXPECT_EQ(league.numberInstancesPlayerAllowed(), 3) << "the larger division";
+    EXPECT_EQ(league.Players().size(), 3 * (1 + 3));
+    EXPECT_TRUE(league.getPlayer("101_oos_01_2"));
 }
 
 TEST_F(MflLeagueData, TwoTeamsThatDraftOnePlayerLiveGetACopyEach) {

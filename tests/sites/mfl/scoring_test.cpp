@@ -50,6 +50,22 @@ TEST_F(MflScoring, EachFormOfRuleIsSpreadOverItsItems) {
     }
 }
 
+TEST_F(MflScoring, NamesTheRulesThatReachNoItem) {
+    const QStringList uncounted = applyScoring(league, {{{"QB", "RB"},
+                                                         {{"PY", "0-999", "1/25"},
+                                                          {"INC", "0-99", "*-1"},
+                                                          {"1R", "0-99", "*0.5"},
+                                                          {"INC", "0-99", "*-2"},
+                                                          {"#P", "50-99", "4"},
+                                                          {"IN", "0-9", "*x"},
+                                                          {"", "0-9", "1"}}},
+                                                        {{"DT"}, {{"TKL", "0-99", "1"}, {"TK", "0-99", "1"}}},
+                                                        {{"QB", "LB"}, {{"AS", "0-99", "1"}, {"KY", "0-999", "0.1"}}},
+                                                        {{"KR", "XX"}, {{"FD", "0-99", "1"}}}});
+    EXPECT_EQ(uncounted, QStringList({"INC", "1R", "#P", "IN", "TKL"}));
+    expectItems("QB", {{2, 0.04}});
+}
+
 TEST_F(MflScoring, ABlockReachesThePositionsThatItNames) {
     applyScoring(league, {{{"QB", "QB", "WR", "XX", "TE"}, {{"P2", "0-9", "*2"}}}, {{"DT"}, {{"SK", "0-9", "*3"}}}});
 

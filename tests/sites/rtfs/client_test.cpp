@@ -1,3 +1,5 @@
+#include "league/services/event_log.h"
+#include "local_server/rtfs/rtfs_documents.h"
 #include "sites/rtfs/rtfs_test.h"
 
 namespace tessellor {
@@ -40,6 +42,16 @@ TEST_F(RtfsClient, AClosedLeagueNeedsAGoodPasswordAndAnOpenOneNone) {
     EXPECT_TRUE(open(slot));
     EXPECT_EQ(count("&USER=&PASSWD=&"), 1);
     EXPECT_EQ(count("api-football?APIKEY=local0rtfs0key16&ACTION=rules&LID=30001&SESSIONID=&"), 1);
+}
+
+TEST_F(RtfsClient, TellsOnceWhichScoringRulesItCannotCount) {
+    QByteArray rules = local::RtfsDocument::rules(site.league());
+    rules.replace("</scoring>", R"(<rule statistic="FIRST-DOWNS" points="1"><for position="Flex"/></rule></scoring>)");
+    answer("ACTION=rules&", rules);
+    ASSERT_TRUE(open(slot));
+    ASSERT_THAT(utility.messageIDs, ElementsAre("RTFSAPI-013"));
+    EXPECT_THAT(utility.warnings[0].params, ElementsAre("FIRST-DOWNS"));
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: FIRST-DOWNS"));
 }
 
 TEST_F(RtfsClient, EachKindOfRequestHasItsOwnRetriesAndItsOwnError) {

@@ -109,17 +109,33 @@ TEST_F(RtfsLeagueData, PlayersWithoutAStatsIdAreNamedByPositionAndTeam) {
     const rtfs::RosterSizes sizes = readRosters(R"(
         <roster team-id="t0"><p rtfs-id="6" position="WR" nfl-team="GNB" name="Al One"/>
             <p rtfs-id="7" position="WR" nfl-team="GNB" name="Bo Van Two" starter="true" final="true" points="7.5"/>
-            <p position="WR" stats-id="1"/></roster>
+            <p position="WR" stats-id="1"/><p rtfs-id="" position="WR" stats-id="2" starter="true"/></roster>
         <roster team-id="t1"/><roster team-id="gone"><p rtfs-id="8" position="WR" stats-id="88"/></roster>)");
 
     QStringList ids;
     for (int rtfsID = 1; rtfsID <= 8; ++rtfsID)
         ids.append(index.rtfsToPlayerId(QString::number(rtfsID), {}));
     EXPECT_THAT(ids, ElementsAre("K-9", "TMQB-12", "17", "OFF-17", "", "WR-9", "WR-9BoVan Two", ""));
+    // Rows without a site ID are places that nobody holds.
     EXPECT_EQ(std::pair(sizes.smallest, sizes.largest), std::pair(0, 2));
+    EXPECT_EQ(league.getTeamRoster(0).size(), 2);
     const LineupInfo& entry = league.getLineup(0, 1);
     EXPECT_TRUE(entry.isStarter && entry.isLocked);
     EXPECT_EQ(entry.accuredFantasyPoints, 7.5);
+}
+
+TEST_F(RtfsLeagueData, TheTeamsThatMovedAreKnownByTheirNewNames) {
+    begin(teamsXml(2), MIXED_LINEUP);
+    const auto available = rtfs::parseAvailablePlayersXML(document(R"(<available-players>
+        <p rtfs-id="1" position="D/ST" nfl-team="LV"/><p rtfs-id="2" position="K" nfl-team="LAC"/>
+        <p rtfs-id="3" position="K" nfl-team="LVR"/><p rtfs-id="4" position="D/ST" nfl-team="LAR"/>
+        </available-players>)"));
+    rtfs::applyAvailablePlayers(league, available.value(), {}, index);
+
+    QStringList ids;
+    for (int rtfsID = 1; rtfsID <= 4; ++rtfsID)
+        ids.append(index.rtfsToPlayerId(QString::number(rtfsID), {}));
+    EXPECT_THAT(ids, ElementsAre("13", "K-24", "K-13", "14"));
 }
 
 TEST_F(RtfsLeagueData, AGameIsDecidedByItsWinnerThenItsScoresThenItsTieBreaks) {

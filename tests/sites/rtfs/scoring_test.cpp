@@ -64,5 +64,22 @@ TEST_F(RtfsScoring, ARuleGivesTheItemsThatItCovers) {
     }
 }
 
+TEST_F(RtfsScoring, NamesTheRulesThatReachNoItem) {
+    league.addPosition({"QB", PositionType::OFFENSIVE_PLAYER});
+    league.addPosition({"K", PositionType::OFFENSIVE_PLAYER});
+    league.addPosition({"DEF", PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER});
+    const QByteArray answer = R"(<root><league-rules><scoring>
+        <rule statistic="PASS-YDS" points="0.04"><for position="QB"/></rule>
+        <rule category="PASSING" statistic="INCOMPLETIONS" points="-1"><for position="QB"/></rule>
+        <rule statistic="FIRST-DOWNS" points="0.5"><for position="OFlex"/></rule>
+        <rule statistic="TACKLES" points="1"><for position="LB"/></rule>
+        <rule statistic="DEF-ST-SAFETY" points="2"><for position="DEF"/></rule>
+        <rule category="PASSING" statistic="INCOMPLETIONS" points="-1"><for position="K"/></rule>
+        </scoring></league-rules></root>)";
+    EXPECT_EQ(rtfs::applyScoring(league, rtfs::parseRulesXML(answer).value().scoring),
+              QStringList({"PASSING-INCOMPLETIONS", "FIRST-DOWNS", "DEF-ST-SAFETY"}));
+    expectItems("QB", {{2, 0.04}});
+}
+
 } // namespace
 } // namespace tessellor

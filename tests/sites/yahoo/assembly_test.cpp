@@ -96,6 +96,18 @@ TEST_F(YahooAssembly, PlayersFindTheLeaguesPositions) {
     EXPECT_EQ(league.getScoringRulePoints(ScoringRule::DEFENSIVE_PLAYER, league.getPositionID("LB"))->at(3), 4);
 }
 
+TEST_F(YahooAssembly, DefencesOfTheTeamsThatMovedAreTheirTeams) {
+    settings.roster_positions = {{"DEF", 1}, {"BN", 2}};
+    answers.teamPlayers[0].players = {{"100013", "DEF", "LV"}, {"100024", "DEF", "LAC"}, {"100014", "DEF", "LAR"}};
+    players = {
+        {"100013", "Raiders", "DEF", "LV"}, {"100024", "Chargers", "DEF", "LAC"}, {"100014", "Rams", "DEF", "LAR"}};
+    assemble();
+    QStringList ids;
+    for (const PlayerOnTeam& entry : league.getTeamRoster(0))
+        ids.append(entry.playerID);
+    EXPECT_EQ(ids, QStringList({"13", "24", "14"}));
+}
+
 TEST_F(YahooAssembly, OnlyPlayedGamesBetweenKnownTeamsLeaveResults) {
     answers.TeamRosterArray = {{key(1), "Twins", {}, false, {{"7", "QB", "NE", "QB"}, {"8", "QB", "NE", "ir"}}},
                                {key(2), "Twins"},

@@ -1,4 +1,6 @@
+#include "league/services/event_log.h"
 #include "league/setup/validation.h"
+#include "local_server/yahoo/yahoo_documents.h"
 #include "local_server/yahoo/yahoo_stand_in.h"
 #include "sites/yahoo/yahoo_services.h"
 #include "support/sites/site_test.h"
@@ -66,6 +68,22 @@ TEST_F(YahooClient, LoadsTheSampleLeague) {
     settle();
     EXPECT_EQ(utility.count("refreshLeagueInfoRows"), 1);
     EXPECT_THAT(utility.messageIDs, testing::IsEmpty());
+}
+
+TEST_F(YahooClient, TellsOnceWhichScoringRulesItCannotCount) {
+    QByteArray settings = local::YahooDocument::settings({YahooStandIn::SEASON_LEAGUE_KEY, season(), site.league()});
+    const QByteArray firstDowns = "<stat><stat_id>99</stat_id><name>Passing 1st Downs</name>"
+                                  "<position_type>O</position_type></stat>";
+    settings.replace("<stat_categories><stats>", "<stat_categories><stats>" + firstDowns);
+    settings.replace("<stat_modifiers><stats>",
+                     "<stat_modifiers><stats><stat><stat_id>99</stat_id><value>1</value></stat>");
+    ASSERT_TRUE(settings.contains("Passing 1st Downs") && settings.contains("<value>1</value>"));
+    replace("/settings", Answer::xml(settings));
+
+    ASSERT_TRUE(open(inSeason));
+    ASSERT_THAT(utility.messageIDs, ElementsAre("YAHOOAPI-024"));
+    EXPECT_THAT(utility.warnings[0].params, ElementsAre("Passing 1st Downs"));
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: Passing 1st Downs"));
 }
 
 TEST_F(YahooClient, FollowsALiveDraftThroughScatteredFailures) {

@@ -63,6 +63,15 @@ TEST(YahooScoring, ACategoryWithoutItsOwnModifierTakesTheOneAtItsPlace) {
     EXPECT_THROW(convertScoring(categories, {{"3", 0.5}}), AssemblyError);
 }
 
+TEST(YahooScoring, NamesTheCategoriesThatHaveNoItem) {
+    const std::vector<StatCategory> categories{{"1", "Passing Yards", "O"},     {"2", "Incomplete Passes", "O"},
+                                               {"3", "Passing 1st Downs", "O"}, {"4", "Rushing 1st Downs", "O", true},
+                                               {"5", "Tackles", "DT"},          {"6", "Incomplete Passes", "O"},
+                                               {"7", "Pick Sixes Thrown", "O"}, {"8", "Sack", "XX"}};
+    EXPECT_EQ(uncountedCategories(categories, {{"1", 0.04}, {"2", -1}, {"3", 0.5}, {"5", 1}, {"7", 0}}),
+              QStringList({"Incomplete Passes", "Passing 1st Downs", "Tackles", "Sack"}));
+}
+
 TEST(YahooScoring, CategoriesMayShareAModifier) {
     const ScoringByType scoring = convertScoring({{"7", "Safety", "DT"}, {"7", "Safety", "DP"}}, {{"7", 2}});
     EXPECT_EQ(scoredItems(scoring, PositionType::DEFENSIVE_PLAYER), (Items{{9, 2}}));

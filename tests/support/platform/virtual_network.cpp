@@ -35,7 +35,7 @@ HttpTransport::Exchange VirtualNetwork::send(const HttpRequest& request, HttpHan
     timer->start(LATENCY, [this, request, handler = std::move(handler), wayBack = timer.get()] {
         const QUrl url(request.url);
         const local::Answer answer = url.isValid() && !url.host().isEmpty()
-                                         ? _router.handle(asReceived(request))
+                                         ? local::finished(_router.handle(asReceived(request)))
                                          : local::Answer{.delivery = local::Answer::Refused};
         if (answer.delivery != local::Answer::Silence)
             wayBack->start(LATENCY + answer.delay,

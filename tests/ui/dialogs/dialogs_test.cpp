@@ -118,6 +118,18 @@ TEST_F(DialogsTest, AHeldSetupIsSavedToItsOwnSlot) {
     EXPECT_EQ(storedSetup(*other), before);
 }
 
+TEST_F(DialogsTest, AHeldSetupReachesSupportAsAnyOtherAttachmentDoes) {
+    const LeaguePtr held = selectLeagueOf(LeagueProvider::MANUAL);
+    // Held as it goes to the server, with its quotes doubled.
+    msg.reportError("MANUALAPI", 1, {"50.00"}, {}, {"it''s", QString::number(held->leagueId)});
+    msg.setProperty("email", "a@b.de");
+    msg.setProperty("comment", "I deleted a team");
+    msg.submitTicket();
+    ASSERT_EQ(requests().size(), 1U);
+    EXPECT_THAT(requests()[0].basicData.toStdString(), HasSubstr("League Configuration file :: it''s\""));
+    answer("Your support request was submitted successfully.");
+}
+
 TEST_F(DialogsTest, AYahooPasswordStaysOnTheDevice) {
     league.setLeagueProvider(LeagueProvider::YSS);
     msg.reportError("LC", 4, {}, {});

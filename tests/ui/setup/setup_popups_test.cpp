@@ -1,6 +1,16 @@
+#include "local_server/gateway/cbs_stand_in.h"
+#include "local_server/gateway/espn_stand_in.h"
+#include "local_server/mfl/mfl_stand_in.h"
+#include "local_server/rtfs/rtfs_documents.h"
+#include "local_server/rtfs/rtfs_stand_in.h"
+#include "local_server/yahoo/yahoo_stand_in.h"
+#include "platform/coerce.h"
+#include "platform/json.h"
 #include "server/account_profile.h"
 #include "support/ui/screens_test.h"
 #include "ui/shell/popups/dropdown_popup.h"
+
+#include <algorithm>
 
 namespace tessellor {
 namespace {
@@ -65,6 +75,39 @@ TEST_F(SetupPopupsTest, AnUntouchedPhaseIsStoredExceptByTheMyFantasyLeaguePopup)
     }
 }
 
+TEST_F(SetupPopupsTest, ACbsLeagueIsAskedItsPhaseOnceAndKeepsALegalOne) {
+    const struct {
+        const char* stored; ///< Before the site's popup had its questions.
+        const QString& shown;
+    } cases[] = {
+        {nullptr, RosterState::INSEASON},
+        {R"({"VER": 1, "rosterState": "Pre-Draft"})", RosterState::DRAFT},
+    };
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored ? stored : "nothing stored");
+        const LeaguePtr slot = selectLeagueOf(LeagueProvider::CBS);
+        storeSetup(*slot, stored ? Json::parse(stored) : Json());
+        waitForPopupOf(LeagueProvider::CBS);
+        ASSERT_EQ(frontPopup<SiteSetupPopup>(), &screens.setup.cbsPopup);
+        EXPECT_EQ(SetupPopup::rosterState(), shown);
+        screens.setup.cbsPopup.dismiss();
+
+        int laterPopups = 0;
+        ASSERT_TRUE(platform.scheduler.runUntil([&] {
+            if (Global::IsPopupOpen()) {
+                ++laterPopups;
+                PopupStack::instance().top()->dismiss();
+            }
+            return !StartUp::runningCalculations();
+        }));
+        settle();
+        EXPECT_EQ(laterPopups, 0);
+        EXPECT_TRUE(StartUp::hasResults());
+        EXPECT_EQ(league.rosterState(), shown);
+        EXPECT_EQ(toText(member(storedSetup(*slot), "rosterState")), shown);
+    }
+}
+
 TEST_F(SetupPopupsTest, TheLeagueTypeBringsAndDropsTheKeeperRules) {
     const LeaguePtr slot = waitForPopupOf(LeagueProvider::MY_FANTASY_LEAGUE);
     const QVariant fromSite = mflPopup.colors()["keeperRules"];
@@ -105,6 +148,73 @@ TEST_F(SetupPopupsTest, AChangeOfLeagueRemovesThePopupWithoutSaving) {
     settle();
     EXPECT_FALSE(mflPopup.isOpen() || Global::IsPopupOpen());
     EXPECT_TRUE(storedSetup(*slot).is_null());
+}
+
+/// Before the season, with every site's draft league yet to make its first pick.
+class BeforeTheDraft : public ScreensTest {
+protected:
+    BeforeTheDraft() : ScreensTest(cheapServerOptions(-1)) {
+        const auto grant = localServer.site<local::YahooStandIn>().grant();
+        application.yahoo.authentication.getAuthParam({grant.verifier, grant.token, grant.secret});
+    }
+
+    /// The account's slot of the site's draft league, which has had no pick, and will have none for days.
+    template <class Site>
+    LeaguePtr draftSlotOf(const QString& provider) {
+        Site& site = localServer.site<Site>();
+        site.draft() = SampleDraft(localServer.world().season(),
+                                   {.picksMade = 0, .secondsPerPick = DAYS, .secondsPerRivalPick = DAYS});
+        if (provider == LeagueProvider::RTFSPORTS)
+            return realTimeDraftSlot();
+        const auto isDraftLeague = [&](const LeaguePtr& slot) {
+            return slot->provider == provider && slot->name.startsWith(site.draft().league().name + ':');
+        };
+        const auto found = std::ranges::find_if(AccountProfile::leagues(), isDraftLeague);
+        return found == AccountProfile::leagues().end() ? nullptr : *found;
+    }
+
+    /// This site's slots are added by hand, and its draft opens in two hours, with the order yet to be drawn.
+    LeaguePtr realTimeDraftSlot() {
+        auto& site = localServer.site<local::RtfsStandIn>();
+        QByteArray room = local::RtfsDocument::draft(localServer.world().season(), site.draft().league());
+        room.replace(R"(countdown="0")", R"(countdown="7200")")
+            .replace(R"(established="true")", R"(established="false")");
+        platform.router.script({.fault = local::Fault::Replace,
+                                .matching = "ACTION=draft",
+                                .times = local::Script::ALWAYS,
+                                .answer = local::Answer::xml(room)});
+        return addSlot(SiteCode::RTFS, site.accountString(local::RtfsStandIn::DRAFT_LEAGUE_ID));
+    }
+
+    static constexpr int DAYS = 5 * 24 * 3600;
+};
+
+TEST_F(BeforeTheDraft, EverySiteAsksThePhaseOnceAndStoresALegalOne) {
+    const LeaguePtr draftSlots[] = {
+        draftSlotOf<local::MflStandIn>(LeagueProvider::MY_FANTASY_LEAGUE),
+        draftSlotOf<local::YahooStandIn>(LeagueProvider::YSS),
+        draftSlotOf<local::CbsStandIn>(LeagueProvider::CBS),
+        draftSlotOf<local::EspnStandIn>(LeagueProvider::ESPNSS),
+        draftSlotOf<local::RtfsStandIn>(LeagueProvider::RTFSPORTS),
+    };
+    for (const LeaguePtr& slot : draftSlots) {
+        ASSERT_TRUE(slot);
+        SCOPED_TRACE(slot->provider.toStdString());
+        startLeague(slot);
+        int popups = 0;
+        ASSERT_TRUE(platform.scheduler.runUntil([&] {
+            if (Global::IsPopupOpen()) {
+                ++popups;
+                PopupStack::instance().top()->dismiss();
+            }
+            return !StartUp::runningCalculations();
+        }));
+        settle();
+        EXPECT_EQ(popups, 1);
+        EXPECT_TRUE(StartUp::hasResults());
+        EXPECT_EQ(league.rosterState(), RosterState::DRAFT);
+        EXPECT_EQ(toText(member(storedSetup(*slot), "rosterState")), RosterState::DRAFT);
+    }
 }
 
 } // namespace

@@ -105,12 +105,16 @@ LeaguePtr AppDriver::startLeague(const QString& provider, int skip) {
     return league;
 }
 
-void AppDriver::waitForLeague() {
-    waitUntil("the league to load", [] {
-        if (PopupController* popup = PopupStack::instance().top(); popup && Global::IsPopupOpen())
+int AppDriver::waitForLeague() {
+    int dismissed = 0;
+    waitUntil("the league to load", [&] {
+        if (PopupController* popup = PopupStack::instance().top(); popup && Global::IsPopupOpen()) {
             popup->dismiss();
+            ++dismissed;
+        }
         return !StartUp::runningCalculations();
     });
+    return dismissed;
 }
 
 void AppDriver::openLeague(const QString& provider, int skip) {

@@ -47,8 +47,8 @@ public:
     LeaguePtr startLeague(const QString& provider, int skip = 0);
     /// Waits for a set-up popup and taps its Continue.
     void closeSetupPopup() { tap("setupPopup/btnClose"); }
-    /// Until the start-up run has ended. A set-up popup that it waits for is dismissed.
-    void waitForLeague();
+    /// Until the start-up run has ended. A set-up popup that it waits for is dismissed: returns how many were.
+    int waitForLeague();
     /// Signs in if need be, opens the slot and waits for its league.
     void openLeague(const QString& provider, int skip = 0);
 

@@ -101,6 +101,40 @@ Answer ApplicationServer::handle(const Request& request) {
     try {
         const amf::Call call = amf::decodeCall(request.body);
         Visit visit{call.arguments, _database.accountOfSession(request.cookie(SESSION_COOKIE).value_or(QString()))};
+        if (std::optional<Answer> later = checkPasswordApart(call, visit))
+            return *later;
+        return respond(call, visit);
+    } catch (const amf::Error& error) {
+        return Answer::error(400, error.what());
+    } catch (const std::runtime_error& error) {
+        return Answer::error(500, error.what());
+    }
+}
+
+/// A password's hash takes long by design: it is worked out apart, so that a run of wrong sign-ins holds up nobody
+/// else.
+std::optional<Answer> ApplicationServer::checkPasswordApart(const amf::Call& call, const Visit& visit) {
+    using Operations::LOGIN;
+    if (call.destination != REMOTING_DESTINATION || call.operation != LOGIN.name ||
+        !fitsSignature(call.arguments, findRoute(LOGIN.name)->signature))
+        return std::nullopt;
+    const std::optional<int> account = _database.findAccount(visit.text(0));
+    std::optional<StoredPassword> stored = account ? _database.storedPassword(*account) : std::nullopt;
+    if (!stored)
+        return std::nullopt;
+    auto later = std::make_shared<const Answer::Later>(
+        Answer::Later{.work = [stored = std::move(*stored),
+                               password = visit.text(1)] { return QByteArray(stored.matches(password) ? "1" : "0"); },
+                      .then =
+                          [this, call, visit = visit](const QByteArray& verdict) mutable {
+                              visit.passwordMatches = verdict == "1";
+                              return respond(call, visit);
+                          }});
+    return Answer{.later = std::move(later)};
+}
+
+Answer ApplicationServer::respond(const amf::Call& call, Visit& visit) {
+    try {
         Answer answer{.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer(call, dispatch(call, visit))};
         if (!visit.newSession.isEmpty()) {
             // The sites share our host, and have no business seeing this cookie.
@@ -143,7 +177,9 @@ ReturnValue ApplicationServer::login(Visit& visit) {
     const std::optional<int> account = _database.findAccount(visit.text(0));
     if (!account)
         return {ServerStatus::INVALID_USERNAME};
-    if (!_database.hasPassword(*account, visit.text(1)))
+    const bool matches =
+        visit.passwordMatches ? *visit.passwordMatches : _database.hasPassword(*account, visit.text(1));
+    if (!matches)
         return {ServerStatus::PASSWORD_MISMATCH};
     return signIn(visit, *account);
 }

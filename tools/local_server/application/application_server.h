@@ -35,6 +35,7 @@ private:
         amf::Array arguments;
         std::optional<int> account; ///< Who is signed in.
         QString newSession = {};
+        std::optional<bool> passwordMatches = {}; ///< For a sign-in, when it has been worked out beforehand.
 
         QString text(std::size_t index) const { return arguments[index].toText(); }
         int number(std::size_t index) const { return arguments[index].toInt(); }
@@ -45,6 +46,8 @@ private:
     struct Route;
 
     static const Route* findRoute(const QString& operation);
+    std::optional<Answer> checkPasswordApart(const amf::Call& call, const Visit& visit);
+    Answer respond(const amf::Call& call, Visit& visit);
     amf::Answer dispatch(const amf::Call& call, Visit& visit);
     ReturnValue carryOut(const Route& route, Visit& visit);
 

@@ -1,6 +1,7 @@
 #include "local_server/application/database.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
@@ -14,7 +15,10 @@ constexpr std::array SCHEMA{
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " email TEXT NOT NULL UNIQUE COLLATE NOCASE, salt BLOB, rounds INTEGER, password_hash BLOB,"
     " descriptor TEXT NOT NULL, setup TEXT)",
-    "CREATE TABLE IF NOT EXISTS sessions (token_hash BLOB PRIMARY KEY, account INTEGER NOT NULL)",
+    // Sessions of old lasted for ever; they end here.
+    "DROP TABLE IF EXISTS sessions",
+    "CREATE TABLE IF NOT EXISTS open_sessions (token_hash BLOB PRIMARY KEY, account INTEGER NOT NULL,"
+    " opened INTEGER NOT NULL, used INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS leagues (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
     " name TEXT NOT NULL, provider TEXT NOT NULL, account_num TEXT NOT NULL, descriptor TEXT NOT NULL,"
     " deletes_allowed INTEGER NOT NULL, setup TEXT)",
@@ -48,9 +52,21 @@ std::optional<T> single(const std::vector<Sqlite::Row>& rows) {
     return rows.front().front().value<T>();
 }
 
+/// A use is noted only when the last one is this old, so that not every call writes.
+constexpr qint64 SESSION_USE_GRAIN = qint64(60) * 1000;
+
+qint64 machineNow() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 } // namespace
 
-Database::Database(const QString& path, int passwordRounds) : _sql(path), _passwordRounds(passwordRounds) {
+bool StoredPassword::matches(const QString& password) const {
+    return passwordHash(password, salt, rounds) == hash;
+}
+
+Database::Database(const QString& path, int passwordRounds, Now now)
+    : _sql(path), _passwordRounds(passwordRounds), _now(now ? std::move(now) : machineNow) {
     atomically([this] {
         for (const char* statement : SCHEMA)
             _sql.run(statement);
@@ -77,9 +93,15 @@ int Database::addAccount(const QString& email, const QString& password, const QS
 }
 
 bool Database::hasPassword(int account, const QString& password) const {
+    const std::optional<StoredPassword> stored = storedPassword(account);
+    return stored && stored->matches(password);
+}
+
+std::optional<StoredPassword> Database::storedPassword(int account) const {
     const auto rows = _sql.run("SELECT salt, rounds, password_hash FROM accounts WHERE id = ?", {account});
-    return !rows.empty() &&
-           passwordHash(password, rows[0][0].toByteArray(), rows[0][1].toInt()) == rows[0][2].toByteArray();
+    if (rows.empty())
+        return std::nullopt;
+    return StoredPassword{rows[0][0].toByteArray(), rows[0][1].toInt(), rows[0][2].toByteArray()};
 }
 
 void Database::setPassword(int account, const QString& password) {
@@ -101,13 +123,25 @@ void Database::setAccountSetup(int account, const QString& document) {
 }
 
 QString Database::openSession(int account) {
+    const qint64 now = _now();
+    _sql.run("DELETE FROM open_sessions WHERE used <= ? OR opened <= ?",
+             {now - SESSION_IDLE_LIMIT, now - SESSION_LIFETIME});
     QString token = QString::fromLatin1(randomBytes().toHex());
-    _sql.run("INSERT INTO sessions VALUES (?, ?)", {tokenHash(token), account});
+    _sql.run("INSERT INTO open_sessions VALUES (?, ?, ?, ?)", {tokenHash(token), account, now, now});
     return token;
 }
 
-std::optional<int> Database::accountOfSession(const QString& token) const {
-    return single<int>(_sql.run("SELECT account FROM sessions WHERE token_hash = ?", {tokenHash(token)}));
+std::optional<int> Database::accountOfSession(const QString& token) {
+    const qint64 now = _now();
+    const QByteArray hash = tokenHash(token);
+    const auto rows =
+        _sql.run("SELECT account, used FROM open_sessions WHERE token_hash = ? AND used > ? AND opened > ?",
+                 {hash, now - SESSION_IDLE_LIMIT, now - SESSION_LIFETIME});
+    if (rows.empty())
+        return std::nullopt;
+    if (rows[0][1].toLongLong() <= now - SESSION_USE_GRAIN)
+        _sql.run("UPDATE open_sessions SET used = ? WHERE token_hash = ?", {now, hash});
+    return rows[0][0].toInt();
 }
 
 std::vector<League> Database::leaguesOf(int account) const {

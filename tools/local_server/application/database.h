@@ -25,11 +25,28 @@ struct Mail {
     QString body;
 };
 
+/// A password as it is kept: salted and hashed.
+struct StoredPassword {
+    QByteArray salt;
+    int rounds = 0;
+    QByteArray hash;
+
+    /// Takes long, by design, and may run on any thread.
+    bool matches(const QString& password) const;
+};
+
 /// What the application server remembers. It checks no rights: that is `ApplicationServer`'s business. Of a password
 /// and of a session it keeps only a hash.
 class Database {
 public:
-    Database(const QString& path, int passwordRounds);
+    /// Milliseconds since 1970.
+    using Now = std::function<qint64()>;
+
+    /// A session ends when it has not been used for this long, and in any case this long after it began.
+    static constexpr qint64 SESSION_IDLE_LIMIT = qint64(2) * 3600 * 1000;
+    static constexpr qint64 SESSION_LIFETIME = qint64(24) * 3600 * 1000;
+
+    Database(const QString& path, int passwordRounds, Now now = {});
 
     void atomically(const std::function<void()>& work) { _sql.atomically(work); }
     /// True only the first time that a name is given, over all runs.
@@ -40,14 +57,16 @@ public:
     std::optional<int> findAccount(const QString& email) const;
     int addAccount(const QString& email, const QString& password, const QString& descriptor);
     bool hasPassword(int account, const QString& password) const;
+    std::optional<StoredPassword> storedPassword(int account) const;
     void setPassword(int account, const QString& password);
     QString descriptorOf(int account) const;
     std::optional<QString> accountSetup(int account) const;
     void setAccountSetup(int account, const QString& document);
 
-    /// The new session's token.
+    /// The new session's token. Sessions that have ended are forgotten.
     QString openSession(int account);
-    std::optional<int> accountOfSession(const QString& token) const;
+    /// Nothing once the session has ended. A use keeps it from ending for want of use.
+    std::optional<int> accountOfSession(const QString& token);
 
     // League slots.
 
@@ -72,6 +91,7 @@ public:
 private:
     Sqlite _sql;
     int _passwordRounds;
+    Now _now;
 };
 
 } // namespace tessellor::local

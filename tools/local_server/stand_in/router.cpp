@@ -1,6 +1,7 @@
 #include "local_server/stand_in/router.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace tessellor::local {
@@ -8,6 +9,19 @@ namespace {
 
 bool matches(const Request& request, const QByteArray& text) {
     return text.isEmpty() || request.target.contains(text) || request.body.contains(text);
+}
+
+/// A fault meant for an answer that is still being worked out is played when it is there.
+Answer spoilWhenDone(Answer answer, const std::function<void(Answer&)>& spoil) {
+    if (const std::shared_ptr<const Answer::Later> later = answer.later) {
+        answer.later =
+            std::make_shared<const Answer::Later>(Answer::Later{later->work, [later, spoil](const QByteArray& result) {
+                                                                    return spoilWhenDone(later->then(result), spoil);
+                                                                }});
+        return answer;
+    }
+    spoil(answer);
+    return answer;
 }
 
 } // namespace
@@ -23,10 +37,8 @@ Answer Router::handle(const Request& request) {
     if (!script)
         return dispatch(request);
 
-    const auto spoiled = [&](auto spoil) {
-        Answer answer = dispatch(request);
-        spoil(answer);
-        return answer;
+    const auto spoiled = [&](const std::function<void(Answer&)>& spoil) {
+        return spoilWhenDone(dispatch(request), spoil);
     };
     switch (script->fault) {
     case Fault::Refuse: return {.delivery = Answer::Refused};
@@ -39,7 +51,7 @@ Answer Router::handle(const Request& request) {
     case Fault::Truncate: return spoiled([](Answer& answer) { answer.delivery = Answer::Truncated; });
     case Fault::Halve: return spoiled([](Answer& answer) { answer.body.truncate(answer.body.size() / 2); });
     case Fault::Garble: return spoiled([](Answer& answer) { answer.body = "\x7f\xfe<{[ noise \xff"; });
-    case Fault::Delay: return spoiled([&](Answer& answer) { answer.delay += script->delay; });
+    case Fault::Delay: return spoiled([delay = script->delay](Answer& answer) { answer.delay += delay; });
     }
     Q_UNREACHABLE();
 }

@@ -43,4 +43,10 @@ std::optional<QString> Request::cookie(const QString& name) const {
     return value ? std::optional(QString::fromUtf8(*value)) : std::nullopt;
 }
 
+Answer finished(Answer answer) {
+    while (const std::shared_ptr<const Answer::Later> later = answer.later)
+        answer = later->then(later->work());
+    return answer;
+}
+
 } // namespace tessellor::local

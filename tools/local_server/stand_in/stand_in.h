@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tessellor::local {
@@ -26,6 +27,13 @@ struct Request {
 };
 
 struct Answer {
+    /// Work that would hold up every other request, such as a password's hash. `work` may run on another thread and
+    /// must touch nothing shared; the answer is what `then`, back on the server's thread, makes of its result.
+    struct Later {
+        std::function<QByteArray()> work;
+        std::function<Answer(const QByteArray&)> then;
+    };
+
     enum Delivery {
         Whole,
         Truncated, ///< The headers announce the whole body, half of it is sent, and the connection closes.
@@ -40,6 +48,8 @@ struct Answer {
     HttpHeaders headers;
     Millis delay{0};
     Delivery delivery = Whole;
+    /// When set, the rest is not the answer yet.
+    std::shared_ptr<const Later> later;
 
     static Answer text(const QByteArray& content) { return {.body = content}; }
     static Answer json(const QByteArray& content) { return {.contentType = "application/json", .body = content}; }
@@ -53,5 +63,8 @@ struct Answer {
 
 /// Plays one of the app's peers.
 using StandIn = std::function<Answer(const Request&)>;
+
+/// The whole answer, with any work that it waits for done on this thread.
+Answer finished(Answer answer);
 
 } // namespace tessellor::local

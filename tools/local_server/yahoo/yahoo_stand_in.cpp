@@ -113,7 +113,11 @@ YahooStandIn::Grant YahooStandIn::grant() {
 Answer YahooStandIn::authorize() {
     const Grant granted = grant();
     const QString query = "?status=ok&oauth_verifier=" + granted.verifier + "&oauth_token=" + granted.token;
-    return Answer::redirect((COMPLETION_PATH + query).toUtf8());
+    Answer answer = Answer::redirect((COMPLETION_PATH + query).toUtf8());
+    const QString cookie = QString("%1=%2; Path=/YahooOAuthFiles; HttpOnly")
+                               .arg(SIGN_IN_COOKIE, QUuid::createUuid().toString(QUuid::Id128));
+    answer.headers.emplace_back("Set-Cookie", cookie.toUtf8());
+    return answer;
 }
 
 Answer YahooStandIn::completionPage(const Request& request) const {

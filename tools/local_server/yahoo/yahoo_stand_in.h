@@ -19,6 +19,8 @@ public:
     static constexpr auto DRAFT_LEAGUE_KEY = "359.l.30002";
     /// Asking for this path makes every token expire, to watch the app ask for a new sign-in.
     static constexpr auto EXPIRE_PATH = "/YahooOAuthFiles/expire-tokens";
+    /// Set by agreeing, as Yahoo keeps its user signed in in the browser.
+    static constexpr auto SIGN_IN_COOKIE = "YAHOO_SIGN_IN";
 
     struct Grant {
         QString verifier;

@@ -101,10 +101,13 @@ void CredentialsForm::onFailed() {
         abandonRequest();
 }
 
+/// Any other failure leaves the last message standing: the authenticator's own dialog tells the reason.
 void CredentialsForm::showFailure(bool wasRefused) {
-    say(wasRefused ? SiteAuthentication::INVALID_CREDENTIALS : "", true);
-    if (wasRefused && _manner == Manner::Talkative)
-        _explanation = REFUSAL_EXPLANATION;
+    if (wasRefused) {
+        say(SiteAuthentication::INVALID_CREDENTIALS, true);
+        if (_manner == Manner::Talkative)
+            _explanation = REFUSAL_EXPLANATION;
+    }
     setSubmitLocked(_manner == Manner::Terse);
 }
 

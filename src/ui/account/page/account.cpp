@@ -25,11 +25,13 @@ constexpr auto LEAGUE_LIST_INSTRUCTIONS =
     "The bin empties a slot, so that it can hold another league. The key at the top lists the sites that you "
     "are signed in to.";
 
+/// The accounts button waits until the account's sign-ins are known.
 PageHeader headerFor(Account::Face face) {
     if (face == Account::MyLeagues)
-        return {"My Leagues", LEAGUE_LIST_INSTRUCTIONS};
+        return {"My Leagues", LEAGUE_LIST_INSTRUCTIONS, false};
     return {.headerText = "Tessellor",
             .userInstructionsText = SIGNED_OUT_INSTRUCTIONS,
+            .showsLogins = false,
             .isRegistration = face == Account::Registration};
 }
 

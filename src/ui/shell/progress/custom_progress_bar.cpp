@@ -1,6 +1,7 @@
 #include "ui/shell/progress/custom_progress_bar.h"
 
 #include "league/services/display_formats.h"
+#include "league/services/global.h"
 #include "ui/shell/progress/progress_texts.h"
 
 namespace tessellor {
@@ -20,7 +21,10 @@ void CustomProgressBar::updateProgressBar(const QStringList& tasks, int task, do
     _currentTask = tasks.value(task);
     _percent = CompressNumberForUI::convertNumberToString(fraction * 100) + "%";
     _fraction = fraction;
-    _timeRemaining = remainingTimeText("Loading will take approx ", Clock::instance().elapsed() - _startTime, fraction);
+    // While a set-up popup waits for the user, nobody can tell.
+    _timeRemaining = Global::IsPopupOpen() ? QString()
+                                           : remainingTimeText("Loading will take approx ",
+                                                               Clock::instance().elapsed() - _startTime, fraction);
     emit changed();
 }
 

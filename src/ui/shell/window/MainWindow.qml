@@ -1,4 +1,5 @@
 import QtQuick
+import QtWebView
 import Tessellor.Style
 import Tessellor.Shell
 
@@ -52,6 +53,23 @@ Window {
             enabled: !zoom.following
 
             NumberAnimation { duration: Theme.animationTime }
+        }
+    }
+    // The web views share their cookies, so this hidden one can empty them at a log-off whether or not another is open.
+    Component {
+        id: cookieCleaner
+
+        WebView {
+            visible: false
+        }
+    }
+    Connections {
+        target: WebSessions
+
+        function onClearing() {
+            const view = cookieCleaner.createObject(root) as WebView;
+            view.deleteAllCookies();
+            view.destroy();
         }
     }
     Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtWebView
 import Tessellor.Style
+import Tessellor.Shell
 
 // A web page, for a popup with `scrolls: false`. The browser engine starts only when the first of these is made.
 Rectangle {
@@ -17,6 +18,7 @@ Rectangle {
     Layout.fillWidth: true
     Layout.fillHeight: true
     color: Theme.rgb(Colors.WHITE)
+    Component.onCompleted: WebSessions.noteView()
 
     WebView {
         id: view
