@@ -94,8 +94,11 @@ int slotToFill(int team, int position) {
 
 const PlayoffTable& evaluateChanges() {
     Drafts& drafts = Drafts::instance();
+    // The first evaluation builds every team afresh; after it, the tables describe the rosters, and each later one
+    // needs only the positions that the candidates and the pseudo players' shifts changed.
     if (drafts.firstIteration)
         drafts.changedPositions = LeagueConfiguration::instance().usedPositionIDs();
+    drafts.firstIteration = false;
     const PlayoffTable& result = PSSeasonCalculator::Stage3::run(drafts.changedPositions);
     drafts.changedPositions.clear();
     return result;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,8 +22,9 @@ struct SlotChange {
     QString playerID{}; ///< Empty for nobody.
 };
 
-/// Values in-season moves. The working rosters are changed only inside a call; the simulator's tables follow lazily,
-/// so that a series of moves rebuilds each team once per move and not twice. `restore` ends such a series.
+/// Values in-season moves. The working rosters are changed only inside a call; the simulator's tables follow lazily:
+/// a team that the last move changed is put back by copying what the baseline kept, and only the slots that the next
+/// move reaches are rebuilt. `restore` ends such a series.
 class WhatIf : public SingleInstance<WhatIf> {
 public:
     /// Evaluates the whole league as it stands, which is what the moves after it are compared with.
@@ -46,13 +48,20 @@ public:
 private:
     void apply(std::span<const SlotChange> move);
     void undo(std::span<const SlotChange> move);
-    void markStale(int team, const QString& playerID);
-    void rebuildStaleTeams();
+    void markChanged(int team, const QString& playerID);
+    void bringTeamsBack();
+    void rebuildChangedTeams();
 
     std::vector<Outlook> _baseline;
     const PlayoffTable* _playoffs = nullptr;
-    /// By team, the positions at which the tables do not describe the roster.
-    std::vector<std::vector<int>> _stalePositions;
+    /// By team, the positions at which the move being evaluated changes the roster of the baseline.
+    std::vector<std::vector<int>> _changedPositions;
+    /// By team, the positions at which its tables describe the last move rather than the baseline.
+    std::vector<std::vector<int>> _awayPositions;
+    /// Whether the kept tables describe the rosters as they are between moves.
+    bool _isKept = false;
+    /// `TeamStage::builds` after the last move or baseline, to find whether anyone else has rebuilt a team since.
+    std::uint64_t _buildsSeen = 0;
     /// For each change that is applied, whom it replaced; nothing where it appended.
     std::vector<std::optional<QString>> _replaced;
 };

@@ -3,6 +3,8 @@
 #include "platform/lists.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace tessellor {
 
 const Distribution& Variables::getTeamDist(int week, int team) const {
@@ -15,6 +17,13 @@ std::span<const Distribution> Variables::getTeamDists(int week) const {
 
 void Variables::setTeamDist(int week, int team, const Distribution& distribution) {
     growTo(growTo(_teamDists, week), team) = distribution;
+    if (team >= std::ssize(_teamsChanged))
+        _teamsChanged.resize(static_cast<std::size_t>(team) + 1, true);
+    _teamsChanged[team] = true;
+}
+
+void Variables::forgetTeamChanges() {
+    std::fill(_teamsChanged.begin(), _teamsChanged.end(), false);
 }
 
 void Variables::setRegSeasonProb(int team, const Distribution& distribution) {
@@ -27,6 +36,11 @@ double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
     return isHeld ? _playoffWinProbs[week][team][opponent] : NaN;
 }
 
+std::span<const double> Variables::getPlayoffWinProbs(int week, int team) const {
+    const bool isHeld = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team);
+    return isHeld ? _playoffWinProbs[week][team] : std::span<const double>();
+}
+
 void Variables::setPlayoffWinProbs(int week, int team, int opponent, double probability) {
     auto& pairs = growTo(_playoffWinProbs, week);
     growTo(growTo(pairs, team), opponent, NaN) = probability;
@@ -35,6 +49,7 @@ void Variables::setPlayoffWinProbs(int week, int team, int opponent, double prob
 
 void Variables::clear() {
     _teamDists.clear();
+    _teamsChanged.clear();
     _regSeasonProbs.clear();
     _playoffWinProbs.clear();
 }

@@ -16,6 +16,9 @@ public:
     /// The week's distributions by team ID; empty when no first stage has reached the week.
     std::span<const Distribution> getTeamDists(int week) const;
     void setTeamDist(int week, int team, const Distribution& distribution);
+    /// Whether the team's distributions may have been set since `forgetTeamChanges`; true for a team never set.
+    bool hasTeamChanged(int team) const { return !(team < std::ssize(_teamsChanged)) || _teamsChanged[team]; }
+    void forgetTeamChanges();
 
     /// By team ID, the result of the regular season under the league's win criterion.
     std::span<const Distribution> RegSeasonProbs() const { return _regSeasonProbs; }
@@ -23,6 +26,8 @@ public:
 
     /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
     double getPlayoffWinProbs(int week, int team, int opponent) const;
+    /// By opponent, the team's chances in a playoff week; empty when none is held.
+    std::span<const double> getPlayoffWinProbs(int week, int team) const;
     /// Sets both directions, so that the two always add up to 1.
     void setPlayoffWinProbs(int week, int team, int opponent, double probability);
 
@@ -30,6 +35,7 @@ public:
 
 private:
     std::vector<std::vector<Distribution>> _teamDists;
+    std::vector<bool> _teamsChanged;
     std::vector<Distribution> _regSeasonProbs;
     std::vector<std::vector<std::vector<double>>> _playoffWinProbs;
 };

@@ -37,8 +37,16 @@ LineupPlan LineupPlan::ofLeague() {
 }
 
 void LineupMarks::mark(const LineupPlan& plan, std::vector<int>& changedPositions) {
+    givenPositionFlags.assign(plan.depths.size(), false);
     changedPositionFlags.assign(plan.depths.size(), false);
     changedSlots.assign(plan.lineupSlots.size(), false);
+    for (const int position : changedPositions) {
+        if (holds(givenPositionFlags, position))
+            givenPositionFlags[position] = true;
+    }
+    isEverything = true;
+    for (int position = 0; position < std::ssize(plan.depths); ++position)
+        isEverything = isEverything && (plan.depths[position] == 0 || givenPositionFlags[position]);
 
     // The list grows while it is walked.
     for (std::size_t next = 0; next < changedPositions.size(); ++next) {

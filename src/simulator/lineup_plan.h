@@ -37,6 +37,11 @@ struct LineupPlan {
 
 /// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any.
 struct LineupMarks {
+    /// The positions as the caller named them, before the slots that they share added more.
+    std::vector<bool> givenPositionFlags;
+    /// Whether the caller named every position of the lineup: the team is built afresh, as after new projections, and
+    /// nothing that an earlier evaluation left is trusted.
+    bool isEverything = false;
     std::vector<bool> changedPositionFlags;
     std::vector<bool> changedSlots;
 

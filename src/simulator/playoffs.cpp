@@ -2,6 +2,7 @@
 
 #include "league/setup/league_configuration.h"
 #include "platform/lists.h"
+#include "platform/numbers.h"
 #include "simulator/calculator_store.h"
 
 namespace tessellor {
@@ -229,11 +230,12 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
             if (holdsSlot == 0 || othersOpposite <= 0)
                 continue;
             const double weight = holdsSlot / othersOpposite;
+            const std::span<const double> chances = variables.getPlayoffWinProbs(week, team);
             for (int opponent = 0; opponent < teams; ++opponent) {
                 if (opponent == team)
                     continue;
                 const double meeting = weight * chanceOfSlot(before[opponent], opposite);
-                const double wins = variables.getPlayoffWinProbs(week, team, opponent);
+                const double wins = opponent < std::ssize(chances) ? chances[opponent] : NaN;
                 after[team][slot] += meeting * wins;
                 after[opponent][slot] += meeting * (1 - wins);
             }

@@ -4,6 +4,8 @@
 #include "league/results/league_details.h"
 #include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
+#include "platform/numbers.h"
 #include "simulator/bin_grids.h"
 #include "simulator/calculator_store.h"
 
@@ -72,9 +74,20 @@ double expectedVictoryPoints(const Distribution& distribution, const BinValues& 
 } // namespace
 
 void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
+    _hasRun = false;
     past();
     projected(storeToLeagueDetails);
     playoffs();
+    Variables::instance().forgetTeamChanges();
+    _hasRun = true;
+}
+
+void CalculateRegSeasonResults::rerunForChangedTeams() {
+    const bool isSameLeague = _hasRun && _criterion == winCriterion() && _firstWeek == adviceWeek() &&
+                              teamCount() == std::ssize(LeagueConfiguration::instance().teams());
+    _reusesLastRun = isSameLeague;
+    run(false);
+    _reusesLastRun = false;
 }
 
 void CalculateRegSeasonResults::past() {
@@ -90,6 +103,7 @@ void CalculateRegSeasonResults::past() {
         return;
     }
     _hasPointGrids = false;
+    _arePointGridsAsBefore = true;
     if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
         placePastTotals();
@@ -111,8 +125,10 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
                 addPointWeek(week);
                 break;
             }
-            for (int team = 0; team < teamCount(); ++team)
-                addToSeason(week, team, Variables::instance().getTeamDist(week, team));
+            for (int team = 0; team < teamCount(); ++team) {
+                if (isTotalRecomputed(team))
+                    addToSeason(week, team, Variables::instance().getTeamDist(week, team));
+            }
             break;
         case WinCriterion::VictoryPoints:
             std::ranges::for_each(_wins, &WinCounts::reset);
@@ -121,14 +137,19 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
-    if (_hasPointGrids) {
+    if (_hasPointGrids)
         _pointSumWeekGrid = _pointWeekGrid;
-        const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
-        for (int team = 0; team < teamCount(); ++team) {
+    for (int team = 0; team < teamCount(); ++team) {
+        if (!isTotalRecomputed(team)) {
+            _regSeasonDistributions[team] = _lastPointTotals.at(team);
+        } else if (_hasPointGrids) {
+            const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
             keepVariance(_regSeasonDistributions[team], grid, _variances[team]);
             shiftToMean(_regSeasonDistributions[team], grid, _means[team]);
         }
     }
+    if (_criterion == WinCriterion::FantasyPoints)
+        _lastPointTotals = _regSeasonDistributions;
     publish(storeToLeagueDetails);
 }
 
@@ -145,8 +166,11 @@ void CalculateRegSeasonResults::playoffs() const {
     const int teams = static_cast<int>(league.teams().size());
     for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
         for (int a = 0; a < teams; ++a) {
-            for (int b = a + 1; b < teams; ++b)
-                store.setPlayoffWinProbs(week, a, b, headToHead(week, a, b));
+            for (int b = a + 1; b < teams; ++b) {
+                // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds.
+                if (isRecomputed(a) || isRecomputed(b))
+                    store.setPlayoffWinProbs(week, a, b, headToHead(week, a, b));
+            }
         }
     }
 }
@@ -287,27 +311,39 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
     }
     _pointGrids.at(week) = widestPointGrid();
     std::pair<BinValues, BinValues>& known = _pointSumGrids[week];
-    if (known.first != _pointGrids[week - 1] || known.second != _pointGrids[week] || _pointSumWeekGrid != weekGrid) {
+    const bool isAsBefore =
+        known.first == _pointGrids[week - 1] && known.second == _pointGrids[week] && _pointSumWeekGrid == weekGrid;
+    if (!isAsBefore) {
         SumTables::reach(_pointGrids[week - 1], weekGrid, _pointGrids[week], _pointSums[week]);
         known = {_pointGrids[week - 1], _pointGrids[week]};
     }
+    // The table was last made in the last run, so while the grids through this week are as they were then, a team
+    // whose weeks did not change has the total through it that it had then.
+    _arePointGridsAsBefore = _arePointGridsAsBefore && isAsBefore;
+    std::vector<Distribution>& lastTotals = _lastWeekTotals.at(week);
+    if (std::ssize(lastTotals) != teamCount())
+        lastTotals.assign(teamCount(), ZERO_DIST);
     for (int team = 0; team < teamCount(); ++team) {
         Distribution& season = _regSeasonDistributions[team];
+        if (!isTotalRecomputed(team)) {
+            season = lastTotals[team];
+            continue;
+        }
         double mean = 0;
         season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
         shiftToMean(season, _pointGrids[week], _means[team], mean);
+        lastTotals[team] = season;
     }
 }
 
 void CalculateRegSeasonResults::playGames(int week, bool store) {
-    const Variables& variables = Variables::instance();
     const WeekMatchups& matchups = requiredMatchups(week);
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
         if (!matchup)
             continue;
         const auto [home, away] = *matchup;
-        const double homeWins = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+        const double homeWins = this->homeWins(week, index, home, away);
         _wins.at(home).F8(homeWins);
         _wins.at(away).F8(1 - homeWins);
         if (store) {
@@ -316,6 +352,16 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
             LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
         }
     }
+}
+
+/// A game of two teams that did not change keeps the chance that the last run gave it.
+double CalculateRegSeasonResults::homeWins(int week, int index, int home, int away) {
+    double& chance = growTo(growTo(_homeWins, week), index, NaN);
+    if (isRecomputed(home) || isRecomputed(away)) {
+        const Variables& variables = Variables::instance();
+        chance = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+    }
+    return chance;
 }
 
 void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {

@@ -3,6 +3,7 @@
 #include "league/calendar/week.h"
 #include "league/results/distribution.h"
 #include "platform/single_instance.h"
+#include "simulator/calculator_store.h"
 #include "simulator/distribution_math.h"
 #include "simulator/standings.h"
 #include "simulator/win_counts.h"
@@ -19,6 +20,10 @@ class CalculateRegSeasonResults : public SingleInstance<CalculateRegSeasonResult
 public:
     /// The three steps below, in their order.
     void run(bool storeToLeagueDetails);
+    /// The same for a what-if. It counts on the league being as it was at the last run, and on the teams' weekly
+    /// distributions changing only through `Variables`, which tells which teams they were; what no such team reaches
+    /// is taken from the last run.
+    void rerunForChangedTeams();
 
     /// Starts afresh from the weeks already played.
     void past();
@@ -35,6 +40,14 @@ public:
 
 private:
     int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
+    /// Whether the team's result has to be worked out afresh rather than taken from the last run.
+    bool isRecomputed(int team) const { return !_reusesLastRun || Variables::instance().hasTeamChanged(team); }
+    /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
+    /// added up on: while those come out as in the last run, so does the total of a team that did not change.
+    bool isTotalRecomputed(int team) const {
+        return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
+    }
+    double homeWins(int week, int index, int home, int away);
     int lastPlayedWeek() const;
 
     void countPastWins();
@@ -50,6 +63,15 @@ private:
     Distribution victoryPointsOf(int team, const BinTops& tops) const;
     void addToSeason(int week, int team, const Distribution& distribution);
     void publish(bool store);
+
+    /// Set during a run that takes from the last what the changed teams do not reach.
+    bool _reusesLastRun = false;
+    /// Whether the last run finished, so that its results can be taken over.
+    bool _hasRun = false;
+    /// The regular-season results of the last run, where points decide.
+    std::vector<Distribution> _lastPointTotals;
+    /// By week and matchup, the home team's chance of winning as the last run found it.
+    std::vector<std::vector<double>> _homeWins;
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
@@ -72,6 +94,10 @@ private:
     std::vector<double> _means; ///< By team, of the total through the week added last.
     std::vector<double> _variances;
     std::vector<const Distribution*> _weekDistributions; ///< By team, of the week being added.
+    /// Whether every week added so far had the grids that it had in the last run.
+    bool _arePointGridsAsBefore = false;
+    /// By week and team, the total through the week as the last run added it up.
+    std::array<std::vector<Distribution>, NFL_WEEKS + 1> _lastWeekTotals;
 };
 
 } // namespace tessellor

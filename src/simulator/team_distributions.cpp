@@ -13,6 +13,10 @@ namespace tessellor {
 
 namespace {
 
+bool isCertainZero(const Cumulative& cumulative) {
+    return std::ranges::all_of(cumulative.upTo, [](double upTo) { return upTo == 1; });
+}
+
 bool isMarked(const RosterPlayer& player, const LineupMarks& marks) {
     return holds(marks.changedPositionFlags, player.positionID) && marks.changedPositionFlags[player.positionID];
 }
@@ -22,17 +26,25 @@ bool isMarked(const RosterPlayer& player, const LineupMarks& marks) {
 void BuildTeamDistribution::clear() {
     _plan.reset();
     _teams.clear();
+    _kept.clear();
+}
+
+void BuildTeamDistribution::keepAll() {
+    _kept = _teams;
+}
+
+const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
+    TeamWeek& held = _teams.at(team).at(week.index);
+    held = _kept.at(team).at(week.index);
+    return held.tree.back();
 }
 
 const LineupPlan& BuildTeamDistribution::plan() {
     if (!_plan) {
         _plan = LineupPlan::ofLeague();
-        _orderStatistics.clear();
         _places.clear();
-        for (const int depth : _plan->depths) {
-            _orderStatistics.emplace_back(depth);
+        for (const int depth : _plan->depths)
             _places.emplace_back(depth);
-        }
     }
     return *_plan;
 }
@@ -44,14 +56,20 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
     if (league.teams().at(team).isPseudoTeam()) {
         averageTeams(team, week);
     } else {
+        // Only an evaluation of some positions keeps what the last one left: the grids, sum maps and noise are those of
+        // the last evaluation of every position.
+        if (marks.isEverything)
+            held.isBuilt = false;
+        _changedEntries.assign(_plan->lineupSlots.size(), !held.isBuilt);
         if (week.index == league.nflWeek()) {
+            held.isRanked = false;
             rankByPoints(week, players, marks);
             fillCurrentSlots(team, week, marks, store.toLeagueDetails);
         } else {
-            rankByDistribution(week, players, marks);
+            rankByDistribution(held, week, players, marks);
             fillFutureSlots(team, week, marks, store.toLeagueDetails);
         }
-        sumTree(held.tree, marks);
+        sumTree(held);
     }
 
     const Distribution& total = held.tree.back();
@@ -78,8 +96,14 @@ double BuildTeamDistribution::futurePoints(int team) const {
 
 BuildTeamDistribution::TeamWeek& BuildTeamDistribution::teamWeek(int team, Week week) {
     TeamWeek& held = growTo(_teams, team).at(week.index);
-    if (held.tree.empty())
-        held.tree.assign(2 * plan().lineupSlots.size() - 1, ZERO_DIST);
+    if (held.tree.empty()) {
+        const std::size_t slotCount = plan().lineupSlots.size();
+        held.tree.assign(2 * slotCount - 1, ZERO_DIST);
+        held.offers.assign(slotCount, Cumulative::zero());
+        held.levels.assign(slotCount, NaN);
+        for (const int depth : plan().depths)
+            held.orderStatistics.emplace_back(depth, Cumulative::zero());
+    }
     return held;
 }
 
@@ -112,8 +136,17 @@ void BuildTeamDistribution::rankByPoints(Week week, std::span<const RosterPlayer
     }
 }
 
+/// An entry that comes out as it was is not a change.
+void BuildTeamDistribution::setSlot(TeamWeek& held, int index, const Distribution& distribution) {
+    if (held.tree[index] != distribution) {
+        held.tree[index] = distribution;
+        _changedEntries[index] = true;
+    }
+}
+
 void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store) {
-    std::vector<Distribution>& tree = teamWeek(team, week).tree;
+    TeamWeek& held = teamWeek(team, week);
+    const std::vector<Distribution>& tree = held.tree;
     _counters.assign(_places.size(), 0);
     const auto nextPlace = [this](const LineupPlan::Source& source) -> const Place& {
         return _places[source.positionID][_counters[source.positionID]];
@@ -126,42 +159,57 @@ void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMa
         const auto chosen =
             std::ranges::max_element(slot.sources, {}, [&](const auto& source) { return nextPlace(source).points; });
         const Distribution* distribution = nextPlace(*chosen).distribution;
-        tree[index] = distribution ? *distribution : ZERO_DIST;
+        setSlot(held, index, distribution ? *distribution : ZERO_DIST);
+        held.levels[index] = NaN;
         ++_counters[chosen->positionID];
 
         if (store) {
             LeagueDetails& details = LeagueDetails::instance();
             const BinValues& values = Projections::instance().getBinValues(slot.positionID());
-            details.setAccuracyStarterDists(team, week, index, tree[index]);
-            details.setFantasyPoints(team, week, index, true, F10(tree[index], values));
+            details.setStarter(team, week, index, tree[index], F10(tree[index], values));
         }
     }
 }
 
 /// By a later week the manager will know who is best, so a position offers the distribution of its best player, of
 /// its second best and so on. Each player is sifted down these: the larger stays, and the smaller moves on.
-void BuildTeamDistribution::rankByDistribution(Week week, std::span<const RosterPlayer> players,
+void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players,
                                                const LineupMarks& marks) {
-    for (const LineupPlan::Slot& slot : _plan->lineupSlots) {
-        for (const LineupPlan::Source& source : slot.sources)
-            _orderStatistics[source.positionID][source.depth] = Cumulative::zero();
+    // A position that the caller did not name has the same players as when this team and week were last ranked, so
+    // it keeps its ranks, even where a flex slot ties it to one that changed.
+    std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
+    _reranked.assign(ranks.size(), true);
+    for (int positionID = 0; positionID < std::ssize(ranks); ++positionID) {
+        if (held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID]))
+            _reranked[positionID] = false;
+        else
+            std::ranges::fill(ranks[positionID], Cumulative::zero());
     }
+    held.isRanked = true;
 
     for (const RosterPlayer& player : players) {
-        if (!isMarked(player, marks))
+        if (!holds(ranks, player.positionID) || !_reranked[player.positionID])
             continue;
         Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
-        for (Cumulative& holder : _orderStatistics[player.positionID])
+        for (Cumulative& holder : ranks[player.positionID]) {
+            // Ordering against a player certain to score nothing changes neither side, to the last bit: the first
+            // empty holder takes the player, and those below it stay empty.
+            if (isCertainZero(holder)) {
+                holder = sinking;
+                break;
+            }
             putInOrder(holder, sinking);
+        }
     }
 }
 
 /// The best of what the slot's positions offer and of what earlier flex slots passed over.
-Cumulative BuildTeamDistribution::bestFor(const LineupPlan::Slot& slot) {
+Cumulative BuildTeamDistribution::bestFor(const TeamWeek& held, const LineupPlan::Slot& slot) {
+    const std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
     const LineupPlan::Source& first = slot.sources.front();
-    Cumulative best = _orderStatistics[first.positionID][first.depth];
+    Cumulative best = ranks[first.positionID][first.depth];
     for (const LineupPlan::Source& source : std::span(slot.sources).subspan(1)) {
-        Cumulative loser = _orderStatistics[source.positionID][source.depth];
+        Cumulative loser = ranks[source.positionID][source.depth];
         Cumulative& carry = _carries[source.carry];
         putInOrder(best, loser);
         putInOrder(best, carry);
@@ -173,37 +221,46 @@ Cumulative BuildTeamDistribution::bestFor(const LineupPlan::Slot& slot) {
 void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store) {
     const Projections& projections = Projections::instance();
     const bool isSeason = week.index > NFL_WEEKS;
-    std::vector<Distribution>& tree = teamWeek(team, week).tree;
+    TeamWeek& held = teamWeek(team, week);
+    std::vector<Distribution>& tree = held.tree;
     _carries.assign(_plan->carries, Cumulative::zero());
 
     for (int index = 0; index < std::ssize(_plan->lineupSlots); ++index) {
         if (!marks.changedSlots[index])
             continue;
+        // Every marked slot takes its offer, in order, since each passes on what it leaves to the flex slots after it.
         const LineupPlan::Slot& slot = _plan->lineupSlots[index];
+        const Cumulative offer = bestFor(held, slot);
         const double replacement = PseudoPlayers::instance().getPseudoWaiverThreshold(slot.positionID());
-        const Distribution starter = F5::floored(replacement, bestFor(slot).distribution(),
-                                                 projections.getTopBinValues(slot.positionID(), isSeason));
+        if (held.isBuilt && !store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
+            continue;
+        held.offers[index] = offer;
+        held.levels[index] = replacement;
+        _changedEntries[index] = true;
+
+        const Distribution starter =
+            F5::floored(replacement, offer.distribution(), projections.getTopBinValues(slot.positionID(), isSeason));
         tree[index] = (isSeason ? slot.seasonNoise : slot.weekNoise).apply(starter);
 
         if (store) {
             LeagueDetails& details = LeagueDetails::instance();
             const BinValues& values = projections.getBinValues(slot.positionID(), isSeason);
-            details.setAccuracyStarterDists(team, week, index, tree[index]);
-            details.setFinalStarterDists(team, week, index, starter);
-            details.setFantasyPoints(team, week, index, true, F10(tree[index], values));
-            details.setFantasyPoints(team, week, index, false, F10(starter, values));
+            details.setStarter(team, week, index, tree[index], F10(tree[index], values), &starter,
+                               F10(starter, values));
         }
     }
 }
 
-void BuildTeamDistribution::sumTree(std::vector<Distribution>& tree, const LineupMarks& marks) {
-    _changedEntries = marks.changedSlots;
+/// A node is added afresh where one of its two entries changed.
+void BuildTeamDistribution::sumTree(TeamWeek& held) {
+    std::vector<Distribution>& tree = held.tree;
     for (std::size_t first = 0; _changedEntries.size() < tree.size(); first += 2) {
         const bool isChanged = _changedEntries[first] || _changedEntries[first + 1];
         if (isChanged)
             tree[_changedEntries.size()] = F4::run(static_cast<int>(first / 2), tree[first], tree[first + 1]);
         _changedEntries.push_back(isChanged);
     }
+    held.isBuilt = true;
 }
 
 } // namespace tessellor

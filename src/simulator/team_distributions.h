@@ -33,6 +33,12 @@ public:
     const Distribution& run(int team, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks,
                             StoreOptions store);
 
+    /// Keeps a copy of every team's trees as they stand.
+    void keepAll();
+    /// Puts back the team's tree of the week as `keepAll` found it, and returns its total. Copying allocates nothing,
+    /// since a tree never changes its length.
+    const Distribution& restoreKept(int team, Week week);
+
     /// The team's expected points as of the last evaluation that asked to keep them; NaN when none did.
     double getTeamFantasyPoints(int team, Week week) const;
     /// Their sum over the league's future weeks.
@@ -44,6 +50,16 @@ private:
         /// the total.
         std::vector<Distribution> tree;
         std::optional<double> points;
+        /// By slot, the offer that a later week's slot was last floored and blurred from, and the level it was floored
+        /// at; NaN where the slot was filled otherwise. A slot whose offer and level come out the same again keeps its
+        /// entry, since the grids and the noise are fixed for as long as the plan.
+        std::vector<Cumulative> offers;
+        std::vector<double> levels;
+        /// False until every entry has been made once.
+        bool isBuilt = false;
+        /// By position ID, its best player, second best and so on, as a later week last ranked them.
+        std::vector<std::vector<Cumulative>> orderStatistics;
+        bool isRanked = false;
     };
 
     struct Place {
@@ -55,19 +71,22 @@ private:
     void averageTeams(int team, Week week);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
-    void rankByDistribution(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
-    Cumulative bestFor(const LineupPlan::Slot& slot);
+    void setSlot(TeamWeek& held, int index, const Distribution& distribution);
+    void rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
+    Cumulative bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
-    void sumTree(std::vector<Distribution>& tree, const LineupMarks& marks);
+    void sumTree(TeamWeek& held);
 
     std::optional<LineupPlan> _plan;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;
+    std::vector<std::array<TeamWeek, WEEK_INDEXES>> _kept;
 
     // The working space of one evaluation. The first three go by position ID.
-    std::vector<std::vector<Cumulative>> _orderStatistics;
+    std::vector<bool> _reranked;
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
+    /// By entry of the tree, whether this evaluation changed it.
     std::vector<bool> _changedEntries;
 };
 

@@ -33,6 +33,7 @@ void lookUp(const Roster& roster, std::vector<RosterPlayer>& players) {
 void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek currentWeek, StoreOptions store) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     BuildTeamDistribution& builder = BuildTeamDistribution::instance();
+    ++_builds;
     lookUp(TeamRosters::instance().getTeamRoster(team), _roster);
     _marks.mark(builder.plan(), changedPositions);
 
@@ -45,6 +46,16 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
     }
     if (store.toLeagueDetails && team < league.numOfTeams())
         recordLineups(team);
+}
+
+void TeamStage::keepAll() {
+    BuildTeamDistribution::instance().keepAll();
+}
+
+void TeamStage::restoreKept(int team) {
+    BuildTeamDistribution& builder = BuildTeamDistribution::instance();
+    for (const int week : LeagueConfiguration::instance().allFutureWeeks())
+        Variables::instance().setTeamDist(week, team, builder.restoreKept(team, Week{week}));
 }
 
 double TeamStage::lineupPoints(int team) {

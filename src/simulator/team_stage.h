@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 #include "simulator/team_distributions.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tessellor {
@@ -16,6 +17,14 @@ public:
     /// Rebuilds what `changedPositions` touch, and appends to the list the positions that share slots with them.
     void run(int team, std::vector<int>& changedPositions, CurrentWeek currentWeek, StoreOptions store);
 
+    /// Keeps every team's distributions as they stand, for `restoreKept`.
+    static void keepAll();
+    /// Puts the team's distributions for all future weeks back as `keepAll` found them: the same as rebuilding it from
+    /// the roster that it had then, at the price of a copy.
+    static void restoreKept(int team);
+    /// How many times `run` has been called, so that a caller can tell whether anyone rebuilt a team behind its back.
+    std::uint64_t builds() const { return _builds; }
+
     /// The points of the lineup that the team's working roster would field in the week that advice is given for.
     double lineupPoints(int team);
 
@@ -27,6 +36,7 @@ private:
     std::vector<RosterPlayer> _roster;
     std::vector<RosterPlayer> _starters;
     LineupMarks _marks;
+    std::uint64_t _builds = 0;
 };
 
 } // namespace tessellor

@@ -15,8 +15,13 @@ void PSSeasonCalculator::Stage1::run(int team, std::vector<int>& changedPosition
 }
 
 void PSSeasonCalculator::Stage2::run(std::vector<int>& changedPositions) {
-    for (int team = 0; team < std::ssize(LeagueConfiguration::instance().teams()); ++team)
+    // Every team is told the positions as they were given, not those that an earlier team's slots tied to them: a
+    // team re-ranks only the positions that it is told. The list ends up grown as it would for any one team.
+    const std::size_t given = changedPositions.size();
+    for (int team = 0; team < std::ssize(LeagueConfiguration::instance().teams()); ++team) {
+        changedPositions.resize(given);
         Stage1::run(team, changedPositions);
+    }
     CalculateRegSeasonResults::instance().run(false);
 }
 
@@ -32,7 +37,7 @@ void InSeasonCalculator::Stage1::run(int team, std::vector<int>& changedPosition
 
 void InSeasonCalculator::Stage2::run(int team, std::vector<int>& changedPositions, bool storeTeamFantasyPoints) {
     Stage1::run(team, changedPositions, storeTeamFantasyPoints);
-    CalculateRegSeasonResults::instance().run(false);
+    CalculateRegSeasonResults::instance().rerunForChangedTeams();
 }
 
 const PlayoffTable& InSeasonCalculator::Stage3::run(int team, std::vector<int>& changedPositions,

@@ -272,10 +272,32 @@ protected:
 };
 
 TEST_F(WhatIfStages, AgreeWithAFullEvaluationAfterManySwapsAndLeaveTheResultsAlone) {
+    struct Kind {
+        QString criterion;
+        int divisions = 0;
+        bool isDynasty = false;
+        bool isKeeper = false;
+    };
+    using namespace RegSeasonWinCriteria;
+    const std::vector<Kind> kinds{{WINS, 3},           {WINS, 0, true},           {FANTASY_POINTS, 3, false, true},
+                                  {FANTASY_POINTS, 0}, {VICTORY_POINTS, 3, true}, {VICTORY_POINTS, 0, false, true}};
     // The second set of slots ties positions together through a chain of flex slots.
-    for (const std::vector<LineupSlot>& moreSlots : {std::vector<LineupSlot>{}, {{QB, RB}, {TE, K}, {RB, WR, TE}}}) {
-        load();
-        for (const LineupSlot& slot : moreSlots)
+    const std::vector<std::vector<LineupSlot>> slotSets{{}, {{QB, RB}, {TE, K}, {RB, WR, TE}}};
+    for (std::size_t index = 0; index < 2 * kinds.size(); ++index) {
+        const Kind& kind = kinds[index / 2];
+        SCOPED_TRACE(qPrintable(QString("%1, %2 divisions, dynasty %3, keeper %4, slots %5")
+                                    .arg(kind.criterion)
+                                    .arg(kind.divisions)
+                                    .arg(kind.isDynasty)
+                                    .arg(kind.isKeeper)
+                                    .arg(index % 2)));
+        load({.week = 6, .divisions = kind.divisions});
+        league.setRegSeasonWinCriteria(kind.criterion);
+        league.setIsDynastyLeague(kind.isDynasty);
+        if (kind.isKeeper)
+            league.setKeeperRules({.isKeeperLeague = true, .maxNumberOfKeepers = 2});
+        blend();
+        for (const LineupSlot& slot : slotSets[index % 2])
             league.setLineupRequirement(league.numOfLineupSlots(), slot);
         calculate();
         const std::vector<double> baseline = titleOdds();
@@ -292,7 +314,7 @@ TEST_F(WhatIfStages, AgreeWithAFullEvaluationAfterManySwapsAndLeaveTheResultsAlo
         EXPECT_NE(fullEvaluation(), baseline);
         EXPECT_EQ(titleOdds(), baseline);
         EXPECT_EQ(*details.getTeamTotalDists(3, Week{9}), total);
-        EXPECT_EQ(details.getWinProb(3, Week{9}, 0), winProb);
+        EXPECT_THAT(details.getWinProb(3, Week{9}, 0), testing::NanSensitiveDoubleEq(winProb));
 
         simulator.inSeasonInit.resetAllTeamRoster();
         EXPECT_EQ(fullEvaluation(), baseline);

@@ -114,6 +114,17 @@ void LeagueDetails::setFinalStarterDists(int team, Week week, int slot, const Di
     write(team, week, slot).distribution = distribution;
 }
 
+void LeagueDetails::setStarter(int team, Week week, int slot, const Distribution& adjusted, double adjustedPoints,
+                               const Distribution* final, double points) {
+    SlotResults& results = write(team, week, slot);
+    results.adjustedDistribution = adjusted;
+    results.adjustedPoints = adjustedPoints;
+    if (final) {
+        results.distribution = *final;
+        results.points = points;
+    }
+}
+
 int LeagueDetails::gameOfMatchup(int position) {
     return position / matchupsPerRound();
 }

@@ -63,6 +63,9 @@ public:
     /// The same before the noise of projection accuracy is added; the current week has none.
     const Distribution* getFinalStarterDists(int team, Week week, int slot) const;
     void setFinalStarterDists(int team, Week week, int slot, const Distribution& distribution);
+    /// A slot's starter at once: on game day, and before the game-day error where `final` is given.
+    void setStarter(int team, Week week, int slot, const Distribution& adjusted, double adjustedPoints,
+                    const Distribution* final = nullptr, double points = NaN);
 
     // The regular season.
 
