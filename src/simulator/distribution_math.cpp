@@ -183,22 +183,11 @@ Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const
 
 Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
                      const BinValues& binValues, double& mean) {
-    std::array<double, BINS + 1> lowestOfB;
-    lowestOfB[0] = 0;
-    std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
-
-    Distribution sum;
-    double below = 0;
+    const Distribution sum = run(reach, a, b);
+    // Added in bin order, which `F10` does not promise.
     mean = 0;
-    for (int bin = 0; bin < BINS; ++bin) {
-        double upTo = 0;
-#pragma GCC unroll 16
-        for (int i = 0; i < BINS; ++i)
-            upTo += a[i] * lowestOfB[reach[bin][i]];
-        sum[bin] = upTo - below;
+    for (int bin = 0; bin < BINS; ++bin)
         mean += sum[bin] * binValues[bin];
-        below = upTo;
-    }
     return sum;
 }
 
