@@ -43,6 +43,15 @@ protected:
         waitFor("recTable.0");
     }
 
+    /// Starts the search for two-for-two trades, and waits until it has tried some.
+    void startTwoForTwoSearch() {
+        openPage("page4", "Trade finder");
+        pick("noOfPlayers", "2");
+        findTrades();
+        waitUntil("the first two-for-two trades",
+                  [this] { return shows("Evaluating 2x2 Trades: ") && !shows("Evaluating 2x2 Trades: 0 "); });
+    }
+
     /// Gives the account a blend of its own, and starts to evaluate a trade.
     void evaluateTrade() {
         openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
@@ -175,11 +184,7 @@ TEST_F(SeasonJourney, AConfirmedProposalReachesTheSiteOnce) {
 }
 
 TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
-    openPage("page4", "Trade finder");
-    pick("noOfPlayers", "2");
-    findTrades();
-    waitUntil("the first two-for-two trades",
-              [this] { return shows("Evaluating 2x2 Trades: ") && !shows("Evaluating 2x2 Trades: 0 "); });
+    startTwoForTwoSearch();
 
     tap("progressBox/closeButton");
     tap("pane.0");
@@ -196,11 +201,7 @@ TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
 }
 
 TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {
-    openPage("page4", "Trade finder");
-    pick("noOfPlayers", "2");
-    findTrades();
-    waitUntil("the first two-for-two trades",
-              [this] { return shows("Evaluating 2x2 Trades: ") && !shows("Evaluating 2x2 Trades: 0 "); });
+    startTwoForTwoSearch();
     tap("progressBox/closeButton");
 
     tap("tabs/page3");

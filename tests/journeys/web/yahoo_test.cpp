@@ -89,14 +89,7 @@ TEST_F(YahooJourney, ALeagueBeforeItsDraftIsAskedItsPhaseOnce) {
         SampleDraft(server().world().season(), {.picksMade = 0, .secondsPerPick = 3600, .secondsPerRivalPick = 3600});
     tapSlot(LeagueProvider::YSS, 1);
     authorize();
-    waitFor("setupPopup");
-    EXPECT_EQ(text("setupPopup/rosterState"), RosterState::PREVIOUS);
-    closeSetupPopup();
-    waitUntilGone("setupPopup");
-    EXPECT_EQ(waitForLeague(), 0); // The popup's answer is taken, and nothing asks again.
-    EXPECT_TRUE(StartUp::hasResults());
-    EXPECT_EQ(LeagueConfiguration::instance().rosterState(), RosterState::DRAFT);
-    EXPECT_EQ(errorsShown(), QStringList());
+    expectThePhaseAskedOnce();
 }
 
 TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
