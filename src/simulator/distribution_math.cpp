@@ -135,7 +135,7 @@ void SumTables::rebuild() {
         const SumMap& map = projections.getF4Level(level);
         for (int i = 0; i < BINS; ++i) {
             for (int k = 0; k < BINS; ++k)
-                _levels[level][k][i] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
+                _levels[level][i][k] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
         }
     }
 }
@@ -147,9 +147,9 @@ void SumTables::reach(const BinValues& a, const BinValues& b, const BinValues& s
             const double top = (sum[k] + sum[k + 1]) / 2;
             while (below < BINS && a[i] + b[below] <= top)
                 ++below;
-            result[k][i] = static_cast<std::uint8_t>(below);
+            result[i][k] = static_cast<std::uint8_t>(below);
         }
-        result[MAX_BIN][i] = BINS;
+        result[i][MAX_BIN] = BINS;
     }
 }
 
@@ -168,15 +168,21 @@ Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
 
+    // Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, so
+    // that the additions of one bin need not wait for each other.
+    Distribution upTo{};
+    for (int i = 0; i < BINS; ++i) {
+        const double share = a[i];
+        const std::array<std::uint8_t, BINS>& reached = reach[i];
+#pragma GCC unroll 16
+        for (int bin = 0; bin < BINS; ++bin)
+            upTo[bin] += share * lowestOfB[reached[bin]];
+    }
     Distribution sum;
     double below = 0;
     for (int bin = 0; bin < BINS; ++bin) {
-        double upTo = 0;
-#pragma GCC unroll 16
-        for (int i = 0; i < BINS; ++i)
-            upTo += a[i] * lowestOfB[reach[bin][i]];
-        sum[bin] = upTo - below;
-        below = upTo;
+        sum[bin] = upTo[bin] - below;
+        below = upTo[bin];
     }
     return sum;
 }

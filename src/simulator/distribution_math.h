@@ -95,7 +95,7 @@ void putInOrder(Cumulative& larger, Cumulative& smaller);
 /// keeps the running sums in registers.
 class SumTables : public SingleInstance<SumTables> {
 public:
-    /// At [k][i], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
+    /// At [i][k], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
     using Table = std::array<std::array<std::uint8_t, BINS>, BINS>;
 
     /// Reads the maps as they are now. Their rows must not fall, as holds for any two rising grids.

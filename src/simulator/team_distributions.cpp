@@ -13,10 +13,6 @@ namespace tessellor {
 
 namespace {
 
-bool isCertainZero(const Cumulative& cumulative) {
-    return std::ranges::all_of(cumulative.upTo, [](double upTo) { return upTo == 1; });
-}
-
 bool isMarked(const RosterPlayer& player, const LineupMarks& marks) {
     return holds(marks.changedPositionFlags, player.positionID) && marks.changedPositionFlags[player.positionID];
 }
@@ -30,12 +26,40 @@ void BuildTeamDistribution::clear() {
 }
 
 void BuildTeamDistribution::keepAll() {
+    for (std::array<TeamWeek, WEEK_INDEXES>& weeks : _teams) {
+        for (TeamWeek& held : weeks) {
+            held.changedEntries = 0;
+            held.changedPositions = 0;
+        }
+    }
     _kept = _teams;
 }
 
+/// Only what changed since `keepAll` is copied back; a tree too large for the masks is copied whole.
 const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
     TeamWeek& held = _teams.at(team).at(week.index);
-    held = _kept.at(team).at(week.index);
+    const TeamWeek& kept = _kept.at(team).at(week.index);
+    if (held.tree.size() > MASK_BITS || held.orderStatistics.size() > MASK_BITS) {
+        held = kept;
+        return held.tree.back();
+    }
+    for (std::size_t entry = 0; entry < held.tree.size(); ++entry) {
+        if ((held.changedEntries >> entry & 1) == 0)
+            continue;
+        held.tree[entry] = kept.tree[entry];
+        if (entry < held.offers.size())
+            held.offers[entry] = kept.offers[entry];
+    }
+    for (std::size_t positionID = 0; positionID < held.orderStatistics.size(); ++positionID) {
+        if ((held.changedPositions >> positionID & 1) != 0)
+            held.orderStatistics[positionID] = kept.orderStatistics[positionID];
+    }
+    held.levels = kept.levels;
+    held.points = kept.points;
+    held.isBuilt = kept.isBuilt;
+    held.isRanked = kept.isRanked;
+    held.changedEntries = 0;
+    held.changedPositions = 0;
     return held.tree.back();
 }
 
@@ -55,6 +79,7 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
     TeamWeek& held = teamWeek(team, week);
     if (league.teams().at(team).isPseudoTeam()) {
         averageTeams(team, week);
+        held.changedEntries |= std::uint64_t{1} << std::min<std::size_t>(held.tree.size() - 1, MASK_BITS - 1);
     } else {
         // Only an evaluation of some positions keeps what the last one left: the grids, sum maps and noise are those of
         // the last evaluation of every position.
@@ -70,6 +95,8 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
             fillFutureSlots(team, week, marks, store.toLeagueDetails);
         }
         sumTree(held);
+        for (std::size_t entry = 0; entry < std::min(_changedEntries.size(), MASK_BITS); ++entry)
+            held.changedEntries |= std::uint64_t{_changedEntries[entry]} << entry;
     }
 
     const Distribution& total = held.tree.back();
@@ -179,11 +206,15 @@ void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::s
     // it keeps its ranks, even where a flex slot ties it to one that changed.
     std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
     _reranked.assign(ranks.size(), true);
+    _filled.assign(ranks.size(), 0);
     for (int positionID = 0; positionID < std::ssize(ranks); ++positionID) {
-        if (held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID]))
+        if (held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID])) {
             _reranked[positionID] = false;
-        else
+        } else {
             std::ranges::fill(ranks[positionID], Cumulative::zero());
+            if (positionID < static_cast<int>(MASK_BITS))
+                held.changedPositions |= std::uint64_t{1} << positionID;
+        }
     }
     held.isRanked = true;
 
@@ -191,14 +222,17 @@ void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::s
         if (!holds(ranks, player.positionID) || !_reranked[player.positionID])
             continue;
         Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
-        for (Cumulative& holder : ranks[player.positionID]) {
-            // Ordering against a player certain to score nothing changes neither side, to the last bit: the first
-            // empty holder takes the player, and those below it stay empty.
-            if (isCertainZero(holder)) {
-                holder = sinking;
+        std::vector<Cumulative>& holders = ranks[player.positionID];
+        int& filled = _filled[player.positionID];
+        // Ordering against a player certain to score nothing changes neither side, to the last bit, so a holder that
+        // nobody has reached yet can simply take the player.
+        for (int holder = 0; holder < std::ssize(holders); ++holder) {
+            if (holder == filled) {
+                holders[holder] = sinking;
+                ++filled;
                 break;
             }
-            putInOrder(holder, sinking);
+            putInOrder(holders[holder], sinking);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "simulator/roster_player.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -60,7 +61,11 @@ private:
         /// By position ID, its best player, second best and so on, as a later week last ranked them.
         std::vector<std::vector<Cumulative>> orderStatistics;
         bool isRanked = false;
+        /// Since `keepAll`, by bit: the entries, with their offers, and the positions' ranks that an evaluation wrote.
+        std::uint64_t changedEntries = 0;
+        std::uint64_t changedPositions = 0;
     };
+    static constexpr std::size_t MASK_BITS = 64;
 
     struct Place {
         double points = 0;
@@ -83,6 +88,7 @@ private:
 
     // The working space of one evaluation. The first three go by position ID.
     std::vector<bool> _reranked;
+    std::vector<int> _filled; ///< How many of a position's ranks the players sifted so far have reached.
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;

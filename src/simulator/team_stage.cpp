@@ -3,6 +3,7 @@
 #include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
 #include "league/setup/league_configuration.h"
+#include "platform/lists.h"
 #include "simulator/calculator_store.h"
 #include "simulator/lineup_optimiser.h"
 #include "simulator/team_rosters.h"
@@ -34,8 +35,8 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     BuildTeamDistribution& builder = BuildTeamDistribution::instance();
     ++_builds;
-    lookUp(TeamRosters::instance().getTeamRoster(team), _roster);
     _marks.mark(builder.plan(), changedPositions);
+    lookUpAgain(team);
 
     for (const int week : league.allFutureWeeks()) {
         const bool startersOnly = week == league.nflWeek() && currentWeek == CurrentWeek::RecommendedStarters;
@@ -46,6 +47,33 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
     }
     if (store.toLeagueDetails && team < league.numOfTeams())
         recordLineups(team);
+}
+
+/// A slot that holds whom it held at the team's last evaluation keeps what was looked up for him then. An evaluation of
+/// everything looks everyone up afresh, as it follows whatever may have changed the league's players or projections.
+void TeamStage::lookUpAgain(int team) {
+    const std::vector<PlayerOnRoster>& roster = TeamRosters::instance().getTeamRoster(team);
+    LookedUp& known = growTo(_lookedUp, team);
+    if (_marks.isEverything || known.playerIDs.size() != roster.size()) {
+        lookUp(roster, _roster);
+        known.playerIDs.clear();
+        for (const PlayerOnRoster& entry : roster)
+            known.playerIDs.push_back(entry.playerID);
+        known.players = _roster;
+        return;
+    }
+    _roster.clear();
+    for (std::size_t slot = 0; slot < roster.size(); ++slot) {
+        const QString& playerID = roster[slot].playerID;
+        if (known.playerIDs[slot] != playerID) {
+            known.playerIDs[slot] = playerID;
+            known.players[slot] = RosterPlayer::of(playerID);
+        }
+        RosterPlayer player = known.players[slot];
+        player.playerID = &playerID;
+        _roster.push_back(player);
+    }
+    releaseWideRegisters();
 }
 
 void TeamStage::keepAll() {

@@ -29,6 +29,7 @@ public:
     double lineupPoints(int team);
 
 private:
+    void lookUpAgain(int team);
     void pickStarters(int team, int week);
     void recordLineups(int team);
 
@@ -36,6 +37,12 @@ private:
     std::vector<RosterPlayer> _roster;
     std::vector<RosterPlayer> _starters;
     LineupMarks _marks;
+    /// By team, whom its working roster held at its last evaluation, slot by slot.
+    struct LookedUp {
+        std::vector<QString> playerIDs;
+        std::vector<RosterPlayer> players;
+    };
+    std::vector<LookedUp> _lookedUp;
     std::uint64_t _builds = 0;
 };
 
