@@ -121,13 +121,6 @@ void shiftToMean(Distribution& distribution, const BinValues& binValues, double 
     }
 }
 
-void putInOrder(Cumulative& larger, Cumulative& smaller) {
-    const Cumulative a = larger;
-    const Cumulative b = smaller;
-    larger = F3(a, b);
-    smaller = F3i(a, b);
-}
-
 void SumTables::rebuild() {
     const Projections& projections = Projections::instance();
     _levels.resize(projections.getF4BinLength());

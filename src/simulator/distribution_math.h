@@ -88,8 +88,16 @@ inline Cumulative F3i(const Cumulative& a, const Cumulative& b) {
     return smaller;
 }
 
-/// Both at once and in place: the first becomes the larger of the two, the second the smaller.
-void putInOrder(Cumulative& larger, Cumulative& smaller);
+/// Both at once and in place: the first becomes the larger of the two, the second the smaller, as `F3` and `F3i` make
+/// them.
+inline void putInOrder(Cumulative& larger, Cumulative& smaller) {
+    for (int bin = 0; bin < BINS; ++bin) {
+        const double a = larger.upTo[bin];
+        const double b = smaller.upTo[bin];
+        larger.upTo[bin] = a * b;
+        smaller.upTo[bin] = 1 - (1 - a) * (1 - b);
+    }
+}
 
 /// The sum maps of `Projections`, turned round so that a sum can be gathered bin by bin instead of scattered, which
 /// keeps the running sums in registers.
