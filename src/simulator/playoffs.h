@@ -53,6 +53,8 @@ private:
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
+    void playSlot(int week, int slot, int team, Row& after);
+    bool hasFiniteChances(int week, int team, int teams);
     void averageFinalWeeks();
     void valueFutureSeason(int week);
 
@@ -67,6 +69,11 @@ private:
     std::vector<int> _resting;
     std::vector<int> _playing;
     Row _scenario;
+    // For the slot being played: by team, its chance of the opposite slot; the teams whose chance is not 0; and, by
+    // team, whether its chances of the week are all finite, empty until they are needed.
+    std::vector<double> _opposite;
+    std::vector<int> _rivals;
+    std::vector<char> _hasFiniteChances;
 };
 
 } // namespace tessellor

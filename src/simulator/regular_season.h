@@ -29,7 +29,7 @@ public:
     void past();
     /// Adds the weeks to come; once for each `past`.
     void projected(bool storeToLeagueDetails);
-    void playoffs() const;
+    void playoffs();
 
     /// By team ID, the league average included.
     const std::vector<Distribution>& regSeasonDistributions() const { return _regSeasonDistributions; }
@@ -47,7 +47,9 @@ private:
     bool isTotalRecomputed(int team) const {
         return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
     }
-    double homeWins(int week, int index, int home, int away);
+    void updateHomeWins(int week, double& chance, int home, int away) const;
+    void startCountingChangedGames(int week, const WeekMatchups& matchups);
+    void keepWinCounts(int week);
     int lastPlayedWeek() const;
 
     void countPastWins();
@@ -72,6 +74,22 @@ private:
     std::vector<Distribution> _lastPointTotals;
     /// By week and matchup, the home team's chance of winning as the last run found it.
     std::vector<std::vector<double>> _homeWins;
+    /// By team, the last `playoffs` call's `isRecomputed`.
+    std::vector<char> _isTeamRecomputed;
+
+    // Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
+    // the wins of only those teams that one of its games reaches.
+    bool _hasWinBaseline = false;
+    /// Set during a run that takes from the baseline.
+    bool _followsWinBaseline = false;
+    /// By team, whether its wins are being counted in this run; where not, they are the baseline's.
+    std::vector<char> _isCounting;
+    /// By week and matchup, the home team's chance as the baseline found it.
+    std::vector<std::vector<double>> _baselineHomeWins;
+    /// From the week before the first projected one, by week and team, the baseline's counts through the week.
+    std::vector<std::vector<WinCounts>> _baselineWins;
+    /// By team, the baseline's regular-season results.
+    std::vector<Distribution> _baselineResults;
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
