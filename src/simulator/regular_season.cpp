@@ -79,6 +79,7 @@ double expectedVictoryPoints(const Distribution& distribution, const BinValues& 
 
 void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
     _hasRun = false;
+    noteChangedTeams();
     if (!_reusesLastRun)
         _hasWinBaseline = false;
     _followsWinBaseline = _reusesLastRun && _hasWinBaseline;
@@ -150,8 +151,10 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
-    if (_hasPointGrids)
+    if (_hasPointGrids) {
         _pointSumWeekGrid = _pointWeekGrid;
+        _lastMomentsGrid = _pointWeekGrid;
+    }
     for (int team = 0; team < teamCount(); ++team) {
         if (!isTotalRecomputed(team)) {
             _regSeasonDistributions[team] = _lastPointTotals.at(team);
@@ -170,9 +173,6 @@ void CalculateRegSeasonResults::playoffs() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     Variables& store = Variables::instance();
     const int teams = static_cast<int>(league.teams().size());
-    _isTeamRecomputed.resize(teams);
-    for (int team = 0; team < teams; ++team)
-        _isTeamRecomputed[team] = isRecomputed(team) ? 1 : 0;
 
     for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
         const bool isProjected = week >= league.nflWeek();
@@ -193,11 +193,18 @@ void CalculateRegSeasonResults::playoffs() {
         for (int a = 0; a < teams; ++a) {
             for (int b = a + 1; b < teams; ++b) {
                 // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds.
-                if (_isTeamRecomputed[a] != 0 || _isTeamRecomputed[b] != 0)
+                if (isRecomputed(a) || isRecomputed(b))
                     store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
             }
         }
     }
+}
+
+void CalculateRegSeasonResults::noteChangedTeams() {
+    const Variables& variables = Variables::instance();
+    _isTeamRecomputed.resize(LeagueConfiguration::instance().teams().size());
+    for (int team = 0; team < std::ssize(_isTeamRecomputed); ++team)
+        _isTeamRecomputed[team] = !_reusesLastRun || variables.hasTeamChanged(team) ? 1 : 0;
 }
 
 int CalculateRegSeasonResults::lastPlayedWeek() const {
@@ -314,9 +321,23 @@ BinValues CalculateRegSeasonResults::widestPointGrid() const {
 
 void CalculateRegSeasonResults::addPointWeek(int week) {
     const BinValues& weekGrid = _pointWeekGrid;
+    const std::span<const Distribution> weekPoints = Variables::instance().getTeamDists(week);
+    if (std::ssize(weekPoints) < teamCount())
+        throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+    // A team's running mean and variance follow from its past points and its weeks alone, summed on the week grid: a
+    // team that did not change has those of the last run, as long as that summed them on the same grid.
+    std::vector<Moments>& lastMoments = _lastMoments.at(week);
+    const bool hasLastMoments =
+        _reusesLastRun && _lastMomentsGrid == weekGrid && std::ssize(lastMoments) == teamCount();
+    lastMoments.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
-        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        const Distribution& points = weekPoints[team];
         _weekDistributions[team] = &points;
+        if (hasLastMoments && !isRecomputed(team)) {
+            _means[team] = lastMoments[team].mean;
+            _variances[team] = lastMoments[team].variance;
+            continue;
+        }
         double mean = 0;
         double square = 0;
         for (int bin = 0; bin < BINS; ++bin) {
@@ -325,6 +346,7 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
         }
         _means[team] += mean;
         _variances[team] += square - mean * mean;
+        lastMoments[team] = {_means[team], _variances[team]};
     }
 
     // The first week's total is that week's distribution as it stands.
