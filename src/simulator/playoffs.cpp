@@ -233,39 +233,51 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
             if (_opposite[team] != 0)
                 _rivals.push_back(team);
         }
+        _slot.assign(teams, 0);
         for (int team = 0; team < teams; ++team)
-            playSlot(week, slot, team, after);
+            playSlot(week, slot, team);
+        for (int team = 0; team < teams; ++team)
+            after[team][slot] = _slot[team];
     }
 }
 
 /// The team's games for the slot: the other teams share the opposite slot, given that this team is not in it.
-void CalculatePlayoffResults::playSlot(int week, int slot, int team, Row& after) {
+void CalculatePlayoffResults::playSlot(int week, int slot, int team) {
     const double holdsSlot = chanceOfSlot(_table[week][team], slot);
     const double othersOpposite = 1 - _opposite[team];
     if (holdsSlot == 0 || othersOpposite <= 0)
         return;
     const double weight = holdsSlot / othersOpposite;
-    const std::span<const double> chances = Variables::instance().getPlayoffWinProbs(week, team);
+    const int teams = static_cast<int>(_opposite.size());
+    std::span<const double> chances = Variables::instance().getPlayoffWinProbs(week, team);
+    if (std::ssize(chances) < teams) {
+        // A chance that is not held is NaN.
+        _heldChances.assign(chances.begin(), chances.end());
+        _heldChances.resize(teams, NaN);
+        chances = _heldChances;
+    }
+    // Only this team's games add to its own sum while it is being played.
+    double own = _slot[team];
     const auto meet = [&](int opponent) {
         const double meeting = weight * _opposite[opponent];
-        const double wins = opponent < std::ssize(chances) ? chances[opponent] : NaN;
-        after[team][slot] += meeting * wins;
-        after[opponent][slot] += meeting * (1 - wins);
+        const double wins = chances[opponent];
+        own += meeting * wins;
+        _slot[opponent] += meeting * (1 - wins);
     };
     // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance are
     // finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
-    const int teams = static_cast<int>(_opposite.size());
     if (std::ssize(_rivals) < teams && std::isfinite(weight) && hasFiniteChances(week, team, teams)) {
         for (const int opponent : _rivals) {
             if (opponent != team)
                 meet(opponent);
         }
-        return;
+    } else {
+        for (int opponent = 0; opponent < teams; ++opponent) {
+            if (opponent != team)
+                meet(opponent);
+        }
     }
-    for (int opponent = 0; opponent < teams; ++opponent) {
-        if (opponent != team)
-            meet(opponent);
-    }
+    _slot[team] = own;
 }
 
 /// Whether the team's chance against each other team is held and finite; worked out once a week.

@@ -53,7 +53,7 @@ private:
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
-    void playSlot(int week, int slot, int team, Row& after);
+    void playSlot(int week, int slot, int team);
     bool hasFiniteChances(int week, int team, int teams);
     void averageFinalWeeks();
     void valueFutureSeason(int week);
@@ -69,11 +69,14 @@ private:
     std::vector<int> _resting;
     std::vector<int> _playing;
     Row _scenario;
-    // For the slot being played: by team, its chance of the opposite slot; the teams whose chance is not 0; and, by
-    // team, whether its chances of the week are all finite, empty until they are needed.
+    // For the slot being played, by team: its chance of the slot after the week, as far as it has been summed; its
+    // chance of the opposite slot before it; and whether its chances of the week are all finite, empty until they
+    // are needed. Then the teams whose chance of the opposite slot is not 0, and a team's chances made whole.
+    std::vector<double> _slot;
     std::vector<double> _opposite;
-    std::vector<int> _rivals;
     std::vector<char> _hasFiniteChances;
+    std::vector<int> _rivals;
+    std::vector<double> _heldChances;
 };
 
 } // namespace tessellor
