@@ -190,11 +190,16 @@ void CalculateRegSeasonResults::playoffs() {
             return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
         };
         store.holdPlayoffWeek(week, teams);
+        // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds. The chance
+        // is always worked out for the lower team ID against the higher.
         for (int a = 0; a < teams; ++a) {
-            for (int b = a + 1; b < teams; ++b) {
-                // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds.
-                if (isRecomputed(a) || isRecomputed(b))
+            if (!isRecomputed(a))
+                continue;
+            for (int b = 0; b < teams; ++b) {
+                if (b > a)
                     store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
+                else if (b < a && !isRecomputed(b))
+                    store.setHeldPlayoffWinProbs(week, b, a, headToHead(b, a));
             }
         }
     }
