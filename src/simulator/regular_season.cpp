@@ -370,17 +370,23 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
         known = {_pointGrids[week - 1], _pointGrids[week]};
     }
     // The table was last made in the last run, so while the grids through this week are as they were then, a team
-    // whose weeks did not change has the total through it that it had then.
+    // whose weeks did not change has the total through it that it had then, which is left where that run put it.
+    // Once they are not, such a team adds its week to the total through the week before, as every team does.
+    const bool wereAsBefore = _arePointGridsAsBefore;
     _arePointGridsAsBefore = _arePointGridsAsBefore && isAsBefore;
+    if (wereAsBefore && !_arePointGridsAsBefore && week - 1 >= std::max(2, _firstWeek)) {
+        for (int team = 0; team < teamCount(); ++team) {
+            if (!isRecomputed(team))
+                _regSeasonDistributions[team] = _lastWeekTotals.at(week - 1).at(team);
+        }
+    }
     std::vector<Distribution>& lastTotals = _lastWeekTotals.at(week);
     if (std::ssize(lastTotals) != teamCount())
         lastTotals.assign(teamCount(), ZERO_DIST);
     for (int team = 0; team < teamCount(); ++team) {
         Distribution& season = _regSeasonDistributions[team];
-        if (!isTotalRecomputed(team)) {
-            season = lastTotals[team];
+        if (!isTotalRecomputed(team))
             continue;
-        }
         double mean = 0;
         season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
         shiftToMean(season, _pointGrids[week], _means[team], mean);
