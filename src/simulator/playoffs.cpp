@@ -106,15 +106,21 @@ bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
         wildcards -= contenders;
     }
 
+    for (Division& division : _divisions) {
+        for (int bin = 0; bin < BINS; ++bin) {
+            const double teams = division.teams[bin];
+            const double leaders = division.leaders[bin];
+            division.leadingPart[bin] = teams > 0 ? leaders / teams : 0;
+            division.wildcardPart[bin] = teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
+        }
+    }
     _leading.assign(outcomes.begin(), outcomes.end());
     _wildcards.assign(outcomes.begin(), outcomes.end());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
         const Division& division = *std::ranges::find(_divisions, league.teams()[team].divisionID, &Division::id);
         for (int bin = 0; bin < BINS; ++bin) {
-            const double teams = division.teams[bin];
-            const double leaders = division.leaders[bin];
-            _leading[team][bin] *= teams > 0 ? leaders / teams : 0;
-            _wildcards[team][bin] *= teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
+            _leading[team][bin] *= division.leadingPart[bin];
+            _wildcards[team][bin] *= division.wildcardPart[bin];
         }
     }
     return true;

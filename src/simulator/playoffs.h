@@ -43,6 +43,10 @@ private:
         int id = 0;
         Distribution teams{};   ///< The expected number of its teams in each bin.
         Distribution leaders{}; ///< The part of them who lead it.
+        /// The part of a team's results in each bin with which it leads the division, and with which it takes a
+        /// wildcard.
+        Distribution leadingPart{};
+        Distribution wildcardPart{};
     };
 
     void resetTable();
