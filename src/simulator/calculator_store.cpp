@@ -41,10 +41,26 @@ std::span<const double> Variables::getPlayoffWinProbs(int week, int team) const 
     return isHeld ? _playoffWinProbs[week][team] : std::span<const double>();
 }
 
+void Variables::holdPlayoffWeek(int week, int teams) {
+    std::vector<std::vector<double>>& pairs = growTo(_playoffWinProbs, week);
+    if (std::ssize(pairs) < teams)
+        pairs.resize(teams);
+    for (std::vector<double>& chances : pairs) {
+        if (std::ssize(chances) < teams)
+            chances.resize(teams, NaN);
+    }
+}
+
 void Variables::setPlayoffWinProbs(int week, int team, int opponent, double probability) {
     auto& pairs = growTo(_playoffWinProbs, week);
     growTo(growTo(pairs, team), opponent, NaN) = probability;
     growTo(growTo(pairs, opponent), team, NaN) = 1 - probability;
+}
+
+void Variables::setHeldPlayoffWinProbs(int week, int team, int opponent, double probability) {
+    std::vector<std::vector<double>>& pairs = _playoffWinProbs[week];
+    pairs[team][opponent] = probability;
+    pairs[opponent][team] = 1 - probability;
 }
 
 void Variables::clear() {

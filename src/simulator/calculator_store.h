@@ -30,6 +30,10 @@ public:
     std::span<const double> getPlayoffWinProbs(int week, int team) const;
     /// Sets both directions, so that the two always add up to 1.
     void setPlayoffWinProbs(int week, int team, int opponent, double probability);
+    /// Makes room in the week for the chances of the first `teams` teams against each other; NaN until they are set.
+    void holdPlayoffWeek(int week, int teams);
+    /// `setPlayoffWinProbs` for a week held for both teams, without looking.
+    void setHeldPlayoffWinProbs(int week, int team, int opponent, double probability);
 
     void clear();
 

@@ -5,6 +5,8 @@
 #include "platform/numbers.h"
 #include "simulator/calculator_store.h"
 
+#include <cmath>
+
 namespace tessellor {
 
 namespace {
@@ -104,15 +106,21 @@ bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
         wildcards -= contenders;
     }
 
+    for (Division& division : _divisions) {
+        for (int bin = 0; bin < BINS; ++bin) {
+            const double teams = division.teams[bin];
+            const double leaders = division.leaders[bin];
+            division.leadingPart[bin] = teams > 0 ? leaders / teams : 0;
+            division.wildcardPart[bin] = teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
+        }
+    }
     _leading.assign(outcomes.begin(), outcomes.end());
     _wildcards.assign(outcomes.begin(), outcomes.end());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
         const Division& division = *std::ranges::find(_divisions, league.teams()[team].divisionID, &Division::id);
         for (int bin = 0; bin < BINS; ++bin) {
-            const double teams = division.teams[bin];
-            const double leaders = division.leaders[bin];
-            _leading[team][bin] *= teams > 0 ? leaders / teams : 0;
-            _wildcards[team][bin] *= teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
+            _leading[team][bin] *= division.leadingPart[bin];
+            _wildcards[team][bin] *= division.wildcardPart[bin];
         }
     }
     return true;
@@ -211,36 +219,86 @@ bool CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int fi
 }
 
 void CalculatePlayoffResults::playWeek(int week, Round round) {
-    const Variables& variables = Variables::instance();
     const Row& before = _table[week];
     Row& after = _table[week + LeagueConfiguration::instance().weeksPerPlayoffMatchup()];
     zeroRow(after, round.survivors());
     const int teams = static_cast<int>(std::min(before.size(), after.size()));
+    _hasFiniteChances.clear();
 
     for (int slot = 0; slot < round.survivors(); ++slot) {
+        if (slot < round.byes()) {
+            for (int team = 0; team < teams; ++team)
+                after[team][slot] = chanceOfSlot(before[team], slot);
+            continue;
+        }
         const int opposite = round.opponentOf(slot);
+        _opposite.resize(teams);
+        _rivals.clear();
         for (int team = 0; team < teams; ++team) {
-            const double holdsSlot = chanceOfSlot(before[team], slot);
-            if (slot < round.byes()) {
-                after[team][slot] = holdsSlot;
-                continue;
-            }
-            // Given that this team is not the opponent itself, the other teams share the opposite slot.
-            const double othersOpposite = 1 - chanceOfSlot(before[team], opposite);
-            if (holdsSlot == 0 || othersOpposite <= 0)
-                continue;
-            const double weight = holdsSlot / othersOpposite;
-            const std::span<const double> chances = variables.getPlayoffWinProbs(week, team);
-            for (int opponent = 0; opponent < teams; ++opponent) {
-                if (opponent == team)
-                    continue;
-                const double meeting = weight * chanceOfSlot(before[opponent], opposite);
-                const double wins = opponent < std::ssize(chances) ? chances[opponent] : NaN;
-                after[team][slot] += meeting * wins;
-                after[opponent][slot] += meeting * (1 - wins);
-            }
+            _opposite[team] = chanceOfSlot(before[team], opposite);
+            if (_opposite[team] != 0)
+                _rivals.push_back(team);
+        }
+        _slot.assign(teams, 0);
+        for (int team = 0; team < teams; ++team)
+            playSlot(week, slot, team);
+        for (int team = 0; team < teams; ++team)
+            after[team][slot] = _slot[team];
+    }
+}
+
+/// The team's games for the slot: the other teams share the opposite slot, given that this team is not in it.
+void CalculatePlayoffResults::playSlot(int week, int slot, int team) {
+    const double holdsSlot = chanceOfSlot(_table[week][team], slot);
+    const double othersOpposite = 1 - _opposite[team];
+    if (holdsSlot == 0 || othersOpposite <= 0)
+        return;
+    const double weight = holdsSlot / othersOpposite;
+    const int teams = static_cast<int>(_opposite.size());
+    std::span<const double> chances = Variables::instance().getPlayoffWinProbs(week, team);
+    if (std::ssize(chances) < teams) {
+        // A chance that is not held is NaN.
+        _heldChances.assign(chances.begin(), chances.end());
+        _heldChances.resize(teams, NaN);
+        chances = _heldChances;
+    }
+    // Only this team's games add to its own sum while it is being played.
+    double own = _slot[team];
+    const auto meet = [&](int opponent) {
+        const double meeting = weight * _opposite[opponent];
+        const double wins = chances[opponent];
+        own += meeting * wins;
+        _slot[opponent] += meeting * (1 - wins);
+    };
+    // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance are
+    // finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
+    if (std::ssize(_rivals) < teams && std::isfinite(weight) && hasFiniteChances(week, team, teams)) {
+        for (const int opponent : _rivals) {
+            if (opponent != team)
+                meet(opponent);
+        }
+    } else {
+        for (int opponent = 0; opponent < teams; ++opponent) {
+            if (opponent != team)
+                meet(opponent);
         }
     }
+    _slot[team] = own;
+}
+
+/// Whether the team's chance against each other team is held and finite; worked out once a week.
+bool CalculatePlayoffResults::hasFiniteChances(int week, int team, int teams) {
+    if (_hasFiniteChances.empty()) {
+        const Variables& variables = Variables::instance();
+        for (int each = 0; each < teams; ++each) {
+            const std::span<const double> chances = variables.getPlayoffWinProbs(week, each);
+            bool isFinite = std::ssize(chances) >= teams;
+            for (int opponent = 0; isFinite && opponent < teams; ++opponent)
+                isFinite = opponent == each || std::isfinite(chances[opponent]);
+            _hasFiniteChances.push_back(isFinite ? 1 : 0);
+        }
+    }
+    return _hasFiniteChances[team] != 0;
 }
 
 void CalculatePlayoffResults::averageFinalWeeks() {

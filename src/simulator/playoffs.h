@@ -43,6 +43,10 @@ private:
         int id = 0;
         Distribution teams{};   ///< The expected number of its teams in each bin.
         Distribution leaders{}; ///< The part of them who lead it.
+        /// The part of a team's results in each bin with which it leads the division, and with which it takes a
+        /// wildcard.
+        Distribution leadingPart{};
+        Distribution wildcardPart{};
     };
 
     void resetTable();
@@ -53,6 +57,8 @@ private:
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
+    void playSlot(int week, int slot, int team);
+    bool hasFiniteChances(int week, int team, int teams);
     void averageFinalWeeks();
     void valueFutureSeason(int week);
 
@@ -67,6 +73,14 @@ private:
     std::vector<int> _resting;
     std::vector<int> _playing;
     Row _scenario;
+    // For the slot being played, by team: its chance of the slot after the week, as far as it has been summed; its
+    // chance of the opposite slot before it; and whether its chances of the week are all finite, empty until they
+    // are needed. Then the teams whose chance of the opposite slot is not 0, and a team's chances made whole.
+    std::vector<double> _slot;
+    std::vector<double> _opposite;
+    std::vector<char> _hasFiniteChances;
+    std::vector<int> _rivals;
+    std::vector<double> _heldChances;
 };
 
 } // namespace tessellor

@@ -10,7 +10,11 @@
 #include "simulator/calculator_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
 
 namespace tessellor {
 
@@ -75,10 +79,15 @@ double expectedVictoryPoints(const Distribution& distribution, const BinValues& 
 
 void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
     _hasRun = false;
+    noteChangedTeams();
+    if (!_reusesLastRun)
+        _hasWinBaseline = false;
+    _followsWinBaseline = _reusesLastRun && _hasWinBaseline;
     past();
     projected(storeToLeagueDetails);
     playoffs();
     Variables::instance().forgetTeamChanges();
+    _hasWinBaseline = _hasWinBaseline || (!_reusesLastRun && _criterion == WinCriterion::Wins);
     _hasRun = true;
 }
 
@@ -98,8 +107,13 @@ void CalculateRegSeasonResults::past() {
     _pastTotals.assign(teams, 0);
     _wins.resize(teams);
 
+    // Until a team meets a game of its own that came out otherwise than in the baseline, its counts are the baseline's.
+    _isCounting.assign(teams, _followsWinBaseline ? 0 : 1);
     if (_criterion == WinCriterion::Wins) {
-        countPastWins();
+        if (!_followsWinBaseline) {
+            countPastWins();
+            keepWinCounts(_firstWeek - 1);
+        }
         return;
     }
     _hasPointGrids = false;
@@ -137,8 +151,10 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
-    if (_hasPointGrids)
+    if (_hasPointGrids) {
         _pointSumWeekGrid = _pointWeekGrid;
+        _lastMomentsGrid = _pointWeekGrid;
+    }
     for (int team = 0; team < teamCount(); ++team) {
         if (!isTotalRecomputed(team)) {
             _regSeasonDistributions[team] = _lastPointTotals.at(team);
@@ -153,26 +169,47 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
     publish(storeToLeagueDetails);
 }
 
-void CalculateRegSeasonResults::playoffs() const {
+void CalculateRegSeasonResults::playoffs() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     Variables& store = Variables::instance();
-    const auto headToHead = [&](int week, int a, int b) {
-        if (week >= league.nflWeek())
-            return F6::run(store.getTeamDist(week, a), store.getTeamDist(week, b));
-        const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
-        return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
-    };
-
     const int teams = static_cast<int>(league.teams().size());
+
     for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
+        const bool isProjected = week >= league.nflWeek();
+        const std::span<const Distribution> points =
+            isProjected ? store.getTeamDists(week) : std::span<const Distribution>();
+        const auto pointsOf = [&](int team) -> const Distribution& {
+            if (team >= std::ssize(points))
+                throw std::out_of_range("A playoff week has no points for team " + std::to_string(team) + ".");
+            return points[team];
+        };
+        const auto headToHead = [&](int a, int b) {
+            if (isProjected)
+                return F6::run(pointsOf(a), pointsOf(b));
+            const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
+            return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
+        };
+        store.holdPlayoffWeek(week, teams);
+        // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds. The chance
+        // is always worked out for the lower team ID against the higher.
         for (int a = 0; a < teams; ++a) {
-            for (int b = a + 1; b < teams; ++b) {
-                // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds.
-                if (isRecomputed(a) || isRecomputed(b))
-                    store.setPlayoffWinProbs(week, a, b, headToHead(week, a, b));
+            if (!isRecomputed(a))
+                continue;
+            for (int b = 0; b < teams; ++b) {
+                if (b > a)
+                    store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
+                else if (b < a && !isRecomputed(b))
+                    store.setHeldPlayoffWinProbs(week, b, a, headToHead(b, a));
             }
         }
     }
+}
+
+void CalculateRegSeasonResults::noteChangedTeams() {
+    const Variables& variables = Variables::instance();
+    _isTeamRecomputed.resize(LeagueConfiguration::instance().teams().size());
+    for (int team = 0; team < std::ssize(_isTeamRecomputed); ++team)
+        _isTeamRecomputed[team] = !_reusesLastRun || variables.hasTeamChanged(team) ? 1 : 0;
 }
 
 int CalculateRegSeasonResults::lastPlayedWeek() const {
@@ -289,9 +326,23 @@ BinValues CalculateRegSeasonResults::widestPointGrid() const {
 
 void CalculateRegSeasonResults::addPointWeek(int week) {
     const BinValues& weekGrid = _pointWeekGrid;
+    const std::span<const Distribution> weekPoints = Variables::instance().getTeamDists(week);
+    if (std::ssize(weekPoints) < teamCount())
+        throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+    // A team's running mean and variance follow from its past points and its weeks alone, summed on the week grid: a
+    // team that did not change has those of the last run, as long as that summed them on the same grid.
+    std::vector<Moments>& lastMoments = _lastMoments.at(week);
+    const bool hasLastMoments =
+        _reusesLastRun && _lastMomentsGrid == weekGrid && std::ssize(lastMoments) == teamCount();
+    lastMoments.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
-        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        const Distribution& points = weekPoints[team];
         _weekDistributions[team] = &points;
+        if (hasLastMoments && !isRecomputed(team)) {
+            _means[team] = lastMoments[team].mean;
+            _variances[team] = lastMoments[team].variance;
+            continue;
+        }
         double mean = 0;
         double square = 0;
         for (int bin = 0; bin < BINS; ++bin) {
@@ -300,6 +351,7 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
         }
         _means[team] += mean;
         _variances[team] += square - mean * mean;
+        lastMoments[team] = {_means[team], _variances[team]};
     }
 
     // The first week's total is that week's distribution as it stands.
@@ -318,17 +370,23 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
         known = {_pointGrids[week - 1], _pointGrids[week]};
     }
     // The table was last made in the last run, so while the grids through this week are as they were then, a team
-    // whose weeks did not change has the total through it that it had then.
+    // whose weeks did not change has the total through it that it had then, which is left where that run put it.
+    // Once they are not, such a team adds its week to the total through the week before, as every team does.
+    const bool wereAsBefore = _arePointGridsAsBefore;
     _arePointGridsAsBefore = _arePointGridsAsBefore && isAsBefore;
+    if (wereAsBefore && !_arePointGridsAsBefore && week - 1 >= std::max(2, _firstWeek)) {
+        for (int team = 0; team < teamCount(); ++team) {
+            if (!isRecomputed(team))
+                _regSeasonDistributions[team] = _lastWeekTotals.at(week - 1).at(team);
+        }
+    }
     std::vector<Distribution>& lastTotals = _lastWeekTotals.at(week);
     if (std::ssize(lastTotals) != teamCount())
         lastTotals.assign(teamCount(), ZERO_DIST);
     for (int team = 0; team < teamCount(); ++team) {
         Distribution& season = _regSeasonDistributions[team];
-        if (!isTotalRecomputed(team)) {
-            season = lastTotals[team];
+        if (!isTotalRecomputed(team))
             continue;
-        }
         double mean = 0;
         season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
         shiftToMean(season, _pointGrids[week], _means[team], mean);
@@ -338,30 +396,72 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
 
 void CalculateRegSeasonResults::playGames(int week, bool store) {
     const WeekMatchups& matchups = requiredMatchups(week);
+    std::vector<double>& chances = growTo(_homeWins, week);
+    if (std::ssize(chances) < std::ssize(matchups))
+        chances.resize(matchups.size(), NaN);
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        if (const std::optional<Matchup>& matchup = matchups[index])
+            updateHomeWins(week, chances[index], matchup->homeTeam, matchup->awayTeam);
+    }
+    if (_followsWinBaseline)
+        startCountingChangedGames(week, matchups);
+
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
         if (!matchup)
             continue;
         const auto [home, away] = *matchup;
-        const double homeWins = this->homeWins(week, index, home, away);
-        _wins.at(home).F8(homeWins);
-        _wins.at(away).F8(1 - homeWins);
+        const double homeWins = chances[index];
+        if (_isCounting.at(home) != 0)
+            _wins.at(home).F8(homeWins);
+        if (_isCounting.at(away) != 0)
+            _wins.at(away).F8(1 - homeWins);
         if (store) {
             const int game = LeagueDetails::gameOfMatchup(index);
             LeagueDetails::instance().setWinProb(home, Week{week}, game, homeWins);
             LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
         }
     }
+    if (_criterion == WinCriterion::Wins && !_followsWinBaseline) {
+        keepWinCounts(week);
+        growTo(_baselineHomeWins, week) = chances;
+    }
 }
 
 /// A game of two teams that did not change keeps the chance that the last run gave it.
-double CalculateRegSeasonResults::homeWins(int week, int index, int home, int away) {
-    double& chance = growTo(growTo(_homeWins, week), index, NaN);
+void CalculateRegSeasonResults::updateHomeWins(int week, double& chance, int home, int away) const {
     if (isRecomputed(home) || isRecomputed(away)) {
         const Variables& variables = Variables::instance();
         chance = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
     }
-    return chance;
+}
+
+/// A team's counts through a week follow from the chances of its games through that week alone, game by game. So a
+/// team whose games have all had the baseline's chances, to the bit, has the baseline's counts; once one of them has
+/// not, it counts on from the baseline's counts through the week before.
+void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMatchups& matchups) {
+    const std::vector<double>& chances = _homeWins[week];
+    const std::vector<double>& baseline = _baselineHomeWins.at(week);
+    const std::vector<WinCounts>& before = _baselineWins.at(week - _firstWeek);
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (!matchup ||
+            std::bit_cast<std::uint64_t>(chances[index]) == std::bit_cast<std::uint64_t>(baseline.at(index)))
+            continue;
+        for (const int team : {matchup->homeTeam, matchup->awayTeam}) {
+            if (_isCounting.at(team) == 0) {
+                _isCounting[team] = 1;
+                _wins.at(team) = before.at(team);
+            }
+        }
+    }
+}
+
+/// Keeps the counts through the week as the baseline's.
+void CalculateRegSeasonResults::keepWinCounts(int week) {
+    std::vector<WinCounts>& kept = growTo(_baselineWins, week - (_firstWeek - 1));
+    kept.resize(_wins.size());
+    std::ranges::copy(_wins, kept.begin());
 }
 
 void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
@@ -408,7 +508,9 @@ void CalculateRegSeasonResults::addToSeason(int week, int team, const Distributi
 void CalculateRegSeasonResults::publish(bool store) {
     LeagueDetails& details = LeagueDetails::instance();
     for (int team = 0; team < teamCount(); ++team) {
-        if (_criterion == WinCriterion::Wins) {
+        if (_criterion == WinCriterion::Wins && _isCounting[team] == 0) {
+            _regSeasonDistributions[team] = _baselineResults.at(team);
+        } else if (_criterion == WinCriterion::Wins) {
             const WinCounts::Binned binned = _wins[team].compress();
             _regSeasonDistributions[team] = binned.distribution;
             if (store)
@@ -418,6 +520,8 @@ void CalculateRegSeasonResults::publish(bool store) {
         if (store)
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
+    if (_criterion == WinCriterion::Wins && !_followsWinBaseline)
+        _baselineResults = _regSeasonDistributions;
     if (store && _criterion == WinCriterion::VictoryPoints)
         details.setVictoryPointBinValues(Projections::instance().getBinValues(fullSeasonRow()));
     if (store && _hasPointGrids) {

@@ -2,6 +2,8 @@
 
 #include "league/calendar/week.h"
 #include "league/results/distribution.h"
+#include "platform/lists.h"
+#include "platform/numbers.h"
 #include "platform/single_instance.h"
 #include "simulator/calculator_store.h"
 #include "simulator/distribution_math.h"
@@ -29,7 +31,7 @@ public:
     void past();
     /// Adds the weeks to come; once for each `past`.
     void projected(bool storeToLeagueDetails);
-    void playoffs() const;
+    void playoffs();
 
     /// By team ID, the league average included.
     const std::vector<Distribution>& regSeasonDistributions() const { return _regSeasonDistributions; }
@@ -41,13 +43,17 @@ public:
 private:
     int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
     /// Whether the team's result has to be worked out afresh rather than taken from the last run.
-    bool isRecomputed(int team) const { return !_reusesLastRun || Variables::instance().hasTeamChanged(team); }
+    bool isRecomputed(int team) const { return !holds(_isTeamRecomputed, team) || _isTeamRecomputed[team] != 0; }
+    /// Notes, for `isRecomputed`, which teams `Variables` says have changed since the last run.
+    void noteChangedTeams();
     /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
     /// added up on: while those come out as in the last run, so does the total of a team that did not change.
     bool isTotalRecomputed(int team) const {
         return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
     }
-    double homeWins(int week, int index, int home, int away);
+    void updateHomeWins(int week, double& chance, int home, int away) const;
+    void startCountingChangedGames(int week, const WeekMatchups& matchups);
+    void keepWinCounts(int week);
     int lastPlayedWeek() const;
 
     void countPastWins();
@@ -72,6 +78,22 @@ private:
     std::vector<Distribution> _lastPointTotals;
     /// By week and matchup, the home team's chance of winning as the last run found it.
     std::vector<std::vector<double>> _homeWins;
+    /// By team, whether its weeks may have changed since the last run: all do when the run takes nothing from it.
+    std::vector<char> _isTeamRecomputed;
+
+    // Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
+    // the wins of only those teams that one of its games reaches.
+    bool _hasWinBaseline = false;
+    /// Set during a run that takes from the baseline.
+    bool _followsWinBaseline = false;
+    /// By team, whether its wins are being counted in this run; where not, they are the baseline's.
+    std::vector<char> _isCounting;
+    /// By week and matchup, the home team's chance as the baseline found it.
+    std::vector<std::vector<double>> _baselineHomeWins;
+    /// From the week before the first projected one, by week and team, the baseline's counts through the week.
+    std::vector<std::vector<WinCounts>> _baselineWins;
+    /// By team, the baseline's regular-season results.
+    std::vector<Distribution> _baselineResults;
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
@@ -98,6 +120,14 @@ private:
     bool _arePointGridsAsBefore = false;
     /// By week and team, the total through the week as the last run added it up.
     std::array<std::vector<Distribution>, NFL_WEEKS + 1> _lastWeekTotals;
+    /// The mean and variance of a team's total through a week.
+    struct Moments {
+        double mean = NaN;
+        double variance = NaN;
+    };
+    /// By week and team, as the last run summed them, on this week grid.
+    std::array<std::vector<Moments>, NFL_WEEKS + 1> _lastMoments;
+    BinValues _lastMomentsGrid{};
 };
 
 } // namespace tessellor

@@ -1,6 +1,8 @@
 #include "server/account_profile.h"
 #include "support/simulator/simulator_test.h"
 
+#include <bit>
+#include <cstdint>
 #include <numeric>
 #include <random>
 
@@ -318,6 +320,120 @@ TEST_F(WhatIfStages, AgreeWithAFullEvaluationAfterManySwapsAndLeaveTheResultsAlo
 
         simulator.inSeasonInit.resetAllTeamRoster();
         EXPECT_EQ(fullEvaluation(), baseline);
+    }
+}
+
+/// Everything that the season hands to the bracket and the bracket's own table, as bits, so that a NaN compares too.
+std::vector<std::uint64_t> seasonBits(const LeagueConfiguration& league, const PlayoffTable& playoffs) {
+    std::vector<std::uint64_t> bits;
+    const auto add = [&](double value) { bits.push_back(std::bit_cast<std::uint64_t>(value)); };
+    const Variables& variables = Variables::instance();
+    for (const Distribution& result : variables.RegSeasonProbs())
+        std::ranges::for_each(result, add);
+    for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            for (int opponent = 0; opponent < league.numOfTeams(); ++opponent)
+                add(team == opponent ? 0 : variables.getPlayoffWinProbs(week, team, opponent));
+        }
+    }
+    for (const auto& row : playoffs) {
+        bits.push_back(row.size());
+        for (const std::vector<double>& team : row) {
+            bits.push_back(team.size());
+            std::ranges::for_each(team, add);
+        }
+    }
+    return bits;
+}
+
+/// -1 where the two are the same.
+std::ptrdiff_t firstDifference(const std::vector<std::uint64_t>& first, const std::vector<std::uint64_t>& second) {
+    if (first.size() != second.size())
+        return static_cast<std::ptrdiff_t>(std::min(first.size(), second.size()));
+    const auto [here, there] = std::ranges::mismatch(first, second);
+    return here == first.end() ? -1 : here - first.begin();
+}
+
+// A trade search changes one or two teams at a time and puts them back before the next move, without evaluating the
+// league in between. Whatever the season and the bracket take over from earlier runs must leave every number exactly
+// as a full evaluation of the same rosters gives it.
+TEST_F(WhatIfStages, MovesInARowGiveWhatAFullEvaluationGivesToTheLastBit) {
+    struct Kind {
+        QString criterion;
+        int divisions = 0;
+        bool isDynasty = false;
+        bool isKeeper = false;
+    };
+    using namespace RegSeasonWinCriteria;
+    const std::vector<Kind> kinds{{WINS, 0},
+                                  {WINS, 3, true},
+                                  {FANTASY_POINTS, 0, true},
+                                  {FANTASY_POINTS, 3},
+                                  {VICTORY_POINTS, 0, false, true},
+                                  {VICTORY_POINTS, 3, true}};
+    /// Each team's player in the slot gives way to the free agent of that rank at the slot's position.
+    using Move = std::vector<std::tuple<int, int, int>>;
+    const std::vector<Move> moves{{{0, 1, 0}, {5, 2, 0}}, {{0, 3, 1}, {7, 0, 0}},  {{0, 1, 2}},
+                                  {{2, 4, 0}, {9, 6, 1}}, {{11, 5, 0}, {0, 1, 0}}, {{0, 1, 0}, {5, 2, 0}}};
+    const auto positionOf = [&](int team, int slot) {
+        return RosterPlayer::of(rosters.getTeamRoster(team)[slot].playerID).positionID;
+    };
+    // Makes the move and gives back what it replaced.
+    const auto make = [&](const Move& move) {
+        std::vector<PlayerOnRoster> replaced;
+        for (const auto& [team, slot, rank] : move) {
+            replaced.push_back(rosters.getTeamRoster(team)[slot]);
+            rosters.setPlayer(team, slot, {simulator.freeAgents.getFreeAgent(positionOf(team, slot), rank).playerID});
+        }
+        return replaced;
+    };
+    const auto rebuild = [&](const Move& move, bool evaluate) {
+        for (std::size_t index = 0; index < move.size(); ++index) {
+            const int team = std::get<0>(move[index]);
+            std::vector changed{positionOf(team, std::get<1>(move[index]))};
+            if (evaluate && index + 1 == move.size())
+                return seasonBits(league, InSeasonCalculator::Stage3::run(team, changed, false));
+            InSeasonCalculator::Stage1::run(team, changed, false);
+        }
+        return std::vector<std::uint64_t>();
+    };
+
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(qPrintable(QString("%1, %2 divisions, dynasty %3, keeper %4")
+                                    .arg(kind.criterion)
+                                    .arg(kind.divisions)
+                                    .arg(kind.isDynasty)
+                                    .arg(kind.isKeeper)));
+        load({.week = 6, .divisions = kind.divisions});
+        league.setRegSeasonWinCriteria(kind.criterion);
+        league.setIsDynastyLeague(kind.isDynasty);
+        if (kind.isKeeper)
+            league.setKeeperRules({.isKeeperLeague = true, .maxNumberOfKeepers = 2});
+        calculate();
+        const std::vector<std::uint64_t> baseline =
+            seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false));
+
+        std::vector<std::vector<std::uint64_t>> inARow;
+        for (const Move& move : moves) {
+            const std::vector<PlayerOnRoster> replaced = make(move);
+            inARow.push_back(rebuild(move, true));
+            for (std::size_t index = 0; index < move.size(); ++index)
+                rosters.setPlayer(std::get<0>(move[index]), std::get<1>(move[index]), replaced[index]);
+            rebuild(move, false);
+        }
+        // Putting the last move back and evaluating gives the league as it stands.
+        std::vector positions = league.usedPositionIDs();
+        EXPECT_EQ(firstDifference(seasonBits(league, InSeasonCalculator::Stage3::run(0, positions, false)), baseline),
+                  -1);
+
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            make(moves[index]);
+            EXPECT_NE(inARow[index], baseline) << index;
+            const std::vector<std::uint64_t> full =
+                seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false));
+            EXPECT_EQ(firstDifference(inARow[index], full), -1) << index;
+            simulator.inSeasonInit.resetAllTeamRoster();
+        }
     }
 }
 
