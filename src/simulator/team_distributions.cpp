@@ -91,7 +91,6 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
             rankByPoints(week, players, marks);
             fillCurrentSlots(team, week, marks, store.toLeagueDetails);
         } else {
-            rankByDistribution(held, week, players, marks);
             fillFutureSlots(team, week, marks, store.toLeagueDetails);
         }
         sumTree(held);
@@ -199,40 +198,61 @@ void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMa
 }
 
 /// By a later week the manager will know who is best, so a position offers the distribution of its best player, of
-/// its second best and so on. Each player is sifted down these: the larger stays, and the smaller moves on.
-void BuildTeamDistribution::rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players,
-                                               const LineupMarks& marks) {
-    // A position that the caller did not name has the same players as when this team and week were last ranked, so
-    // it keeps its ranks, even where a flex slot ties it to one that changed.
-    std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
-    _reranked.assign(ranks.size(), true);
-    _filled.assign(ranks.size(), 0);
-    for (int positionID = 0; positionID < std::ssize(ranks); ++positionID) {
-        if (held.isRanked && !(holds(marks.givenPositionFlags, positionID) && marks.givenPositionFlags[positionID])) {
-            _reranked[positionID] = false;
-        } else {
-            std::ranges::fill(ranks[positionID], Cumulative::zero());
-            if (positionID < static_cast<int>(MASK_BITS))
+/// its second best and so on. Each player is sifted down these: the larger stays, and the smaller moves on. The order
+/// counts, since the ranks below the best come out a little different in another, so each week takes the players in
+/// roster order. The weeks are ranked together, player by player, which reads each player's weeks in the order in
+/// which they are held.
+void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlayer> players, const LineupMarks& marks) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    if (league.teams().at(team).isPseudoTeam())
+        return;
+    const std::size_t positions = plan().depths.size();
+    _rankedWeeks.clear();
+    _rankedTeamWeeks.clear();
+    for (const int week : league.allFutureWeeks()) {
+        if (week == league.nflWeek())
+            continue;
+        _rankedWeeks.push_back(week);
+        _rankedTeamWeeks.push_back(&teamWeek(team, Week{week}));
+    }
+    _reranked.assign(_rankedWeeks.size() * positions, false);
+    _filled.assign(_rankedWeeks.size() * positions, 0);
+    for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
+        TeamWeek& held = *_rankedTeamWeeks[index];
+        // A position that the caller did not name has the same players as when this team and week were last ranked,
+        // so it keeps its ranks, even where a flex slot ties it to one that changed.
+        for (std::size_t positionID = 0; positionID < positions; ++positionID) {
+            if (held.isRanked &&
+                !(positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID]))
+                continue;
+            _reranked[index * positions + positionID] = true;
+            std::ranges::fill(held.orderStatistics[positionID], Cumulative::zero());
+            if (positionID < MASK_BITS)
                 held.changedPositions |= std::uint64_t{1} << positionID;
         }
+        held.isRanked = true;
     }
-    held.isRanked = true;
 
     for (const RosterPlayer& player : players) {
-        if (!holds(ranks, player.positionID) || !_reranked[player.positionID])
+        if (player.positionID < 0 || static_cast<std::size_t>(player.positionID) >= positions)
             continue;
-        Cumulative sinking = Cumulative::of(player.projection->getProbDist(week.index));
-        std::vector<Cumulative>& holders = ranks[player.positionID];
-        int& filled = _filled[player.positionID];
-        // Ordering against a player certain to score nothing changes neither side, to the last bit, so a holder that
-        // nobody has reached yet can simply take the player.
-        for (int holder = 0; holder < std::ssize(holders); ++holder) {
-            if (holder == filled) {
-                holders[holder] = sinking;
-                ++filled;
-                break;
+        for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
+            const std::size_t place = index * positions + static_cast<std::size_t>(player.positionID);
+            if (!_reranked[place])
+                continue;
+            std::vector<Cumulative>& holders = _rankedTeamWeeks[index]->orderStatistics[player.positionID];
+            Cumulative sinking = Cumulative::of(player.projection->getProbDist(_rankedWeeks[index]));
+            // Ordering against a player certain to score nothing changes neither side, to the last bit, so a holder
+            // that nobody has reached yet can simply take the player.
+            int& filled = _filled[place];
+            for (int holder = 0; holder < std::ssize(holders); ++holder) {
+                if (holder == filled) {
+                    holders[holder] = sinking;
+                    ++filled;
+                    break;
+                }
+                putInOrder(holders[holder], sinking);
             }
-            putInOrder(holders[holder], sinking);
         }
     }
 }

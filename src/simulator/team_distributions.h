@@ -29,6 +29,8 @@ public:
 
     const LineupPlan& plan();
 
+    /// Ranks the players of a real team for every later week; comes before the weeks of an evaluation.
+    void rankLaterWeeks(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     /// The first evaluation of a team and week must mark everything. The league average ignores its players and
     /// averages the teams before it.
     const Distribution& run(int team, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks,
@@ -77,7 +79,6 @@ private:
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
-    void rankByDistribution(TeamWeek& held, Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     Cumulative bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
     void sumTree(TeamWeek& held);
@@ -87,8 +88,13 @@ private:
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _kept;
 
     // The working space of one evaluation. The first three go by position ID.
+    std::vector<int> _rankedWeeks;
+    /// Valid during one ranking, which grows `_teams`, if at all, before it takes the first.
+    std::vector<TeamWeek*> _rankedTeamWeeks;
+    /// By later week and position ID: whether it is ranked again, and how many of its ranks the players sifted so far
+    /// have reached.
     std::vector<bool> _reranked;
-    std::vector<int> _filled; ///< How many of a position's ranks the players sifted so far have reached.
+    std::vector<int> _filled;
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;

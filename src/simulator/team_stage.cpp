@@ -37,6 +37,7 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
     ++_builds;
     _marks.mark(builder.plan(), changedPositions);
     lookUpAgain(team);
+    builder.rankLaterWeeks(team, _roster, _marks);
 
     for (const int week : league.allFutureWeeks()) {
         const bool startersOnly = week == league.nflWeek() && currentWeek == CurrentWeek::RecommendedStarters;
