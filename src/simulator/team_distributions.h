@@ -87,7 +87,7 @@ private:
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _kept;
 
-    // The working space of one evaluation. The first three go by position ID.
+    // The working space of one evaluation.
     std::vector<int> _rankedWeeks;
     /// Valid during one ranking, which grows `_teams`, if at all, before it takes the first.
     std::vector<TeamWeek*> _rankedTeamWeeks;
@@ -95,6 +95,7 @@ private:
     /// have reached.
     std::vector<bool> _reranked;
     std::vector<int> _filled;
+    /// By position ID.
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
