@@ -259,6 +259,31 @@ class WhatIfStages : public Season {
 protected:
     TeamRosters& rosters = simulator.teamRosters;
 
+    /// A league whose what-ifs must agree with full evaluations.
+    struct Kind {
+        QString criterion;
+        int divisions = 0;
+        bool isDynasty = false;
+        bool isKeeper = false;
+    };
+
+    static QString describe(const Kind& kind) {
+        return QString("%1, %2 divisions, dynasty %3, keeper %4")
+            .arg(kind.criterion)
+            .arg(kind.divisions)
+            .arg(kind.isDynasty)
+            .arg(kind.isKeeper);
+    }
+
+    /// The sample league in week 6, made of that kind; `calculate` comes next.
+    void loadKind(const Kind& kind) {
+        load({.week = 6, .divisions = kind.divisions});
+        league.setRegSeasonWinCriteria(kind.criterion);
+        league.setIsDynastyLeague(kind.isDynasty);
+        if (kind.isKeeper)
+            league.setKeeperRules({.isKeeperLeague = true, .maxNumberOfKeepers = 2});
+    }
+
     std::vector<double> fullEvaluation() { return titleRow(simulator.inSeasonInit.rerunFullEval(false, false)); }
 
     /// Puts a random free agent into a random place, and evaluates that team alone.
@@ -274,12 +299,6 @@ protected:
 };
 
 TEST_F(WhatIfStages, AgreeWithAFullEvaluationAfterManySwapsAndLeaveTheResultsAlone) {
-    struct Kind {
-        QString criterion;
-        int divisions = 0;
-        bool isDynasty = false;
-        bool isKeeper = false;
-    };
     using namespace RegSeasonWinCriteria;
     const std::vector<Kind> kinds{{WINS, 3},           {WINS, 0, true},           {FANTASY_POINTS, 3, false, true},
                                   {FANTASY_POINTS, 0}, {VICTORY_POINTS, 3, true}, {VICTORY_POINTS, 0, false, true}};
@@ -287,17 +306,8 @@ TEST_F(WhatIfStages, AgreeWithAFullEvaluationAfterManySwapsAndLeaveTheResultsAlo
     const std::vector<std::vector<LineupSlot>> slotSets{{}, {{QB, RB}, {TE, K}, {RB, WR, TE}}};
     for (std::size_t index = 0; index < 2 * kinds.size(); ++index) {
         const Kind& kind = kinds[index / 2];
-        SCOPED_TRACE(qPrintable(QString("%1, %2 divisions, dynasty %3, keeper %4, slots %5")
-                                    .arg(kind.criterion)
-                                    .arg(kind.divisions)
-                                    .arg(kind.isDynasty)
-                                    .arg(kind.isKeeper)
-                                    .arg(index % 2)));
-        load({.week = 6, .divisions = kind.divisions});
-        league.setRegSeasonWinCriteria(kind.criterion);
-        league.setIsDynastyLeague(kind.isDynasty);
-        if (kind.isKeeper)
-            league.setKeeperRules({.isKeeperLeague = true, .maxNumberOfKeepers = 2});
+        SCOPED_TRACE(qPrintable(describe(kind) + QString(", slots %1").arg(index % 2)));
+        loadKind(kind);
         blend();
         for (const LineupSlot& slot : slotSets[index % 2])
             league.setLineupRequirement(league.numOfLineupSlots(), slot);
@@ -358,12 +368,6 @@ std::ptrdiff_t firstDifference(const std::vector<std::uint64_t>& first, const st
 // league in between. Whatever the season and the bracket take over from earlier runs must leave every number exactly
 // as a full evaluation of the same rosters gives it.
 TEST_F(WhatIfStages, MovesInARowGiveWhatAFullEvaluationGivesToTheLastBit) {
-    struct Kind {
-        QString criterion;
-        int divisions = 0;
-        bool isDynasty = false;
-        bool isKeeper = false;
-    };
     using namespace RegSeasonWinCriteria;
     const std::vector<Kind> kinds{{WINS, 0},
                                   {WINS, 3, true},
@@ -399,16 +403,8 @@ TEST_F(WhatIfStages, MovesInARowGiveWhatAFullEvaluationGivesToTheLastBit) {
     };
 
     for (const Kind& kind : kinds) {
-        SCOPED_TRACE(qPrintable(QString("%1, %2 divisions, dynasty %3, keeper %4")
-                                    .arg(kind.criterion)
-                                    .arg(kind.divisions)
-                                    .arg(kind.isDynasty)
-                                    .arg(kind.isKeeper)));
-        load({.week = 6, .divisions = kind.divisions});
-        league.setRegSeasonWinCriteria(kind.criterion);
-        league.setIsDynastyLeague(kind.isDynasty);
-        if (kind.isKeeper)
-            league.setKeeperRules({.isKeeperLeague = true, .maxNumberOfKeepers = 2});
+        SCOPED_TRACE(qPrintable(describe(kind)));
+        loadKind(kind);
         calculate();
         const std::vector<std::uint64_t> baseline =
             seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false));
