@@ -8,6 +8,7 @@
 #include "simulator/pseudo_players.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessellor {
 
@@ -71,6 +72,10 @@ const LineupPlan& BuildTeamDistribution::plan() {
             _places.emplace_back(depth);
     }
     return *_plan;
+}
+
+void BuildTeamDistribution::startTeam() {
+    _replacementLevels.assign(plan().depths.size(), NaN);
 }
 
 const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<const RosterPlayer> players,
@@ -285,7 +290,7 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
         // Every marked slot takes its offer, in order, since each passes on what it leaves to the flex slots after it.
         const LineupPlan::Slot& slot = _plan->lineupSlots[index];
         const Cumulative offer = bestFor(held, slot);
-        const double replacement = PseudoPlayers::instance().getPseudoWaiverThreshold(slot.positionID());
+        const double replacement = replacementLevel(slot.positionID());
         if (held.isBuilt && !store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
             continue;
         held.offers[index] = offer;
@@ -303,6 +308,14 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
                                F10(starter, values));
         }
     }
+}
+
+/// The free agents, and so the levels, stay as they are while a team is built, so each position asks once.
+double BuildTeamDistribution::replacementLevel(int positionID) {
+    double& level = _replacementLevels[positionID];
+    if (std::isnan(level))
+        level = PseudoPlayers::instance().getPseudoWaiverThreshold(positionID);
+    return level;
 }
 
 /// A node is added afresh where one of its two entries changed.

@@ -29,6 +29,8 @@ public:
 
     const LineupPlan& plan();
 
+    /// Comes first in an evaluation of a team, before its weeks.
+    void startTeam();
     /// Ranks the players of a real team for every later week; comes before the weeks of an evaluation.
     void rankLaterWeeks(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     /// The first evaluation of a team and week must mark everything. The league average ignores its players and
@@ -81,6 +83,7 @@ private:
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
     Cumulative bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
+    double replacementLevel(int positionID);
     void sumTree(TeamWeek& held);
 
     std::optional<LineupPlan> _plan;
@@ -99,6 +102,8 @@ private:
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
+    /// By position ID, the level that its slots are floored at in the team's weeks; NaN until asked.
+    std::vector<double> _replacementLevels;
     /// By entry of the tree, whether this evaluation changed it.
     std::vector<bool> _changedEntries;
 };

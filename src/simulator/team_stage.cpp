@@ -35,6 +35,7 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     BuildTeamDistribution& builder = BuildTeamDistribution::instance();
     ++_builds;
+    builder.startTeam();
     _marks.mark(builder.plan(), changedPositions);
     lookUpAgain(team);
     builder.rankLaterWeeks(team, _roster, _marks);
