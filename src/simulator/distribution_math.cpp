@@ -225,13 +225,17 @@ F5::Smear::Smear(double sd, const BinValues& binValues, const BinTops& binTops) 
 }
 
 Distribution F5::Smear::apply(const Distribution& distribution) const {
-    Distribution result;
-    for (int bin = 0; bin < BINS; ++bin) {
-        double gathered = 0;
+    // Each bin adds its sources in their order, but the bins are gathered side by side. A source without probability
+    // adds exactly nothing, and a floored distribution has many.
+    Distribution result{};
+    for (int source = 0; source < BINS; ++source) {
+        const double share = distribution[source];
+        if (share == 0)
+            continue;
+        const Distribution& spread = _spread[source];
 #pragma GCC unroll 16
-        for (int source = 0; source < BINS; ++source)
-            gathered += distribution[source] * _spread[source][bin];
-        result[bin] = gathered;
+        for (int bin = 0; bin < BINS; ++bin)
+            result[bin] += share * spread[bin];
     }
     return result;
 }
