@@ -27,8 +27,11 @@ void BuildTeamDistribution::clear() {
 }
 
 void BuildTeamDistribution::keepAll() {
-    for (std::array<TeamWeek, WEEK_INDEXES>& weeks : _teams) {
-        for (TeamWeek& held : weeks) {
+    for (std::size_t team = 0; team < _teams.size(); ++team) {
+        for (std::size_t week = 0; week < WEEK_INDEXES; ++week) {
+            TeamWeek& held = _teams[team][week];
+            if (held.isPutBack)
+                copyBack(held, _kept[team][week]);
             held.changedEntries = 0;
             held.changedPositions = 0;
         }
@@ -36,32 +39,58 @@ void BuildTeamDistribution::keepAll() {
     _kept = _teams;
 }
 
-/// Only what changed since `keepAll` is copied back; a tree too large for the masks is copied whole.
+/// The copying waits for the team's next evaluation, which writes most of what a move wrote anew and copies back only
+/// the rest. Whatever reads the week meanwhile reads its total and points, which are put back at once. A tree too large
+/// for the masks is copied whole.
 const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
     TeamWeek& held = _teams.at(team).at(week.index);
     const TeamWeek& kept = _kept.at(team).at(week.index);
-    if (held.tree.size() > MASK_BITS || held.orderStatistics.size() > MASK_BITS) {
+    if (!isMasked(held)) {
         held = kept;
         return held.tree.back();
     }
+    held.isPutBack = true;
+    held.points = kept.points;
+    return kept.tree.back();
+}
+
+bool BuildTeamDistribution::isMasked(const TeamWeek& held) {
+    return held.tree.size() <= MASK_BITS && held.orderStatistics.size() <= MASK_BITS;
+}
+
+void BuildTeamDistribution::copyBack(TeamWeek& held, const TeamWeek& kept) {
     for (std::size_t entry = 0; entry < held.tree.size(); ++entry) {
-        if ((held.changedEntries >> entry & 1) == 0)
-            continue;
-        held.tree[entry] = kept.tree[entry];
-        if (entry < held.offers.size())
-            held.offers[entry] = kept.offers[entry];
+        if (isFlagged(held.changedEntries, entry))
+            copyEntry(held, kept, entry);
     }
     for (std::size_t positionID = 0; positionID < held.orderStatistics.size(); ++positionID) {
-        if ((held.changedPositions >> positionID & 1) != 0)
+        if (isFlagged(held.changedPositions, positionID))
             held.orderStatistics[positionID] = kept.orderStatistics[positionID];
     }
-    held.levels = kept.levels;
-    held.points = kept.points;
     held.isBuilt = kept.isBuilt;
     held.isRanked = kept.isRanked;
     held.changedEntries = 0;
     held.changedPositions = 0;
-    return held.tree.back();
+    held.isPutBack = false;
+}
+
+void BuildTeamDistribution::copyEntry(TeamWeek& held, const TeamWeek& kept, std::size_t entry) {
+    held.tree[entry] = kept.tree[entry];
+    if (entry < held.offers.size()) {
+        held.offers[entry] = kept.offers[entry];
+        held.levels[entry] = kept.levels[entry];
+    }
+    held.changedEntries &= ~(std::uint64_t{1} << entry);
+}
+
+void BuildTeamDistribution::flag(TeamWeek& held, std::size_t entry) {
+    if (entry < MASK_BITS)
+        held.changedEntries |= std::uint64_t{1} << entry;
+}
+
+const Distribution& BuildTeamDistribution::currentTotal(int team, Week week) {
+    const TeamWeek& held = teamWeek(team, week);
+    return held.isPutBack ? _kept[team][week.index].tree.back() : held.tree.back();
 }
 
 const LineupPlan& BuildTeamDistribution::plan() {
@@ -74,8 +103,22 @@ const LineupPlan& BuildTeamDistribution::plan() {
     return *_plan;
 }
 
-void BuildTeamDistribution::startTeam() {
+/// A week that was put back copies back the ranks of the positions that its ranking will not redo.
+void BuildTeamDistribution::startTeam(int team, const LineupMarks& marks) {
     _replacementLevels.assign(plan().depths.size(), NaN);
+    for (const int week : LeagueConfiguration::instance().allFutureWeeks()) {
+        TeamWeek& held = teamWeek(team, Week{week});
+        if (!held.isPutBack)
+            continue;
+        const TeamWeek& kept = _kept[team][week];
+        for (std::size_t positionID = 0; positionID < held.orderStatistics.size(); ++positionID) {
+            const bool isRedone = positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID];
+            if (isFlagged(held.changedPositions, positionID) && !isRedone) {
+                held.orderStatistics[positionID] = kept.orderStatistics[positionID];
+                held.changedPositions &= ~(std::uint64_t{1} << positionID);
+            }
+        }
+    }
 }
 
 const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<const RosterPlayer> players,
@@ -91,6 +134,19 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
         if (marks.isEverything)
             held.isBuilt = false;
         _changedEntries.assign(_plan->lineupSlots.size(), !held.isBuilt);
+        if (!held.isBuilt)
+            held.changedEntries = ~std::uint64_t{0};
+        // A slot that was put back and is not marked takes its kept entry. A marked one is filled as ever: it holds
+        // the last move's, which is right for that move's offer and level.
+        if (held.isPutBack) {
+            const TeamWeek& kept = _kept[team][week.index];
+            for (std::size_t slot = 0; slot < _changedEntries.size(); ++slot) {
+                if (isFlagged(held.changedEntries, slot) && !marks.changedSlots[slot]) {
+                    copyEntry(held, kept, slot);
+                    _changedEntries[slot] = true;
+                }
+            }
+        }
         if (week.index == league.nflWeek()) {
             held.isRanked = false;
             rankByPoints(week, players, marks);
@@ -98,10 +154,9 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
         } else {
             fillFutureSlots(team, week, marks, store.toLeagueDetails);
         }
-        sumTree(held);
-        for (std::size_t entry = 0; entry < std::min(_changedEntries.size(), MASK_BITS); ++entry)
-            held.changedEntries |= std::uint64_t{_changedEntries[entry]} << entry;
+        sumTree(team, week, held);
     }
+    held.isPutBack = false;
 
     const Distribution& total = held.tree.back();
     const double points = F10(total, Projections::instance().TeamBinValues());
@@ -141,7 +196,7 @@ BuildTeamDistribution::TeamWeek& BuildTeamDistribution::teamWeek(int team, Week 
 void BuildTeamDistribution::averageTeams(int team, Week week) {
     Distribution mean{};
     for (int other = 0; other < team; ++other) {
-        const Distribution& total = teamWeek(other, week).tree.back();
+        const Distribution& total = currentTotal(other, week);
         for (int bin = 0; bin < BINS; ++bin)
             mean[bin] += total[bin] / team;
     }
@@ -172,6 +227,7 @@ void BuildTeamDistribution::setSlot(TeamWeek& held, int index, const Distributio
     if (held.tree[index] != distribution) {
         held.tree[index] = distribution;
         _changedEntries[index] = true;
+        flag(held, index);
     }
 }
 
@@ -296,6 +352,7 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
         held.offers[index] = offer;
         held.levels[index] = replacement;
         _changedEntries[index] = true;
+        flag(held, index);
 
         const Distribution starter =
             F5::floored(replacement, offer.distribution(), projections.getTopBinValues(slot.positionID(), isSeason));
@@ -318,13 +375,25 @@ double BuildTeamDistribution::replacementLevel(int positionID) {
     return level;
 }
 
-/// A node is added afresh where one of its two entries changed.
-void BuildTeamDistribution::sumTree(TeamWeek& held) {
+/// A node is added afresh where one of its two entries changed. Where both hold what they held at `keepAll`, so does
+/// the node, since it was their sum then, and it is copied back instead.
+void BuildTeamDistribution::sumTree(int team, Week week, TeamWeek& held) {
     std::vector<Distribution>& tree = held.tree;
+    const TeamWeek* kept = isMasked(held) && holds(_kept, team) && !_kept[team][week.index].tree.empty()
+                               ? &_kept[team][week.index]
+                               : nullptr;
+    const SumTables& sums = SumTables::instance();
     for (std::size_t first = 0; _changedEntries.size() < tree.size(); first += 2) {
+        const std::size_t node = _changedEntries.size();
         const bool isChanged = _changedEntries[first] || _changedEntries[first + 1];
-        if (isChanged)
-            tree[_changedEntries.size()] = F4::run(static_cast<int>(first / 2), tree[first], tree[first + 1]);
+        if (isChanged) {
+            if (kept && !isFlagged(held.changedEntries, first) && !isFlagged(held.changedEntries, first + 1)) {
+                copyEntry(held, *kept, node);
+            } else {
+                tree[node] = F4::run(sums.level(static_cast<int>(first / 2)), tree[first], tree[first + 1]);
+                flag(held, node);
+            }
+        }
         _changedEntries.push_back(isChanged);
     }
     held.isBuilt = true;

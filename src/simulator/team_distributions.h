@@ -29,8 +29,8 @@ public:
 
     const LineupPlan& plan();
 
-    /// Comes first in an evaluation of a team, before its weeks.
-    void startTeam();
+    /// Comes first in an evaluation of a team, before its weeks, with the evaluation's marks.
+    void startTeam(int team, const LineupMarks& marks);
     /// Ranks the players of a real team for every later week; comes before the weeks of an evaluation.
     void rankLaterWeeks(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     /// The first evaluation of a team and week must mark everything. The league average ignores its players and
@@ -68,6 +68,9 @@ private:
         /// Since `keepAll`, by bit: the entries, with their offers, and the positions' ranks that an evaluation wrote.
         std::uint64_t changedEntries = 0;
         std::uint64_t changedPositions = 0;
+        /// Whether `restoreKept` has put the week back: its total and points are the kept ones, but what the masks
+        /// flag still holds a move's until the next evaluation of the team, or `keepAll`, copies it back.
+        bool isPutBack = false;
     };
     static constexpr std::size_t MASK_BITS = 64;
 
@@ -77,6 +80,14 @@ private:
     };
 
     TeamWeek& teamWeek(int team, Week week);
+    static bool isMasked(const TeamWeek& held);
+    static bool isFlagged(std::uint64_t mask, std::size_t bit) { return bit < MASK_BITS && (mask >> bit & 1) != 0; }
+    static void flag(TeamWeek& held, std::size_t entry);
+    static void copyBack(TeamWeek& held, const TeamWeek& kept);
+    /// With its offer and level, and no longer flagged.
+    static void copyEntry(TeamWeek& held, const TeamWeek& kept, std::size_t entry);
+    /// The week's total as it stands, even where it was put back.
+    const Distribution& currentTotal(int team, Week week);
     void averageTeams(int team, Week week);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
@@ -84,7 +95,7 @@ private:
     Cumulative bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
     void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
     double replacementLevel(int positionID);
-    void sumTree(TeamWeek& held);
+    void sumTree(int team, Week week, TeamWeek& held);
 
     std::optional<LineupPlan> _plan;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;

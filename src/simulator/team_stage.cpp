@@ -35,8 +35,8 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     BuildTeamDistribution& builder = BuildTeamDistribution::instance();
     ++_builds;
-    builder.startTeam();
     _marks.mark(builder.plan(), changedPositions);
+    builder.startTeam(team, _marks);
     lookUpAgain(team);
     builder.rankLaterWeeks(team, _roster, _marks);
 
