@@ -106,18 +106,19 @@ const LineupPlan& BuildTeamDistribution::plan() {
 /// A week that was put back copies back the ranks of the positions that its ranking will not redo.
 void BuildTeamDistribution::startTeam(int team, const LineupMarks& marks) {
     _replacementLevels.assign(plan().depths.size(), NaN);
+    std::uint64_t redone = 0;
+    for (std::size_t positionID = 0; positionID < std::min(marks.givenPositionFlags.size(), MASK_BITS); ++positionID)
+        redone |= std::uint64_t{marks.givenPositionFlags[positionID]} << positionID;
     for (const int week : LeagueConfiguration::instance().allFutureWeeks()) {
         TeamWeek& held = teamWeek(team, Week{week});
         if (!held.isPutBack)
             continue;
         const TeamWeek& kept = _kept[team][week];
         for (std::size_t positionID = 0; positionID < held.orderStatistics.size(); ++positionID) {
-            const bool isRedone = positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID];
-            if (isFlagged(held.changedPositions, positionID) && !isRedone) {
+            if (isFlagged(held.changedPositions & ~redone, positionID))
                 held.orderStatistics[positionID] = kept.orderStatistics[positionID];
-                held.changedPositions &= ~(std::uint64_t{1} << positionID);
-            }
         }
+        held.changedPositions &= redone;
     }
 }
 
@@ -133,14 +134,14 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
         // the last evaluation of every position.
         if (marks.isEverything)
             held.isBuilt = false;
-        _changedEntries.assign(_plan->lineupSlots.size(), !held.isBuilt);
+        _changedEntries.assign(held.tree.size(), !held.isBuilt);
         if (!held.isBuilt)
             held.changedEntries = ~std::uint64_t{0};
         // A slot that was put back and is not marked takes its kept entry. A marked one is filled as ever: it holds
         // the last move's, which is right for that move's offer and level.
         if (held.isPutBack) {
             const TeamWeek& kept = _kept[team][week.index];
-            for (std::size_t slot = 0; slot < _changedEntries.size(); ++slot) {
+            for (std::size_t slot = 0; slot < _plan->lineupSlots.size(); ++slot) {
                 if (isFlagged(held.changedEntries, slot) && !marks.changedSlots[slot]) {
                     copyEntry(held, kept, slot);
                     _changedEntries[slot] = true;
@@ -383,8 +384,7 @@ void BuildTeamDistribution::sumTree(int team, Week week, TeamWeek& held) {
                                ? &_kept[team][week.index]
                                : nullptr;
     const SumTables& sums = SumTables::instance();
-    for (std::size_t first = 0; _changedEntries.size() < tree.size(); first += 2) {
-        const std::size_t node = _changedEntries.size();
+    for (std::size_t node = _plan->lineupSlots.size(), first = 0; node < tree.size(); ++node, first += 2) {
         const bool isChanged = _changedEntries[first] || _changedEntries[first + 1];
         if (isChanged) {
             if (kept && !isFlagged(held.changedEntries, first) && !isFlagged(held.changedEntries, first + 1)) {
@@ -394,7 +394,7 @@ void BuildTeamDistribution::sumTree(int team, Week week, TeamWeek& held) {
                 flag(held, node);
             }
         }
-        _changedEntries.push_back(isChanged);
+        _changedEntries[node] = isChanged;
     }
     held.isBuilt = true;
 }

@@ -116,7 +116,7 @@ private:
     /// By position ID, the level that its slots are floored at in the team's weeks; NaN until asked.
     std::vector<double> _replacementLevels;
     /// By entry of the tree, whether this evaluation changed it.
-    std::vector<bool> _changedEntries;
+    std::vector<std::uint8_t> _changedEntries;
 };
 
 } // namespace tessellor
