@@ -2,6 +2,7 @@
 
 #include "simulator/distribution_math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tessellor {
@@ -35,15 +36,16 @@ struct LineupPlan {
     static LineupPlan ofLeague();
 };
 
-/// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any.
+/// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any. The flags
+/// are bytes, which an evaluation reads faster than bits.
 struct LineupMarks {
     /// The positions as the caller named them, before the slots that they share added more.
-    std::vector<bool> givenPositionFlags;
+    std::vector<std::uint8_t> givenPositionFlags;
     /// Whether the caller named every position of the lineup: the team is built afresh, as after new projections, and
     /// nothing that an earlier evaluation left is trusted.
     bool isEverything = false;
-    std::vector<bool> changedPositionFlags;
-    std::vector<bool> changedSlots;
+    std::vector<std::uint8_t> changedPositionFlags;
+    std::vector<std::uint8_t> changedSlots;
 
     /// Marks whatever the positions are tied to through flex slots, and appends the further positions to the list.
     void mark(const LineupPlan& plan, std::vector<int>& changedPositions);
