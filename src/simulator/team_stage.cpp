@@ -67,7 +67,8 @@ void TeamStage::lookUpAgain(int team) {
     _roster.clear();
     for (std::size_t slot = 0; slot < roster.size(); ++slot) {
         const QString& playerID = roster[slot].playerID;
-        if (known.playerIDs[slot] != playerID) {
+        // An ID that shares its text with the one known is the same without a comparison.
+        if (!known.playerIDs[slot].isSharedWith(playerID) && known.playerIDs[slot] != playerID) {
             known.playerIDs[slot] = playerID;
             known.players[slot] = RosterPlayer::of(playerID);
         }
