@@ -161,15 +161,21 @@ Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
 
-    // Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, so
-    // that the additions of one bin need not wait for each other.
-    Distribution upTo{};
+    // Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, in
+    // pairs that the compiler keeps in registers, so that the additions of one bin need not wait for each other.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    std::array<Pair, BINS / 2> upToPairs{};
     for (int i = 0; i < BINS; ++i) {
-        const double share = a[i];
         const std::array<std::uint8_t, BINS>& reached = reach[i];
-#pragma GCC unroll 16
-        for (int bin = 0; bin < BINS; ++bin)
-            upTo[bin] += share * lowestOfB[reached[bin]];
+        const Pair share{a[i], a[i]};
+#pragma GCC unroll 8
+        for (int pair = 0; pair < BINS / 2; ++pair)
+            upToPairs[pair] += share * Pair{lowestOfB[reached[2 * pair]], lowestOfB[reached[2 * pair + 1]]};
+    }
+    Distribution upTo;
+    for (int pair = 0; pair < BINS / 2; ++pair) {
+        upTo[2 * pair] = upToPairs[pair][0];
+        upTo[2 * pair + 1] = upToPairs[pair][1];
     }
     Distribution sum;
     double below = 0;

@@ -36,8 +36,8 @@ struct LineupPlan {
     static LineupPlan ofLeague();
 };
 
-/// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any. The flags
-/// are bytes, which an evaluation reads faster than bits.
+/// The positions and slots to rebuild. A marked slot lists only marked positions, and no other slot lists any. The
+/// flags are bytes, which an evaluation reads faster than bits.
 struct LineupMarks {
     /// The positions as the caller named them, before the slots that they share added more.
     std::vector<std::uint8_t> givenPositionFlags;
