@@ -220,10 +220,11 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
     for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
         TeamWeek& held = *_rankedTeamWeeks[index];
         // A position that the caller did not name has the same players as when this team and week were last ranked,
-        // so it keeps its ranks, even where a flex slot ties it to one that changed.
+        // so it keeps its ranks, even where a flex slot ties it to one that changed. One that no slot lists has none.
         for (std::size_t positionID = 0; positionID < positions; ++positionID) {
-            if (held.isRanked &&
-                !(positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID]))
+            if (held.orderStatistics[positionID].empty() ||
+                (held.isRanked &&
+                 !(positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID])))
                 continue;
             _reranked[index * positions + positionID] = true;
             std::ranges::fill(held.orderStatistics[positionID], Cumulative::zero());
@@ -243,16 +244,16 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
             std::vector<Cumulative>& holders = _rankedTeamWeeks[index]->orderStatistics[player.positionID];
             Cumulative sinking = Cumulative::of(player.projection->getProbDist(_rankedWeeks[index]));
             // Ordering against a player certain to score nothing changes neither side, to the last bit, so a holder
-            // that nobody has reached yet can simply take the player.
+            // that nobody has reached yet can simply take the player. The smaller that leaves the last holder is
+            // nobody's, so only the larger is worked out there.
             int& filled = _filled[place];
-            for (int holder = 0; holder < std::ssize(holders); ++holder) {
-                if (holder == filled) {
-                    holders[holder] = sinking;
-                    ++filled;
-                    break;
-                }
+            const int last = static_cast<int>(holders.size()) - 1;
+            for (int holder = 0; holder < std::min(filled, last); ++holder)
                 putInOrder(holders[holder], sinking);
-            }
+            if (filled <= last)
+                holders[filled++] = sinking;
+            else
+                holders[last] = F3(holders[last], sinking);
         }
     }
 }
