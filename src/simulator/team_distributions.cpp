@@ -223,6 +223,8 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
     }
     _firstSifted.assign(_rankedWeeks.size() * positions, NOT_RANKED);
     _filled.assign(_rankedWeeks.size() * positions, 0);
+    _firstSiftedInAnyWeek.assign(positions, NOT_RANKED);
+    _isKeeping.assign(positions, false);
     for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
         TeamWeek& held = *_rankedTeamWeeks[index];
         const int week = _rankedWeeks[index];
@@ -241,6 +243,10 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
             else
                 std::copy_n(kept.ranksAfter(week, resumed - 1), holders.size(), holders.begin());
             _firstSifted[index * positions + positionID] = resumed;
+            if (resumed < _firstSiftedInAnyWeek[positionID])
+                _firstSiftedInAnyWeek[positionID] = resumed;
+            if (kept.written[week] < _matched[positionID])
+                _isKeeping[positionID] = true;
             _filled[index * positions + positionID] = std::min(resumed, static_cast<int>(holders.size()));
             if (positionID < MASK_BITS)
                 held.changedPositions |= std::uint64_t{1} << positionID;
@@ -253,6 +259,8 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
         if (player.positionID < 0 || static_cast<std::size_t>(player.positionID) >= positions)
             continue;
         const int seen = _seen[player.positionID]++;
+        if (seen < _firstSiftedInAnyWeek[player.positionID])
+            continue;
         for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
             const std::size_t place = index * positions + static_cast<std::size_t>(player.positionID);
             if (seen < _firstSifted[place])
@@ -273,7 +281,7 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
                 holders[last] = F3(holders[last], sinking);
         }
         // The first ranking to sift one of the noted players keeps what he leaves, for the rankings after it.
-        if (seen >= _matched[player.positionID])
+        if (!_isKeeping[player.positionID] || seen >= _matched[player.positionID])
             continue;
         SiftedPosition& kept = sifted.positions[player.positionID];
         for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {

@@ -128,10 +128,13 @@ private:
     std::vector<int> _firstSifted;
     static constexpr int NOT_RANKED = std::numeric_limits<int>::max();
     std::vector<int> _filled;
-    /// By position ID: how many of the noted players the roster starts with, and how many of its players have been
-    /// seen.
+    /// By position ID: how many of the noted players the roster starts with, how many of its players have been seen,
+    /// how many come before the first that any later week sifts, and whether some week has yet to keep the ranks that
+    /// one of the noted players leaves.
     std::vector<int> _matched;
     std::vector<int> _seen;
+    std::vector<int> _firstSiftedInAnyWeek;
+    std::vector<bool> _isKeeping;
     /// By position ID.
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
