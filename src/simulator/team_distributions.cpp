@@ -24,6 +24,7 @@ void BuildTeamDistribution::clear() {
     _plan.reset();
     _teams.clear();
     _kept.clear();
+    _sifted.clear();
 }
 
 void BuildTeamDistribution::keepAll() {
@@ -264,11 +265,16 @@ void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMa
 /// counts, since the ranks below the best come out a little different in another, so each week takes the players in
 /// roster order. The weeks are ranked together, player by player, which reads each player's weeks in the order in
 /// which they are held.
+///
+/// A ranking that starts with the same players as the team's last ranking of everything, as after a move that changes
+/// one slot, holds the same ranks after each of them, to the last bit. So it starts from the ranks that the last of
+/// those players left, where an earlier ranking kept them, and sifts only the players after.
 void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlayer> players, const LineupMarks& marks) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     if (league.teams().at(team).isPseudoTeam())
         return;
     const std::size_t positions = plan().depths.size();
+    Sifted& sifted = matchSifted(team, players, marks);
     _rankedWeeks.clear();
     _rankedTeamWeeks.clear();
     for (const int week : league.allFutureWeeks()) {
@@ -277,46 +283,124 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
         _rankedWeeks.push_back(week);
         _rankedTeamWeeks.push_back(&teamWeek(team, Week{week}));
     }
-    _reranked.assign(_rankedWeeks.size() * positions, false);
+    _firstSifted.assign(_rankedWeeks.size() * positions, NOT_RANKED);
     _filled.assign(_rankedWeeks.size() * positions, 0);
+    _firstSiftedInAnyWeek.assign(positions, NOT_RANKED);
+    _isKeeping.assign(positions, false);
     for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
         TeamWeek& held = *_rankedTeamWeeks[index];
+        const int week = _rankedWeeks[index];
         // A position that the caller did not name has the same players as when this team and week were last ranked,
-        // so it keeps its ranks, even where a flex slot ties it to one that changed.
+        // so it keeps its ranks, even where a flex slot ties it to one that changed. One that no slot lists has none.
         for (std::size_t positionID = 0; positionID < positions; ++positionID) {
-            if (held.isRanked &&
-                !(positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID]))
+            std::vector<Cumulative>& holders = held.orderStatistics[positionID];
+            if (holders.empty() ||
+                (held.isRanked &&
+                 !(positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID])))
                 continue;
-            _reranked[index * positions + positionID] = true;
-            std::ranges::fill(held.orderStatistics[positionID], Cumulative::zero());
+            const SiftedPosition& kept = sifted.positions[positionID];
+            const int resumed = std::min(_matched[positionID], kept.written[week]);
+            if (resumed == 0)
+                std::ranges::fill(holders, Cumulative::zero());
+            else
+                std::copy_n(kept.ranksAfter(week, resumed - 1), holders.size(), holders.begin());
+            _firstSifted[index * positions + positionID] = resumed;
+            if (resumed < _firstSiftedInAnyWeek[positionID])
+                _firstSiftedInAnyWeek[positionID] = resumed;
+            if (kept.written[week] < _matched[positionID])
+                _isKeeping[positionID] = true;
+            _filled[index * positions + positionID] = std::min(resumed, static_cast<int>(holders.size()));
             if (positionID < MASK_BITS)
                 held.changedPositions |= std::uint64_t{1} << positionID;
         }
         held.isRanked = true;
     }
 
+    _seen.assign(positions, 0);
     for (const RosterPlayer& player : players) {
         if (player.positionID < 0 || static_cast<std::size_t>(player.positionID) >= positions)
             continue;
+        const int seen = _seen[player.positionID]++;
+        if (seen < _firstSiftedInAnyWeek[player.positionID])
+            continue;
         for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
             const std::size_t place = index * positions + static_cast<std::size_t>(player.positionID);
-            if (!_reranked[place])
+            if (seen < _firstSifted[place])
                 continue;
+            const int week = _rankedWeeks[index];
             std::vector<Cumulative>& holders = _rankedTeamWeeks[index]->orderStatistics[player.positionID];
-            Cumulative sinking = Cumulative::of(player.projection->getProbDist(_rankedWeeks[index]));
+            Cumulative sinking = Cumulative::of(player.projection->getProbDist(week));
             // Ordering against a player certain to score nothing changes neither side, to the last bit, so a holder
-            // that nobody has reached yet can simply take the player.
+            // that nobody has reached yet can simply take the player. The smaller that leaves the last holder is
+            // nobody's, so only the larger is worked out there.
             int& filled = _filled[place];
-            for (int holder = 0; holder < std::ssize(holders); ++holder) {
-                if (holder == filled) {
-                    holders[holder] = sinking;
-                    ++filled;
-                    break;
-                }
+            const int last = static_cast<int>(holders.size()) - 1;
+            for (int holder = 0; holder < std::min(filled, last); ++holder)
                 putInOrder(holders[holder], sinking);
+            if (filled <= last)
+                holders[filled++] = sinking;
+            else
+                holders[last] = F3(holders[last], sinking);
+        }
+        // The first ranking to sift one of the noted players keeps what he leaves, for the rankings after it.
+        if (!_isKeeping[player.positionID] || seen >= _matched[player.positionID])
+            continue;
+        SiftedPosition& kept = sifted.positions[player.positionID];
+        for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
+            const int week = _rankedWeeks[index];
+            const std::size_t place = index * positions + static_cast<std::size_t>(player.positionID);
+            if (seen >= _firstSifted[place] && kept.written[week] == seen) {
+                std::ranges::copy(_rankedTeamWeeks[index]->orderStatistics[player.positionID],
+                                  kept.ranksAfter(week, seen));
+                ++kept.written[week];
             }
         }
     }
+}
+
+/// A ranking of everything notes the team's players afresh, and keeps no ranks yet, since the distributions may be
+/// new. Any other finds, by position, how many of the noted players the roster starts with; none while a distribution
+/// has been set since they were noted, as the players may score otherwise now.
+BuildTeamDistribution::Sifted& BuildTeamDistribution::matchSifted(int team, std::span<const RosterPlayer> players,
+                                                                  const LineupMarks& marks) {
+    const std::vector<int>& depths = _plan->depths;
+    Sifted& sifted = growTo(_sifted, team);
+    _matched.assign(depths.size(), 0);
+    if (marks.isEverything || sifted.positions.size() != depths.size()) {
+        sifted.positions.resize(depths.size());
+        for (SiftedPosition& kept : sifted.positions) {
+            kept.players.clear();
+            kept.written.fill(0);
+        }
+        for (const RosterPlayer& player : players) {
+            if (holds(depths, player.positionID))
+                sifted.positions[player.positionID].players.push_back(player.projection);
+        }
+        for (std::size_t positionID = 0; positionID < depths.size(); ++positionID) {
+            SiftedPosition& kept = sifted.positions[positionID];
+            kept.depth = static_cast<std::size_t>(depths[positionID]);
+            const std::size_t size = WEEK_INDEXES * kept.players.size() * kept.depth;
+            if (kept.ranks.size() < size)
+                kept.ranks.resize(size);
+        }
+        sifted.distributionsSet = Projection::distributionsSet();
+        sifted.isNoted = marks.isEverything;
+        return sifted;
+    }
+    if (!sifted.isNoted || sifted.distributionsSet != Projection::distributionsSet())
+        return sifted;
+
+    _seen.assign(depths.size(), 0);
+    for (const RosterPlayer& player : players) {
+        if (!holds(depths, player.positionID))
+            continue;
+        const std::vector<const Projection*>& noted = sifted.positions[player.positionID].players;
+        const int seen = _seen[player.positionID]++;
+        int& matched = _matched[player.positionID];
+        if (matched == seen && seen < std::ssize(noted) && noted[seen] == player.projection)
+            ++matched;
+    }
+    return sifted;
 }
 
 /// The best of what the slot's positions offer and of what earlier flex slots passed over.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -74,6 +75,33 @@ private:
     };
     static constexpr std::size_t MASK_BITS = 64;
 
+    /// What a team's ranking of a position can start from: its players in roster order as the last ranking of
+    /// everything found them, and the ranks that each of them left in each later week.
+    struct SiftedPosition {
+        std::vector<const Projection*> players;
+        std::size_t depth = 0;
+        /// By week index, then by player, the ranks as they stood once he was sifted; written by the first ranking
+        /// that sifted him.
+        std::vector<Cumulative> ranks;
+        /// By week index, for how many of the players, from the first, the ranks are written.
+        std::array<int, WEEK_INDEXES> written{};
+
+        std::vector<Cumulative>::iterator ranksAfter(int week, int player) {
+            return ranks.begin() + static_cast<std::ptrdiff_t>((week * players.size() + player) * depth);
+        }
+        std::vector<Cumulative>::const_iterator ranksAfter(int week, int player) const {
+            return ranks.begin() + static_cast<std::ptrdiff_t>((week * players.size() + player) * depth);
+        }
+    };
+    struct Sifted {
+        /// By position ID.
+        std::vector<SiftedPosition> positions;
+        /// False until a ranking of everything has noted the players.
+        bool isNoted = false;
+        /// `Projection::distributionsSet` when they were noted: the ranks hold only while it stays the same.
+        std::uint64_t distributionsSet = 0;
+    };
+
     struct Place {
         double points = 0;
         const Distribution* distribution = nullptr; ///< Null while nobody holds the place.
@@ -89,6 +117,7 @@ private:
     /// The week's total as it stands, even where it was put back.
     const Distribution& currentTotal(int team, Week week);
     void averageTeams(int team, Week week);
+    Sifted& matchSifted(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
@@ -100,15 +129,26 @@ private:
     std::optional<LineupPlan> _plan;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _teams;
     std::vector<std::array<TeamWeek, WEEK_INDEXES>> _kept;
+    /// By team. It needs no copy for `restoreKept`, since a ranking checks it against its roster and the distributions
+    /// before it takes anything from it.
+    std::vector<Sifted> _sifted;
 
     // The working space of one evaluation.
     std::vector<int> _rankedWeeks;
     /// Valid during one ranking, which grows `_teams`, if at all, before it takes the first.
     std::vector<TeamWeek*> _rankedTeamWeeks;
-    /// By later week and position ID: whether it is ranked again, and how many of its ranks the players sifted so far
-    /// have reached.
-    std::vector<bool> _reranked;
+    /// By later week and position ID: how many of its players come before the first that is sifted, `NOT_RANKED` where
+    /// it is not ranked again, and how many of its ranks the players sifted so far have reached.
+    std::vector<int> _firstSifted;
+    static constexpr int NOT_RANKED = std::numeric_limits<int>::max();
     std::vector<int> _filled;
+    /// By position ID: how many of the noted players the roster starts with, how many of its players have been seen,
+    /// how many come before the first that any later week sifts, and whether some week has yet to keep the ranks that
+    /// one of the noted players leaves.
+    std::vector<int> _matched;
+    std::vector<int> _seen;
+    std::vector<int> _firstSiftedInAnyWeek;
+    std::vector<bool> _isKeeping;
     /// By position ID.
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;

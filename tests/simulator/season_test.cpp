@@ -433,6 +433,36 @@ TEST_F(WhatIfStages, MovesInARowGiveWhatAFullEvaluationGivesToTheLastBit) {
     }
 }
 
+// A draft shifts its pseudo players' distributions in place and then evaluates only their positions: what a team's
+// earlier evaluations took from its unchanged players must not outlive their distributions.
+TEST_F(WhatIfStages, ADistributionSetInPlaceCountsInTheNextEvaluationOfItsPosition) {
+    load({.week = 6});
+    calculate();
+    std::vector<int> backs;
+    for (int slot = 0; slot < std::ssize(rosters.getTeamRoster(0)); ++slot) {
+        if (RosterPlayer::of(rosters.getTeamRoster(0)[slot].playerID).positionID == RB)
+            backs.push_back(slot);
+    }
+    ASSERT_GE(backs.size(), 3);
+
+    // A move at the last back, and back again, leaves what the backs before him come to.
+    const PlayerOnRoster last = rosters.getTeamRoster(0)[backs.back()];
+    rosters.setPlayer(0, backs.back(), {simulator.freeAgents.getFreeAgent(RB, 0).playerID});
+    std::vector changed{RB};
+    InSeasonCalculator::Stage3::run(0, changed, false);
+    rosters.setPlayer(0, backs.back(), last);
+    changed.assign(1, RB);
+    InSeasonCalculator::Stage1::run(0, changed, false);
+
+    Projection& first = Projections::instance().record(rosters.getTeamRoster(0)[backs.front()].playerID);
+    const Projection& other = Projections::instance().record(simulator.freeAgents.getFreeAgent(RB, 5).playerID);
+    for (const int week : league.allFutureWeeks())
+        first.setProbDist(week, other.getProbDist(week));
+    changed.assign(1, RB);
+    const std::vector<std::uint64_t> partial = seasonBits(league, InSeasonCalculator::Stage3::run(0, changed, false));
+    EXPECT_EQ(firstDifference(partial, seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false))), -1);
+}
+
 TEST_F(WhatIfStages, ResettingUndoesAnUnevenTrade) {
     load();
     calculate();

@@ -8,8 +8,10 @@
 namespace tessellor {
 
 void Projection::setProbDist(int week, const Distribution& distribution) {
-    if (isWeekIndex(week))
-        _probDist[week] = distribution;
+    if (!isWeekIndex(week))
+        return;
+    _probDist[week] = distribution;
+    ++_distributionsSet;
 }
 
 void Projection::setFantasyPoints(int week, double points) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -19,7 +20,12 @@ public:
     explicit Projection(QString playerID) : _playerID(std::move(playerID)) {
         _probDist.fill(ZERO_DIST);
         _probZero.fill(1);
+        ++_distributionsSet;
     }
+
+    /// How many times a record has been made or had a distribution set, in any record: what was worked out from the
+    /// distributions of given records still holds while this stays the same.
+    static std::uint64_t distributionsSet() { return _distributionsSet; }
 
     const QString& playerID() const { return _playerID; }
 
@@ -58,6 +64,7 @@ private:
     mutable std::optional<double> _fantasyPointsForRanking;
     QString _playerID;
     std::array<Distribution, WEEK_INDEXES> _probDist{};
+    static inline std::uint64_t _distributionsSet = 0;
 };
 
 } // namespace tessellor
