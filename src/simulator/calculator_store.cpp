@@ -36,11 +36,6 @@ double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
     return isHeld ? _playoffWinProbs[week][team][opponent] : NaN;
 }
 
-std::span<const double> Variables::getPlayoffWinProbs(int week, int team) const {
-    const bool isHeld = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team);
-    return isHeld ? _playoffWinProbs[week][team] : std::span<const double>();
-}
-
 void Variables::holdPlayoffWeek(int week, int teams) {
     std::vector<std::vector<double>>& pairs = growTo(_playoffWinProbs, week);
     if (std::ssize(pairs) < teams)

@@ -27,7 +27,11 @@ public:
     /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
     double getPlayoffWinProbs(int week, int team, int opponent) const;
     /// By opponent, the team's chances in a playoff week; empty when none is held.
-    std::span<const double> getPlayoffWinProbs(int week, int team) const;
+    std::span<const double> getPlayoffWinProbs(int week, int team) const {
+        const bool isHeld = week >= 0 && week < std::ssize(_playoffWinProbs) && team >= 0 &&
+                            team < std::ssize(_playoffWinProbs[week]);
+        return isHeld ? _playoffWinProbs[week][team] : std::span<const double>();
+    }
     /// Sets both directions, so that the two always add up to 1.
     void setPlayoffWinProbs(int week, int team, int opponent, double probability);
     /// Makes room in the week for the chances of the first `teams` teams against each other; NaN until they are set.

@@ -222,8 +222,9 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
     const Row& before = _table[week];
     Row& after = _table[week + LeagueConfiguration::instance().weeksPerPlayoffMatchup()];
     zeroRow(after, round.survivors());
-    const int teams = static_cast<int>(std::min(before.size(), after.size()));
-    _hasFiniteChances.clear();
+    _teams = static_cast<int>(std::min(before.size(), after.size()));
+    const int teams = _teams;
+    lookUpChances(week);
 
     for (int slot = 0; slot < round.survivors(); ++slot) {
         if (slot < round.byes()) {
@@ -232,7 +233,6 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
             continue;
         }
         const int opposite = round.opponentOf(slot);
-        _opposite.resize(teams);
         _rivals.clear();
         for (int team = 0; team < teams; ++team) {
             _opposite[team] = chanceOfSlot(before[team], opposite);
@@ -241,60 +241,87 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
         }
         _slot.assign(teams, 0);
         for (int team = 0; team < teams; ++team)
-            playSlot(week, slot, team);
+            playSlot(chanceOfSlot(before[team], slot), team);
         for (int team = 0; team < teams; ++team)
             after[team][slot] = _slot[team];
     }
 }
 
+/// Copies the teams' chances of the week side by side, those that are not held as NaN, and a team's chance against
+/// itself as 0, so that a sum over all opponents can run through it.
+void CalculatePlayoffResults::lookUpChances(int week) {
+    const Variables& variables = Variables::instance();
+    const int teams = _teams;
+    _chances.resize(static_cast<std::size_t>(teams) * teams);
+    _opposite.resize(teams);
+    _hasFiniteChances.clear();
+    for (int team = 0; team < teams; ++team) {
+        const std::span<const double> held = variables.getPlayoffWinProbs(week, team);
+        double* const chances = chancesOf(team).data();
+        const int known = std::min(static_cast<int>(held.size()), teams);
+        std::copy_n(held.data(), known, chances);
+        std::fill(chances + known, chances + teams, NaN);
+        chances[team] = 0;
+    }
+}
+
 /// The team's games for the slot: the other teams share the opposite slot, given that this team is not in it.
-void CalculatePlayoffResults::playSlot(int week, int slot, int team) {
-    const double holdsSlot = chanceOfSlot(_table[week][team], slot);
+void CalculatePlayoffResults::playSlot(double holdsSlot, int team) {
     const double othersOpposite = 1 - _opposite[team];
     if (holdsSlot == 0 || othersOpposite <= 0)
         return;
     const double weight = holdsSlot / othersOpposite;
-    const int teams = static_cast<int>(_opposite.size());
-    std::span<const double> chances = Variables::instance().getPlayoffWinProbs(week, team);
-    if (std::ssize(chances) < teams) {
-        // A chance that is not held is NaN.
-        _heldChances.assign(chances.begin(), chances.end());
-        _heldChances.resize(teams, NaN);
-        chances = _heldChances;
-    }
+    const int teams = _teams;
+    const double* const chances = chancesOf(team).data();
+    const double* const opposite = _opposite.data();
+    double* const slot = _slot.data();
+
     // Only this team's games add to its own sum while it is being played.
-    double own = _slot[team];
-    const auto meet = [&](int opponent) {
-        const double meeting = weight * _opposite[opponent];
-        const double wins = chances[opponent];
-        own += meeting * wins;
-        _slot[opponent] += meeting * (1 - wins);
-    };
+    double own = slot[team];
     // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance are
     // finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
-    if (std::ssize(_rivals) < teams && std::isfinite(weight) && hasFiniteChances(week, team, teams)) {
+    if (std::ssize(_rivals) < teams && std::isfinite(weight) && hasFiniteChances(team)) {
         for (const int opponent : _rivals) {
-            if (opponent != team)
-                meet(opponent);
+            if (opponent == team)
+                continue;
+            const double meeting = weight * opposite[opponent];
+            own += meeting * chances[opponent];
+            slot[opponent] += meeting * (1 - chances[opponent]);
         }
-    } else {
-        for (int opponent = 0; opponent < teams; ++opponent) {
-            if (opponent != team)
-                meet(opponent);
-        }
+        slot[team] = own;
+        return;
     }
-    _slot[team] = own;
+    // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order of its
+    // opponents, so both run through all teams side by side. The team itself adds to its own sum a finite meeting
+    // times its chance of 0, which for the same reason changes no bit, and to its sum as an opponent a term that its
+    // own sum then replaces.
+    if (std::isfinite(weight * opposite[team])) {
+        for (int opponent = 0; opponent < teams; ++opponent) {
+            const double meeting = weight * opposite[opponent];
+            own += meeting * chances[opponent];
+            slot[opponent] += meeting * (1 - chances[opponent]);
+        }
+        slot[team] = own;
+        return;
+    }
+    for (int opponent = 0; opponent < teams; ++opponent) {
+        if (opponent == team)
+            continue;
+        const double meeting = weight * opposite[opponent];
+        own += meeting * chances[opponent];
+        slot[opponent] += meeting * (1 - chances[opponent]);
+    }
+    slot[team] = own;
 }
 
 /// Whether the team's chance against each other team is held and finite; worked out once a week.
-bool CalculatePlayoffResults::hasFiniteChances(int week, int team, int teams) {
+bool CalculatePlayoffResults::hasFiniteChances(int team) {
     if (_hasFiniteChances.empty()) {
-        const Variables& variables = Variables::instance();
-        for (int each = 0; each < teams; ++each) {
-            const std::span<const double> chances = variables.getPlayoffWinProbs(week, each);
-            bool isFinite = std::ssize(chances) >= teams;
-            for (int opponent = 0; isFinite && opponent < teams; ++opponent)
-                isFinite = opponent == each || std::isfinite(chances[opponent]);
+        for (int each = 0; each < _teams; ++each) {
+            const std::span<const double> chances = chancesOf(each);
+            bool isFinite = true;
+            for (int opponent = 0; isFinite && opponent < _teams; ++opponent)
+                isFinite = std::isfinite(chances[opponent]);
             _hasFiniteChances.push_back(isFinite ? 1 : 0);
         }
     }
