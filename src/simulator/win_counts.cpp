@@ -5,13 +5,16 @@
 namespace tessellor {
 
 void WinCounts::F8(double winProbability) {
-    double oneWinFewer = 0;
-    for (double& probability : _probabilities) {
-        const double before = probability;
-        probability = before * (1 - winProbability) + oneWinFewer * winProbability;
-        oneWinFewer = before;
-    }
-    _probabilities.push_back(oneWinFewer * winProbability);
+    const double lossProbability = 1 - winProbability;
+    std::vector<double>& counts = _probabilities;
+    const int most = static_cast<int>(counts.size()) - 1; // wins before the game
+    counts.push_back((most >= 0 ? counts[most] : 0) * winProbability);
+    // From the top down, so that each count reads the one below it as it was before the game; the counts are
+    // independent of each other, and so worked out side by side. Below no wins lies a count of 0.
+    for (int wins = most; wins > 0; --wins)
+        counts[wins] = counts[wins] * lossProbability + counts[wins - 1] * winProbability;
+    if (most >= 0)
+        counts[0] = counts[0] * lossProbability + 0 * winProbability;
 }
 
 WinCounts::Binned WinCounts::compress() {
@@ -19,9 +22,17 @@ WinCounts::Binned WinCounts::compress() {
     double lowest = 0;
     auto highest = static_cast<double>(entries.size() - 1);
 
+    // Too few entries are padded below with counts of 0, and each keeps a bin of its own. A bin of a padded count adds
+    // that 0 to a 0, so it is left as it is.
     if (const auto missing = BINS - std::ssize(entries); missing > 0) {
-        entries.insert(entries.begin(), missing, 0);
         lowest -= static_cast<double>(missing);
+        const double step = (highest - lowest) / static_cast<double>(BINS - 1);
+        Binned binned;
+        for (int entry = 0; entry < std::ssize(entries); ++entry)
+            binned.distribution[missing + entry] += entries[entry];
+        for (int bin = 0; bin < BINS; ++bin)
+            binned.wins[bin] = lowest + step * bin;
+        return binned;
     }
     while (std::ssize(entries) > 2L * BINS) {
         for (std::size_t first = 0; first < entries.size(); first += 2)
