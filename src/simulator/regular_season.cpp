@@ -173,34 +173,61 @@ void CalculateRegSeasonResults::playoffs() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     Variables& store = Variables::instance();
     const int teams = static_cast<int>(league.teams().size());
+    const int firstWeek = league.numRegSeasonWeeks() + 1;
+    if (std::ssize(_beaten) < league.lastWeek() - firstWeek + 1)
+        _beaten.resize(std::max(0, league.lastWeek() - firstWeek + 1));
 
-    for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
-        const bool isProjected = week >= league.nflWeek();
-        const std::span<const Distribution> points =
-            isProjected ? store.getTeamDists(week) : std::span<const Distribution>();
-        const auto pointsOf = [&](int team) -> const Distribution& {
-            if (team >= std::ssize(points))
-                throw std::out_of_range("A playoff week has no points for team " + std::to_string(team) + ".");
-            return points[team];
-        };
-        const auto headToHead = [&](int a, int b) {
-            if (isProjected)
-                return F6::run(pointsOf(a), pointsOf(b));
-            const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
-            return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
-        };
+    for (int week = firstWeek; week <= league.lastWeek(); ++week) {
         store.holdPlayoffWeek(week, teams);
+        if (week < league.nflWeek()) {
+            playPastPlayoffWeek(week);
+            continue;
+        }
+        const std::span<const Distribution> points = store.getTeamDists(week);
+        Beaten& beaten = _beaten[week - firstWeek];
+        if (std::ssize(points) < teams) {
+            beaten.byTeam.clear();
+            if (teams > 1 && !_recomputedTeams.empty())
+                throw std::out_of_range("A playoff week has no points for team " + std::to_string(points.size()) + ".");
+            continue;
+        }
+        // A team that did not change has the scores of the last run, and so what beats them. Those of a week are
+        // worked out for every team the first time it is projected, and then for each team that changed.
+        const bool hasBeaten = _reusesLastRun && std::ssize(beaten.byTeam) == teams;
+        beaten.byTeam.resize(teams);
+        for (int team = 0; team < teams; ++team) {
+            if (!hasBeaten || isRecomputed(team))
+                beaten.byTeam[team] = F6::beaten(points[team]);
+        }
         // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds. The chance
         // is always worked out for the lower team ID against the higher.
-        for (int a = 0; a < teams; ++a) {
-            if (!isRecomputed(a))
-                continue;
+        for (const int a : _recomputedTeams) {
             for (int b = 0; b < teams; ++b) {
                 if (b > a)
-                    store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
+                    store.setHeldPlayoffWinProbs(week, a, b, F6::against(points[a], beaten.byTeam[b]));
                 else if (b < a && !isRecomputed(b))
-                    store.setHeldPlayoffWinProbs(week, b, a, headToHead(b, a));
+                    store.setHeldPlayoffWinProbs(week, b, a, F6::against(points[b], beaten.byTeam[a]));
             }
+        }
+    }
+}
+
+/// The chances of a playoff week that is over follow from its results.
+void CalculateRegSeasonResults::playPastPlayoffWeek(int week) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    Variables& store = Variables::instance();
+    const int teams = static_cast<int>(league.teams().size());
+    _beaten[week - league.numRegSeasonWeeks() - 1].byTeam.clear();
+    const auto headToHead = [&](int a, int b) {
+        const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
+        return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
+    };
+    for (const int a : _recomputedTeams) {
+        for (int b = 0; b < teams; ++b) {
+            if (b > a)
+                store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
+            else if (b < a && !isRecomputed(b))
+                store.setHeldPlayoffWinProbs(week, b, a, headToHead(b, a));
         }
     }
 }
@@ -208,8 +235,12 @@ void CalculateRegSeasonResults::playoffs() {
 void CalculateRegSeasonResults::noteChangedTeams() {
     const Variables& variables = Variables::instance();
     _isTeamRecomputed.resize(LeagueConfiguration::instance().teams().size());
-    for (int team = 0; team < std::ssize(_isTeamRecomputed); ++team)
+    _recomputedTeams.clear();
+    for (int team = 0; team < std::ssize(_isTeamRecomputed); ++team) {
         _isTeamRecomputed[team] = !_reusesLastRun || variables.hasTeamChanged(team) ? 1 : 0;
+        if (_isTeamRecomputed[team] != 0)
+            _recomputedTeams.push_back(team);
+    }
 }
 
 int CalculateRegSeasonResults::lastPlayedWeek() const {
