@@ -430,23 +430,21 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
     std::vector<double>& chances = growTo(_homeWins, week);
     if (std::ssize(chances) < std::ssize(matchups))
         chances.resize(matchups.size(), NaN);
-    for (int index = 0; index < std::ssize(matchups); ++index) {
-        if (const std::optional<Matchup>& matchup = matchups[index])
-            updateHomeWins(week, chances[index], matchup->homeTeam, matchup->awayTeam);
-    }
+    updateHomeWins(week, matchups, chances);
     if (_followsWinBaseline)
         startCountingChangedGames(week, matchups);
 
+    // `updateHomeWins` has checked that each game's teams are in the league.
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
         if (!matchup)
             continue;
         const auto [home, away] = *matchup;
         const double homeWins = chances[index];
-        if (_isCounting.at(home) != 0)
-            _wins.at(home).F8(homeWins);
-        if (_isCounting.at(away) != 0)
-            _wins.at(away).F8(1 - homeWins);
+        if (_isCounting[home] != 0)
+            _wins[home].F8(homeWins);
+        if (_isCounting[away] != 0)
+            _wins[away].F8(1 - homeWins);
         if (store) {
             const int game = LeagueDetails::gameOfMatchup(index);
             LeagueDetails::instance().setWinProb(home, Week{week}, game, homeWins);
@@ -460,10 +458,20 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
 }
 
 /// A game of two teams that did not change keeps the chance that the last run gave it.
-void CalculateRegSeasonResults::updateHomeWins(int week, double& chance, int home, int away) const {
-    if (isRecomputed(home) || isRecomputed(away)) {
-        const Variables& variables = Variables::instance();
-        chance = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances) {
+    const std::span<const Distribution> points = Variables::instance().getTeamDists(week);
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (!matchup)
+            continue;
+        const auto [home, away] = *matchup;
+        if (!holds(_isTeamRecomputed, home) || !holds(_isTeamRecomputed, away))
+            throw std::out_of_range("Week " + std::to_string(week) + " has a game of a team that is not in the league.");
+        if (_isTeamRecomputed[home] == 0 && _isTeamRecomputed[away] == 0)
+            continue;
+        if (std::max(home, away) >= std::ssize(points))
+            throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+        chances[index] = F6::run(points[home], points[away]);
     }
 }
 
@@ -474,16 +482,20 @@ void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMa
     const std::vector<double>& chances = _homeWins[week];
     const std::vector<double>& baseline = _baselineHomeWins.at(week);
     const std::vector<WinCounts>& before = _baselineWins.at(week - _firstWeek);
+    if (std::ssize(baseline) < std::ssize(matchups) || std::ssize(before) < teamCount())
+        throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
+    const auto startCounting = [&](int team) {
+        if (_isCounting[team] == 0) {
+            _isCounting[team] = 1;
+            _wins[team] = before[team];
+        }
+    };
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
-        if (!matchup ||
-            std::bit_cast<std::uint64_t>(chances[index]) == std::bit_cast<std::uint64_t>(baseline.at(index)))
-            continue;
-        for (const int team : {matchup->homeTeam, matchup->awayTeam}) {
-            if (_isCounting.at(team) == 0) {
-                _isCounting[team] = 1;
-                _wins.at(team) = before.at(team);
-            }
+        if (matchup &&
+            std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>(baseline[index])) {
+            startCounting(matchup->homeTeam);
+            startCounting(matchup->awayTeam);
         }
     }
 }

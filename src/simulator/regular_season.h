@@ -52,7 +52,7 @@ private:
         return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
     }
     void playPastPlayoffWeek(int week);
-    void updateHomeWins(int week, double& chance, int home, int away) const;
+    void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
     int lastPlayedWeek() const;
