@@ -235,13 +235,13 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
         const int opposite = round.opponentOf(slot);
         _rivals.clear();
         for (int team = 0; team < teams; ++team) {
+            _holds[team] = chanceOfSlot(before[team], slot);
             _opposite[team] = chanceOfSlot(before[team], opposite);
             if (_opposite[team] != 0)
                 _rivals.push_back(team);
         }
         _slot.assign(teams, 0);
-        for (int team = 0; team < teams; ++team)
-            playSlot(chanceOfSlot(before[team], slot), team);
+        playSlot();
         for (int team = 0; team < teams; ++team)
             after[team][slot] = _slot[team];
     }
@@ -253,6 +253,7 @@ void CalculatePlayoffResults::lookUpChances(int week) {
     const Variables& variables = Variables::instance();
     const int teams = _teams;
     _chances.resize(static_cast<std::size_t>(teams) * teams);
+    _holds.resize(teams);
     _opposite.resize(teams);
     _hasFiniteChances.clear();
     for (int team = 0; team < teams; ++team) {
@@ -265,23 +266,50 @@ void CalculatePlayoffResults::lookUpChances(int week) {
     }
 }
 
-/// The team's games for the slot: the other teams share the opposite slot, given that this team is not in it.
-void CalculatePlayoffResults::playSlot(double holdsSlot, int team) {
-    const double othersOpposite = 1 - _opposite[team];
-    if (holdsSlot == 0 || othersOpposite <= 0)
-        return;
-    const double weight = holdsSlot / othersOpposite;
+/// Each team's games for the slot, in the order of the teams: the other teams share the opposite slot, given that this
+/// team is not in it.
+void CalculatePlayoffResults::playSlot() {
     const int teams = _teams;
-    const double* const chances = chancesOf(team).data();
     const double* const opposite = _opposite.data();
     double* const slot = _slot.data();
+    const bool hasOutsiders = std::ssize(_rivals) < teams;
+    for (int team = 0; team < teams; ++team) {
+        const double holdsSlot = _holds[team];
+        const double othersOpposite = 1 - opposite[team];
+        if (holdsSlot == 0 || othersOpposite <= 0)
+            continue;
+        const double weight = holdsSlot / othersOpposite;
+        const double* const chances = chancesOf(team).data();
 
-    // Only this team's games add to its own sum while it is being played.
-    double own = slot[team];
-    // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance are
-    // finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
-    if (std::ssize(_rivals) < teams && std::isfinite(weight) && hasFiniteChances(team)) {
-        for (const int opponent : _rivals) {
+        // Only this team's games add to its own sum while it is being played.
+        double own = slot[team];
+        // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance
+        // are finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
+        if (hasOutsiders && std::isfinite(weight) && hasFiniteChances(team)) {
+            for (const int opponent : _rivals) {
+                if (opponent == team)
+                    continue;
+                const double meeting = weight * opposite[opponent];
+                own += meeting * chances[opponent];
+                slot[opponent] += meeting * (1 - chances[opponent]);
+            }
+            slot[team] = own;
+            continue;
+        }
+        // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order of
+        // its opponents, so both run through all teams side by side. The team itself adds to its own sum a finite
+        // meeting times its chance of 0, which for the same reason changes no bit, and to its sum as an opponent a
+        // term that its own sum then replaces.
+        if (std::isfinite(weight * opposite[team])) {
+            for (int opponent = 0; opponent < teams; ++opponent) {
+                const double meeting = weight * opposite[opponent];
+                own += meeting * chances[opponent];
+                slot[opponent] += meeting * (1 - chances[opponent]);
+            }
+            slot[team] = own;
+            continue;
+        }
+        for (int opponent = 0; opponent < teams; ++opponent) {
             if (opponent == team)
                 continue;
             const double meeting = weight * opposite[opponent];
@@ -289,29 +317,7 @@ void CalculatePlayoffResults::playSlot(double holdsSlot, int team) {
             slot[opponent] += meeting * (1 - chances[opponent]);
         }
         slot[team] = own;
-        return;
     }
-    // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order of its
-    // opponents, so both run through all teams side by side. The team itself adds to its own sum a finite meeting
-    // times its chance of 0, which for the same reason changes no bit, and to its sum as an opponent a term that its
-    // own sum then replaces.
-    if (std::isfinite(weight * opposite[team])) {
-        for (int opponent = 0; opponent < teams; ++opponent) {
-            const double meeting = weight * opposite[opponent];
-            own += meeting * chances[opponent];
-            slot[opponent] += meeting * (1 - chances[opponent]);
-        }
-        slot[team] = own;
-        return;
-    }
-    for (int opponent = 0; opponent < teams; ++opponent) {
-        if (opponent == team)
-            continue;
-        const double meeting = weight * opposite[opponent];
-        own += meeting * chances[opponent];
-        slot[opponent] += meeting * (1 - chances[opponent]);
-    }
-    slot[team] = own;
 }
 
 /// Whether the team's chance against each other team is held and finite; worked out once a week.

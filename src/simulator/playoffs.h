@@ -58,7 +58,7 @@ private:
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
     void lookUpChances(int week);
-    void playSlot(double holdsSlot, int team);
+    void playSlot();
     bool hasFiniteChances(int team);
     /// The team's chances against each other team in the week being played.
     std::span<double> chancesOf(int team) {
@@ -83,11 +83,12 @@ private:
     int _teams = 0;
     // For the week being played, by team and opponent, the team's chance; by team, whether they are all finite, empty
     // until that is needed. For the slot being played, by team: its chance of the slot after the week, as far as it
-    // has been summed, and its chance of the opposite slot before it. Then the teams whose chance of the opposite slot
-    // is not 0.
+    // has been summed, and its chances of the slot and of the opposite slot before it. Then the teams whose chance of
+    // the opposite slot is not 0.
     std::vector<double> _chances;
     std::vector<char> _hasFiniteChances;
     std::vector<double> _slot;
+    std::vector<double> _holds;
     std::vector<double> _opposite;
     std::vector<int> _rivals;
 };
