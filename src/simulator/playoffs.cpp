@@ -114,13 +114,13 @@ bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
             division.wildcardPart[bin] = teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
         }
     }
-    _leading.assign(outcomes.begin(), outcomes.end());
-    _wildcards.assign(outcomes.begin(), outcomes.end());
+    _leading.resize(outcomes.size());
+    _wildcards.resize(outcomes.size());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
-        const Division& division = *std::ranges::find(_divisions, league.teams()[team].divisionID, &Division::id);
+        const Division& division = _divisions[_divisionOf[team]];
         for (int bin = 0; bin < BINS; ++bin) {
-            _leading[team][bin] *= division.leadingPart[bin];
-            _wildcards[team][bin] *= division.wildcardPart[bin];
+            _leading[team][bin] = outcomes[team][bin] * division.leadingPart[bin];
+            _wildcards[team][bin] = outcomes[team][bin] * division.wildcardPart[bin];
         }
     }
     return true;
@@ -128,10 +128,13 @@ bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
 
 /// Only divisions that hold a team count.
 void CalculatePlayoffResults::tallyDivisions(std::span<const Distribution> outcomes) {
+    const std::vector<Team>& teams = LeagueConfiguration::instance().teams();
     _divisions.clear();
+    _divisionOf.resize(outcomes.size());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
-        const int id = LeagueConfiguration::instance().teams()[team].divisionID;
+        const int id = teams[team].divisionID;
         const auto known = std::ranges::find(_divisions, id, &Division::id);
+        _divisionOf[team] = static_cast<int>(known - _divisions.begin());
         Division& division = known != _divisions.end() ? *known : _divisions.emplace_back(Division{.id = id});
         for (int bin = 0; bin < BINS; ++bin)
             division.teams[bin] += outcomes[team][bin];
