@@ -41,7 +41,7 @@ public:
     /// By opponent, the team's chances in a playoff week; empty when none is held.
     std::span<const double> getPlayoffWinProbs(int week, int team) const {
         return isHeld(_playoffWinProbs, week) && isHeld(_playoffWinProbs[week], team) ? _playoffWinProbs[week][team]
-                                                                                        : std::span<const double>();
+                                                                                      : std::span<const double>();
     }
     /// Sets both directions, so that the two always add up to 1.
     void setPlayoffWinProbs(int week, int team, int opponent, double probability);

@@ -71,7 +71,7 @@ private:
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
     std::vector<Division> _divisions;
-    std::vector<int> _divisionOf; ///< By team, the index of its division in `_divisions`.
+    std::vector<int> _divisionOf;         ///< By team, the index of its division in `_divisions`.
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
     std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
     F9::Ranks _wildcardRanks;

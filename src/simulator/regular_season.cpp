@@ -466,7 +466,7 @@ void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& mat
             continue;
         const auto [home, away] = *matchup;
         if (!holds(_isTeamRecomputed, home) || !holds(_isTeamRecomputed, away))
-            throw std::out_of_range("Week " + std::to_string(week) + " has a game of a team that is not in the league.");
+            throw std::out_of_range("Week " + std::to_string(week) + " plays a team that is not in the league.");
         if (_isTeamRecomputed[home] == 0 && _isTeamRecomputed[away] == 0)
             continue;
         if (std::max(home, away) >= std::ssize(points))
@@ -492,8 +492,7 @@ void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMa
     };
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
-        if (matchup &&
-            std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>(baseline[index])) {
+        if (matchup && std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>(baseline[index])) {
             startCounting(matchup->homeTeam);
             startCounting(matchup->awayTeam);
         }
