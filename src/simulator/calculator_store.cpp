@@ -15,7 +15,7 @@ std::span<const Distribution> Variables::getTeamDists(int week) const {
     return holds(_teamDists, week) ? _teamDists[week] : std::span<const Distribution>();
 }
 
-void Variables::setTeamDist(int week, int team, const Distribution& distribution) {
+void Variables::growAndSetTeamDist(int week, int team, const Distribution& distribution) {
     growTo(growTo(_teamDists, week), team) = distribution;
     if (team >= std::ssize(_teamsChanged))
         _teamsChanged.resize(static_cast<std::size_t>(team) + 1, true);
@@ -26,19 +26,14 @@ void Variables::forgetTeamChanges() {
     std::fill(_teamsChanged.begin(), _teamsChanged.end(), false);
 }
 
-void Variables::setRegSeasonProb(int team, const Distribution& distribution) {
+void Variables::growAndSetRegSeasonProb(int team, const Distribution& distribution) {
     growTo(_regSeasonProbs, team) = distribution;
 }
 
 double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
-    const bool isHeld = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team) &&
-                        holds(_playoffWinProbs[week][team], opponent);
-    return isHeld ? _playoffWinProbs[week][team][opponent] : NaN;
-}
-
-std::span<const double> Variables::getPlayoffWinProbs(int week, int team) const {
-    const bool isHeld = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team);
-    return isHeld ? _playoffWinProbs[week][team] : std::span<const double>();
+    const bool hasChance = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team) &&
+                           holds(_playoffWinProbs[week][team], opponent);
+    return hasChance ? _playoffWinProbs[week][team][opponent] : NaN;
 }
 
 void Variables::holdPlayoffWeek(int week, int teams) {
@@ -55,12 +50,6 @@ void Variables::setPlayoffWinProbs(int week, int team, int opponent, double prob
     auto& pairs = growTo(_playoffWinProbs, week);
     growTo(growTo(pairs, team), opponent, NaN) = probability;
     growTo(growTo(pairs, opponent), team, NaN) = 1 - probability;
-}
-
-void Variables::setHeldPlayoffWinProbs(int week, int team, int opponent, double probability) {
-    std::vector<std::vector<double>>& pairs = _playoffWinProbs[week];
-    pairs[team][opponent] = probability;
-    pairs[opponent][team] = 1 - probability;
 }
 
 void Variables::clear() {

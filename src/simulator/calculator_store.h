@@ -15,29 +15,56 @@ public:
     const Distribution& getTeamDist(int week, int team) const;
     /// The week's distributions by team ID; empty when no first stage has reached the week.
     std::span<const Distribution> getTeamDists(int week) const;
-    void setTeamDist(int week, int team, const Distribution& distribution);
+    void setTeamDist(int week, int team, const Distribution& distribution) {
+        if (isHeld(_teamDists, week) && isHeld(_teamDists[week], team) && team < std::ssize(_teamsChanged)) {
+            _teamDists[week][team] = distribution;
+            _teamsChanged[team] = true;
+        } else {
+            growAndSetTeamDist(week, team, distribution);
+        }
+    }
     /// Whether the team's distributions may have been set since `forgetTeamChanges`; true for a team never set.
     bool hasTeamChanged(int team) const { return !(team < std::ssize(_teamsChanged)) || _teamsChanged[team]; }
     void forgetTeamChanges();
 
     /// By team ID, the result of the regular season under the league's win criterion.
     std::span<const Distribution> RegSeasonProbs() const { return _regSeasonProbs; }
-    void setRegSeasonProb(int team, const Distribution& distribution);
+    void setRegSeasonProb(int team, const Distribution& distribution) {
+        if (isHeld(_regSeasonProbs, team))
+            _regSeasonProbs[team] = distribution;
+        else
+            growAndSetRegSeasonProb(team, distribution);
+    }
 
     /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
     double getPlayoffWinProbs(int week, int team, int opponent) const;
     /// By opponent, the team's chances in a playoff week; empty when none is held.
-    std::span<const double> getPlayoffWinProbs(int week, int team) const;
+    std::span<const double> getPlayoffWinProbs(int week, int team) const {
+        return isHeld(_playoffWinProbs, week) && isHeld(_playoffWinProbs[week], team) ? _playoffWinProbs[week][team]
+                                                                                      : std::span<const double>();
+    }
     /// Sets both directions, so that the two always add up to 1.
     void setPlayoffWinProbs(int week, int team, int opponent, double probability);
     /// Makes room in the week for the chances of the first `teams` teams against each other; NaN until they are set.
     void holdPlayoffWeek(int week, int teams);
     /// `setPlayoffWinProbs` for a week held for both teams, without looking.
-    void setHeldPlayoffWinProbs(int week, int team, int opponent, double probability);
+    void setHeldPlayoffWinProbs(int week, int team, int opponent, double probability) {
+        std::vector<std::vector<double>>& pairs = _playoffWinProbs[week];
+        pairs[team][opponent] = probability;
+        pairs[opponent][team] = 1 - probability;
+    }
 
     void clear();
 
 private:
+    // The setters above go through these where their tables must grow.
+    template <typename List>
+    static bool isHeld(const List& list, int index) {
+        return index >= 0 && index < std::ssize(list);
+    }
+    void growAndSetTeamDist(int week, int team, const Distribution& distribution);
+    void growAndSetRegSeasonProb(int team, const Distribution& distribution);
+
     std::vector<std::vector<Distribution>> _teamDists;
     std::vector<bool> _teamsChanged;
     std::vector<Distribution> _regSeasonProbs;

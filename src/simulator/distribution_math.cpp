@@ -261,6 +261,27 @@ double F6::run(const Distribution& a, const Distribution& b) {
     return win;
 }
 
+// `run` split in two: the same terms, added in the same order.
+
+Distribution F6::beaten(const Distribution& b) {
+    Distribution beatenB;
+    double below = 0;
+#pragma GCC unroll 16
+    for (int bin = 0; bin < BINS; ++bin) {
+        beatenB[bin] = below + 0.5 * b[bin];
+        below += b[bin];
+    }
+    return beatenB;
+}
+
+double F6::against(const Distribution& a, const Distribution& beatenB) {
+    double win = 0;
+#pragma GCC unroll 16
+    for (int bin = 0; bin < BINS; ++bin)
+        win += a[bin] * beatenB[bin];
+    return win;
+}
+
 void F9::run(int ranks, std::span<const Distribution> distributions, bool dropAverage, Ranks& result) {
     // Rounding must not leave a crumb of the last place to a team that is out of the race: its chance is exactly 0.
     constexpr double CRUMB = 1e-13;

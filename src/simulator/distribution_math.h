@@ -167,6 +167,10 @@ Distribution run(double sd, double floor, const Distribution& distribution, cons
 namespace F6 {
 /// The probability that `a` beats `b`, a tie counting half. Both lie on one grid.
 double run(const Distribution& a, const Distribution& b);
+/// The same in two steps, for a `b` that meets many: by bin, the probability that a score in the bin beats `b`; and
+/// `a`'s chance against those. Together they give `run`'s result to the bit.
+Distribution beaten(const Distribution& b);
+double against(const Distribution& a, const Distribution& beatenB);
 } // namespace F6
 
 namespace F9 {

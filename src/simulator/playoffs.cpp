@@ -114,13 +114,13 @@ bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
             division.wildcardPart[bin] = teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
         }
     }
-    _leading.assign(outcomes.begin(), outcomes.end());
-    _wildcards.assign(outcomes.begin(), outcomes.end());
+    _leading.resize(outcomes.size());
+    _wildcards.resize(outcomes.size());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
-        const Division& division = *std::ranges::find(_divisions, league.teams()[team].divisionID, &Division::id);
+        const Division& division = _divisions[_divisionOf[team]];
         for (int bin = 0; bin < BINS; ++bin) {
-            _leading[team][bin] *= division.leadingPart[bin];
-            _wildcards[team][bin] *= division.wildcardPart[bin];
+            _leading[team][bin] = outcomes[team][bin] * division.leadingPart[bin];
+            _wildcards[team][bin] = outcomes[team][bin] * division.wildcardPart[bin];
         }
     }
     return true;
@@ -128,10 +128,13 @@ bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
 
 /// Only divisions that hold a team count.
 void CalculatePlayoffResults::tallyDivisions(std::span<const Distribution> outcomes) {
+    const std::vector<Team>& teams = LeagueConfiguration::instance().teams();
     _divisions.clear();
+    _divisionOf.resize(outcomes.size());
     for (int team = 0; team < std::ssize(outcomes); ++team) {
-        const int id = LeagueConfiguration::instance().teams()[team].divisionID;
+        const int id = teams[team].divisionID;
         const auto known = std::ranges::find(_divisions, id, &Division::id);
+        _divisionOf[team] = static_cast<int>(known - _divisions.begin());
         Division& division = known != _divisions.end() ? *known : _divisions.emplace_back(Division{.id = id});
         for (int bin = 0; bin < BINS; ++bin)
             division.teams[bin] += outcomes[team][bin];
@@ -222,8 +225,9 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
     const Row& before = _table[week];
     Row& after = _table[week + LeagueConfiguration::instance().weeksPerPlayoffMatchup()];
     zeroRow(after, round.survivors());
-    const int teams = static_cast<int>(std::min(before.size(), after.size()));
-    _hasFiniteChances.clear();
+    _teams = static_cast<int>(std::min(before.size(), after.size()));
+    const int teams = _teams;
+    lookUpChances(week);
 
     for (int slot = 0; slot < round.survivors(); ++slot) {
         if (slot < round.byes()) {
@@ -232,69 +236,101 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
             continue;
         }
         const int opposite = round.opponentOf(slot);
-        _opposite.resize(teams);
         _rivals.clear();
         for (int team = 0; team < teams; ++team) {
+            _holds[team] = chanceOfSlot(before[team], slot);
             _opposite[team] = chanceOfSlot(before[team], opposite);
             if (_opposite[team] != 0)
                 _rivals.push_back(team);
         }
         _slot.assign(teams, 0);
-        for (int team = 0; team < teams; ++team)
-            playSlot(week, slot, team);
+        playSlot();
         for (int team = 0; team < teams; ++team)
             after[team][slot] = _slot[team];
     }
 }
 
-/// The team's games for the slot: the other teams share the opposite slot, given that this team is not in it.
-void CalculatePlayoffResults::playSlot(int week, int slot, int team) {
-    const double holdsSlot = chanceOfSlot(_table[week][team], slot);
-    const double othersOpposite = 1 - _opposite[team];
-    if (holdsSlot == 0 || othersOpposite <= 0)
-        return;
-    const double weight = holdsSlot / othersOpposite;
-    const int teams = static_cast<int>(_opposite.size());
-    std::span<const double> chances = Variables::instance().getPlayoffWinProbs(week, team);
-    if (std::ssize(chances) < teams) {
-        // A chance that is not held is NaN.
-        _heldChances.assign(chances.begin(), chances.end());
-        _heldChances.resize(teams, NaN);
-        chances = _heldChances;
+/// Copies the teams' chances of the week side by side, those that are not held as NaN, and a team's chance against
+/// itself as 0, so that a sum over all opponents can run through it.
+void CalculatePlayoffResults::lookUpChances(int week) {
+    const Variables& variables = Variables::instance();
+    const int teams = _teams;
+    _chances.resize(static_cast<std::size_t>(teams) * teams);
+    _holds.resize(teams);
+    _opposite.resize(teams);
+    _hasFiniteChances.clear();
+    for (int team = 0; team < teams; ++team) {
+        const std::span<const double> held = variables.getPlayoffWinProbs(week, team);
+        double* const chances = chancesOf(team).data();
+        const int known = std::min(static_cast<int>(held.size()), teams);
+        std::copy_n(held.data(), known, chances);
+        std::fill(chances + known, chances + teams, NaN);
+        chances[team] = 0;
     }
-    // Only this team's games add to its own sum while it is being played.
-    double own = _slot[team];
-    const auto meet = [&](int opponent) {
-        const double meeting = weight * _opposite[opponent];
-        const double wins = chances[opponent];
-        own += meeting * wins;
-        _slot[opponent] += meeting * (1 - wins);
-    };
-    // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance are
-    // finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
-    if (std::ssize(_rivals) < teams && std::isfinite(weight) && hasFiniteChances(week, team, teams)) {
-        for (const int opponent : _rivals) {
-            if (opponent != team)
-                meet(opponent);
+}
+
+/// Each team's games for the slot, in the order of the teams: the other teams share the opposite slot, given that this
+/// team is not in it.
+void CalculatePlayoffResults::playSlot() {
+    const int teams = _teams;
+    const double* const opposite = _opposite.data();
+    double* const slot = _slot.data();
+    const bool hasOutsiders = std::ssize(_rivals) < teams;
+    for (int team = 0; team < teams; ++team) {
+        const double holdsSlot = _holds[team];
+        const double othersOpposite = 1 - opposite[team];
+        if (holdsSlot == 0 || othersOpposite <= 0)
+            continue;
+        const double weight = holdsSlot / othersOpposite;
+        const double* const chances = chancesOf(team).data();
+
+        // Only this team's games add to its own sum while it is being played.
+        double own = slot[team];
+        // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance
+        // are finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
+        if (hasOutsiders && std::isfinite(weight) && hasFiniteChances(team)) {
+            for (const int opponent : _rivals) {
+                if (opponent == team)
+                    continue;
+                const double meeting = weight * opposite[opponent];
+                own += meeting * chances[opponent];
+                slot[opponent] += meeting * (1 - chances[opponent]);
+            }
+            slot[team] = own;
+            continue;
         }
-    } else {
+        // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order of
+        // its opponents, so both run through all teams side by side. The team itself adds to its own sum a finite
+        // meeting times its chance of 0, which for the same reason changes no bit, and to its sum as an opponent a
+        // term that its own sum then replaces.
+        if (std::isfinite(weight * opposite[team])) {
+            for (int opponent = 0; opponent < teams; ++opponent) {
+                const double meeting = weight * opposite[opponent];
+                own += meeting * chances[opponent];
+                slot[opponent] += meeting * (1 - chances[opponent]);
+            }
+            slot[team] = own;
+            continue;
+        }
         for (int opponent = 0; opponent < teams; ++opponent) {
-            if (opponent != team)
-                meet(opponent);
+            if (opponent == team)
+                continue;
+            const double meeting = weight * opposite[opponent];
+            own += meeting * chances[opponent];
+            slot[opponent] += meeting * (1 - chances[opponent]);
         }
+        slot[team] = own;
     }
-    _slot[team] = own;
 }
 
 /// Whether the team's chance against each other team is held and finite; worked out once a week.
-bool CalculatePlayoffResults::hasFiniteChances(int week, int team, int teams) {
+bool CalculatePlayoffResults::hasFiniteChances(int team) {
     if (_hasFiniteChances.empty()) {
-        const Variables& variables = Variables::instance();
-        for (int each = 0; each < teams; ++each) {
-            const std::span<const double> chances = variables.getPlayoffWinProbs(week, each);
-            bool isFinite = std::ssize(chances) >= teams;
-            for (int opponent = 0; isFinite && opponent < teams; ++opponent)
-                isFinite = opponent == each || std::isfinite(chances[opponent]);
+        for (int each = 0; each < _teams; ++each) {
+            const std::span<const double> chances = chancesOf(each);
+            bool isFinite = true;
+            for (int opponent = 0; isFinite && opponent < _teams; ++opponent)
+                isFinite = std::isfinite(chances[opponent]);
             _hasFiniteChances.push_back(isFinite ? 1 : 0);
         }
     }

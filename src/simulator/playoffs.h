@@ -57,14 +57,21 @@ private:
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
-    void playSlot(int week, int slot, int team);
-    bool hasFiniteChances(int week, int team, int teams);
+    void lookUpChances(int week);
+    void playSlot();
+    bool hasFiniteChances(int team);
+    /// The team's chances against each other team in the week being played.
+    std::span<double> chancesOf(int team) {
+        const auto teams = static_cast<std::size_t>(_teams);
+        return std::span(_chances).subspan(team * teams, teams);
+    }
     void averageFinalWeeks();
     void valueFutureSeason(int week);
 
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
     std::vector<Division> _divisions;
+    std::vector<int> _divisionOf;         ///< By team, the index of its division in `_divisions`.
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
     std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
     F9::Ranks _wildcardRanks;
@@ -73,14 +80,18 @@ private:
     std::vector<int> _resting;
     std::vector<int> _playing;
     Row _scenario;
-    // For the slot being played, by team: its chance of the slot after the week, as far as it has been summed; its
-    // chance of the opposite slot before it; and whether its chances of the week are all finite, empty until they
-    // are needed. Then the teams whose chance of the opposite slot is not 0, and a team's chances made whole.
-    std::vector<double> _slot;
-    std::vector<double> _opposite;
+    /// The teams in the week being played.
+    int _teams = 0;
+    // For the week being played, by team and opponent, the team's chance; by team, whether they are all finite, empty
+    // until that is needed. For the slot being played, by team: its chance of the slot after the week, as far as it
+    // has been summed, and its chances of the slot and of the opposite slot before it. Then the teams whose chance of
+    // the opposite slot is not 0.
+    std::vector<double> _chances;
     std::vector<char> _hasFiniteChances;
+    std::vector<double> _slot;
+    std::vector<double> _holds;
+    std::vector<double> _opposite;
     std::vector<int> _rivals;
-    std::vector<double> _heldChances;
 };
 
 } // namespace tessellor

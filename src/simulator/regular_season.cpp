@@ -173,34 +173,61 @@ void CalculateRegSeasonResults::playoffs() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     Variables& store = Variables::instance();
     const int teams = static_cast<int>(league.teams().size());
+    const int firstWeek = league.numRegSeasonWeeks() + 1;
+    if (std::ssize(_beaten) < league.lastWeek() - firstWeek + 1)
+        _beaten.resize(std::max(0, league.lastWeek() - firstWeek + 1));
 
-    for (int week = league.numRegSeasonWeeks() + 1; week <= league.lastWeek(); ++week) {
-        const bool isProjected = week >= league.nflWeek();
-        const std::span<const Distribution> points =
-            isProjected ? store.getTeamDists(week) : std::span<const Distribution>();
-        const auto pointsOf = [&](int team) -> const Distribution& {
-            if (team >= std::ssize(points))
-                throw std::out_of_range("A playoff week has no points for team " + std::to_string(team) + ".");
-            return points[team];
-        };
-        const auto headToHead = [&](int a, int b) {
-            if (isProjected)
-                return F6::run(pointsOf(a), pointsOf(b));
-            const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
-            return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
-        };
+    for (int week = firstWeek; week <= league.lastWeek(); ++week) {
         store.holdPlayoffWeek(week, teams);
+        if (week < league.nflWeek()) {
+            playPastPlayoffWeek(week);
+            continue;
+        }
+        const std::span<const Distribution> points = store.getTeamDists(week);
+        Beaten& beaten = _beaten[week - firstWeek];
+        if (std::ssize(points) < teams) {
+            beaten.byTeam.clear();
+            if (teams > 1 && !_recomputedTeams.empty())
+                throw std::out_of_range("A playoff week has no points for team " + std::to_string(points.size()) + ".");
+            continue;
+        }
+        // A team that did not change has the scores of the last run, and so what beats them. Those of a week are
+        // worked out for every team the first time it is projected, and then for each team that changed.
+        const bool hasBeaten = _reusesLastRun && std::ssize(beaten.byTeam) == teams;
+        beaten.byTeam.resize(teams);
+        for (int team = 0; team < teams; ++team) {
+            if (!hasBeaten || isRecomputed(team))
+                beaten.byTeam[team] = F6::beaten(points[team]);
+        }
         // A pair of which neither team changed keeps its chance from the last run, which `Variables` holds. The chance
         // is always worked out for the lower team ID against the higher.
-        for (int a = 0; a < teams; ++a) {
-            if (!isRecomputed(a))
-                continue;
+        for (const int a : _recomputedTeams) {
             for (int b = 0; b < teams; ++b) {
                 if (b > a)
-                    store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
+                    store.setHeldPlayoffWinProbs(week, a, b, F6::against(points[a], beaten.byTeam[b]));
                 else if (b < a && !isRecomputed(b))
-                    store.setHeldPlayoffWinProbs(week, b, a, headToHead(b, a));
+                    store.setHeldPlayoffWinProbs(week, b, a, F6::against(points[b], beaten.byTeam[a]));
             }
+        }
+    }
+}
+
+/// The chances of a playoff week that is over follow from its results.
+void CalculateRegSeasonResults::playPastPlayoffWeek(int week) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    Variables& store = Variables::instance();
+    const int teams = static_cast<int>(league.teams().size());
+    _beaten[week - league.numRegSeasonWeeks() - 1].byTeam.clear();
+    const auto headToHead = [&](int a, int b) {
+        const bool isKnown = league.hasWeeklyResult(week, a) && league.hasWeeklyResult(week, b);
+        return isKnown ? winProbability(playedPoints(week, a), playedPoints(week, b)) : 0.5;
+    };
+    for (const int a : _recomputedTeams) {
+        for (int b = 0; b < teams; ++b) {
+            if (b > a)
+                store.setHeldPlayoffWinProbs(week, a, b, headToHead(a, b));
+            else if (b < a && !isRecomputed(b))
+                store.setHeldPlayoffWinProbs(week, b, a, headToHead(b, a));
         }
     }
 }
@@ -208,8 +235,12 @@ void CalculateRegSeasonResults::playoffs() {
 void CalculateRegSeasonResults::noteChangedTeams() {
     const Variables& variables = Variables::instance();
     _isTeamRecomputed.resize(LeagueConfiguration::instance().teams().size());
-    for (int team = 0; team < std::ssize(_isTeamRecomputed); ++team)
+    _recomputedTeams.clear();
+    for (int team = 0; team < std::ssize(_isTeamRecomputed); ++team) {
         _isTeamRecomputed[team] = !_reusesLastRun || variables.hasTeamChanged(team) ? 1 : 0;
+        if (_isTeamRecomputed[team] != 0)
+            _recomputedTeams.push_back(team);
+    }
 }
 
 int CalculateRegSeasonResults::lastPlayedWeek() const {
@@ -399,23 +430,21 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
     std::vector<double>& chances = growTo(_homeWins, week);
     if (std::ssize(chances) < std::ssize(matchups))
         chances.resize(matchups.size(), NaN);
-    for (int index = 0; index < std::ssize(matchups); ++index) {
-        if (const std::optional<Matchup>& matchup = matchups[index])
-            updateHomeWins(week, chances[index], matchup->homeTeam, matchup->awayTeam);
-    }
+    updateHomeWins(week, matchups, chances);
     if (_followsWinBaseline)
         startCountingChangedGames(week, matchups);
 
+    // `updateHomeWins` has checked that each game's teams are in the league.
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
         if (!matchup)
             continue;
         const auto [home, away] = *matchup;
         const double homeWins = chances[index];
-        if (_isCounting.at(home) != 0)
-            _wins.at(home).F8(homeWins);
-        if (_isCounting.at(away) != 0)
-            _wins.at(away).F8(1 - homeWins);
+        if (_isCounting[home] != 0)
+            _wins[home].F8(homeWins);
+        if (_isCounting[away] != 0)
+            _wins[away].F8(1 - homeWins);
         if (store) {
             const int game = LeagueDetails::gameOfMatchup(index);
             LeagueDetails::instance().setWinProb(home, Week{week}, game, homeWins);
@@ -429,10 +458,20 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
 }
 
 /// A game of two teams that did not change keeps the chance that the last run gave it.
-void CalculateRegSeasonResults::updateHomeWins(int week, double& chance, int home, int away) const {
-    if (isRecomputed(home) || isRecomputed(away)) {
-        const Variables& variables = Variables::instance();
-        chance = F6::run(variables.getTeamDist(week, home), variables.getTeamDist(week, away));
+void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances) {
+    const std::span<const Distribution> points = Variables::instance().getTeamDists(week);
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (!matchup)
+            continue;
+        const auto [home, away] = *matchup;
+        if (!holds(_isTeamRecomputed, home) || !holds(_isTeamRecomputed, away))
+            throw std::out_of_range("Week " + std::to_string(week) + " plays a team that is not in the league.");
+        if (_isTeamRecomputed[home] == 0 && _isTeamRecomputed[away] == 0)
+            continue;
+        if (std::max(home, away) >= std::ssize(points))
+            throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+        chances[index] = F6::run(points[home], points[away]);
     }
 }
 
@@ -443,16 +482,19 @@ void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMa
     const std::vector<double>& chances = _homeWins[week];
     const std::vector<double>& baseline = _baselineHomeWins.at(week);
     const std::vector<WinCounts>& before = _baselineWins.at(week - _firstWeek);
+    if (std::ssize(baseline) < std::ssize(matchups) || std::ssize(before) < teamCount())
+        throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
+    const auto startCounting = [&](int team) {
+        if (_isCounting[team] == 0) {
+            _isCounting[team] = 1;
+            _wins[team] = before[team];
+        }
+    };
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
-        if (!matchup ||
-            std::bit_cast<std::uint64_t>(chances[index]) == std::bit_cast<std::uint64_t>(baseline.at(index)))
-            continue;
-        for (const int team : {matchup->homeTeam, matchup->awayTeam}) {
-            if (_isCounting.at(team) == 0) {
-                _isCounting[team] = 1;
-                _wins.at(team) = before.at(team);
-            }
+        if (matchup && std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>(baseline[index])) {
+            startCounting(matchup->homeTeam);
+            startCounting(matchup->awayTeam);
         }
     }
 }

@@ -51,7 +51,8 @@ private:
     bool isTotalRecomputed(int team) const {
         return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
     }
-    void updateHomeWins(int week, double& chance, int home, int away) const;
+    void playPastPlayoffWeek(int week);
+    void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
     int lastPlayedWeek() const;
@@ -80,6 +81,14 @@ private:
     std::vector<std::vector<double>> _homeWins;
     /// By team, whether its weeks may have changed since the last run: all do when the run takes nothing from it.
     std::vector<char> _isTeamRecomputed;
+    /// The teams for which it is set, in order.
+    std::vector<int> _recomputedTeams;
+    /// By team, in one playoff week, what beats its points there (`F6::beaten`); empty while the week is not projected.
+    struct Beaten {
+        std::vector<Distribution> byTeam;
+    };
+    /// By playoff week, from the first.
+    std::vector<Beaten> _beaten;
 
     // Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
     // the wins of only those teams that one of its games reaches.

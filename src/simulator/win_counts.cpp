@@ -4,24 +4,22 @@
 
 namespace tessellor {
 
-void WinCounts::F8(double winProbability) {
-    double oneWinFewer = 0;
-    for (double& probability : _probabilities) {
-        const double before = probability;
-        probability = before * (1 - winProbability) + oneWinFewer * winProbability;
-        oneWinFewer = before;
-    }
-    _probabilities.push_back(oneWinFewer * winProbability);
-}
-
 WinCounts::Binned WinCounts::compress() {
     std::vector<double>& entries = _probabilities;
     double lowest = 0;
     auto highest = static_cast<double>(entries.size() - 1);
 
+    // Too few entries are padded below with counts of 0, and each keeps a bin of its own. A bin of a padded count adds
+    // that 0 to a 0, so it is left as it is.
     if (const auto missing = BINS - std::ssize(entries); missing > 0) {
-        entries.insert(entries.begin(), missing, 0);
         lowest -= static_cast<double>(missing);
+        const double step = (highest - lowest) / static_cast<double>(BINS - 1);
+        Binned binned;
+        for (int entry = 0; entry < std::ssize(entries); ++entry)
+            binned.distribution[missing + entry] += entries[entry];
+        for (int bin = 0; bin < BINS; ++bin)
+            binned.wins[bin] = lowest + step * bin;
+        return binned;
     }
     while (std::ssize(entries) > 2L * BINS) {
         for (std::size_t first = 0; first < entries.size(); first += 2)

@@ -30,4 +30,17 @@ private:
     std::vector<double> _probabilities{1};
 };
 
+inline void WinCounts::F8(double winProbability) {
+    const double lossProbability = 1 - winProbability;
+    std::vector<double>& counts = _probabilities;
+    const int most = static_cast<int>(counts.size()) - 1; // wins before the game
+    counts.push_back((most >= 0 ? counts[most] : 0) * winProbability);
+    // From the top down, so that each count reads the one below it as it was before the game; the counts are
+    // independent of each other, and so worked out side by side. Below no wins lies a count of 0.
+    for (int wins = most; wins > 0; --wins)
+        counts[wins] = counts[wins] * lossProbability + counts[wins - 1] * winProbability;
+    if (most >= 0)
+        counts[0] = counts[0] * lossProbability + 0 * winProbability;
+}
+
 } // namespace tessellor

@@ -1,7 +1,9 @@
 #include "simulator/bin_grids.h"
 #include "support/simulator/simulator_test.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -47,6 +49,14 @@ TEST(Distributions, LargerSmallerAndWinnerAgreeWithEnumeration) {
     EXPECT_THAT(F3(Cumulative::of(LUMPY), Cumulative::of(LOW)).distribution(), Pointwise(DoubleNear(1e-15), larger));
     EXPECT_THAT(F3i(Cumulative::of(LUMPY), Cumulative::of(LOW)).distribution(), Pointwise(DoubleNear(1e-15), smaller));
     EXPECT_NEAR(F6::run(LUMPY, LOW), wins, 1e-15);
+}
+
+TEST(Distributions, AChanceInTwoStepsIsTheChanceInOneToTheBit) {
+    for (const auto& [a, b] : {std::pair{LUMPY, LOW}, std::pair{LOW, LUMPY}, std::pair{LUMPY, LUMPY}}) {
+        const double once = F6::run(a, b);
+        const double twice = F6::against(a, F6::beaten(b));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(once), std::bit_cast<std::uint64_t>(twice));
+    }
 }
 
 TEST(Distributions, TheFloorGathersWhatLiesBelowIt) {
