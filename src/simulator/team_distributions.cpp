@@ -294,9 +294,8 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
         // so it keeps its ranks, even where a flex slot ties it to one that changed. One that no slot lists has none.
         for (std::size_t positionID = 0; positionID < positions; ++positionID) {
             std::vector<Cumulative>& holders = held.orderStatistics[positionID];
-            if (holders.empty() ||
-                (held.isRanked &&
-                 !(positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID])))
+            if (holders.empty() || (held.isRanked && !(positionID < marks.givenPositionFlags.size() &&
+                                                       marks.givenPositionFlags[positionID])))
                 continue;
             const SiftedPosition& kept = sifted.positions[positionID];
             const int resumed = std::min(_matched[positionID], kept.written[week]);
