@@ -102,10 +102,22 @@ void TeamStage::pickStarters(int team, int week) {
     }
 }
 
-/// The lineups that the screens show come from the league roster, which has no pseudo players.
+/// The lineups that the screens show come from the league roster, which has no pseudo players. Its slots hold mostly
+/// whom the evaluation just looked up.
 void TeamStage::recordLineups(int team) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    lookUp(league.getTeamRoster(team), _roster);
+    const std::vector<PlayerOnTeam>& roster = league.getTeamRoster(team);
+    const LookedUp& known = _lookedUp.at(team);
+    _roster.clear();
+    for (std::size_t slot = 0; slot < roster.size(); ++slot) {
+        const QString& playerID = roster[slot].playerID;
+        const bool isKnown = slot < known.playerIDs.size() &&
+                             (known.playerIDs[slot].isSharedWith(playerID) || known.playerIDs[slot] == playerID);
+        RosterPlayer player = isKnown ? known.players[slot] : RosterPlayer::of(playerID);
+        player.playerID = &playerID;
+        _roster.push_back(player);
+    }
+    releaseWideRegisters();
     for (const int week : league.allFutureWeeks()) {
         const LineupPlaces& lineup = RecommendLineup::instance().pickStarters(week, team, _roster, true);
         LeagueDetails::instance().setBasicTeamFantasyPoints(Week{week}, team, lineup.points);
