@@ -286,38 +286,30 @@ void CalculatePlayoffResults::playSlot() {
 
         // Only this team's games add to its own sum while it is being played.
         double own = slot[team];
-        // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its chance
-        // are finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
-        if (hasOutsiders && std::isfinite(weight) && hasFiniteChances(team)) {
-            for (const int opponent : _rivals) {
-                if (opponent == team)
-                    continue;
-                const double meeting = weight * opposite[opponent];
-                own += meeting * chances[opponent];
-                slot[opponent] += meeting * (1 - chances[opponent]);
-            }
-            slot[team] = own;
-            continue;
-        }
-        // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order of
-        // its opponents, so both run through all teams side by side. The team itself adds to its own sum a finite
-        // meeting times its chance of 0, which for the same reason changes no bit, and to its sum as an opponent a
-        // term that its own sum then replaces.
-        if (std::isfinite(weight * opposite[team])) {
-            for (int opponent = 0; opponent < teams; ++opponent) {
-                const double meeting = weight * opposite[opponent];
-                own += meeting * chances[opponent];
-                slot[opponent] += meeting * (1 - chances[opponent]);
-            }
-            slot[team] = own;
-            continue;
-        }
-        for (int opponent = 0; opponent < teams; ++opponent) {
-            if (opponent == team)
-                continue;
+        const auto meet = [&](int opponent) {
             const double meeting = weight * opposite[opponent];
             own += meeting * chances[opponent];
             slot[opponent] += meeting * (1 - chances[opponent]);
+        };
+        if (hasOutsiders && std::isfinite(weight) && hasFiniteChances(team)) {
+            // An opponent who never holds the opposite slot adds exactly 0 to both sums while the weight and its
+            // chance are finite, and a sum that starts at +0 is never -0, so leaving it out changes no bit.
+            for (const int opponent : _rivals) {
+                if (opponent != team)
+                    meet(opponent);
+            }
+        } else if (std::isfinite(weight * opposite[team])) {
+            // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order
+            // of its opponents, so both run through all teams side by side. The team itself adds to its own sum a
+            // finite meeting times its chance of 0, which for the same reason changes no bit, and to its sum as an
+            // opponent a term that its own sum then replaces.
+            for (int opponent = 0; opponent < teams; ++opponent)
+                meet(opponent);
+        } else {
+            for (int opponent = 0; opponent < teams; ++opponent) {
+                if (opponent != team)
+                    meet(opponent);
+            }
         }
         slot[team] = own;
     }
