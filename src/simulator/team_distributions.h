@@ -41,8 +41,9 @@ public:
 
     /// Keeps a copy of every team's trees as they stand.
     void keepAll();
-    /// Puts back the team's tree of the week as `keepAll` found it, and returns its total. Copying allocates nothing,
-    /// since a tree never changes its length.
+    /// Puts back the team's tree of the week as `keepAll` found it, and returns its total: the total and points at
+    /// once, the rest at the team's next evaluation or `keepAll`. Copying allocates nothing, since a tree never changes
+    /// its length.
     const Distribution& restoreKept(int team, Week week);
 
     /// The team's expected points as of the last evaluation that asked to keep them; NaN when none did.
@@ -66,7 +67,8 @@ private:
         /// By position ID, its best player, second best and so on, as a later week last ranked them.
         std::vector<std::vector<Cumulative>> orderStatistics;
         bool isRanked = false;
-        /// Since `keepAll`, by bit: the entries, with their offers, and the positions' ranks that an evaluation wrote.
+        /// Since `keepAll`, by bit: the entries, with their offers and levels, and the positions' ranks that an
+        /// evaluation wrote and nothing has copied back since. An entry without its bit holds the kept one.
         std::uint64_t changedEntries = 0;
         std::uint64_t changedPositions = 0;
         /// Whether `restoreKept` has put the week back: its total and points are the kept ones, but what the masks
