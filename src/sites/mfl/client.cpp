@@ -72,6 +72,7 @@ QString describeExport(const QString& query) {
         {"rosters", "rosters"},
         {"draftResults", "draft"},
         {"rules", "scoring rules"},
+        {"league", "settings"},
     };
     const QString type = query.section('&', 0, 0);
     return lookUp(words, type).value_or(type);
@@ -167,10 +168,9 @@ void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse p
             _load.resetRetryCount();
         handler(answer);
     };
-    // An unknown league answers with an error too, for which the league step has a message of its own.
     const auto read = [=, this](const QByteArray& answer) {
         trace(traceName, " Returned at");
-        return (query != "league" && refused(query, answer)) || parsedWith(parse, accept)(answer);
+        return refused(query, answer) || parsedWith(parse, accept)(answer);
     };
     _load.send({.request = requestFor(exportAddress(_loaded.key, query), traceName),
                 .read = read,
@@ -189,6 +189,11 @@ bool MyFantasyLeague::refused(const QString& query, const QByteArray& answer) {
     const std::optional<QString> siteText = mfl::errorText(answer);
     if (!siteText)
         return false;
+    // A rate limit or a fault of the site refuses the league request as well: only its own words tell them apart.
+    if (query == "league" && mfl::saysLeagueIsUnknown(*siteText)) {
+        giveUp(UNKNOWN_LEAGUE, _loaded.key.id);
+        return true;
+    }
     failLoad();
     Global::utility().reportError(moduleID, SITE_REFUSED, {*siteText, describeExport(query)});
     return true;
@@ -359,6 +364,12 @@ void MyFantasyLeague::checkMflLeague(const QString& leagueId) {
 
     const mfl::LeagueKey key = mfl::LeagueKey::parse(leagueId);
     const auto read = [this, key, mustBeMock = isLinkingMockDraft()](const QByteArray& bytes) {
+        if (const std::optional<QString> siteText = mfl::errorText(bytes);
+            siteText && !mfl::saysLeagueIsUnknown(*siteText)) {
+            endCheck(false);
+            Global::utility().reportWarning(moduleID, SITE_REFUSED, {*siteText, describeExport("league")});
+            return true;
+        }
         std::optional<mfl::LeagueAnswer> answer = mfl::parseLeague(bytes);
         if (!answer)
             return false;

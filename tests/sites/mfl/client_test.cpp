@@ -133,6 +133,42 @@ TEST_F(MflClient, AnErrorDocumentIsTheSitesLastWord) {
     EXPECT_EQ(count("/2016/export?L=7%267&TYPE=league&"), 1);
 }
 
+TEST_F(MflClient, TheLeagueRequestIsUnknownOnlyWhereTheSiteSaysSo) {
+    const struct {
+        const char* siteText;
+        bool isUnknownLeague;
+    } cases[] = {
+        {"Invalid league ID 10001", true},
+        {"League ID 10001 does not exist", true},
+        {"No such league", true},
+        {"API access limit exceeded for league 10001", false},
+        {"Missing/Invalid League Access for League ID 10001", false},
+        {"Internal server error", false},
+    };
+    for (const auto& [siteText, isUnknownLeague] : cases) {
+        SCOPED_TRACE(siteText);
+        const QByteArray document = QByteArray("<error>") + siteText + "</error>";
+        const QStringList expected{isUnknownLeague ? "MFLAPI-001" : "MFLAPI-010"};
+        const QStringList params = isUnknownLeague ? QStringList{"10001"} : QStringList{siteText, "settings"};
+
+        startAfresh();
+        answer("TYPE=league", document);
+        EXPECT_FALSE(open(seasonSlot));
+        settle();
+        EXPECT_TRUE(client.loadFailed());
+        EXPECT_EQ(count("TYPE=league"), 1);
+        ASSERT_EQ(utility.messageIDs, expected);
+        EXPECT_EQ(utility.errors[0].params, params);
+
+        utility.forget();
+        client.checkMflLeague("10001");
+        settle();
+        EXPECT_TRUE(client.checkCompleted() && !client.passedCheck());
+        ASSERT_EQ(utility.messageIDs, expected);
+        EXPECT_EQ(utility.warnings[0].params, params);
+    }
+}
+
 TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
     answer("TYPE=rules", R"(<rules>
         <positionRules positions="QB|RB|WR|TE">
