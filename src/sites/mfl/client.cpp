@@ -1,6 +1,7 @@
 #include "sites/mfl/client.h"
 
 #include "league/calendar/nfl_week.h"
+#include "league/services/event_log.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
@@ -29,6 +30,7 @@ enum Message {
     NOT_A_MOCK_LEAGUE = 9,
     SITE_REFUSED = 10,
     RULES_NOT_COUNTED = 11,
+    PLAYERS_UNLISTED = 12,
 };
 
 enum AccountField { LEAGUE_FIELD, FRANCHISE_FIELD, CREDENTIALS_FIELD };
@@ -246,9 +248,10 @@ void MyFantasyLeague::loadPlayoffBrackets() {
 
 void MyFantasyLeague::loadPlayers() {
     fetch("players&DETAILS=1", "Players Request", mfl::parsePlayersXML, [this](const auto& rows) {
-        if (!acceptPlayers(rows)) {
-            _load.resend(pace::MFL_RETRY_GAP);
-            return;
+        switch (acceptPlayers(rows)) {
+        case PlayerList::AskAgain: _load.resend(pace::MFL_RETRY_GAP); return;
+        case PlayerList::Missing: giveUp(PLAYERS_MISSING, QString(_load.address())); return; // It goes with the load.
+        case PlayerList::Usable: break;
         }
         _loaded.players = mfl::PlayerIndex(_loaded.units.uniquifiers);
         _loaded.players.load(league(), rows, _loaded.lockedPlayers);
@@ -257,15 +260,19 @@ void MyFantasyLeague::loadPlayers() {
     });
 }
 
-bool MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
+MyFantasyLeague::PlayerList MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
     const bool hasStatsIDs = std::ranges::any_of(rows, [](const auto& row) { return !row.statsID.isEmpty(); });
     if (rows.size() < FEWEST_PLAYERS || !hasStatsIDs) {
         if (++_retryPlayerCount < THIN_PLAYER_LISTS)
-            return false;
+            return PlayerList::AskAgain;
+        _retryPlayerCount = 0;
+        // A list cut short still serves the players that it has; without any, every roster would be empty.
+        if (rows.empty())
+            return PlayerList::Missing;
         Global::utility().reportError(moduleID, PLAYERS_MISSING, {_load.address()});
     }
     _retryPlayerCount = 0;
-    return true;
+    return PlayerList::Usable;
 }
 
 void MyFantasyLeague::loadNflSchedule() {
@@ -286,10 +293,19 @@ void MyFantasyLeague::loadWeeklyResults() {
 
 void MyFantasyLeague::loadRosters() {
     fetch("rosters", "Rosters Request", mfl::parseRostersXML, [this](const auto& rosters) {
-        mfl::applyRosters(league(), rosters, _loaded.players, _loaded.units);
+        reportUnlisted(mfl::applyRosters(league(), rosters, _loaded.players, _loaded.units));
         addProgress(STEP_PROGRESS);
         loadDraftResults(LoadKind::Full);
     });
+}
+
+void MyFantasyLeague::reportUnlisted(const mfl::UnlistedPlayers& unlisted) {
+    if (unlisted.siteIDs.isEmpty())
+        return;
+    EventLog::instance().append(
+        "MyFantasyLeague rostered players not in the player list: " + unlisted.siteIDs.join(", ") + '\n');
+    Global::utility().reportWarning(moduleID, PLAYERS_UNLISTED,
+                                    {QString::number(unlisted.siteIDs.size()), QString::number(unlisted.rostered)});
 }
 
 void MyFantasyLeague::loadDraftResults(LoadKind kind) {

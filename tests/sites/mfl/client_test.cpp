@@ -189,7 +189,36 @@ TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTaken) {
     answer("TYPE=players", R"(<players><player id="1" stats_id="1" position="QB"/></players>)");
     EXPECT_TRUE(open(seasonSlot));
     EXPECT_EQ(count("TYPE=players"), 30);
-    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_EQ(utility.messageIDs, QStringList({"MFLAPI-008", "MFLAPI-012"}));
+}
+
+TEST_F(MflClient, AnEmptyListOfPlayersEndsTheLoad) {
+    answer("TYPE=players", R"(<players timestamp="1725000000"/>)");
+    EXPECT_FALSE(open(seasonSlot));
+    settle();
+    EXPECT_TRUE(client.loadFailed());
+    EXPECT_EQ(count("TYPE=players"), 30);
+    EXPECT_EQ(count("TYPE=rosters"), 0);
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_TRUE(utility.errors[0].params[0].contains("TYPE=players"));
+}
+
+TEST_F(MflClient, TellsOnceOfRosteredPlayersWhomTheListLacks) {
+    QByteArray rosters = local::MflExport::rosters(season(), site.league());
+    const QByteArray firstTeam = R"(<franchise id="0001">)";
+    ASSERT_TRUE(rosters.contains(firstTeam));
+    rosters.replace(firstTeam,
+                    firstTeam + R"(<player id="99991" status="ROSTER"/><player id="99992" status="ROSTER"/>)");
+    answer("TYPE=rosters", rosters);
+    ASSERT_TRUE(open(seasonSlot));
+
+    std::size_t rostered = 2;
+    for (const auto& team : site.league().teams)
+        rostered += team.roster.size();
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-012"});
+    EXPECT_EQ(utility.warnings[0].params, QStringList({"2", QString::number(rostered)}));
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("player list: 99991, 99992\n"));
+    SampleLeagueCheck{season(), site.league()}.expectRosters();
 }
 
 TEST_F(MflClient, LastSeasonsDraftIsOptional) {
