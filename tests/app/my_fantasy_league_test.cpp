@@ -87,7 +87,7 @@ TEST_F(MyFantasyLeagueAnswers, RulesThatAreNotCountedAreToldAndTheRunGoesOn) {
         <rule><event>INC</event><range>0-99</range><points>*-1</points></rule></positionRules></rules>)")});
     ASSERT_TRUE(open(MFL));
     ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-011"});
-    EXPECT_EQ(utility.warnings[0].params, QStringList{"FD, INC"});
+    EXPECT_EQ(utility.warnings[0].params, QStringList{"FD (QB/RB/WR/TE/PK), INC (QB/RB/WR/TE/PK)"});
 }
 
 } // namespace

@@ -181,8 +181,9 @@ TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
         </rules>)");
     ASSERT_TRUE(open(seasonSlot));
     ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-011"});
-    EXPECT_EQ(utility.warnings[0].params, QStringList{"1R, INC, 1C"});
-    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: 1R, INC, 1C\n"));
+    const QString named = "1R (QB/RB/WR/TE), INC (QB/RB/WR/TE), 1C (QB/RB/WR/TE)";
+    EXPECT_EQ(utility.warnings[0].params, QStringList{named});
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: " + named.toStdString()));
 }
 
 TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTaken) {
