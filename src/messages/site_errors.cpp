@@ -75,6 +75,8 @@ constexpr Row ROWS[] = {
      "Check that you can view your league at MyFantasyLeague, then try loading Tessellor again. If the problem persists, please file a support request."},
     {"MFLAPI-011", "Your MyFantasyLeague league scores by rules that Tessellor does not count: {A1}. Projected points leave them out, so players who gain or lose much by them are ranked too high or too low.",
      WEIGH_UNCOUNTED_RULES},
+    {"MFLAPI-012", "{A1} of the {A2} players on your league's rosters are missing from MyFantasyLeague's list of players. Tessellor leaves them out, so the teams that hold them are rated too low.",
+     "Reload your league later. If they are still missing, please file a support request."},
     {"MFLAPIAuthentication-001", "Attempts to connect with MyFantasyLeague have timed-out or errored-out five times.", TRY_MFL_SIGN_IN},
     {"MFLAPIAuthentication-002", "Authentication was attempted using the following URL: <BR><A>{A2}</A><BR> . After attempting to authenticate with MyFantasyLeague, the following XML was returned: <BR><A>{A1} </A><BR>", TRY_MFL_SIGN_IN},
     {"MFLSETLINEUPAPI-001..002 MFLSETWAIVERAPI-001..002 MFLSENDTRADEAPI-001..002",

@@ -17,7 +17,9 @@ int plausibleCount(int count) {
     return std::clamp(count, 0, LeagueConfiguration::MAX_COUNT);
 }
 
-const QString& typeOf(int basePosition) {
+} // namespace
+
+const QString& positionTypeOf(int basePosition) {
     switch (basePosition) {
     case StandardPosition::DEF_ST:
     case StandardPosition::ST:
@@ -29,8 +31,6 @@ const QString& typeOf(int basePosition) {
     default: return PositionType::OFFENSIVE_PLAYER;
     }
 }
-
-} // namespace
 
 void reportUncountedRules(const QString& moduleID, int number, const QString& site, const QStringList& codes) {
     if (codes.isEmpty())
@@ -83,7 +83,8 @@ void setMockRoomRules(LeagueConfiguration& league, int rosterSize, const QString
 }
 
 int addPosition(LeagueConfiguration& league, const QString& name, std::optional<int> basePosition) {
-    const int positionID = league.addPosition({name, basePosition ? typeOf(*basePosition) : QStringLiteral("unknown")});
+    const int positionID =
+        league.addPosition({name, basePosition ? positionTypeOf(*basePosition) : QStringLiteral("unknown")});
     league.setBaseProviderPosId(positionID, basePosition.value_or(league.getBaseProviderPosId(positionID - 1)));
     return positionID;
 }

@@ -35,6 +35,8 @@ void setMockRoomRules(LeagueConfiguration& league, int rosterSize, const QString
 
 // ---- Positions and lineup slots
 
+/// The `PositionType` of the positions that play like a `StandardPosition`.
+const QString& positionTypeOf(int basePosition);
 /// Appends a position that plays like a `StandardPosition`, which also decides its type, and returns its ID. Without
 /// one it has no known type and plays like the position before it.
 int addPosition(LeagueConfiguration& league, const QString& name, std::optional<int> basePosition);

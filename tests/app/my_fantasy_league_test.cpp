@@ -61,6 +61,21 @@ TEST_F(MyFantasyLeagueAnswers, AnErrorForThePlayersOrTheRulesEndsTheRunWithTheSi
     }
 }
 
+TEST_F(MyFantasyLeagueAnswers, AnEmptyListOfPlayersEndsTheRunAndKeepsTheStoredLeague) {
+    const LeaguePtr slot = selectLeagueOf(MFL);
+    const Json stored{{"leagueName", "Joe's"}};
+    storeSetup(*slot, stored);
+
+    platform.router.script({.fault = local::Fault::Replace,
+                            .matching = "TYPE=players",
+                            .times = local::Script::ALWAYS,
+                            .answer = local::Answer::xml(R"(<players timestamp="1725000000"/>)")});
+    EXPECT_FALSE(open(MFL));
+    settle();
+    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_EQ(storedSetup(*slot), stored);
+}
+
 TEST_F(MyFantasyLeagueAnswers, RulesThatAreNotCountedAreToldAndTheRunGoesOn) {
     platform.router.script({.fault = local::Fault::Replace,
                             .matching = "TYPE=rules",
@@ -72,7 +87,7 @@ TEST_F(MyFantasyLeagueAnswers, RulesThatAreNotCountedAreToldAndTheRunGoesOn) {
         <rule><event>INC</event><range>0-99</range><points>*-1</points></rule></positionRules></rules>)")});
     ASSERT_TRUE(open(MFL));
     ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-011"});
-    EXPECT_EQ(utility.warnings[0].params, QStringList{"FD, INC"});
+    EXPECT_EQ(utility.warnings[0].params, QStringList{"FD (QB/RB/WR/TE/PK), INC (QB/RB/WR/TE/PK)"});
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
         {"CBSSENDTRADEAPI", 2, 2},
         {"ESPNAPI", 1, 13, {10}},
         {"EspnAuthentication", 1, 3},
-        {"MFLAPI", 1, 11, {3}},
+        {"MFLAPI", 1, 12, {3}},
         {"MFLAPIAuthentication", 1, 2},
         {"MFLSETLINEUPAPI", 1, 2},
         {"MFLSETWAIVERAPI", 1, 3},

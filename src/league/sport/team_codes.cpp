@@ -37,6 +37,8 @@ const TeamCodes& TeamCodes::DEF_TEAMS()
         {"SF", 25}, {"SEA", 26}, {"TB", 27}, {"WAS", 28}, {"CAR", 29}, {"JAC", 30}, {"BAL", 33}, {"HOU", 34},
         // The Raiders, Chargers and Rams as they are called since their moves.
         {"LV", 13}, {"LVR", 13}, {"LAC", 24}, {"LAR", 14}, {"LA", 14},
+        // The Jaguars as the league's own schedules have spelt them in recent seasons.
+        {"JAX", 30},
     };
     return codes;
 }

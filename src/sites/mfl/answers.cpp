@@ -3,6 +3,8 @@
 #include "platform/coerce.h"
 #include "sites/xml_answer.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace tessellor::mfl {
@@ -165,6 +167,15 @@ QString textOf(const XmlNode& root) {
 std::optional<QString> errorText(const QByteArray& xml) {
     const std::optional<XmlNode> root = parseXml(xml);
     return root && isError(*root) ? std::optional(textOf(*root)) : std::nullopt;
+}
+
+bool saysLeagueIsUnknown(const QString& siteText) {
+    // "Missing/Invalid League Access" is a refusal, not an unknown league: an invalid league must be its ID.
+    static const QRegularExpression unknown(
+        R"(invalid\s+league\s*id|league\s*id\b.*\binvalid|no\s+such\s+league|unknown\s+league|)"
+        R"(league\b.*\b(does\s*n[o']t\s+exist|not\s+found))",
+        QRegularExpression::CaseInsensitiveOption);
+    return unknown.match(siteText).hasMatch();
 }
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml) {

@@ -148,6 +148,9 @@ struct Reply {
 
 /// The site's own words, when it has answered with an error document in place of what was asked for.
 std::optional<QString> errorText(const QByteArray& xml);
+/// Whether the words of an error document say that there is no league of the ID asked for, rather than that the site
+/// would not or could not answer.
+bool saysLeagueIsUnknown(const QString& siteText);
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml);
 /// The free agents who cannot be signed at present.

@@ -1,6 +1,7 @@
 #include "sites/mfl/client.h"
 
 #include "league/calendar/nfl_week.h"
+#include "league/services/event_log.h"
 #include "league/services/global.h"
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
@@ -29,6 +30,7 @@ enum Message {
     NOT_A_MOCK_LEAGUE = 9,
     SITE_REFUSED = 10,
     RULES_NOT_COUNTED = 11,
+    PLAYERS_UNLISTED = 12,
 };
 
 enum AccountField { LEAGUE_FIELD, FRANCHISE_FIELD, CREDENTIALS_FIELD };
@@ -72,6 +74,7 @@ QString describeExport(const QString& query) {
         {"rosters", "rosters"},
         {"draftResults", "draft"},
         {"rules", "scoring rules"},
+        {"league", "settings"},
     };
     const QString type = query.section('&', 0, 0);
     return lookUp(words, type).value_or(type);
@@ -167,10 +170,9 @@ void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse p
             _load.resetRetryCount();
         handler(answer);
     };
-    // An unknown league answers with an error too, for which the league step has a message of its own.
     const auto read = [=, this](const QByteArray& answer) {
         trace(traceName, " Returned at");
-        return (query != "league" && refused(query, answer)) || parsedWith(parse, accept)(answer);
+        return refused(query, answer) || parsedWith(parse, accept)(answer);
     };
     _load.send({.request = requestFor(exportAddress(_loaded.key, query), traceName),
                 .read = read,
@@ -189,6 +191,11 @@ bool MyFantasyLeague::refused(const QString& query, const QByteArray& answer) {
     const std::optional<QString> siteText = mfl::errorText(answer);
     if (!siteText)
         return false;
+    // A rate limit or a fault of the site refuses the league request as well: only its own words tell them apart.
+    if (query == "league" && mfl::saysLeagueIsUnknown(*siteText)) {
+        giveUp(UNKNOWN_LEAGUE, _loaded.key.id);
+        return true;
+    }
     failLoad();
     Global::utility().reportError(moduleID, SITE_REFUSED, {*siteText, describeExport(query)});
     return true;
@@ -241,9 +248,10 @@ void MyFantasyLeague::loadPlayoffBrackets() {
 
 void MyFantasyLeague::loadPlayers() {
     fetch("players&DETAILS=1", "Players Request", mfl::parsePlayersXML, [this](const auto& rows) {
-        if (!acceptPlayers(rows)) {
-            _load.resend(pace::MFL_RETRY_GAP);
-            return;
+        switch (acceptPlayers(rows)) {
+        case PlayerList::AskAgain: _load.resend(pace::MFL_RETRY_GAP); return;
+        case PlayerList::Missing: giveUp(PLAYERS_MISSING, QString(_load.address())); return; // It goes with the load.
+        case PlayerList::Usable: break;
         }
         _loaded.players = mfl::PlayerIndex(_loaded.units.uniquifiers);
         _loaded.players.load(league(), rows, _loaded.lockedPlayers);
@@ -252,15 +260,19 @@ void MyFantasyLeague::loadPlayers() {
     });
 }
 
-bool MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
+MyFantasyLeague::PlayerList MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
     const bool hasStatsIDs = std::ranges::any_of(rows, [](const auto& row) { return !row.statsID.isEmpty(); });
     if (rows.size() < FEWEST_PLAYERS || !hasStatsIDs) {
         if (++_retryPlayerCount < THIN_PLAYER_LISTS)
-            return false;
+            return PlayerList::AskAgain;
+        _retryPlayerCount = 0;
+        // A list cut short still serves the players that it has; without any, every roster would be empty.
+        if (rows.empty())
+            return PlayerList::Missing;
         Global::utility().reportError(moduleID, PLAYERS_MISSING, {_load.address()});
     }
     _retryPlayerCount = 0;
-    return true;
+    return PlayerList::Usable;
 }
 
 void MyFantasyLeague::loadNflSchedule() {
@@ -281,10 +293,19 @@ void MyFantasyLeague::loadWeeklyResults() {
 
 void MyFantasyLeague::loadRosters() {
     fetch("rosters", "Rosters Request", mfl::parseRostersXML, [this](const auto& rosters) {
-        mfl::applyRosters(league(), rosters, _loaded.players, _loaded.units);
+        reportUnlisted(mfl::applyRosters(league(), rosters, _loaded.players, _loaded.units));
         addProgress(STEP_PROGRESS);
         loadDraftResults(LoadKind::Full);
     });
+}
+
+void MyFantasyLeague::reportUnlisted(const mfl::UnlistedPlayers& unlisted) {
+    if (unlisted.siteIDs.isEmpty())
+        return;
+    EventLog::instance().append(
+        "MyFantasyLeague rostered players not in the player list: " + unlisted.siteIDs.join(", ") + '\n');
+    Global::utility().reportWarning(moduleID, PLAYERS_UNLISTED,
+                                    {QString::number(unlisted.siteIDs.size()), QString::number(unlisted.rostered)});
 }
 
 void MyFantasyLeague::loadDraftResults(LoadKind kind) {
@@ -359,6 +380,12 @@ void MyFantasyLeague::checkMflLeague(const QString& leagueId) {
 
     const mfl::LeagueKey key = mfl::LeagueKey::parse(leagueId);
     const auto read = [this, key, mustBeMock = isLinkingMockDraft()](const QByteArray& bytes) {
+        if (const std::optional<QString> siteText = mfl::errorText(bytes);
+            siteText && !mfl::saysLeagueIsUnknown(*siteText)) {
+            endCheck(false);
+            Global::utility().reportWarning(moduleID, SITE_REFUSED, {*siteText, describeExport("league")});
+            return true;
+        }
         std::optional<mfl::LeagueAnswer> answer = mfl::parseLeague(bytes);
         if (!answer)
             return false;

@@ -6,6 +6,7 @@
 #include "sites/mfl/answers.h"
 #include "sites/mfl/draft_reader.h"
 #include "sites/mfl/player_index.h"
+#include "sites/mfl/rosters.h"
 #include "sites/retrying_request.h"
 #include "sites/site_client.h"
 
@@ -85,10 +86,14 @@ private:
     void loadFreeAgents();
     void loadPlayoffBrackets();
     void loadPlayers();
-    bool acceptPlayers(const std::vector<mfl::PlayerRow>& rows);
+    enum class PlayerList { Usable, AskAgain, Missing };
+    /// Whether the list will do, or is worth asking for again.
+    PlayerList acceptPlayers(const std::vector<mfl::PlayerRow>& rows);
     void loadNflSchedule();
     void loadWeeklyResults();
     void loadRosters();
+    /// Tells once per load of the players on rosters whom the list of players lacks.
+    void reportUnlisted(const mfl::UnlistedPlayers& unlisted);
     void loadDraftResults(LoadKind kind);
     void loadRule();
     void loadLastYearDraftResult(const mfl::HomePage& lastSeason);

@@ -179,27 +179,6 @@ void applyPlayerPools(LeagueConfiguration& league, const LeagueAnswer& answer, U
 
 // ---- Positions
 
-std::optional<int> basePosition(const QString& name) {
-    using namespace StandardPosition;
-    // clang-format off
-    static const std::map<QString, int> bases{
-        {"QB", QB},      {"TMQB", QB},
-        {"RB", RB},      {"TMRB", RB},   {"FB", RB},
-        {"WR", WR},      {"TMWR", WR},
-        {"TE", TE},      {"TMTE", TE},
-        {"PN", P},       {"TMPN", P},
-        {"PK", K},       {"TMPK", K},
-        {"Off", OFF},    {"TM", OFF},
-        {"Def", DEF_ST}, {"ST", DEF_ST},
-        {"DT", DL},      {"DE", DL},     {"TMDL", DL},
-        {"LB", LB},      {"TMLB", LB},
-        {"CB", DB},      {"S", DB},      {"TMDB", DB},
-        {"Coach", HC},
-    };
-    // clang-format on
-    return lookUp(bases, name);
-}
-
 void applyStarters(LeagueConfiguration& league, const LeagueAnswer& answer) {
     std::vector<LeagueAssembly::StarterRow> rows;
     for (const PositionLimit& starter : answer.starters) {
@@ -317,6 +296,27 @@ void applyPlayoffBrackets(LeagueConfiguration& league, const std::vector<Playoff
         else if (fits(total))
             league.setNumPlayoffTeams(total);
     }
+}
+
+std::optional<int> basePosition(const QString& name) {
+    using namespace StandardPosition;
+    // clang-format off
+    static const std::map<QString, int> bases{
+        {"QB", QB},      {"TMQB", QB},
+        {"RB", RB},      {"TMRB", RB},   {"FB", RB},
+        {"WR", WR},      {"TMWR", WR},
+        {"TE", TE},      {"TMTE", TE},
+        {"PN", P},       {"TMPN", P},
+        {"PK", K},       {"TMPK", K},
+        {"Off", OFF},    {"TM", OFF},
+        {"Def", DEF_ST}, {"ST", DEF_ST},
+        {"DT", DL},      {"DE", DL},     {"TMDL", DL},
+        {"LB", LB},      {"TMLB", LB},
+        {"CB", DB},      {"S", DB},      {"TMDB", DB},
+        {"Coach", HC},
+    };
+    // clang-format on
+    return lookUp(bases, name);
 }
 
 } // namespace tessellor::mfl

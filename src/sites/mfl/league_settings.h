@@ -30,6 +30,9 @@ std::optional<int> teamIndex(const QString& franchiseID);
 /// The same, but only for a real team of this league.
 std::optional<int> findTeam(const LeagueConfiguration& league, const QString& franchiseID);
 
+/// The `StandardPosition` that one of the site's position names plays like.
+std::optional<int> basePosition(const QString& name);
+
 /// Fills a cleared set-up with the rules, positions and teams. `myFranchise` is the ID or the name of the user's.
 Units applyLeagueSettings(LeagueConfiguration& league, const LeagueAnswer& answer, const QString& myFranchise);
 

@@ -73,6 +73,7 @@ void PlayerIndex::load(LeagueConfiguration& league, const std::vector<PlayerRow>
                                 .playerID = choosePlayerID(row, league.getBaseProviderPosId(positionID)),
                                 .isLocked = locked.contains(row.id) || CommonModules::isTeamPlaying(team)};
             _statsPlayerIds[row.id] = player.playerID;
+            _listed.insert(row.id);
             store(league, player);
         }
     }

@@ -35,6 +35,8 @@ public:
 
     /// Empty for a player whom we do not know.
     QString playerID(const QString& siteID) const;
+    /// Whether the site's list of players had him at one of the league's positions.
+    bool isListed(const QString& siteID) const { return _listed.contains(siteID); }
     /// For such a player, an ID made from the site's.
     QString playerIDOrOwn(const QString& siteID) const;
     /// Empty when there is none, as for a copy.
@@ -45,6 +47,7 @@ private:
 
     QStringList _uniquifiers;
     std::map<QString, QString> _statsPlayerIds; ///< By site ID.
+    QSet<QString> _listed;                      ///< Site IDs.
 };
 
 } // namespace tessellor::mfl

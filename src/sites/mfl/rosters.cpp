@@ -49,14 +49,18 @@ void placeInLineup(LeagueConfiguration& league, int teamID, const QString& playe
 
 } // namespace
 
-void applyRosters(LeagueConfiguration& league, const std::vector<Roster>& rosters, const PlayerIndex& players,
-                  const Units& units) {
+UnlistedPlayers applyRosters(LeagueConfiguration& league, const std::vector<Roster>& rosters,
+                             const PlayerIndex& players, const Units& units) {
+    UnlistedPlayers unlisted;
     Copies copies(league, units);
     for (const Roster& roster : rosters) {
         const std::optional<int> teamID = findTeam(league, roster.franchiseID);
         if (!teamID)
             continue;
         for (const QString& siteID : roster.playerIDs) {
+            ++unlisted.rostered;
+            if (!players.isListed(siteID))
+                unlisted.siteIDs.append(siteID);
             const QString playerID = players.playerIDOrOwn(siteID);
             const QString copyID = copies.take(*teamID, playerID);
             if (league.getPlayer(copyID))
@@ -69,6 +73,7 @@ void applyRosters(LeagueConfiguration& league, const std::vector<Roster>& roster
     if (league.teams().size() % 2 == 1 && league.regSeasonWinCriteria() == RegSeasonWinCriteria::VICTORY_POINTS)
         league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
     CommonModules::adjustLineupPlayerIDs();
+    return unlisted;
 }
 
 } // namespace tessellor::mfl

@@ -2,12 +2,15 @@
 
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
+#include "sites/league_assembly.h"
+#include "sites/mfl/league_settings.h"
 #include "sites/mfl/scoring_table.h"
 #include "sites/scoring_vector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace tessellor::mfl {
@@ -135,13 +138,36 @@ const QStringList& positionTypes() {
     return types;
 }
 
-/// Adds to `uncounted` the codes of the rules that reach no item of the block's positions.
-void matchBlock(const LeagueConfiguration& league, const PositionRules& block, Matches& matches,
-                QStringList& uncounted) {
+/// The rules that reach no item, by event code in the order of the answer, each with the site's names of the league's
+/// positions whose points it would have moved.
+using Uncounted = std::vector<std::pair<QString, QStringList>>;
+
+bool hasEvent(const QString& positionType, const QString& event) {
+    return std::ranges::any_of(scoringTable(positionType), [&](const Row& row) { return row.event == event; });
+}
+
+void addUncounted(Uncounted& uncounted, const QString& event, const QStringList& positions) {
+    auto entry = std::ranges::find(uncounted, event, &Uncounted::value_type::first);
+    if (entry == uncounted.end())
+        entry = uncounted.insert(entry, {event, {}});
+    for (const QString& name : positions) {
+        if (!entry->second.contains(name))
+            entry->second.append(name);
+    }
+}
+
+void matchBlock(const LeagueConfiguration& league, const PositionRules& block, Matches& matches, Uncounted& uncounted) {
     std::map<QString, std::vector<int>> positionsByType;
+    QStringList namesInLeague;
+    std::set<QString> typesNotInLeague;
     for (const QString& name : block.positions) {
-        if (const std::optional<int> positionID = findPosition(league, name))
+        if (const std::optional<int> positionID = findPosition(league, name)) {
             positionsByType[league.getPositionType(*positionID)].push_back(*positionID);
+            if (!namesInLeague.contains(name))
+                namesInLeague.append(name);
+        } else if (const std::optional<int> base = basePosition(name)) {
+            typesNotInLeague.insert(LeagueAssembly::positionTypeOf(*base));
+        }
     }
 
     for (const ScoringRuleText& text : block.rules) {
@@ -158,15 +184,14 @@ void matchBlock(const LeagueConfiguration& league, const PositionRules& block, M
                 }
             }
         }
-        // Rules for positions that the league does not have are of no concern: one of a defensive player's events
-        // in a block that also names offensive positions, say.
-        const bool concernsOthers = std::ranges::any_of(positionTypes(), [&](const QString& type) {
-            return !positionsByType.contains(type) &&
-                   std::ranges::any_of(scoringTable(type), [&](const Row& row) { return row.event == text.event; });
-        });
-        if (!isCounted && !concernsOthers && !positionsByType.empty() && !text.event.isEmpty() &&
-            !uncounted.contains(text.event))
-            uncounted.append(text.event);
+        // An event of the positions that the block names and the league does not have is meant for those: a
+        // defensive player's in a block that also names offensive positions, say. Any other goes uncounted for the
+        // positions that the league has, even where another type of position counts it: the team defence's return
+        // touchdowns and yards, which the site awards the offence's returners too.
+        const bool isForOthers =
+            std::ranges::any_of(typesNotInLeague, [&](const QString& type) { return hasEvent(type, text.event); });
+        if (!isCounted && !isForOthers && !positionsByType.empty() && !text.event.isEmpty())
+            addUncounted(uncounted, text.event, namesInLeague);
     }
 }
 
@@ -183,7 +208,7 @@ double itemValue(const Row& row, const MyFantasyLeagueRuleXML& match, const std:
 
 QStringList applyScoring(LeagueConfiguration& league, const std::vector<PositionRules>& blocks) {
     Matches matches;
-    QStringList uncounted;
+    Uncounted uncounted;
     for (const PositionRules& block : blocks)
         matchBlock(league, block, matches, uncounted);
 
@@ -203,7 +228,11 @@ QStringList applyScoring(LeagueConfiguration& league, const std::vector<Position
 
     for (int positionID = 0; positionID < league.numOfPositions(); ++positionID)
         ScoringVector::write(league, positionID, items[positionID]);
-    return uncounted;
+
+    QStringList names;
+    for (const auto& [event, positions] : uncounted)
+        names.append(event + " (" + positions.join('/') + ')');
+    return names;
 }
 
 } // namespace tessellor::mfl

@@ -90,9 +90,22 @@ RosterPosition readRosterPosition(const XmlNode& node) {
 }
 
 StatCategory readCategory(const XmlNode& node) {
-    const auto marks = select(node, {"stat_position_types", "stat_position_type", "is_only_display_stat"});
-    return {textOf(node, "stat_id"), textOf(node, "name"), textOf(node, "position_type"),
-            marks.size() == 1 && marks.front().text() == "1"};
+    StatCategory category{textOf(node, "stat_id"), textOf(node, "name"), textOf(node, "position_type")};
+    bool namesTypes = false;
+    for (const XmlNode& entry : select(node, {"stat_position_types", "stat_position_type"})) {
+        const QString type = textOf(entry, "position_type");
+        namesTypes = namesTypes || !type.isEmpty();
+        if (!type.isEmpty() && textOf(entry, "is_only_display_stat") != "1")
+            category.scoredPositionTypes.append(type);
+    }
+    if (namesTypes) {
+        category.is_only_display_stat = category.scoredPositionTypes.isEmpty();
+    } else {
+        // Without the types, one mark alone speaks for the category.
+        const auto marks = select(node, {"stat_position_types", "stat_position_type", "is_only_display_stat"});
+        category.is_only_display_stat = marks.size() == 1 && marks.front().text() == "1";
+    }
+    return category;
 }
 
 StatModifier readModifier(const XmlNode& node) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -74,7 +75,11 @@ struct StatCategory {
     QString stat_id;
     QString name;
     QString position_type;
+    /// For every position type that it is listed for: it scores nobody.
     bool is_only_display_stat = false;
+    /// The position types that it scores, where its `stat_position_types` name them: one can be shown only for one
+    /// type and score the next. Empty for `position_type` alone.
+    QStringList scoredPositionTypes{};
 };
 
 struct StatModifier {

@@ -19,6 +19,7 @@ struct Target {
 
 struct CategoryTable {
     QString positionType;
+    QString whose; ///< Whose points the categories move, in words.
     std::map<QString, std::vector<Target>> targetsByName;
 };
 
@@ -26,7 +27,7 @@ struct CategoryTable {
 /// By Yahoo's `position_type`.
 const std::map<QString, CategoryTable>& categoryTables() {
     static const std::map<QString, CategoryTable> tables{
-        {"O", {PositionType::OFFENSIVE_PLAYER, {
+        {"O", {PositionType::OFFENSIVE_PLAYER, "offensive players", {
             {"Completions",                   {{1}}},
             {"Passing Yards",                 {{2}}},
             {"Passing Touchdowns",            {{7}, {8}, {9}}},
@@ -48,7 +49,7 @@ const std::map<QString, CategoryTable>& categoryTables() {
             {"Fumbles",                       {{12}, {24}, {36}}},
             {"Fumbles Lost",                  {{13}, {25}, {37}}},
         }}},
-        {"K", {PositionType::OFFENSIVE_PLAYER, {
+        {"K", {PositionType::OFFENSIVE_PLAYER, "kickers", {
             {"Field Goals 0-19 Yards",         {{40, 0.5}}},
             {"Field Goals 20-29 Yards",        {{40, 0.25}}},
             {"Field Goals 30-39 Yards",        {{40, 0.25}}},
@@ -62,7 +63,7 @@ const std::map<QString, CategoryTable>& categoryTables() {
             {"Point After Attempt Made",       {{46}}},
             {"Point After Attempt Missed",     {{47}}},
         }}},
-        {"DT", {PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER, {
+        {"DT", {PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER, "team defences", {
             {"Sack",                               {{1}}},
             {"Interception",                       {{2}}},
             {"Fumble Recovery",                    {{5}}},
@@ -85,7 +86,7 @@ const std::map<QString, CategoryTable>& categoryTables() {
             {"Points Allowed 28-34 points",        {{34}}},
             {"Points Allowed 35+ points",          {{35}, {36}}},
         }}},
-        {"DP", {PositionType::DEFENSIVE_PLAYER, {
+        {"DP", {PositionType::DEFENSIVE_PLAYER, "defensive players", {
             {"Tackle Solo",         {{0}}},
             {"Tackle Assist",       {{1}}},
             {"Pass Defended",       {{2}}},
@@ -101,19 +102,27 @@ const std::map<QString, CategoryTable>& categoryTables() {
 }
 // clang-format on
 
-bool hasItem(const StatCategory& category) {
-    const auto table = categoryTables().find(category.position_type);
-    return table != categoryTables().end() && table->second.targetsByName.contains(category.name);
+/// Yahoo's position types whose points the category moves.
+QStringList scoredTypes(const StatCategory& category) {
+    if (category.is_only_display_stat)
+        return {};
+    return category.scoredPositionTypes.isEmpty() ? QStringList{category.position_type} : category.scoredPositionTypes;
+}
+
+const CategoryTable* tableOf(const QString& yahooType) {
+    const auto table = categoryTables().find(yahooType);
+    return table == categoryTables().end() ? nullptr : &table->second;
 }
 
 void addPoints(ScoringByType& scoring, const StatCategory& category, double points) {
-    const auto table = categoryTables().find(category.position_type);
-    if (table == categoryTables().end())
-        return;
-    const auto& [positionType, targetsByName] = table->second;
-    if (const auto targets = targetsByName.find(category.name); targets != targetsByName.end()) {
-        for (const Target& target : targets->second)
-            scoring[positionType][target.item] += points * target.share;
+    for (const QString& yahooType : scoredTypes(category)) {
+        const CategoryTable* table = tableOf(yahooType);
+        if (!table)
+            continue;
+        if (const auto targets = table->targetsByName.find(category.name); targets != table->targetsByName.end()) {
+            for (const Target& target : targets->second)
+                scoring[table->positionType][target.item] += points * target.share;
+        }
     }
 }
 
@@ -150,9 +159,15 @@ QStringList uncountedCategories(const std::vector<StatCategory>& categories,
     };
     QStringList uncounted;
     for (const StatCategory& category : categories) {
-        if (!category.is_only_display_stat && !hasItem(category) && awardsPoints(category) &&
-            !uncounted.contains(category.name))
-            uncounted.append(category.name);
+        for (const QString& yahooType : awardsPoints(category) ? scoredTypes(category) : QStringList()) {
+            const CategoryTable* table = tableOf(yahooType);
+            if (table && table->targetsByName.contains(category.name))
+                continue;
+            // "Block Kick" is counted for the team defences, and only the defensive players' blocks go uncounted.
+            const QString name = table ? category.name + " (" + table->whose + ')' : category.name;
+            if (!uncounted.contains(name))
+                uncounted.append(name);
+        }
     }
     return uncounted;
 }

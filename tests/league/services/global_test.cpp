@@ -85,15 +85,18 @@ TEST_F(GlobalTest, SportDataBringTheGamesOfTheCurrentWeek) {
                      {{"1", R"({"Schedule":[{"awayteam":"CHI","hometeam":"CIN","gametime":1}]})"},
                       {"6", R"({"Schedule":[{"awayteam":"ATL","hometeam":"HOU","gametime":"77"},
                                 {"awayteam":"???","hometeam":"BUF","gametime":88},
-                                {"awayteam":"LV","hometeam":"LAC","gametime":99}]})"}}}};
+                                {"awayteam":"LV","hometeam":"LAC","gametime":99},
+                                {"awayteam":"JAX","hometeam":"LA","gametime":66}]})"}}}};
     Global::setCurrentTime(IN_WEEK_6);
     answerSportInfo(metaOf(meta));
 
     const SportInfo& sport = model.sportInfo;
     EXPECT_TRUE(Global::sportInfoLoadComplete());
     EXPECT_EQ(sport.scheduleWeekNumber, 6);
-    EXPECT_THAT(sport.gameSchedule, ElementsAre(Pair(1, 77), Pair(2, 88), Pair(13, 99), Pair(24, 99), Pair(34, 77)));
-    EXPECT_THAT(sport.matchups, ElementsAre(Pair(1, 34), Pair(2, 0), Pair(13, 24), Pair(24, 13), Pair(34, 1)));
+    EXPECT_THAT(sport.gameSchedule, ElementsAre(Pair(1, 77), Pair(2, 88), Pair(13, 99), Pair(14, 66), Pair(24, 99),
+                                                Pair(30, 66), Pair(34, 77)));
+    EXPECT_THAT(sport.matchups, ElementsAre(Pair(1, 34), Pair(2, 0), Pair(13, 24), Pair(14, 30), Pair(24, 13),
+                                            Pair(30, 14), Pair(34, 1)));
     EXPECT_THAT(sport.players.at(0).IDs, ElementsAre("17", "c9"));
     EXPECT_EQ(sport.projectionProviders.at(0).lastChecked(), 70);
     EXPECT_EQ(sport.getProjectionProviderIndex("B"), 1);

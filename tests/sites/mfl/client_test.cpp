@@ -133,6 +133,42 @@ TEST_F(MflClient, AnErrorDocumentIsTheSitesLastWord) {
     EXPECT_EQ(count("/2016/export?L=7%267&TYPE=league&"), 1);
 }
 
+TEST_F(MflClient, TheLeagueRequestIsUnknownOnlyWhereTheSiteSaysSo) {
+    const struct {
+        const char* siteText;
+        bool isUnknownLeague;
+    } cases[] = {
+        {"Invalid league ID 10001", true},
+        {"League ID 10001 does not exist", true},
+        {"No such league", true},
+        {"API access limit exceeded for league 10001", false},
+        {"Missing/Invalid League Access for League ID 10001", false},
+        {"Internal server error", false},
+    };
+    for (const auto& [siteText, isUnknownLeague] : cases) {
+        SCOPED_TRACE(siteText);
+        const QByteArray document = QByteArray("<error>") + siteText + "</error>";
+        const QStringList expected{isUnknownLeague ? "MFLAPI-001" : "MFLAPI-010"};
+        const QStringList params = isUnknownLeague ? QStringList{"10001"} : QStringList{siteText, "settings"};
+
+        startAfresh();
+        answer("TYPE=league", document);
+        EXPECT_FALSE(open(seasonSlot));
+        settle();
+        EXPECT_TRUE(client.loadFailed());
+        EXPECT_EQ(count("TYPE=league"), 1);
+        ASSERT_EQ(utility.messageIDs, expected);
+        EXPECT_EQ(utility.errors[0].params, params);
+
+        utility.forget();
+        client.checkMflLeague("10001");
+        settle();
+        EXPECT_TRUE(client.checkCompleted() && !client.passedCheck());
+        ASSERT_EQ(utility.messageIDs, expected);
+        EXPECT_EQ(utility.warnings[0].params, params);
+    }
+}
+
 TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
     answer("TYPE=rules", R"(<rules>
         <positionRules positions="QB|RB|WR|TE">
@@ -145,15 +181,45 @@ TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
         </rules>)");
     ASSERT_TRUE(open(seasonSlot));
     ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-011"});
-    EXPECT_EQ(utility.warnings[0].params, QStringList{"1R, INC, 1C"});
-    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: 1R, INC, 1C\n"));
+    const QString named = "1R (QB/RB/WR/TE), INC (QB/RB/WR/TE), 1C (QB/RB/WR/TE)";
+    EXPECT_EQ(utility.warnings[0].params, QStringList{named});
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: " + named.toStdString()));
 }
 
 TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTaken) {
     answer("TYPE=players", R"(<players><player id="1" stats_id="1" position="QB"/></players>)");
     EXPECT_TRUE(open(seasonSlot));
     EXPECT_EQ(count("TYPE=players"), 30);
-    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_EQ(utility.messageIDs, QStringList({"MFLAPI-008", "MFLAPI-012"}));
+}
+
+TEST_F(MflClient, AnEmptyListOfPlayersEndsTheLoad) {
+    answer("TYPE=players", R"(<players timestamp="1725000000"/>)");
+    EXPECT_FALSE(open(seasonSlot));
+    settle();
+    EXPECT_TRUE(client.loadFailed());
+    EXPECT_EQ(count("TYPE=players"), 30);
+    EXPECT_EQ(count("TYPE=rosters"), 0);
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_TRUE(utility.errors[0].params[0].contains("TYPE=players"));
+}
+
+TEST_F(MflClient, TellsOnceOfRosteredPlayersWhomTheListLacks) {
+    QByteArray rosters = local::MflExport::rosters(season(), site.league());
+    const QByteArray firstTeam = R"(<franchise id="0001">)";
+    ASSERT_TRUE(rosters.contains(firstTeam));
+    rosters.replace(firstTeam,
+                    firstTeam + R"(<player id="99991" status="ROSTER"/><player id="99992" status="ROSTER"/>)");
+    answer("TYPE=rosters", rosters);
+    ASSERT_TRUE(open(seasonSlot));
+
+    std::size_t rostered = 2;
+    for (const auto& team : site.league().teams)
+        rostered += team.roster.size();
+    ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-012"});
+    EXPECT_EQ(utility.warnings[0].params, QStringList({"2", QString::number(rostered)}));
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("player list: 99991, 99992\n"));
+    SampleLeagueCheck{season(), site.league()}.expectRosters();
 }
 
 TEST_F(MflClient, LastSeasonsDraftIsOptional) {

@@ -62,7 +62,18 @@ TEST_F(MflScoring, NamesTheRulesThatReachNoItem) {
                                                         {{"DT"}, {{"TKL", "0-99", "1"}, {"TK", "0-99", "1"}}},
                                                         {{"QB", "LB"}, {{"AS", "0-99", "1"}, {"KY", "0-999", "0.1"}}},
                                                         {{"KR", "XX"}, {{"FD", "0-99", "1"}}}});
-    EXPECT_EQ(uncounted, QStringList({"INC", "1R", "#P", "IN", "TKL"}));
+    EXPECT_EQ(uncounted, QStringList({"INC (QB/RB)", "1R (QB/RB)", "#P (QB/RB)", "IN (QB/RB)", "TKL (DT)", "KY (QB)"}))
+        << "kick return yards are the offence's too, but the league has no linebackers to tackle";
+    expectItems("QB", {{2, 0.04}});
+}
+
+TEST_F(MflScoring, ReturnTouchdownsOfTheOffenceAreNamedWhereTheTeamDefenceCountsThem) {
+    const QStringList uncounted = applyScoring(
+        league, {{{"QB", "RB", "WR", "TE"}, {{"#UT", "0-99", "6"}, {"#KT", "0-99", "6"}, {"PY", "0-999", "1/25"}}},
+                 {{"Def"}, {{"#UT", "0-99", "*6"}}},
+                 {{"PK", "TE"}, {{"#KT", "0-99", "6"}}}});
+    EXPECT_EQ(uncounted, QStringList({"#UT (QB/RB/WR)", "#KT (QB/RB/WR/PK)"})) << "the league has no TE";
+    expectItems("Def", {{11, 6}});
     expectItems("QB", {{2, 0.04}});
 }
 

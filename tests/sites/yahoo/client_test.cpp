@@ -82,8 +82,9 @@ TEST_F(YahooClient, TellsOnceWhichScoringRulesItCannotCount) {
 
     ASSERT_TRUE(open(inSeason));
     ASSERT_THAT(utility.messageIDs, ElementsAre("YAHOOAPI-024"));
-    EXPECT_THAT(utility.warnings[0].params, ElementsAre("Passing 1st Downs"));
-    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: Passing 1st Downs"));
+    EXPECT_THAT(utility.warnings[0].params, ElementsAre("Passing 1st Downs (offensive players)"));
+    EXPECT_THAT(EventLog::instance().text().toStdString(),
+                testing::HasSubstr("not counted: Passing 1st Downs (offensive players)"));
 }
 
 TEST_F(YahooClient, FollowsALiveDraftThroughScatteredFailures) {

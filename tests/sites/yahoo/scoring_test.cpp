@@ -69,7 +69,41 @@ TEST(YahooScoring, NamesTheCategoriesThatHaveNoItem) {
                                                {"5", "Tackles", "DT"},          {"6", "Incomplete Passes", "O"},
                                                {"7", "Pick Sixes Thrown", "O"}, {"8", "Sack", "XX"}};
     EXPECT_EQ(uncountedCategories(categories, {{"1", 0.04}, {"2", -1}, {"3", 0.5}, {"5", 1}, {"7", 0}}),
-              QStringList({"Incomplete Passes", "Passing 1st Downs", "Tackles", "Sack"}));
+              QStringList({"Incomplete Passes (offensive players)", "Passing 1st Downs (offensive players)",
+                           "Tackles (team defences)", "Sack"}));
+}
+
+/// A stat that several position types list.
+QByteArray stat(const char* id, const char* name, const char* type, const QByteArray& listed) {
+    return QByteArray("<stat><stat_id>") + id + "</stat_id><name>" + name + "</name><position_type>" + type +
+           "</position_type><stat_position_types>" + listed + "</stat_position_types></stat>";
+}
+
+QByteArray listed(const char* type, bool isOnlyShown = false) {
+    return QByteArray("<stat_position_type><position_type>") + type + "</position_type>" +
+           (isOnlyShown ? "<is_only_display_stat>1</is_only_display_stat>" : "") + "</stat_position_type>";
+}
+
+TEST(YahooScoring, ACategoryShownOnlyForOneTypeScoresTheOthers) {
+    const QByteArray categories =
+        stat("15", "Return Touchdowns", "O", listed("O") + listed("DT", true)) +
+        stat("4", "Passing Yards", "O", listed("O")) + stat("37", "Block Kick", "DT", listed("DT")) +
+        stat("76", "Block Kick", "DP", listed("DP")) + stat("50", "Sack", "DT", listed("DT", true) + listed("DP"));
+    QByteArray modifiers;
+    for (const auto& [id, points] : {std::pair{"15", "6"}, {"4", "0.04"}, {"37", "2"}, {"76", "3"}, {"50", "1"}})
+        modifiers += QByteArray("<stat><stat_id>") + id + "</stat_id><value>" + points + "</value></stat>";
+    const auto settings = parseSettings("<fantasy_content><leagues><league><settings><stat_categories><stats>" +
+                                        categories + "</stats></stat_categories><stat_modifiers><stats>" + modifiers +
+                                        "</stats></stat_modifiers></settings></league></leagues></fantasy_content>");
+    ASSERT_TRUE(settings && settings->size() == 1);
+    const LeagueSettings& read = settings->front();
+
+    EXPECT_EQ(uncountedCategories(read.stat_categories, read.stat_modifiers),
+              QStringList({"Return Touchdowns (offensive players)", "Block Kick (defensive players)"}));
+    const ScoringByType scoring = convertScoring(read.stat_categories, read.stat_modifiers);
+    EXPECT_EQ(scoredItems(scoring, PositionType::OFFENSIVE_PLAYER), (Items{{2, 0.04}}));
+    EXPECT_EQ(scoredItems(scoring, PositionType::DEFENSE_OR_SPECIAL_TEAM_PLAYER), (Items{{7, 2}, {8, 2}}));
+    EXPECT_EQ(scoredItems(scoring, PositionType::DEFENSIVE_PLAYER), (Items{{3, 1}}));
 }
 
 TEST(YahooScoring, CategoriesMayShareAModifier) {
