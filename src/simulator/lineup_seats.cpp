@@ -16,7 +16,8 @@ constexpr int UNLIMITED = std::numeric_limits<int>::max();
 bool slotsKeepTogether(const std::vector<LineupSlot>& lineupSlots, const LineupSlot& positionIDs) {
     bool isListed = false;
     for (const LineupSlot& slot : lineupSlots) {
-        const auto listed = std::ranges::count_if(positionIDs, [&](int positionID) { return contains(slot, positionID); });
+        const auto listed =
+            std::ranges::count_if(positionIDs, [&](int positionID) { return contains(slot, positionID); });
         if (listed != 0 && listed != std::ssize(positionIDs))
             return false;
         isListed = isListed || listed != 0;
@@ -36,7 +37,9 @@ void LineupSeats::reset(const std::vector<LineupSlot>& lineupSlots, const std::v
     _maximum.clear();
 
     for (const StarterMaximum& maximum : maxima) {
-        const auto isFree = [&](int positionID) { return holds(_groupOfPosition, positionID) && _groupOfPosition[positionID] == NOBODY; };
+        const auto isFree = [&](int positionID) {
+            return holds(_groupOfPosition, positionID) && _groupOfPosition[positionID] == NOBODY;
+        };
         if (!std::ranges::all_of(maximum.positionIDs, isFree) || !slotsKeepTogether(lineupSlots, maximum.positionIDs))
             continue;
         for (const int positionID : maximum.positionIDs)

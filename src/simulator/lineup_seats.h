@@ -6,11 +6,11 @@
 
 namespace tessellor {
 
-/// The lineup lineupSlots seen as seats for groups of interchangeable players. A group is one position, or the positions
-/// that a starter maximum caps together; every slot takes all of a group or none of it. Players are seated one at a
-/// time, and one more of a group fits exactly when some legal lineup holds him and all who are seated already, each
-/// group within its lineupSlots and its maximum. Those seated may move to other lineupSlots of their group to make room, but never
-/// leave the lineup.
+/// The lineup lineupSlots seen as seats for groups of interchangeable players. A group is one position, or the
+/// positions that a starter maximum caps together; every slot takes all of a group or none of it. Players are seated
+/// one at a time, and one more of a group fits exactly when some legal lineup holds him and all who are seated already,
+/// each group within its lineupSlots and its maximum. Those seated may move to other lineupSlots of their group to make
+/// room, but never leave the lineup.
 ///
 /// The lineups that hold a set of players thus form a matroid: seating the best first, and passing over whoever no
 /// longer fits, gives the best lineup there is. A group that once did not fit never fits again.
