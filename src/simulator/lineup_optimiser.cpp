@@ -71,9 +71,11 @@ void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStr
     for (int player = 0; player < std::ssize(_roster); ++player)
         _candidates[player].isExcluded = excludedIDs.contains(*_roster[player].playerID);
 
+    // A locked starter starts first in any case, and never outside his own slot where the site locks the order.
     for (const QString& playerID : forcedStarters) {
         for (int player = 0; player < std::ssize(_roster); ++player) {
-            if (*_roster[player].playerID == playerID && !_candidates[player].isExcluded) {
+            const Candidate& candidate = _candidates[player];
+            if (*_roster[player].playerID == playerID && !candidate.isExcluded && !candidate.isLockedStarter) {
                 _candidates[player].isForced = true;
                 _forced.push_back(player);
             }
@@ -136,6 +138,8 @@ int RecommendLineup::ownSlotOf(int player) const {
 /// The chosen players go where the level-by-level passes among them put them, which is where they always stood. Where
 /// the passes leave one of them out, the slots are those in which the choice seated them.
 void RecommendLineup::layOut() {
+    _starters.assign(_chosen.begin(), _chosen.end());
+    std::ranges::sort(_starters);
     const std::vector<Pass>& passes = LeagueConfiguration::instance().lineupRecOptimization();
     for (const Pass& pass : passes) {
         if (&pass == &passes.front())
@@ -185,7 +189,7 @@ int RecommendLineup::firstChoiceFor(int slot, const std::vector<int>& positionID
 
     int best = NOBODY;
     double bestPoints = LOWEST_POINTS;
-    for (int player = 0; player < std::ssize(_candidates); ++player) {
+    for (const int player : _starters) {
         if (!fits(player))
             continue;
         const Candidate& candidate = _candidates[player];
@@ -212,7 +216,7 @@ void RecommendLineup::improveSlots(const Pass& pass) {
     };
 
     _movers.clear();
-    for (int player = 0; player < std::ssize(_candidates); ++player) {
+    for (const int player : _starters) {
         const Candidate& candidate = _candidates[player];
         if (candidate.isLockedStarter)
             offer(player);

@@ -79,7 +79,8 @@ private:
     std::vector<Candidate> _candidates; ///< parallel to the roster
     std::vector<int> _forced;           ///< roster indexes in the user's order
     std::vector<int> _movers;
-    std::vector<int> _chosen; ///< roster indexes in the order they were chosen
+    std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
+    std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
     LineupSeats _seats;
     const std::vector<QString>* _ownSlots = nullptr; ///< the site's lineup, when locked starters must stay in place
     LineupPlaces _lineup;

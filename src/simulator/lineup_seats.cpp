@@ -28,6 +28,19 @@ bool slotsKeepTogether(const std::vector<LineupSlot>& lineupSlots, const LineupS
 } // namespace
 
 void LineupSeats::reset(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
+    if (lineupSlots != _lineupSlots || maxima != _maxima) {
+        _lineupSlots = lineupSlots;
+        _maxima = maxima;
+        group(lineupSlots, maxima);
+    }
+    _count.assign(_maximum.size(), 0);
+    _isClosed.assign(_maximum.size(), false);
+    _holders.assign(lineupSlots.size(), NOBODY);
+    _isPinned.assign(lineupSlots.size(), false);
+    _seated = 0;
+}
+
+void LineupSeats::group(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
     int positionCount = 0;
     for (const LineupSlot& slot : lineupSlots) {
         for (const int positionID : slot)
@@ -78,12 +91,7 @@ void LineupSeats::reset(const std::vector<LineupSlot>& lineupSlots, const std::v
     for (int slot = 0; slot < std::ssize(lineupSlots); ++slot)
         forEachGroup(slot, [&](int group) { _slotsOfGroups[_firstSlot[group] + _count[group]++] = slot; });
 
-    _count.assign(groups, 0);
-    _isClosed.assign(groups, false);
-    _holders.assign(lineupSlots.size(), NOBODY);
-    _isPinned.assign(lineupSlots.size(), false);
     _reachedFrom.resize(lineupSlots.size());
-    _seated = 0;
 }
 
 int LineupSeats::groupOf(int positionID) const {

@@ -18,8 +18,9 @@ class LineupSeats {
 public:
     static constexpr int NOBODY = -1;
 
-    /// Starts an empty lineup. Keeps its tables between calls, so that a lineup of a league seen before allocates
-    /// nothing. A maximum whose positions some slot splits is not one that these lineupSlots can keep, and is left out.
+    /// Starts an empty lineup. Keeps its tables while the slots and maxima stay the same, so that a lineup of the
+    /// league seen last allocates nothing. A maximum whose positions some slot splits is not one that these lineupSlots
+    /// can keep, and is left out.
     void reset(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
 
     /// The group of a position; `NOBODY` where no slot takes it.
@@ -34,9 +35,15 @@ public:
     bool isFull() const { return _seated == std::ssize(_holders); }
 
 private:
+    /// Works out the groups and their slots.
+    void group(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
     bool takes(int group, int slot) const;
     void take(int slot, int group);
     bool makeRoom(int group);
+
+    // What the groups were worked out from.
+    std::vector<LineupSlot> _lineupSlots;
+    std::vector<StarterMaximum> _maxima;
 
     std::vector<int> _groupOfPosition;
     // By group: its lineupSlots (a range of `_slotsOfGroups`), how many it may start and how many are seated.
