@@ -71,9 +71,11 @@ void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStr
     for (int player = 0; player < std::ssize(_roster); ++player)
         _candidates[player].isExcluded = excludedIDs.contains(*_roster[player].playerID);
 
+    // A locked starter starts first in any case, and never outside his own slot where the site locks the order.
     for (const QString& playerID : forcedStarters) {
         for (int player = 0; player < std::ssize(_roster); ++player) {
-            if (*_roster[player].playerID == playerID && !_candidates[player].isExcluded) {
+            const Candidate& candidate = _candidates[player];
+            if (*_roster[player].playerID == playerID && !candidate.isExcluded && !candidate.isLockedStarter) {
                 _candidates[player].isForced = true;
                 _forced.push_back(player);
             }
@@ -82,6 +84,62 @@ void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStr
 }
 
 void RecommendLineup::optimise() {
+    chooseStarters();
+    layOut();
+    _lineup.points = 0;
+    for (const int player : _lineup.players)
+        _lineup.points += player == NOBODY ? 0 : _candidates[player].points;
+}
+
+/// Seats the locked starters in roster order, then those whom the user wants started in his order, then the rest best
+/// first, each where a legal lineup still holds him. Ties go to the earlier roster player.
+void RecommendLineup::chooseStarters() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    _seats.reset(league.lineupRequirements(), league.starterMaxima());
+    _chosen.clear();
+    const auto choose = [&](int player, bool isSeated) {
+        if (isSeated) {
+            _candidates[player].isChosen = true;
+            _chosen.push_back(player);
+        }
+    };
+
+    for (int player = 0; player < std::ssize(_candidates); ++player) {
+        const Candidate& candidate = _candidates[player];
+        if (!candidate.isLockedStarter || candidate.isExcluded)
+            continue;
+        const int group = _seats.groupOf(candidate.positionID);
+        choose(player, _ownSlots ? _seats.seatIn(group, ownSlotOf(player)) : _seats.seat(group));
+    }
+    for (const int player : _forced) {
+        if (!_candidates[player].isChosen)
+            choose(player, _seats.seat(_seats.groupOf(_candidates[player].positionID)));
+    }
+
+    _movers.clear();
+    for (int player = 0; player < std::ssize(_candidates); ++player) {
+        const Candidate& candidate = _candidates[player];
+        if (!candidate.isLocked && !candidate.isForced && !candidate.isExcluded && candidate.points > LOWEST_POINTS)
+            _movers.push_back(player);
+    }
+    std::ranges::sort(_movers, {}, [this](int player) { return std::pair(-_candidates[player].points, player); });
+    for (const int player : _movers) {
+        if (_seats.isFull())
+            break;
+        choose(player, _seats.seat(_seats.groupOf(_candidates[player].positionID)));
+    }
+}
+
+int RecommendLineup::ownSlotOf(int player) const {
+    const auto own = std::ranges::find(*_ownSlots, *_roster[player].playerID);
+    return own == _ownSlots->end() ? NO_SLOT : static_cast<int>(own - _ownSlots->begin());
+}
+
+/// The chosen players go where the level-by-level passes among them put them, which is where they always stood. Where
+/// the passes leave one of them out, the slots are those in which the choice seated them.
+void RecommendLineup::layOut() {
+    _starters.assign(_chosen.begin(), _chosen.end());
+    std::ranges::sort(_starters);
     const std::vector<Pass>& passes = LeagueConfiguration::instance().lineupRecOptimization();
     for (const Pass& pass : passes) {
         if (&pass == &passes.front())
@@ -89,9 +147,30 @@ void RecommendLineup::optimise() {
         else
             improveSlots(pass);
     }
-    _lineup.points = 0;
-    for (const int player : _lineup.players)
-        _lineup.points += player == NOBODY ? 0 : _candidates[player].points;
+    if (std::ranges::count_if(_lineup.players, [](int player) { return player != NOBODY; }) != std::ssize(_chosen))
+        seatAsChosen();
+}
+
+void RecommendLineup::seatAsChosen() {
+    std::ranges::fill(_lineup.players, NOBODY);
+    const auto isPinned = [this](int player) { return _ownSlots && _candidates[player].isLockedStarter; };
+    for (const int player : _chosen) {
+        _candidates[player].isPlaced = isPinned(player);
+        if (isPinned(player))
+            _lineup.players[ownSlotOf(player)] = player;
+    }
+    for (int slot = 0; slot < std::ssize(_lineup.players); ++slot) {
+        const int group = _seats.holderOf(slot);
+        if (group == NOBODY || _lineup.players[slot] != NOBODY)
+            continue;
+        const auto player = std::ranges::find_if(_chosen, [&](int chosen) {
+            return !_candidates[chosen].isPlaced && _seats.groupOf(_candidates[chosen].positionID) == group;
+        });
+        if (player != _chosen.end()) {
+            _lineup.players[slot] = *player;
+            _candidates[*player].isPlaced = true;
+        }
+    }
 }
 
 void RecommendLineup::fillSlots(const Pass& pass) {
@@ -105,12 +184,12 @@ void RecommendLineup::fillSlots(const Pass& pass) {
 int RecommendLineup::firstChoiceFor(int slot, const std::vector<int>& positionIDs) const {
     const auto fits = [&](int player) {
         const Candidate& candidate = _candidates[player];
-        return contains(positionIDs, candidate.positionID) && !candidate.isPlaced && !candidate.isExcluded;
+        return contains(positionIDs, candidate.positionID) && !candidate.isPlaced && candidate.isChosen;
     };
 
     int best = NOBODY;
     double bestPoints = LOWEST_POINTS;
-    for (int player = 0; player < std::ssize(_candidates); ++player) {
+    for (const int player : _starters) {
         if (!fits(player))
             continue;
         const Candidate& candidate = _candidates[player];
@@ -130,18 +209,18 @@ int RecommendLineup::firstChoiceFor(int slot, const std::vector<int>& positionID
 void RecommendLineup::improveSlots(const Pass& pass) {
     const auto offer = [&](int player) {
         const Candidate& candidate = _candidates[player];
-        if (candidate.isPlaced || candidate.isExcluded)
+        if (candidate.isPlaced || !candidate.isChosen)
             return;
         if (const int slot = weakestSlotFor(player, pass); slot != NO_SLOT)
             place(player, slot);
     };
 
     _movers.clear();
-    for (int player = 0; player < std::ssize(_candidates); ++player) {
+    for (const int player : _starters) {
         const Candidate& candidate = _candidates[player];
         if (candidate.isLockedStarter)
             offer(player);
-        else if (!candidate.isLocked && !candidate.isForced && candidate.points > LOWEST_POINTS)
+        else if (!candidate.isLocked && !candidate.isForced && candidate.isChosen)
             _movers.push_back(player);
     }
     std::ranges::for_each(_forced, offer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/single_instance.h"
+#include "simulator/lineup_seats.h"
 #include "simulator/roster_player.h"
 
 #include <QStringList>
@@ -26,7 +27,8 @@ struct LineupPlaces {
     QStringList playerIDs(std::span<const RosterPlayer> roster) const;
 };
 
-/// Picks a team's starters for one week by their points, within the site's locks and the user's own choices.
+/// Picks a team's starters for one week by their points, within the site's locks and the user's own choices: the
+/// lineup of the most points among those that the league allows, every slot and starter maximum kept.
 class RecommendLineup : public SingleInstance<RecommendLineup> {
 public:
     /// `forcedStarters` start wherever a slot is left for them, `excludedIDs` never do. With `respectStarterSlots` a
@@ -53,12 +55,17 @@ private:
         bool isLocked = false;
         bool isForced = false;
         bool isExcluded = false;
+        bool isChosen = false;
         bool isPlaced = false;
     };
 
     void prepare(int week, int team, std::span<const RosterPlayer> roster, bool respectStarterSlots);
     void applyChoices(const QStringList& forcedStarters, const QStringList& excludedIDs);
     void optimise();
+    void chooseStarters();
+    int ownSlotOf(int player) const;
+    void layOut();
+    void seatAsChosen();
     void fillSlots(const Pass& pass);
     void improveSlots(const Pass& pass);
     int firstChoiceFor(int slot, const std::vector<int>& positionIDs) const;
@@ -72,6 +79,9 @@ private:
     std::vector<Candidate> _candidates; ///< parallel to the roster
     std::vector<int> _forced;           ///< roster indexes in the user's order
     std::vector<int> _movers;
+    std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
+    std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
+    LineupSeats _seats;
     const std::vector<QString>* _ownSlots = nullptr; ///< the site's lineup, when locked starters must stay in place
     LineupPlaces _lineup;
     QStringList _benchPlayerIDs;

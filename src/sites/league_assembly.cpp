@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
 
 namespace tessellor::LeagueAssembly {
 
@@ -31,6 +32,28 @@ const QString& positionTypeOf(int basePosition) {
     default: return PositionType::OFFENSIVE_PLAYER;
     }
 }
+
+namespace {
+
+/// Flex slots shared by several rows let a row start more than its maximum, so the lineup has to be held to it as well.
+/// A row that shares a position with another is the site's own flex combination: its slots are its limit.
+void keepStarterMaxima(LeagueConfiguration& league, const std::vector<StarterRow>& rows,
+                       const std::vector<CommonModules::StarterLimits>& limits, const std::vector<int>& slotsOfRow) {
+    std::map<int, int> rowsOfPosition;
+    for (const StarterRow& row : rows) {
+        for (const int positionID : row.positionIDs)
+            ++rowsOfPosition[positionID];
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int maximum = std::max(limits[row].minimum, limits[row].maximum);
+        const bool isOwnRow =
+            std::ranges::all_of(rows[row].positionIDs, [&](int positionID) { return rowsOfPosition[positionID] == 1; });
+        if (isOwnRow && maximum < slotsOfRow[row])
+            league.addStarterMaximum({rows[row].positionIDs, maximum});
+    }
+}
+
+} // namespace
 
 void reportUncountedRules(const QString& moduleID, int number, const QString& site, const QStringList& codes) {
     if (codes.isEmpty())
@@ -117,9 +140,11 @@ void setLineupSlots(LeagueConfiguration& league, int starters, int defensiveStar
     starters = plausibleCount(starters);
     defensiveStarters = std::clamp(defensiveStarters, 0, starters);
 
-    for (const auto& rowNumbers : CommonModules::ConvertFlexPositions(starters, defensiveStarters, std::move(limits))) {
+    std::vector<int> slotsOfRow(rows.size());
+    for (const auto& rowNumbers : CommonModules::ConvertFlexPositions(starters, defensiveStarters, limits)) {
         LineupSlot slot;
         for (const int rowNumber : rowNumbers) {
+            ++slotsOfRow[rowNumber];
             for (const int positionID : rows[rowNumber].positionIDs) {
                 if (std::ranges::find(slot, positionID) == slot.end())
                     slot.push_back(positionID);
@@ -127,6 +152,7 @@ void setLineupSlots(LeagueConfiguration& league, int starters, int defensiveStar
         }
         league.setLineupRequirement(league.numOfLineupSlots(), std::move(slot));
     }
+    keepStarterMaxima(league, rows, limits, slotsOfRow);
 }
 
 Team newTeam(const QString& name) {

@@ -184,6 +184,10 @@ public:
     /// By level, then by slot: the positions to try there. A position that k different kinds of flex slot share is
     /// tried in them at level k - 1; fixed slots are filled at level 0.
     const std::vector<std::vector<LineupSlot>>& lineupRecOptimization() const { return _starters.levels; }
+    /// The caps that a lineup must keep beyond its slots. They go with the slots: `clearLineupRequirements` drops them.
+    const std::vector<StarterMaximum>& starterMaxima() const { return _starters.maxima; }
+    /// Keeps a cap on the starters of a group of positions. An empty group or a negative cap is ignored.
+    void addStarterMaximum(StarterMaximum maximum);
 
     /// The pairs of positions found so far that every slot lists together or not at all.
     const std::vector<std::pair<int, int>>& lineupMatches();
@@ -436,6 +440,7 @@ private:
         /// Every different flex slot that was ever set, even if it has since been replaced.
         std::vector<LineupSlot> flexCompositions;
         std::vector<std::vector<LineupSlot>> levels;
+        std::vector<StarterMaximum> maxima;
         // Worked out on demand; empty until then.
         std::vector<std::pair<int, int>> matches;
         std::vector<int> usedPositionIDs;

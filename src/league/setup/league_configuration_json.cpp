@@ -43,6 +43,7 @@ QString LeagueConfiguration::Export() {
     json["posIdMap"] = write(posIdMap());
     json["lineupRequirements"] = write(lineupRequirements());
     json["lineupRecOptimization"] = write(lineupRecOptimization());
+    json["starterMaxima"] = write(starterMaxima());
     json["positionDepths"] = write(positionDepths());
     json["firstRoundPerPositionId"] = write(firstRoundPerPositionId());
     json["maxRosterLimits"] = write(maxRosterLimits());
@@ -152,9 +153,18 @@ private:
             for (LineupSlot& slot : lineup)
                 std::erase_if(slot, [this](int id) { return !SparseList::find(_league.positions(), id); });
             std::erase(lineup, LineupSlot{});
+            _league._starters.maxima.clear();
             _league.forgetSlotAnalysis();
         }
         assign("positionDepths", _league._starters.depths);
+        if (std::vector<StarterMaximum> maxima; assign("starterMaxima", maxima)) {
+            _league._starters.maxima.clear();
+            for (StarterMaximum& maximum : maxima) {
+                std::erase_if(maximum.positionIDs,
+                              [this](int id) { return !SparseList::find(_league.positions(), id); });
+                _league.addStarterMaximum(std::move(maximum));
+            }
+        }
     }
 
     void importRules() {

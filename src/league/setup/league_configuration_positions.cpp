@@ -105,6 +105,15 @@ void LeagueConfiguration::setLineupRequirement(int slot, LineupSlot positionIDs)
     _changed = QStringLiteral("setLineupRequirement");
 }
 
+void LeagueConfiguration::addStarterMaximum(StarterMaximum maximum) {
+    if (maximum.positionIDs.empty() || maximum.maximum < 0 ||
+        !std::ranges::all_of(maximum.positionIDs, SparseList::accepts))
+        return;
+    std::ranges::sort(maximum.positionIDs);
+    _starters.maxima.push_back(std::move(maximum));
+    _changed = QStringLiteral("addStarterMaximum");
+}
+
 std::vector<LineupSlot> LeagueConfiguration::setLineupOrder() {
     for (LineupSlot& slot : _starters.requirements)
         std::ranges::sort(slot);
@@ -165,6 +174,12 @@ void LeagueConfiguration::mergePositions(int from, int into) {
 
     for (LineupSlot& slot : _starters.requirements)
         std::erase(slot, from);
+    for (StarterMaximum& maximum : _starters.maxima) {
+        if (contains(maximum.positionIDs, from) && !contains(maximum.positionIDs, into))
+            maximum.positionIDs.push_back(into);
+        std::erase(maximum.positionIDs, from);
+        std::ranges::sort(maximum.positionIDs);
+    }
 }
 
 int LeagueConfiguration::getPositionDepth(int positionID) {
@@ -222,6 +237,9 @@ void LeagueConfiguration::turnPositionOff(int positionID) {
     for (LineupSlot& slot : _starters.requirements)
         std::erase(slot, positionID);
     std::erase(_starters.requirements, LineupSlot{});
+    for (StarterMaximum& maximum : _starters.maxima)
+        std::erase(maximum.positionIDs, positionID);
+    std::erase_if(_starters.maxima, [](const StarterMaximum& maximum) { return maximum.positionIDs.empty(); });
 }
 
 } // namespace tessellor

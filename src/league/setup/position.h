@@ -21,6 +21,15 @@ struct Position {
 /// The IDs of the positions that may start in one place of the lineup, ascending. More than one make a flex slot.
 using LineupSlot = std::vector<int>;
 
+/// A site's cap on the starters of some positions together ("at most three of DT and DE"), where the slots would let
+/// more of them start. Every slot lists all of `positionIDs` or none.
+struct StarterMaximum {
+    LineupSlot positionIDs{};
+    int maximum = 0;
+
+    bool operator==(const StarterMaximum&) const = default;
+};
+
 /// The base positions. Every league numbers its positions in its own way; the simulator's tables use these.
 namespace StandardPosition {
 enum : int { QB, RB, WR, TE, P, K, DEF_ST, DL, LB, DB, ST, D, OFF, HC, COUNT };

@@ -55,6 +55,10 @@ template <> constexpr auto FIELDS<Position> = std::tuple{
     Field{"name", &Position::name},
     Field{"type", &Position::type},
 };
+template <> constexpr auto FIELDS<StarterMaximum> = std::tuple{
+    Field{"positionIDs", &StarterMaximum::positionIDs},
+    Field{"maximum", &StarterMaximum::maximum},
+};
 template <> constexpr auto FIELDS<Matchup> = std::tuple{
     Field{"homeTeam", &Matchup::homeTeam},
     Field{"awayTeam", &Matchup::awayTeam},
@@ -130,6 +134,10 @@ Json toJson(const Position& position) {
     return writeRecord(position);
 }
 
+Json toJson(const StarterMaximum& maximum) {
+    return writeRecord(maximum);
+}
+
 Json toJson(const Matchup& matchup) {
     return writeRecord(matchup);
 }
@@ -182,6 +190,7 @@ template PlayerOnTeam recordFromJson(const Json&);
 template Team recordFromJson(const Json&);
 template LineupInfo recordFromJson(const Json&);
 template Position recordFromJson(const Json&);
+template StarterMaximum recordFromJson(const Json&);
 template Matchup recordFromJson(const Json&);
 template WeeklyResults recordFromJson(const Json&);
 template WaiverRules recordFromJson(const Json&);

@@ -18,6 +18,7 @@ Json toJson(const PlayerOnTeam& entry);
 Json toJson(const Team& team);
 Json toJson(const LineupInfo& info);
 Json toJson(const Position& position);
+Json toJson(const StarterMaximum& maximum);
 Json toJson(const Matchup& matchup);
 Json toJson(const WeekMatchups& games);
 Json toJson(const WeeklyResults& result);

@@ -31,6 +31,7 @@ TEST_F(ExportImportTest, AKeeperLeagueWithResultsSurvives) {
     league.setDefaultKeeperRules();
     league.setMaxRosterLimit(5, "6");
     league.turnPositionOff(13);
+    league.addStarterMaximum({{1, 2}, 3});
     league.setMatchup(15, 2, {0, 1});
     league.getTeam(4)->name = "\"Back\\slash\" 🏈";
     league.setPlayer("77", {"Al Roy", 3, "NE", "77", true, true});

@@ -41,6 +41,7 @@ TEST_F(LineupSlotsTest, SharedPositionsAreTriedAtLaterLevels) {
 
 TEST_F(LineupSlotsTest, PositionsThatAlwaysGoTogetherMergeOnce) {
     addSlots({{QB}, {DE, DT, LB}, {DE, DT, LB}});
+    league.addStarterMaximum({{DT, DE}, 1});
     league.setPlayer("end", {.positionID = DE});
     league.setFirstRoundForPosition(DE, 4);
     league.setFirstRoundForPosition(DT, 9);
@@ -55,6 +56,7 @@ TEST_F(LineupSlotsTest, PositionsThatAlwaysGoTogetherMergeOnce) {
     EXPECT_EQ(league.getFirstRoundForPosition(QB), 1);
     EXPECT_EQ(league.getPositionDepth(LB), 2);
     EXPECT_EQ(league.getPositionDepth(DE), 0);
+    EXPECT_THAT(league.starterMaxima(), ElementsAre(StarterMaximum{{LB}, 1}));
 
     addSlots({{RB}});
     EXPECT_THAT(league.usedPositionIDs(), ElementsAre(QB, RB, LB));
@@ -63,9 +65,12 @@ TEST_F(LineupSlotsTest, PositionsThatAlwaysGoTogetherMergeOnce) {
 
 TEST_F(LineupSlotsTest, ASwitchedOffPositionLeavesEverySlotForGood) {
     addSlots({{RB}, {WR}, {WR}, {RB, WR, TE}});
+    league.addStarterMaximum({{WR}, 2});
+    league.addStarterMaximum({{RB, TE}, 2});
     EXPECT_EQ(league.getPositionDepth(WR), 3);
 
     league.turnPositionOff(WR);
+    EXPECT_THAT(league.starterMaxima(), ElementsAre(StarterMaximum{{RB, TE}, 2}));
     EXPECT_FALSE(league.isPositionTurnedOn(WR));
     EXPECT_EQ(league.getPositionDepth(WR), 0);
 

@@ -208,6 +208,16 @@ TEST_F(MflLeagueData, EverySplitOfTheDefensiveStartersThatTheSiteAllowsCanBeStar
     for (const std::array split : {std::array{3, 2, 3}, std::array{2, 3, 3}, std::array{3, 3, 2}})
         EXPECT_TRUE(canStart(split)) << split[0] << "/" << split[1] << "/" << split[2] << " from "
                                      << lineupSlotNames().join(", ").toStdString();
+
+    // The slots would also start four linemen: the lineup is held to the site's three.
+    QStringList maxima;
+    for (const StarterMaximum& maximum : league.starterMaxima()) {
+        QStringList names;
+        for (const int positionID : maximum.positionIDs)
+            names << league.getPositionName(positionID);
+        maxima << names.join('/') + ' ' + QString::number(maximum.maximum);
+    }
+    EXPECT_EQ(maxima, QStringList({"DT/DE 3"}));
 }
 
 TEST_F(MflLeagueData, PlayerIDs) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "league/setup/position.h"
+
+#include <vector>
+
+namespace tessellor {
+
+/// The lineup slots seen as seats for groups of interchangeable players. A group is one position, or the
+/// positions that a starter maximum caps together; every slot takes all of a group or none of it. Players are seated
+/// one at a time, and one more of a group fits exactly when some legal lineup holds him and all who are seated already,
+/// each group within its slots and its maximum. Those seated may move to other slots of their group to make
+/// room, but never leave the lineup.
+///
+/// The lineups that hold a set of players thus form a matroid: seating the best first, and passing over whoever no
+/// longer fits, gives the best lineup there is. A group that once did not fit never fits again.
+class LineupSeats {
+public:
+    static constexpr int NOBODY = -1;
+
+    /// Starts an empty lineup. Keeps its tables while the slots and maxima stay the same, so that a lineup of the
+    /// league seen last allocates nothing. A maximum whose positions some slot splits is not one that these slots
+    /// can keep, and is left out.
+    void reset(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
+
+    /// The group of a position; `NOBODY` where no slot takes it.
+    int groupOf(int positionID) const;
+    /// Seats one more of the group wherever room can be made, or returns false and changes nothing.
+    bool seat(int group);
+    /// Seats one more of the group in this slot, for good: a locked starter in his own place.
+    bool seatIn(int group, int slot);
+
+    /// The group seated in the slot, or `NOBODY`.
+    int holderOf(int slot) const { return _holders[slot]; }
+    bool isFull() const { return _seated == std::ssize(_holders); }
+
+private:
+    /// Works out the groups and their slots.
+    void group(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
+    bool takes(int group, int slot) const;
+    void take(int slot, int group);
+    bool makeRoom(int group);
+
+    // What the groups were worked out from.
+    std::vector<LineupSlot> _lineupSlots;
+    std::vector<StarterMaximum> _maxima;
+
+    std::vector<int> _groupOfPosition;
+    // By group: its slots (a range of `_slotsOfGroups`), how many it may start and how many are seated.
+    std::vector<int> _firstSlot;
+    std::vector<int> _slotsOfGroups;
+    std::vector<int> _maximum;
+    std::vector<int> _count;
+    std::vector<char> _isClosed; ///< found without room once, and so for good
+    // By slot.
+    std::vector<int> _holders;
+    std::vector<char> _isPinned;
+    int _seated = 0;
+    // The search for room: by slot the group that reached it, by group the slot it would leave.
+    std::vector<int> _reachedFrom;
+    std::vector<int> _leaves;
+    std::vector<int> _queue;
+};
+
+} // namespace tessellor
