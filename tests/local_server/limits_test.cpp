@@ -169,7 +169,10 @@ TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
     const auto mail = [&](qsizetype bodyLength) {
         return remote("writeEmail", {"help@example.com", "", "", "Subject", QString(bodyLength, 'a'), "", ""});
     };
+    // Two such documents would take 10 MB of disk.
     const qsizetype maxDocument = ApplicationServer::MAX_SUPPORT_DOCUMENT_BYTES;
+    ASSERT_LT(maxDocument, qsizetype(5) << 20);
+    EXPECT_EQ(call(ticket(qsizetype(5) << 20)).status, ApplicationServer::BAD_REQUEST);
     EXPECT_EQ(call(ticket(maxDocument + 1)).status, ApplicationServer::BAD_REQUEST);
     EXPECT_EQ(call(mail(ApplicationServer::MAX_MAIL_LENGTH)).status, ApplicationServer::BAD_REQUEST);
     EXPECT_TRUE(local->server.database().supportRequests().empty());
@@ -178,14 +181,15 @@ TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
     EXPECT_EQ(call(mail(1000)).status, "SUCCESS");
 
     // Each kind is counted apart, by address, over the last minute. The calls above count too.
-    for (const auto& request : {ticket(10), mail(10)}) {
+    for (const auto& [request, made] : {std::pair{ticket(10), 3}, {mail(10), 2}}) {
         SCOPED_TRACE(request.operation.toStdString());
-        for (int made = 2; made < ApplicationServer::SUPPORT_CALLS_A_MINUTE; ++made)
-            ASSERT_EQ(call(request).status, "SUCCESS") << made;
+        for (int more = made; more < ApplicationServer::SUPPORT_CALLS_A_MINUTE; ++more)
+            ASSERT_EQ(call(request).status, "SUCCESS") << more;
         EXPECT_EQ(call(request).status, ApplicationServer::TOO_MANY);
         EXPECT_EQ(call(request, {}, "127.0.0.2").status, "SUCCESS");
     }
-    EXPECT_EQ(local->server.database().supportRequests().size(), 200U);
+    // Those of the first address that were not refused, and the one from the second.
+    EXPECT_EQ(local->server.database().supportRequests().size(), ApplicationServer::SUPPORT_CALLS_A_MINUTE - 2 + 1);
     uptime += Millis(60'000);
     EXPECT_EQ(call(ticket(10)).status, "SUCCESS");
     EXPECT_EQ(call(mail(10)).status, "SUCCESS");
