@@ -36,8 +36,11 @@ bool Guesses::mayCheck(int account, const QString& caller, qint64 now) {
     Tally& ofAccount = tallyOf(keyOf(account), now);
     Tally& ofCaller = tallyOf(keyOf(caller), now);
     for (const Tally* tally : {&ofAccount, &ofCaller}) {
-        if (tally->running >= MAX_CHECKS_AT_ONCE || std::ssize(tally->wrong) >= MAX_WRONG)
+        if (tally->running >= MAX_CHECKS_AT_ONCE || std::ssize(tally->wrong) >= MAX_WRONG) {
+            forgetIfIdle(keyOf(account));
+            forgetIfIdle(keyOf(caller));
             return false;
+        }
     }
     ++ofAccount.running;
     ++ofCaller.running;
@@ -55,10 +58,14 @@ void Guesses::checked(int account, const QString& caller, bool matches, qint64 n
         ofAccount.wrong.push_back(now);
         ofCaller.wrong.push_back(now);
     }
-    for (const QString& key : {keyOf(account), keyOf(caller)}) {
-        if (const auto found = _tallies.find(key); found->second.running == 0 && found->second.wrong.empty())
-            _tallies.erase(found);
-    }
+    forgetIfIdle(keyOf(account));
+    forgetIfIdle(keyOf(caller));
+}
+
+void Guesses::forgetIfIdle(const QString& key) {
+    if (const auto found = _tallies.find(key);
+        found != _tallies.end() && found->second.running == 0 && found->second.wrong.empty())
+        _tallies.erase(found);
 }
 
 } // namespace tessellor::local

@@ -43,6 +43,7 @@ private:
     };
 
     Tally& tallyOf(const QString& key, qint64 now);
+    void forgetIfIdle(const QString& key);
     static QString keyOf(int account) { return "account " + QString::number(account); }
     static QString keyOf(const QString& caller) { return "address " + caller; }
 

@@ -31,11 +31,14 @@ QByteArray RepeatedCalls::keyOf(const amf::Call& call, const QString& session) {
     amf::Array arguments = call.arguments;
     if (const std::optional<std::size_t> index = argumentLeftOut(call.operation); index && *index < arguments.size())
         arguments[*index] = amf::Value();
-    // The message ID and the session's hash travel in the call's two texts, so that each part keeps its place.
-    const QByteArray sessionHash = QCryptographicHash::hash(session.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QByteArray request =
-        amf::encodeCall({call.operation, QString::fromLatin1(sessionHash), arguments, call.messageId});
-    return QCryptographicHash::hash(request, QCryptographicHash::Sha256);
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    // Each part with its length in front, so that no two calls run together into one.
+    for (const QByteArray& part :
+         {call.operation.toUtf8(), call.messageId.toUtf8(), session.toUtf8(), amf::encodeCall({{}, {}, arguments})}) {
+        key.addData(QByteArray::number(part.size()) + ':');
+        key.addData(part);
+    }
+    return key.result();
 }
 
 std::optional<RepeatedCalls::Kept> RepeatedCalls::firstAnswer(const amf::Call& call, const QString& session) const {
