@@ -70,6 +70,30 @@ TEST_F(ApplicationStandIn, ASessionEndsWhenLeftUnusedAndAtTheEndOfItsLife) {
     EXPECT_EQ(status(), ApplicationServer::NOT_ALLOWED);
 }
 
+TEST_F(ApplicationStandIn, AnyCallWithTheCookieKeepsTheSessionOpenToTheEndOfItsLife) {
+    const auto status = [&] {
+        return await([&](auto onAnswer) { return server.retrieveAccountSetup(AccountProfile::accountNum(), onAnswer); })
+            .value()
+            .error;
+    };
+    // As the app looks for news, a call that needs no session.
+    constexpr Millis poll = std::chrono::minutes(5);
+    const Millis lifetime(Database::SESSION_LIFETIME);
+    static_assert(poll.count() < Database::SESSION_IDLE_LIMIT);
+
+    signIn();
+    Millis lived(0);
+    for (; lived + poll < lifetime; lived += poll) {
+        ASSERT_TRUE(await([&](auto onAnswer) { return server.retrieveProjectionTimestamp("rotowire", onAnswer); })
+                        .value()
+                        .succeeded());
+        platform.scheduler.advance(poll);
+    }
+    EXPECT_NE(status(), ApplicationServer::NOT_ALLOWED);
+    platform.scheduler.advance(lifetime - lived);
+    EXPECT_EQ(status(), ApplicationServer::NOT_ALLOWED);
+}
+
 TEST_F(ApplicationStandIn, SupportRequestsAndMailAreStored) {
     // Guests, and users who cannot sign in, ask for help too.
     EXPECT_TRUE(await([&](auto onAnswer) {

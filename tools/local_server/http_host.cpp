@@ -9,7 +9,10 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tessellor::local {
 
@@ -18,13 +21,14 @@ namespace {
 /// How much of a request's start is searched for the end of its head.
 constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
 
-Request asReceived(const QHttpServerRequest& request) {
+Request asReceived(const QHttpServerRequest& request, const QTcpSocket& socket) {
     const auto methods = QMetaEnum::fromType<QHttpServerRequest::Method>();
     const auto headers = request.headers();
     return {.method = QByteArray(methods.valueToKey(static_cast<int>(request.method()))).toUpper(),
             .target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
             .headers = {headers.begin(), headers.end()},
-            .body = request.body()};
+            .body = request.body(),
+            .peer = socket.peerAddress().toString()};
 }
 
 QByteArray headOf(const Answer& answer) {
@@ -64,46 +68,76 @@ qint64 announcedLength(const QByteArray& head) {
     return -1;
 }
 
+} // namespace
+
 /// Qt's server reads a whole request into memory before it hands it over, so every connection is watched from its
-/// first byte, and one that brings too much is answered and closed before Qt has it all.
-class CappedTcpServer final : public QTcpServer {
+/// first byte, and one that brings too much is answered and closed before Qt has it all. The bytes of a connection
+/// count until it closes, as Qt holds them until then.
+class HttpHost::CappedTcpServer final : public QTcpServer {
 public:
-    explicit CappedTcpServer(qint64 maxRequestBytes) : _maxRequestBytes(maxRequestBytes) {}
+    CappedTcpServer(qint64 maxRequestBytes, qint64 maxHeldBytes)
+        : _maxRequestBytes(maxRequestBytes), _maxHeldBytes(maxHeldBytes) {}
+
+    qint64 heldBytes() const { return _heldBytes; }
+    qint64 mostHeldBytes() const { return _mostHeldBytes; }
 
 private:
+    struct Connection {
+        qint64 received = 0;
+        qint64 announced = 0;
+        bool isRefused = false;
+    };
+
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
         }
+        // The system holds little for it, so that no read brings much more than a cap allows. (Qt's server stalls on
+        // a request larger than the socket's own buffer, so that stays unbounded.) Linux doubles the size asked for.
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, READ_PIECE_BYTES / 2);
+        auto connection = std::make_shared<Connection>();
         // Connected before Qt's server takes the socket, so this sees each piece of the request first.
-        connect(socket, &QTcpSocket::readyRead, socket,
-                [this, socket, received = qint64(0), announced = qint64(0), isRefused = false]() mutable {
-                    if (isRefused) {
-                        socket->readAll();
-                        return;
-                    }
-                    if (received == 0) {
-                        // A head that comes in pieces is left to the count.
-                        const QByteArray start = socket->peek(MAX_HEAD_BYTES);
-                        if (const qsizetype end = start.indexOf("\r\n\r\n"); end >= 0)
-                            announced = end + 4 + announcedLength(start.first(end));
-                    }
-                    received += socket->bytesAvailable();
-                    if (received <= _maxRequestBytes && announced <= _maxRequestBytes)
-                        return;
-                    isRefused = true;
-                    socket->readAll();
-                    deliver(Answer::error(413, "The request is too large"), *socket);
-                });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, connection] { take(*socket, *connection); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, connection] { release(*connection); });
+        connect(socket, &QObject::destroyed, this, [this, connection] { release(*connection); });
         addPendingConnection(socket);
     }
 
-    qint64 _maxRequestBytes;
-};
+    void take(QTcpSocket& socket, Connection& connection) {
+        if (connection.isRefused) {
+            socket.readAll();
+            return;
+        }
+        if (connection.received == 0) {
+            // A head that comes in pieces is left to the count.
+            const QByteArray start = socket.peek(MAX_HEAD_BYTES);
+            if (const qsizetype end = start.indexOf("\r\n\r\n"); end >= 0)
+                connection.announced = end + 4 + announcedLength(start.first(end));
+        }
+        const qint64 fresh = socket.bytesAvailable();
+        connection.received += fresh;
+        _heldBytes += fresh;
+        _mostHeldBytes = std::max(_mostHeldBytes, _heldBytes);
+        const bool isTooLarge = connection.received > _maxRequestBytes || connection.announced > _maxRequestBytes;
+        if (!isTooLarge && _heldBytes <= _maxHeldBytes)
+            return;
+        connection.isRefused = true;
+        release(connection);
+        socket.readAll();
+        deliver(isTooLarge ? Answer::error(413, "The request is too large")
+                           : Answer::error(503, "The server holds too much already; try again later"),
+                socket);
+    }
 
-} // namespace
+    void release(Connection& connection) { _heldBytes -= std::exchange(connection.received, 0); }
+
+    qint64 _maxRequestBytes;
+    qint64 _maxHeldBytes;
+    qint64 _heldBytes = 0;
+    qint64 _mostHeldBytes = 0;
+};
 
 class HttpHost::Listener final : public QAbstractHttpServer {
 public:
@@ -111,7 +145,7 @@ public:
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        send(answerTo([&] { return _router.handle(asReceived(request)); }), socket);
+        send(answerTo([&] { return _router.handle(asReceived(request, *socket)); }), socket);
         return true;
     }
 
@@ -150,15 +184,23 @@ private:
     QThreadPool _workers;
 };
 
-HttpHost::HttpHost(Router& router, int port, qint64 maxRequestBytes) : _listener(std::make_unique<Listener>(router)) {
-    auto* server = new CappedTcpServer(maxRequestBytes);
-    if (!server->listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
-        delete server;
+HttpHost::HttpHost(Router& router, int port, qint64 maxRequestBytes, qint64 maxHeldBytes)
+    : _listener(std::make_unique<Listener>(router)) {
+    auto server = std::make_unique<CappedTcpServer>(maxRequestBytes, maxHeldBytes);
+    if (!server->listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    }
     _port = server->serverPort();
+    _server = server.release();
     // The listener owns it from here on.
-    _listener->bind(server);
+    _listener->bind(_server);
+}
+
+qint64 HttpHost::heldBytes() const {
+    return _server->heldBytes();
+}
+
+qint64 HttpHost::mostHeldBytes() const {
+    return _server->mostHeldBytes();
 }
 
 HttpHost::~HttpHost() = default;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -28,6 +29,8 @@ struct LocalServerOptions {
     int passwordRounds = 210'000; ///< Of PBKDF2, for passwords set from now on.
 
     SampleWorld::Uptime uptime = {}; ///< The machine's steady clock unless given.
+    /// Called where the application server's work apart from its thread begins, on the thread that does it; for tests.
+    std::function<void()> onWorkApart = {};
 };
 
 /// Every peer of the app in one object: the application server, the maker's web pages and the league sites, around one

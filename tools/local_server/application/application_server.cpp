@@ -13,7 +13,7 @@ namespace {
 using ServerStatus::SUCCESS;
 
 constexpr auto SESSION_COOKIE = "TESSELLOR_SESSION";
-constexpr qsizetype MAX_SUPPORT_DOCUMENT_BYTES = qsizetype(64) << 20;
+constexpr qint64 MINUTE = qint64(60) * 1000;
 
 /// A signature has a letter for each argument: t for a text, i for a whole number, b for bytes.
 bool fitsSignature(const amf::Array& arguments, std::string_view signature) {
@@ -44,9 +44,22 @@ ReturnValue found(const std::optional<Payload>& payload, const char* otherwise =
     return payload ? ReturnValue{SUCCESS, *payload} : ReturnValue{otherwise};
 }
 
-std::optional<QString> unpackSupportDocument(const amf::Value& packed) {
-    const std::optional<QByteArray> text = zlibUncompress(packed.toBytes(), MAX_SUPPORT_DOCUMENT_BYTES);
+/// Nothing when the bytes are no zlib stream, or one that grows too large.
+std::optional<QString> unpackSupportDocument(const QByteArray& packed) {
+    const std::optional<QByteArray> text = zlibUncompress(packed, ApplicationServer::MAX_SUPPORT_DOCUMENT_BYTES);
     return text ? std::optional(Global::decodeEscapeCharacter(QString::fromUtf8(*text))) : std::nullopt;
+}
+
+/// Our answers on the server's thread: an exception must not pass through Qt's event loop.
+template <class Make>
+Answer answerTo(Make make) {
+    try {
+        return make();
+    } catch (const amf::Error& error) {
+        return Answer::error(400, error.what());
+    } catch (const std::runtime_error& error) {
+        return Answer::error(500, error.what());
+    }
 }
 
 } // namespace
@@ -58,14 +71,16 @@ struct ApplicationServer::Route {
     Subject subject = Subject::Anybody;
     /// All that a guest gets, for whom nothing is stored.
     const char* guestStatus = SUCCESS;
+    /// Work that would hold up every other call, done on another thread before the call is carried out.
+    Answer (ApplicationServer::*apart)(const amf::Call&, Visit&) = nullptr;
 };
 
 const ApplicationServer::Route* ApplicationServer::findRoute(const QString& operation) {
     using namespace Operations;
     using Self = ApplicationServer;
     static constexpr Route ROUTES[]{
-        {LOGIN, "tt", &Self::login},
-        {REGISTER, "tttt", &Self::registerAccount},
+        {LOGIN, "tt", &Self::login, Subject::Anybody, SUCCESS, &Self::checkPasswordApart},
+        {REGISTER, "tttt", &Self::registerAccount, Subject::Anybody, SUCCESS, &Self::hashPasswordApart},
         {ADD_NEW_LEAGUE, "it", &Self::addNewLeague, Subject::Account},
         {SAVE_ACCOUNT_SETUP, "it", &Self::saveAccountSetup, Subject::Account},
         {RETRIEVE_ACCOUNT_SETUP, "i", &Self::retrieveAccountSetup, Subject::Account, ServerStatus::NO_ACCOUNT_INFO},
@@ -80,7 +95,7 @@ const ApplicationServer::Route* ApplicationServer::findRoute(const QString& oper
         {RETRIEVE_STAT_PROJECTIONS, "tii", &Self::retrieveStatProjections},
         {RETRIEVE_PROJECTIONS, "t", &Self::retrieveProjections},
         {RETRIEVE_PROJECTION_TIMESTAMP, "t", &Self::retrieveProjectionTimestamp},
-        {SUBMIT_TICKET, "tttbb", &Self::submitTicket},
+        {SUBMIT_TICKET, "tttbb", &Self::submitTicket, Subject::Anybody, SUCCESS, &Self::unpackTicketApart},
         {WRITE_EMAIL, "ttttttt", &Self::writeEmail},
     };
     const auto* route =
@@ -88,8 +103,20 @@ const ApplicationServer::Route* ApplicationServer::findRoute(const QString& oper
     return route != std::end(ROUTES) ? route : nullptr;
 }
 
-ApplicationServer::ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents)
-    : _world(world), _database(database), _documents(std::move(documents)) {}
+const ApplicationServer::Route* ApplicationServer::routeOf(const amf::Call& call) {
+    const Route* route = call.destination == REMOTING_DESTINATION ? findRoute(call.operation) : nullptr;
+    return route && fitsSignature(call.arguments, route->signature) ? route : nullptr;
+}
+
+ApplicationServer::ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
+                                     std::function<void()> onWorkApart)
+    : _world(world),
+      _database(database),
+      _documents(std::move(documents)),
+      _onWorkApart(std::move(onWorkApart)),
+      _repeatedCalls(database),
+      _tickets(SUPPORT_CALLS_A_MINUTE, MINUTE),
+      _mails(SUPPORT_CALLS_A_MINUTE, MINUTE) {}
 
 Answer ApplicationServer::answerWith(const ReturnValue& result) {
     return {.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer({}, toAmf(result))};
@@ -98,62 +125,135 @@ Answer ApplicationServer::answerWith(const ReturnValue& result) {
 Answer ApplicationServer::handle(const Request& request) {
     if (request.method != "POST" || headerValue(request.headers, "Content-Type") != amf::CONTENT_TYPE)
         return Answer::error(400, "Only AMF is spoken here, by POST");
-    try {
+    return answerTo([&] {
         const amf::Call call = amf::decodeCall(request.body);
         const QString session = request.cookie(SESSION_COOKIE).value_or(QString());
-        if (const Answer* first = _repeatedCalls.firstAnswer(call, session))
-            return *first;
-        Visit visit{call.arguments, _database.accountOfSession(session)};
-        if (std::optional<Answer> later = checkPasswordApart(call, visit))
-            return *later;
-        Answer answer = respond(call, visit);
-        if (answer.status == 200)
-            _repeatedCalls.keep(call, session, answer);
-        return answer;
-    } catch (const amf::Error& error) {
-        return Answer::error(400, error.what());
-    } catch (const std::runtime_error& error) {
-        return Answer::error(500, error.what());
-    }
+        Visit visit{call.arguments, _database.accountOfSession(session), session, request.peer};
+        if (const Route* route = routeOf(call); route && route->apart)
+            return (this->*route->apart)(call, visit);
+        return respondOnce(call, visit);
+    });
+}
+
+Answer ApplicationServer::apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then) const {
+    auto later = std::make_shared<const Answer::Later>(Answer::Later{
+        .work =
+            [onWorkApart = _onWorkApart, work = std::move(work)] {
+                if (onWorkApart)
+                    onWorkApart();
+                return work();
+            },
+        .then = [then = std::move(then)](const QByteArray& result) { return answerTo([&] { return then(result); }); }});
+    return Answer{.later = std::move(later)};
 }
 
 /// A password's hash takes long by design: it is worked out apart, so that a run of wrong sign-ins holds up nobody
 /// else.
-std::optional<Answer> ApplicationServer::checkPasswordApart(const amf::Call& call, const Visit& visit) {
-    using Operations::LOGIN;
-    if (call.destination != REMOTING_DESTINATION || call.operation != LOGIN.name ||
-        !fitsSignature(call.arguments, findRoute(LOGIN.name)->signature))
-        return std::nullopt;
+Answer ApplicationServer::checkPasswordApart(const amf::Call& call, Visit& visit) {
     const std::optional<int> account = _database.findAccount(visit.text(0));
     std::optional<StoredPassword> stored = account ? _database.storedPassword(*account) : std::nullopt;
     if (!stored)
-        return std::nullopt;
-    auto later = std::make_shared<const Answer::Later>(
-        Answer::Later{.work = [stored = std::move(*stored),
-                               password = visit.text(1)] { return QByteArray(stored.matches(password) ? "1" : "0"); },
-                      .then =
-                          [this, call, visit = visit](const QByteArray& verdict) mutable {
-                              visit.passwordMatches = verdict == "1";
-                              return respond(call, visit);
-                          }});
-    return Answer{.later = std::move(later)};
+        return respond(call, visit);
+    if (!_guesses.mayCheck(*account, visit.caller, _database.now()))
+        return reply(call, visit, toAmf({TOO_MANY}));
+    return apart([stored = std::move(*stored),
+                  password = visit.text(1)] { return QByteArray(stored.matches(password) ? "1" : "0"); },
+                 [this, call, visit, account = *account](const QByteArray& verdict) mutable {
+                     visit.passwordMatches = verdict == "1";
+                     _guesses.checked(account, visit.caller, *visit.passwordMatches, _database.now());
+                     return respond(call, visit);
+                 });
 }
 
-Answer ApplicationServer::respond(const amf::Call& call, Visit& visit) {
-    try {
-        Answer answer{.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer(call, dispatch(call, visit))};
-        if (!visit.newSession.isEmpty()) {
-            // The sites share our host, and have no business seeing this cookie.
-            const QString cookie =
-                QString("%1=%2; Path=%3; HttpOnly").arg(SESSION_COOKIE, visit.newSession, REMOTING_PATH);
-            answer.headers.emplace_back("Set-Cookie", cookie.toUtf8());
-        }
-        return answer;
-    } catch (const amf::Error& error) {
-        return Answer::error(400, error.what());
-    } catch (const std::runtime_error& error) {
-        return Answer::error(500, error.what());
+/// The same for a new account's password. A registration that names an account already there is a repeat only when
+/// it brings that account's password.
+Answer ApplicationServer::hashPasswordApart(const amf::Call& call, Visit& visit) {
+    if (visit.text(0).isEmpty() || visit.text(1).isEmpty())
+        return respond(call, visit);
+    if (const std::optional<int> account = _database.findAccount(visit.text(0))) {
+        std::optional<RepeatedCalls::Kept> first = _repeatedCalls.firstAnswer(call, visit.session);
+        std::optional<StoredPassword> stored = _database.storedPassword(*account);
+        if (!first || first->account != account || !stored)
+            return respond(call, visit);
+        // As good as a sign-in, so it is limited like one.
+        if (!_guesses.mayCheck(*account, visit.caller, _database.now()))
+            return reply(call, visit, toAmf({TOO_MANY}));
+        return apart(
+            [stored = std::move(*stored), password = visit.text(1)] {
+                return QByteArray(stored.matches(password) ? "1" : "0");
+            },
+            [this, call, visit, account = *account, first = std::move(*first)](const QByteArray& verdict) mutable {
+                _guesses.checked(account, visit.caller, verdict == "1", _database.now());
+                if (verdict != "1")
+                    return respond(call, visit);
+                // The first answer's session is known only by its hash: the repeat gets one of its own.
+                visit.newSession = _database.openSession(account);
+                visit.signedIn = account;
+                return reply(call, visit, first.answer);
+            });
     }
+    auto made = std::make_shared<StoredPassword>();
+    return apart(
+        [made, password = visit.text(1), rounds = _database.passwordRounds()] {
+            *made = StoredPassword::make(password, rounds);
+            return QByteArray();
+        },
+        [this, call, visit, made](const QByteArray&) mutable {
+            visit.newPassword = *made;
+            return respond(call, visit);
+        });
+}
+
+/// Inflating takes long for a large document. A repeat is not unpacked again, nor counted.
+Answer ApplicationServer::unpackTicketApart(const amf::Call& call, Visit& visit) {
+    if (std::optional<RepeatedCalls::Kept> first = _repeatedCalls.firstAnswer(call, visit.session))
+        return reply(call, visit, first->answer);
+    if (!_tickets.take(visit.caller, _database.now()))
+        return reply(call, visit, toAmf({TOO_MANY}));
+    auto unpacked = std::make_shared<UnpackedTicket>();
+    return apart(
+        [unpacked, basicData = visit.arguments[3].toBytes(), leagueData = visit.arguments[4].toBytes()] {
+            const std::optional<QString> basic = unpackSupportDocument(basicData);
+            const std::optional<QString> league = basic ? unpackSupportDocument(leagueData) : std::nullopt;
+            if (basic && league)
+                *unpacked = {SUCCESS, *basic, *league};
+            else
+                unpacked->status = BAD_REQUEST;
+            return QByteArray();
+        },
+        [this, call, visit, unpacked](const QByteArray&) mutable {
+            visit.ticket = unpacked;
+            return respondOnce(call, visit);
+        });
+}
+
+Answer ApplicationServer::respondOnce(const amf::Call& call, Visit& visit) {
+    if (std::optional<RepeatedCalls::Kept> first = _repeatedCalls.firstAnswer(call, visit.session))
+        return reply(call, visit, first->answer);
+    return respond(call, visit);
+}
+
+/// What the call did and what it answered are stored together, or neither is.
+Answer ApplicationServer::respond(const amf::Call& call, Visit& visit) {
+    return answerTo([&] {
+        Answer answer;
+        _database.atomically([&] {
+            const amf::Answer result = dispatch(call, visit);
+            _repeatedCalls.keep(call, visit.session, result, visit.signedIn);
+            answer = reply(call, visit, result);
+        });
+        return answer;
+    });
+}
+
+Answer ApplicationServer::reply(const amf::Call& call, const Visit& visit, const amf::Answer& result) const {
+    Answer answer{.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer(call, result)};
+    if (!visit.newSession.isEmpty()) {
+        // The sites share our host, and have no business seeing this cookie.
+        const QString cookie = QString("%1=%2; Path=%3; HttpOnly").arg(SESSION_COOKIE, visit.newSession, REMOTING_PATH);
+        answer.headers.emplace_back("Set-Cookie", cookie.toUtf8());
+    }
+    return answer;
 }
 
 amf::Answer ApplicationServer::dispatch(const amf::Call& call, Visit& visit) {
@@ -197,7 +297,7 @@ ReturnValue ApplicationServer::registerAccount(Visit& visit) {
         return {ServerStatus::USERNAME_TAKEN};
     int account = 0;
     _database.atomically([&] {
-        account = _database.addAccount(visit.text(0), visit.text(1), visit.text(2));
+        account = _database.addAccount(visit.text(0), visit.newPassword.value(), visit.text(2));
         _database.addLeague(account, {.subscription = visit.text(3)});
     });
     return signIn(visit, account);
@@ -205,6 +305,7 @@ ReturnValue ApplicationServer::registerAccount(Visit& visit) {
 
 ReturnValue ApplicationServer::signIn(Visit& visit, int account) {
     visit.newSession = _database.openSession(account);
+    visit.signedIn = account;
     amf::Array rows;
     for (const League& league : _database.leaguesOf(account))
         rows.push_back(rowOf(league, account));
@@ -281,15 +382,21 @@ ReturnValue ApplicationServer::retrieveProjectionTimestamp(Visit& visit) {
 }
 
 ReturnValue ApplicationServer::submitTicket(Visit& visit) {
-    const std::optional<QString> basicData = unpackSupportDocument(visit.arguments[3]);
-    const std::optional<QString> leagueData = unpackSupportDocument(visit.arguments[4]);
-    if (!basicData || !leagueData)
-        return {BAD_REQUEST};
-    _database.addSupportRequest({visit.text(0), visit.text(1), visit.text(2), *basicData, *leagueData});
+    const UnpackedTicket& ticket = *visit.ticket;
+    if (ticket.status != SUCCESS)
+        return {ticket.status};
+    _database.addSupportRequest({visit.text(0), visit.text(1), visit.text(2), ticket.basicData, ticket.leagueData});
     return {SUCCESS};
 }
 
 ReturnValue ApplicationServer::writeEmail(Visit& visit) {
+    if (!_mails.take(visit.caller, _database.now()))
+        return {TOO_MANY};
+    qsizetype length = 0;
+    for (const amf::Value& text : visit.arguments)
+        length += text.toText().size();
+    if (length > MAX_MAIL_LENGTH)
+        return {BAD_REQUEST};
     _database.addMail({.to = visit.text(0), .subject = visit.text(3), .body = visit.text(4)});
     return {SUCCESS};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local_server/application/call_limits.h"
 #include "local_server/application/database.h"
 #include "local_server/application/published_documents.h"
 #include "local_server/application/repeated_calls.h"
@@ -10,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace tessellor::local {
@@ -21,8 +24,20 @@ public:
     static constexpr auto NOT_ALLOWED = "ERROR_NOT_ALLOWED";
     static constexpr auto NOT_FOUND = "ERROR_NOT_FOUND";
     static constexpr auto BAD_REQUEST = "ERROR_BAD_REQUEST";
+    /// A caller has had its share for now: of support requests, or of wrong passwords.
+    static constexpr auto TOO_MANY = "ERROR_TOO_MANY_REQUESTS";
 
-    ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents);
+    /// What one caller may file in a minute, of tickets and of mails each.
+    static constexpr int SUPPORT_CALLS_A_MINUTE = 200;
+    /// Each of a ticket's two documents, unpacked.
+    static constexpr qsizetype MAX_SUPPORT_DOCUMENT_BYTES = qsizetype(4) << 20;
+    /// The texts of a mail together, in UTF-16 units.
+    static constexpr qsizetype MAX_MAIL_LENGTH = qsizetype(1) << 20;
+
+    /// `onWorkApart`, when given, is called where work set apart from the server's thread begins, on the thread that
+    /// does it.
+    ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
+                      std::function<void()> onWorkApart = {});
 
     Answer handle(const Request& request);
     PublishedDocuments& documents() { return _documents; }
@@ -31,12 +46,24 @@ public:
     static Answer answerWith(const ReturnValue& result);
 
 private:
+    /// A ticket's documents as plain text, or the status that refuses it.
+    struct UnpackedTicket {
+        QString status;
+        QString basicData;
+        QString leagueData;
+    };
+
     /// One call, whose arguments are known to be of the kinds that its operation takes.
     struct Visit {
         amf::Array arguments;
         std::optional<int> account; ///< Who is signed in.
+        QString session;            ///< The cookie's text, if any.
+        QString caller;             ///< The caller's address.
         QString newSession = {};
-        std::optional<bool> passwordMatches = {}; ///< For a sign-in, when it has been worked out beforehand.
+        std::optional<int> signedIn = {};                  ///< The account that `newSession` opens.
+        std::optional<bool> passwordMatches = {};          ///< For a sign-in, worked out beforehand.
+        std::optional<StoredPassword> newPassword = {};    ///< For a registration, worked out beforehand.
+        std::shared_ptr<const UnpackedTicket> ticket = {}; ///< Worked out beforehand.
 
         QString text(std::size_t index) const { return arguments[index].toText(); }
         int number(std::size_t index) const { return arguments[index].toInt(); }
@@ -47,8 +74,17 @@ private:
     struct Route;
 
     static const Route* findRoute(const QString& operation);
-    std::optional<Answer> checkPasswordApart(const amf::Call& call, const Visit& visit);
+    /// The route of a call that it fits, arguments and all.
+    static const Route* routeOf(const amf::Call& call);
+    Answer apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then) const;
+    Answer checkPasswordApart(const amf::Call& call, Visit& visit);
+    Answer hashPasswordApart(const amf::Call& call, Visit& visit);
+    Answer unpackTicketApart(const amf::Call& call, Visit& visit);
+
+    /// A kept first answer, or else what the call does now, kept when it takes effect once.
+    Answer respondOnce(const amf::Call& call, Visit& visit);
     Answer respond(const amf::Call& call, Visit& visit);
+    Answer reply(const amf::Call& call, const Visit& visit, const amf::Answer& result) const;
     amf::Answer dispatch(const amf::Call& call, Visit& visit);
     ReturnValue carryOut(const Route& route, Visit& visit);
 
@@ -75,7 +111,11 @@ private:
     const SampleWorld& _world;
     Database& _database;
     PublishedDocuments _documents;
+    std::function<void()> _onWorkApart;
     RepeatedCalls _repeatedCalls;
+    Quota _tickets;
+    Quota _mails;
+    Guesses _guesses;
 };
 
 } // namespace tessellor::local

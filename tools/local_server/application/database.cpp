@@ -26,6 +26,8 @@ constexpr std::array SCHEMA{
     " basic_data TEXT, league_data TEXT)",
     "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, recipient TEXT, subject TEXT, body TEXT)",
     "CREATE TABLE IF NOT EXISTS done_once (name TEXT PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS kept_answers (call_key BLOB PRIMARY KEY, packet BLOB NOT NULL, account INTEGER,"
+    " kept INTEGER NOT NULL)",
 };
 
 QByteArray randomBytes() {
@@ -61,6 +63,11 @@ qint64 machineNow() {
 
 } // namespace
 
+StoredPassword StoredPassword::make(const QString& password, int rounds) {
+    const QByteArray salt = randomBytes();
+    return {salt, rounds, passwordHash(password, salt, rounds)};
+}
+
 bool StoredPassword::matches(const QString& password) const {
     return passwordHash(password, salt, rounds) == hash;
 }
@@ -82,14 +89,14 @@ std::optional<int> Database::findAccount(const QString& email) const {
 }
 
 int Database::addAccount(const QString& email, const QString& password, const QString& descriptor) {
-    int account = 0;
-    atomically([&] {
-        const auto rows =
-            _sql.run("INSERT INTO accounts (email, descriptor) VALUES (?, ?) RETURNING id", {email, descriptor});
-        account = rows.at(0).at(0).toInt();
-        setPassword(account, password);
-    });
-    return account;
+    return addAccount(email, StoredPassword::make(password, _passwordRounds), descriptor);
+}
+
+int Database::addAccount(const QString& email, const StoredPassword& password, const QString& descriptor) {
+    const auto rows = _sql.run("INSERT INTO accounts (email, descriptor, salt, rounds, password_hash)"
+                               " VALUES (?, ?, ?, ?, ?) RETURNING id",
+                               {email, descriptor, password.salt, password.rounds, password.hash});
+    return rows.at(0).at(0).toInt();
 }
 
 bool Database::hasPassword(int account, const QString& password) const {
@@ -105,9 +112,9 @@ std::optional<StoredPassword> Database::storedPassword(int account) const {
 }
 
 void Database::setPassword(int account, const QString& password) {
-    const QByteArray salt = randomBytes();
+    const StoredPassword stored = StoredPassword::make(password, _passwordRounds);
     _sql.run("UPDATE accounts SET salt = ?, rounds = ?, password_hash = ? WHERE id = ?",
-             {salt, _passwordRounds, passwordHash(password, salt, _passwordRounds), account});
+             {stored.salt, stored.rounds, stored.hash, account});
 }
 
 QString Database::descriptorOf(int account) const {
@@ -216,6 +223,20 @@ std::vector<Mail> Database::mails() const {
     for (const auto& row : _sql.run("SELECT recipient, subject, body FROM mails ORDER BY id"))
         stored.push_back({row[0].toString(), row[1].toString(), row[2].toString()});
     return stored;
+}
+
+void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor) {
+    const qint64 now = _now();
+    _sql.run("DELETE FROM kept_answers WHERE kept <= ?", {now - keptFor});
+    _sql.run("INSERT OR IGNORE INTO kept_answers VALUES (?, ?, ?, ?)",
+             {key, answer.packet, answer.account ? QVariant(*answer.account) : QVariant(), now});
+}
+
+std::optional<Database::KeptAnswer> Database::keptAnswer(const QByteArray& key) const {
+    const auto rows = _sql.run("SELECT packet, account FROM kept_answers WHERE call_key = ?", {key});
+    if (rows.empty())
+        return std::nullopt;
+    return KeptAnswer{rows[0][0].toByteArray(), rows[0][1].isNull() ? std::nullopt : std::optional(rows[0][1].toInt())};
 }
 
 } // namespace tessellor::local

@@ -31,7 +31,8 @@ struct StoredPassword {
     int rounds = 0;
     QByteArray hash;
 
-    /// Takes long, by design, and may run on any thread.
+    /// These take long, by design, and may run on any thread.
+    static StoredPassword make(const QString& password, int rounds);
     bool matches(const QString& password) const;
 };
 
@@ -49,6 +50,8 @@ public:
     Database(const QString& path, int passwordRounds, Now now = {});
 
     void atomically(const std::function<void()>& work) { _sql.atomically(work); }
+    qint64 now() const { return _now(); }
+    int passwordRounds() const { return _passwordRounds; }
     /// True only the first time that a name is given, over all runs.
     bool isFirstTime(const QString& name);
 
@@ -56,6 +59,7 @@ public:
 
     std::optional<int> findAccount(const QString& email) const;
     int addAccount(const QString& email, const QString& password, const QString& descriptor);
+    int addAccount(const QString& email, const StoredPassword& password, const QString& descriptor);
     bool hasPassword(int account, const QString& password) const;
     std::optional<StoredPassword> storedPassword(int account) const;
     void setPassword(int account, const QString& password);
@@ -87,6 +91,16 @@ public:
     std::vector<SupportRequest> supportRequests() const;
     void addMail(const Mail& mail);
     std::vector<Mail> mails() const;
+
+    // The first answers of calls that take effect once, by a key that stands for the call.
+
+    struct KeptAnswer {
+        QByteArray packet;
+        std::optional<int> account;
+    };
+    /// Answers older than `keptFor` milliseconds are forgotten.
+    void keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor);
+    std::optional<KeptAnswer> keptAnswer(const QByteArray& key) const;
 
 private:
     Sqlite _sql;

@@ -1,36 +1,43 @@
 #pragma once
 
-#include "local_server/stand_in/stand_in.h"
 #include "server/amf/remoting.h"
 
+#include <QByteArray>
 #include <QString>
 
-#include <deque>
+#include <optional>
 
 namespace tessellor::local {
 
+class Database;
+
 /// The first answers to the calls that must take effect once: creating an account or a slot, and filing a support
-/// request. The app repeats a call whose answer it lost under the same message ID; such a repeat, from the same
-/// session, gets the first answer again and changes nothing.
+/// request. The app repeats a call whose answer it lost under the same message ID; only the same request, from the
+/// same session and with the same arguments, counts as a repeat, gets the first answer again and changes nothing.
+/// The answers lie in the database beside what they made, so that a restart forgets none of them.
 class RepeatedCalls {
 public:
-    static constexpr std::size_t KEPT = 256;
+    /// A kept answer lasts far longer than the app goes on repeating a call.
+    static constexpr qint64 KEPT_FOR = qint64(3600) * 1000;
 
-    /// The first answer, when the call is a repeat of one of them.
-    const Answer* firstAnswer(const amf::Call& call, const QString& session) const;
-    void keep(const amf::Call& call, const QString& session, const Answer& answer);
-
-private:
-    struct Answered {
-        QString operation;
-        QString messageId;
-        QString session;
-        Answer answer;
+    struct Kept {
+        amf::Answer answer;
+        std::optional<int> account; ///< The account that a registration made.
     };
 
-    static bool takesEffectOnce(const QString& operation);
+    explicit RepeatedCalls(Database& database) : _database(database) {}
 
-    std::deque<Answered> _answered;
+    static bool takesEffectOnce(const QString& operation);
+    /// The first answer, when the call repeats one of them.
+    std::optional<Kept> firstAnswer(const amf::Call& call, const QString& session) const;
+    /// To be called in the transaction that carried out the call.
+    void keep(const amf::Call& call, const QString& session, const amf::Answer& answer,
+              std::optional<int> account = {});
+
+private:
+    static QByteArray keyOf(const amf::Call& call, const QString& session);
+
+    Database& _database;
 };
 
 } // namespace tessellor::local

@@ -17,6 +17,7 @@ struct Request {
     QByteArray target; ///< Path and query, exactly as they were sent.
     HttpHeaders headers;
     QByteArray body;
+    QString peer = {}; ///< The caller's address on a real socket; empty on a virtual network.
 
     QString path() const;
     /// The decoded value of a query key. A "+" stays a "+".

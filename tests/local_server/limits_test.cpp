@@ -1,0 +1,327 @@
+#include "local_server/application/application_server.h"
+#include "local_server/application/call_limits.h"
+#include "local_server/application/database.h"
+#include "local_server/http_host.h"
+#include "platform/encoding.h"
+#include "support/platform/event_loop.h"
+#include "support/platform/printers.h"
+#include "support/server/test_local_server.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <semaphore>
+
+namespace tessellor::local {
+namespace {
+
+/// One request over a socket of its own, from a chosen address on loopback, written as a client would.
+class Exchange {
+public:
+    Exchange(int port, const QByteArray& request, const QString& from = "127.0.0.1") {
+        QObject::connect(&_socket, &QTcpSocket::readyRead, [this] { _received += _socket.readAll(); });
+        _socket.bind(QHostAddress(from));
+        _socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        _socket.write(request);
+    }
+
+    bool isDone() const { return _socket.state() == QAbstractSocket::UnconnectedState; }
+    bool isWrittenOut() const { return isDone() || _socket.bytesToWrite() == 0; }
+    const QByteArray& received() const { return _received; }
+    QByteArray body() const { return _received.sliced(_received.indexOf("\r\n\r\n") + 4); }
+
+private:
+    QTcpSocket _socket;
+    QByteArray _received;
+};
+
+QByteArray amfRequest(const amf::Call& call, const QString& cookie = {}) {
+    const QByteArray body = amf::encodeCall(call);
+    QByteArray head = QByteArray("POST ") + REMOTING_PATH +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + amf::CONTENT_TYPE +
+                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!cookie.isEmpty())
+        head += "Cookie: " + cookie.toUtf8() + "\r\n";
+    return head + "\r\n" + body;
+}
+
+struct Reply {
+    QString status;
+    amf::Value object;
+    QString cookie; ///< What `Set-Cookie` sets, up to its first ";".
+};
+
+Reply replyOf(const Exchange& exchange) {
+    Reply reply;
+    const QByteArray& received = exchange.received();
+    if (const qsizetype start = received.indexOf("Set-Cookie: "); start >= 0) {
+        const qsizetype from = start + qsizetype(std::strlen("Set-Cookie: "));
+        reply.cookie = QString::fromUtf8(received.sliced(from, received.indexOf(';', from) - from));
+    }
+    const amf::Answer answer = amf::decodeAnswer(exchange.body());
+    const auto& result = std::get<amf::Value>(answer);
+    reply.status = result["error"].toText();
+    reply.object = result["object"];
+    return reply;
+}
+
+/// A local server on a real socket, with its database in a file and its clock in the test's hand.
+class Limits : public testing::Test {
+protected:
+    Limits() {
+        options.databasePath = home.filePath("server.sqlite");
+        options.uptime = [this] { return uptime; };
+        restartServer();
+    }
+
+    void restartServer() {
+        local.reset();
+        local.emplace(options);
+    }
+
+    Reply call(const amf::Call& call, const QString& cookie = {}, const QString& from = "127.0.0.1") {
+        const Exchange exchange(local->host.port(), amfRequest(call, cookie), from);
+        EXPECT_TRUE(runEventLoopUntil([&] { return exchange.isDone(); }));
+        return replyOf(exchange);
+    }
+
+    static amf::Call remote(const char* operation, amf::Array arguments, const QString& messageId = {}) {
+        return {REMOTING_DESTINATION, operation, std::move(arguments), messageId};
+    }
+
+    Reply signIn(const QString& password, const QString& from = "127.0.0.1", const QString& email = {}) {
+        return call(remote("login", {email.isEmpty() ? options.email : email, password}), {}, from);
+    }
+
+    QTemporaryDir home;
+    Millis uptime{0};
+    LocalServerOptions options = cheapServerOptions();
+    std::optional<HostedLocalServer> local;
+};
+
+int accountOf(const Reply& reply) {
+    return reply.object.items().back()["id"].toInt();
+}
+
+TEST_F(Limits, OnlyTheSameRequestIsARepeat) {
+    const QString descriptor = "FULL";
+    const auto registration = [&](const QString& email, const QString& password) {
+        return remote("register", {email, password, descriptor, descriptor}, "MESSAGE-1");
+    };
+    const Reply first = call(registration("ann@example.com", "ann's"));
+    ASSERT_EQ(first.status, "SUCCESS");
+    ASSERT_FALSE(first.cookie.isEmpty());
+
+    // Another e-mail address under the same message ID is another account, with a session of its own.
+    const Reply other = call(registration("eve@example.com", "eve's"));
+    EXPECT_EQ(other.status, "SUCCESS");
+    EXPECT_NE(accountOf(other), accountOf(first));
+    EXPECT_NE(other.cookie, first.cookie);
+    // The first address without its password opens nothing.
+    const Reply guessed = call(registration("ann@example.com", "guess"));
+    EXPECT_EQ(guessed.status, "WARNING_USERNAME_TAKEN");
+    EXPECT_TRUE(guessed.cookie.isEmpty());
+    // The true repeat is answered as the first time, with a session that works.
+    const Reply repeated = call(registration("ann@example.com", "ann's"));
+    EXPECT_EQ(repeated.status, "SUCCESS");
+    EXPECT_EQ(accountOf(repeated), accountOf(first));
+    EXPECT_EQ(call(remote("retrieveAccountSetup", {accountOf(first)}), repeated.cookie).status,
+              "WARNING_NO_ACCOUNT_INFO");
+
+    // A ticket's time stamp is taken at each sending; other content under a used ID is a ticket of its own.
+    const auto ticket = [&](const QString& sentAt, const QByteArray& comment) {
+        return remote("submitTicketNew",
+                      {"ann@example.com", "LC-004", sentAt, zlibCompress(comment), zlibCompress("{}")}, "MESSAGE-2");
+    };
+    EXPECT_EQ(call(ticket("1000", R"({"USER_COMMENTS": "one"})")).status, "SUCCESS");
+    EXPECT_EQ(call(ticket("1500", R"({"USER_COMMENTS": "one"})")).status, "SUCCESS");
+    EXPECT_EQ(call(ticket("2000", R"({"USER_COMMENTS": "two"})")).status, "SUCCESS");
+    const std::vector<SupportRequest> requests = local->server.database().supportRequests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[1].basicData, R"({"USER_COMMENTS": "two"})");
+}
+
+TEST_F(Limits, ARepeatAfterARestartIsAnsweredAsTheFirstTime) {
+    const Reply signedIn = signIn(options.password);
+    const int account = accountOf(signedIn);
+    const amf::Call addition = remote("addNewLeague", {account, "FULL"}, "MESSAGE-3");
+    const Reply first = call(addition, signedIn.cookie);
+    ASSERT_EQ(first.status, "SUCCESS");
+    const std::size_t slotCount = local->server.database().leaguesOf(account).size();
+
+    restartServer();
+    const Reply repeated = call(addition, signedIn.cookie);
+    EXPECT_EQ(repeated.status, "SUCCESS");
+    EXPECT_EQ(repeated.object["id"].toInt(), first.object["id"].toInt());
+    EXPECT_EQ(local->server.database().leaguesOf(account).size(), slotCount);
+}
+
+TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
+    const auto ticket = [&](qsizetype documentBytes) {
+        return remote("submitTicketNew",
+                      {"", "LC-004", "1000", zlibCompress(QByteArray(documentBytes, 'a')), zlibCompress("{}")});
+    };
+    const auto mail = [&](qsizetype bodyLength) {
+        return remote("writeEmail", {"help@example.com", "", "", "Subject", QString(bodyLength, 'a'), "", ""});
+    };
+    // Two such documents would take 10 MB of disk.
+    const qsizetype maxDocument = ApplicationServer::MAX_SUPPORT_DOCUMENT_BYTES;
+    ASSERT_LT(maxDocument, qsizetype(5) << 20);
+    EXPECT_EQ(call(ticket(qsizetype(5) << 20)).status, ApplicationServer::BAD_REQUEST);
+    EXPECT_EQ(call(ticket(maxDocument + 1)).status, ApplicationServer::BAD_REQUEST);
+    EXPECT_EQ(call(mail(ApplicationServer::MAX_MAIL_LENGTH)).status, ApplicationServer::BAD_REQUEST);
+    EXPECT_TRUE(local->server.database().supportRequests().empty());
+    EXPECT_TRUE(local->server.database().mails().empty());
+    EXPECT_EQ(call(ticket(maxDocument)).status, "SUCCESS");
+    EXPECT_EQ(call(mail(1000)).status, "SUCCESS");
+
+    // Each kind is counted apart, by address, over the last minute. The calls above count too.
+    for (const auto& [request, made] : {std::pair{ticket(10), 3}, {mail(10), 2}}) {
+        SCOPED_TRACE(request.operation.toStdString());
+        for (int more = made; more < ApplicationServer::SUPPORT_CALLS_A_MINUTE; ++more)
+            ASSERT_EQ(call(request).status, "SUCCESS") << more;
+        EXPECT_EQ(call(request).status, ApplicationServer::TOO_MANY);
+        EXPECT_EQ(call(request, {}, "127.0.0.2").status, "SUCCESS");
+    }
+    // Those of the first address that were not refused, and the one from the second.
+    EXPECT_EQ(local->server.database().supportRequests().size(), ApplicationServer::SUPPORT_CALLS_A_MINUTE - 2 + 1);
+    uptime += Millis(60'000);
+    EXPECT_EQ(call(ticket(10)).status, "SUCCESS");
+    EXPECT_EQ(call(mail(10)).status, "SUCCESS");
+}
+
+TEST_F(Limits, HashingAndUnpackingLeaveTheServerFreeToAnswer) {
+    std::atomic<bool> isWorking = false;
+    std::atomic<bool> isOnServerThread = false;
+    std::binary_semaphore goOn(0);
+    options.onWorkApart = [&] {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            isOnServerThread = true;
+            return;
+        }
+        isWorking = true;
+        EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
+        isWorking = false;
+    };
+    restartServer();
+
+    const QByteArray document = zlibCompress(QByteArray(1 << 20, 'a'));
+    for (const amf::Call& slow : {remote("register", {"ann@example.com", "ann's", "FULL", "FULL"}),
+                                  remote("submitTicketNew", {"", "LC-004", "1000", document, document}),
+                                  remote("login", {options.email, "x"})}) {
+        SCOPED_TRACE(slow.operation.toStdString());
+        const Exchange pending(local->host.port(), amfRequest(slow));
+        ASSERT_TRUE(runEventLoopUntil([&] { return isWorking || pending.isDone(); }));
+        EXPECT_TRUE(isWorking);
+        EXPECT_EQ(call(remote("getServerTime", {})).status, "SUCCESS");
+        EXPECT_FALSE(pending.isDone());
+
+        goOn.release();
+        ASSERT_TRUE(runEventLoopUntil([&] { return pending.isDone(); }));
+        EXPECT_NE(replyOf(pending).status, ApplicationServer::TOO_MANY);
+    }
+    EXPECT_FALSE(isOnServerThread);
+    EXPECT_EQ(local->server.database().supportRequests().size(), 1U);
+    EXPECT_TRUE(local->server.database().findAccount("ann@example.com").has_value());
+}
+
+TEST_F(Limits, WrongPasswordsAreRefusedForTheirAccountAndAddressAlone) {
+    const QString otherEmail = "bea@example.com";
+    ASSERT_EQ(call(remote("register", {otherEmail, "bea's", "FULL", "FULL"}), {}, "127.0.0.3").status, "SUCCESS");
+
+    for (int guess = 0; guess < Guesses::MAX_WRONG; ++guess)
+        ASSERT_EQ(signIn("guess").status, "WARNING_PASSWORD_MISMATCH") << guess;
+    EXPECT_EQ(signIn(options.password).status, ApplicationServer::TOO_MANY);
+    EXPECT_EQ(signIn(options.password, "127.0.0.2").status, ApplicationServer::TOO_MANY);
+    EXPECT_EQ(signIn("bea's", "127.0.0.1", otherEmail).status, ApplicationServer::TOO_MANY);
+    // Another account from another address goes on as before.
+    EXPECT_EQ(signIn("bea's", "127.0.0.2", otherEmail).status, "SUCCESS");
+
+    uptime += Millis(Guesses::SPAN);
+    EXPECT_EQ(signIn(options.password).status, "SUCCESS");
+}
+
+TEST_F(Limits, OnlyAFewPasswordChecksRunAtOnceForOneAddress) {
+    std::counting_semaphore<> goOn(0);
+    std::atomic<int> working = 0;
+    options.onWorkApart = [&] {
+        ++working;
+        EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
+    };
+    restartServer();
+
+    std::vector<std::unique_ptr<Exchange>> guesses;
+    for (int guess = 0; guess <= Guesses::MAX_CHECKS_AT_ONCE; ++guess)
+        guesses.push_back(
+            std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {options.email, "guess"}))));
+    const auto answered = [&] {
+        return std::ranges::count_if(guesses, [](const auto& guess) { return guess->isDone(); });
+    };
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::MAX_CHECKS_AT_ONCE && answered() == 1; }));
+
+    goOn.release(Guesses::MAX_CHECKS_AT_ONCE);
+    ASSERT_TRUE(runEventLoopUntil([&] { return answered() == std::ssize(guesses); }));
+    QStringList statuses;
+    for (const auto& guess : guesses)
+        statuses << replyOf(*guess).status;
+    EXPECT_EQ(statuses.count(ApplicationServer::TOO_MANY), 1);
+    EXPECT_EQ(statuses.count("WARNING_PASSWORD_MISMATCH"), Guesses::MAX_CHECKS_AT_ONCE);
+}
+
+class Host : public testing::Test {
+protected:
+    static constexpr qint64 CAP = qint64(1) << 20;
+
+    Host() {
+        router.mount("/echo",
+                     [](const Request& request) { return Answer::text(QByteArray::number(request.body.size())); });
+    }
+
+    Router router;
+    HttpHost host{router, HttpHost::ANY_PORT, CAP, 4 * CAP};
+};
+
+TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
+    // Each just under the cap, and never finished.
+    const QByteArray request = "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(CAP - 1000) +
+                               "\r\n\r\n" + QByteArray(CAP - 2000, 'x');
+    std::vector<std::unique_ptr<Exchange>> exchanges;
+    for (int connection = 0; connection < 16; ++connection)
+        exchanges.push_back(std::make_unique<Exchange>(host.port(), request));
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        qint64 held = 0;
+        for (const auto& exchange : exchanges) {
+            if (!exchange->isWrittenOut())
+                return false;
+            held += exchange->isDone() ? 0 : request.size();
+        }
+        return host.heldBytes() == held;
+    }));
+    EXPECT_LE(host.mostHeldBytes(), 4 * CAP + HttpHost::READ_PIECE_BYTES);
+    const auto refused = std::ranges::count_if(
+        exchanges, [](const auto& exchange) { return exchange->received().startsWith("HTTP/1.1 503"); });
+    EXPECT_GE(refused, 12);
+
+    exchanges.clear();
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.heldBytes() == 0; }));
+    const Exchange small(host.port(), "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }));
+    EXPECT_EQ(small.body(), "3");
+}
+
+TEST_F(Host, AChunkedBodyIsRefusedAsSoonAsItPassesTheCap) {
+    const QByteArray piece(6 * CAP, 'x');
+    const Exchange chunked(host.port(), "POST /echo HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                            QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n0\r\n\r\n");
+    ASSERT_TRUE(runEventLoopUntil([&] { return chunked.isDone(); }));
+    EXPECT_LE(host.mostHeldBytes(), CAP + HttpHost::READ_PIECE_BYTES);
+    EXPECT_EQ(router.count("/echo"), 0);
+}
+
+} // namespace
+} // namespace tessellor::local
