@@ -1,3 +1,4 @@
+#include "ui/shell/progress/progress_box.h"
 #include "ui/shell/progress/progress_texts.h"
 #include "ui/shell/shell_test.h"
 
@@ -49,6 +50,24 @@ TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
     box.openProgressBox("VX", 7, {"Four"});
     EXPECT_EQ(column(box.taskList(), "text"), QStringList({"    Four"}));
     EXPECT_EQ(box.property("completionTime"), "");
+}
+
+TEST_F(Progress, ABoxThatGoesOnCountsOnlyTheProgressSinceItsReopening) {
+    ProgressBox& box = shell.progressBox;
+    // Opened at 0.6 done, it took 10 s to the next tenth: three more tenths take 30 s.
+    const std::tuple<double, double, QString> cases[] = {
+        {0.6, 0.7, "Estimated time to complete: 30 seconds"},
+        {0, 0.25, "Estimated time to complete: 30 seconds"},
+        {0.5, 0.5, ""},
+    };
+    for (const auto& [atOpening, fraction, estimate] : cases) {
+        box.openProgressBox("TF", 1, {"Trades"}, atOpening);
+        EXPECT_EQ(box.property("fraction"), atOpening);
+        EXPECT_EQ(box.property("completionTime"), "");
+        platform.clock.skip(10s);
+        box.editProgressBox({"Trades"}, 1, fraction);
+        EXPECT_EQ(box.property("completionTime"), estimate) << atOpening << " to " << fraction;
+    }
 }
 
 } // namespace

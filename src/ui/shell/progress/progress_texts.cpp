@@ -29,11 +29,12 @@ QString displayTime(double seconds) {
     return numberToText(seconds) + " seconds";
 }
 
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction) {
-    if (!(fraction > 0))
+QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart) {
+    const double progress = fraction - fractionAtStart;
+    if (!(progress > 0))
         return {};
     const double seconds = std::chrono::duration<double>(elapsed).count();
-    return lead + displayTime(roundHalfUp(seconds * std::max(0.0, 1 - fraction) / fraction));
+    return lead + displayTime(roundHalfUp(seconds * std::max(0.0, 1 - fraction) / progress));
 }
 
 } // namespace tessellor
