@@ -87,6 +87,21 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     }
 }
 
+TEST_F(YahooJourney, LinkLeagueStaysUnderTheFingerWhenItsMessageGoes) {
+    tap("addLeague");
+    tap("btnYahoo");
+    authorize();
+    waitFor("leagueForm/choice");
+    EXPECT_TRUE(shows("League list updated."));
+    const QPoint aimedAt = restingCenter("leagueForm/submit");
+
+    pick("leagueForm/choice", site.league().name);
+    EXPECT_FALSE(shows("League list updated."));
+    EXPECT_EQ(restingCenter("leagueForm/submit"), aimedAt);
+    tapAt(aimedAt);
+    waitFor("setupPopup");
+}
+
 TEST_F(YahooJourney, ALiveDraftIsFollowed) {
     tapSlot(LeagueProvider::YSS, 1);
     authorize();
