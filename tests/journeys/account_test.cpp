@@ -71,6 +71,10 @@ protected:
         pick("leagueForm/choice", team);
         EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
         tap("leagueForm/submit");
+        // The offer of an account waits behind the site's set-up popup, unseen.
+        waitFor("setupPopup");
+        EXPECT_FALSE(isShown("registrationPopup"));
+        picture("guest-setup");
         closeSetupPopup();
         expectLoadedOn(PageNumber::TeamRating);
         return team;
@@ -182,6 +186,7 @@ TEST_F(AccountJourney, LinkLeagueStaysUnderTheFingerWhenItsMessageGoes) {
 TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
     const QString team = linkGuestLeague();
     EXPECT_LT(homeView().opacity(), 1);
+    waitFor("registrationPopup");
 
     registerIn("registrationPopup");
     waitUntilGone("registrationPopup");
