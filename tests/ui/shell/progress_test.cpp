@@ -9,8 +9,8 @@ using Progress = ShellTest;
 
 TEST(DisplayTime, UsesTheLargestUnitThatFits) {
     const std::pair<int, QString> cases[] = {
-        {0, "0 seconds"},     {59, "59 seconds"},  {60, "1 minutes"},  {90, "1.5 minutes"},
-        {3599, "60 minutes"}, {5400, "1.5 hours"}, {90'000, "1 days"},
+        {0, "0 seconds"},     {1, "1 second"},  {59, "59 seconds"},  {60, "1 minute"},  {90, "1.5 minutes"},
+        {3599, "60 minutes"}, {3600, "1 hour"}, {5400, "1.5 hours"}, {86'400, "1 day"}, {90'000, "1 day"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(displayTime(seconds), text);
@@ -31,6 +31,13 @@ TEST_F(Progress, TheStripEstimatesFromItsLastShowing) {
     EXPECT_EQ(strip("currentTask"), "Calculating playoff probabilities");
     EXPECT_EQ(strip("percent"), "50.0%");
     EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.5 minutes");
+
+    // The load goes on after its last report, and after a quick start: it never takes no time at all.
+    bridge.updateStartUpProgressBar(8, 0.999);
+    EXPECT_EQ(strip("timeRemaining"), "Loading is almost done");
+    bridge.updateStartUpProgressBar(8, 1);
+    EXPECT_EQ(strip("percent"), "100%");
+    EXPECT_EQ(strip("timeRemaining"), "Loading is almost done");
 }
 
 TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
