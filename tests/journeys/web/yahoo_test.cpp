@@ -167,8 +167,11 @@ TEST_F(YahooJourney, TheNextAccountStartsItsYahooSignInAfresh) {
     pick("leagueForm/choice", site.league().name);
     tap("leagueForm/submit");
     waitForText("has either timed-out or failed");
+    // Declined, the sign-in ends the load.
     back();
-    waitUntilGone("yahooSessionForm");
+    waitFor("errorDialog");
+    tap("errorDialog/continueBtn");
+    waitUntilGone("errorDialog");
     chooseFromMenu("lblLogoff");
     registerAnotherAccount();
 
