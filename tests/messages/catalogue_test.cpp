@@ -87,7 +87,8 @@ TEST_F(Catalogue, TextsSayWhatTheyMeanInWordsTheUserKnows) {
         for (const catalogue::Row& row : rows) {
             for (const std::string_view part : {row.description, row.action}) {
                 const QString text = QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
-                EXPECT_FALSE(repeated.match(text).hasMatch()) << row.ids << ": " << repeated.match(text).captured().toStdString();
+                EXPECT_FALSE(repeated.match(text).hasMatch())
+                    << row.ids << ": " << repeated.match(text).captured().toStdString();
                 for (const char* slip : slips)
                     EXPECT_FALSE(text.contains(slip)) << row.ids << ": " << slip;
                 // The dialog shows a row's own link in its description, and the address it opens as a button below.
