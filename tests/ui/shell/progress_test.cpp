@@ -66,6 +66,7 @@ TEST_F(Progress, ABoxThatGoesOnCountsOnlyTheProgressSinceItsReopening) {
         {0.6, 0.7, "Estimated time to complete: 30 seconds"},
         {0, 0.25, "Estimated time to complete: 30 seconds"},
         {0.5, 0.5, ""},
+        {0, 0.999, "Almost done"},
     };
     for (const auto& [atOpening, fraction, estimate] : cases) {
         box.openProgressBox("TF", 1, {"Trades"}, atOpening);

@@ -21,13 +21,11 @@ void CustomProgressBar::updateProgressBar(const QStringList& tasks, int task, do
     _currentTask = tasks.value(task);
     _percent = CompressNumberForUI::convertNumberToString(fraction * 100) + "%";
     _fraction = fraction;
-    // While a set-up popup waits for the user, nobody can tell. And the load goes on after its last report, so it is
-    // never said to take no time at all.
-    const std::optional<double> seconds =
-        Global::IsPopupOpen() ? std::nullopt : remainingSeconds(Clock::instance().elapsed() - _startTime, fraction);
-    _timeRemaining = !seconds       ? QString()
-                     : *seconds < 1 ? QString("Loading is almost done")
-                                    : "Loading will take approx " + displayTime(*seconds);
+    // While a set-up popup waits for the user, nobody can tell.
+    _timeRemaining = Global::IsPopupOpen()
+                         ? QString()
+                         : remainingTimeText("Loading will take approx ", Clock::instance().elapsed() - _startTime,
+                                             fraction, 0, "Loading is almost done");
     emit changed();
 }
 

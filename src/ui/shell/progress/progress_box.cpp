@@ -36,8 +36,8 @@ void TaskListDialog::show(const QStringList& tasks, int doneCount, double fracti
     }
     _taskList.setRows(std::move(lines));
     _fraction = fraction;
-    _completionTime =
-        remainingTimeText(ESTIMATED_TIME, Clock::instance().elapsed() - _startTime, fraction, _fractionAtStart);
+    _completionTime = remainingTimeText(ESTIMATED_TIME, Clock::instance().elapsed() - _startTime, fraction,
+                                        _fractionAtStart, ALMOST_DONE);
     emit changed();
 }
 

@@ -23,6 +23,7 @@ class TaskListDialog : public PopupController {
 public:
     static constexpr auto PROGRESS = "QRW-Progress: ";
     static constexpr auto ESTIMATED_TIME = "Estimated time to complete: ";
+    static constexpr auto ALMOST_DONE = "Almost done";
 
     /// `doneAtOpening` is the fraction of the work done before, as for a task that goes on where it stopped: the bar
     /// starts there, and the estimate counts only the progress made since.

@@ -46,9 +46,12 @@ std::optional<double> remainingSeconds(Millis elapsed, double fraction, double f
     return roundHalfUp(seconds * std::max(0.0, 1 - fraction) / progress);
 }
 
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart) {
+QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart,
+                          const QString& almostDone) {
     const std::optional<double> seconds = remainingSeconds(elapsed, fraction, fractionAtStart);
-    return seconds ? lead + displayTime(*seconds) : QString();
+    if (!seconds)
+        return {};
+    return *seconds < 1 && !almostDone.isEmpty() ? almostDone : lead + displayTime(*seconds);
 }
 
 } // namespace tessellor

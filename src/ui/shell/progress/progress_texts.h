@@ -20,7 +20,9 @@ QString displayTime(double seconds);
 std::optional<double> remainingSeconds(Millis elapsed, double fraction, double fractionAtStart = 0);
 
 /// `lead` and the time that the rest of a task will take at its pace so far: `elapsed` took it from `fractionAtStart`
-/// to `fraction`. Empty until it has made any progress.
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart = 0);
+/// to `fraction`. Empty until it has made any progress. Where the rest comes to under a second, `almostDone` if there
+/// is one: a task goes on after its last report, so it never takes no time at all.
+QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart = 0,
+                          const QString& almostDone = {});
 
 } // namespace tessellor
