@@ -7,13 +7,13 @@ namespace {
 constexpr Row WARNINGS[] = {
     {"PGMNGR-001", "You must select a league before leaving the account page.",
      "Select a league by clicking a green Go button in the Select League column."},
-    {"PGMNGR-002", "Please wait while Season Calculater is running.", "Navigate to pages after it finishes."},
+    {"PGMNGR-002", "Please wait while the season calculation is running.", "Navigate to pages after it finishes."},
     {"PP-001", "Your roster size is set to {A1}.  However, the highest meaningful setting is {A2} so Tessellor is auto-setting your maximum roster size to prevent it from hanging.",
-     "To prevent this warning box from showing up, go the League Setup -> Roster Management, set your roster size to {B1} or less and save to the server."},
+     "To prevent this warning box from showing up, go to League Setup -> Roster Management, set your roster size to {B1} or less and save to the server."},
     {"AdjustNumPlayoffTeams-001", "Your number of playoff teams is set to {A1}.  However, based on playoff matchups, it appears the number of playoff teams in your league is {A2}. Tessellor is auto-setting the number of playoff teams to prevent a crash.",
-     "To prevent this warning box from showing up, go the League Setup -> Schedule and Playoff Seeding, change number of playoff teams and set back to {B1} and then save to the server.  If your actual number of playoff teams is {A1}, then ask your commisioner to fix your playoff matchup brackets."},
+     "To prevent this warning box from showing up, go to League Setup -> Schedule and Playoff Seeding, change number of playoff teams and set back to {B1} and then save to the server.  If your actual number of playoff teams is {A1}, then ask your commissioner to fix your playoff matchup brackets."},
     {"AP-001 CoPilotSetup-001", "This product does not support your timezone, which is {A1} and{A2:not}observing daylight savings; auto-setting to {A3}.",
-     "If you would like this product to support your timezone, please email a support request to {support} with you timezone details ({A1} and{A2:not}observing daylight savings)."},
+     "If you would like this product to support your timezone, please email a support request to {support} with your timezone details ({A1} and{A2:not}observing daylight savings)."},
     {"DU-001", "The draft picks in the team rosters you saved on the server don't match the draft board. {A1} has a player, {A2}, which was selected with pick {A3}, but {A4} has that pick.",
      "On a desktop version of this product go to League Setup and either fix the draft pick information under Roster Management, or update the draft pick information with the Initial Draft Order and Detailed Draft Order pages so that the draft pick information of the rosters, matches the draft board."},
 };

@@ -12,7 +12,7 @@ constexpr std::string_view MORE_ATTEMPTS = "We will try up to four more attempts
 constexpr std::string_view VISIT_MFL =
     "Your league information is read from an interface provided by MyFantasyLeague. Click on the following link to confirm this information is currently accessible:<BR><A>{A1}</A><BR>If your league information is accessible try reloading. If you have tried to reload once and are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to reload.";
 constexpr std::string_view TRY_MFL_SIGN_IN =
-    "Click on the link above to open in your web browser. Change 'xxxxxx' to your password and reload. If you receive a valid authenication message then try reloading your league. If you you are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to re-authenticate.";
+    "Tap the button below to open the sign-in address in your web browser. Change 'xxxxxx' to your password and reload. If you receive a valid authentication message then try reloading your league. If you are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to re-authenticate.";
 constexpr std::string_view WEIGH_UNCOUNTED_RULES =
     "Bear these rules in mind when you weigh the recommendations for the players whom they concern.";
 

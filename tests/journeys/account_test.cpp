@@ -71,6 +71,10 @@ protected:
         pick("leagueForm/choice", team);
         EXPECT_EQ(text("leagueForm/leagueId"), Mfl::SEASON_LEAGUE_ID);
         tap("leagueForm/submit");
+        // The offer of an account waits behind the site's set-up popup, unseen.
+        waitFor("setupPopup");
+        EXPECT_FALSE(isShown("registrationPopup"));
+        picture("guest-setup");
         closeSetupPopup();
         expectLoadedOn(PageNumber::TeamRating);
         return team;
@@ -162,9 +166,27 @@ TEST_F(AccountJourney, TheUserAndAnOverrideAreStillThereAfterARestart) {
     EXPECT_EQ(league().numPlayoffTeams(), sitesOwn - 2);
 }
 
+TEST_F(AccountJourney, LinkLeagueStaysUnderTheFingerWhenItsMessageGoes) {
+    signIn();
+    tap("addLeague");
+    tap("btn" + LeagueProvider::MY_FANTASY_LEAGUE);
+    type("leagueForm/leagueId", Mfl::SEASON_LEAGUE_ID);
+    tap("leagueForm/submit");
+    waitFor("leagueForm/choice");
+    EXPECT_EQ(text("leagueForm/msg"), "Please select team.");
+    const QPoint aimedAt = restingCenter("leagueForm/submit");
+
+    pick("leagueForm/choice", server().site<Mfl>().league().teams[1].name);
+    EXPECT_FALSE(shows("Please select team."));
+    EXPECT_EQ(restingCenter("leagueForm/submit"), aimedAt);
+    tapAt(aimedAt);
+    waitFor("setupPopup");
+}
+
 TEST_F(AccountJourney, AGuestLinksALeagueAndTakesItIntoANewAccount) {
     const QString team = linkGuestLeague();
     EXPECT_LT(homeView().opacity(), 1);
+    waitFor("registrationPopup");
 
     registerIn("registrationPopup");
     waitUntilGone("registrationPopup");

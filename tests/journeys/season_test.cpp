@@ -227,6 +227,31 @@ TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoes
     EXPECT_GE(property("recTable", "count").toInt(), found.toInt());
 }
 
+TEST_F(SeasonJourney, AStoppedTradeSearchStartsAgainOnlyOnceTheWarningIsAccepted) {
+    startTwoForTwoSearch();
+    tap("progressBox/closeButton");
+    tap("tabs/page3");
+    searchWaivers(WaiverType::MFL_WAIVER_BBID);
+    tap("tabs/page4");
+    tap("Trade finder");
+    waitFor("searchStopped");
+    const QString stopped = text("stoppedText");
+
+    tap("btnStartAgain");
+    EXPECT_TRUE(text("alertBox/message").startsWith("Warning: Trade Recommendations can run for hours"));
+    tap("alertBox/cancel");
+    waitUntilGone("alertBox");
+    EXPECT_EQ(text("stoppedText"), stopped);
+    EXPECT_FALSE(RecommendTrades::instance().isRunning());
+
+    tap("btnStartAgain");
+    tap("alertBox/ok");
+    waitFor("progressBox");
+    EXPECT_TRUE(RecommendTrades::instance().isRunning());
+    EXPECT_FALSE(isShown("searchStopped") || isShown("btnGoOn"));
+    picture("trade-search-again");
+}
+
 TEST_F(SeasonJourney, AReloadSaidYesToHappensWhateverTheDialogShowsMeanwhile) {
     openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
     const auto projectionRequests = [this] { return router().count(Operations::RETRIEVE_STAT_PROJECTIONS.name); };

@@ -1,6 +1,9 @@
 #include "league/services/global.h"
 #include "messages/catalogue.h"
+#include "messages/catalogue_rows.h"
+
 #include "support/league/league_test.h"
+#include <QRegularExpression>
 
 namespace tessellor {
 namespace {
@@ -73,6 +76,30 @@ TEST_F(Catalogue, EveryWarningAndNoticeHasAText) {
     for (const QString& id : notices.split(' '))
         EXPECT_FALSE(InfoMessages::getMsg(id, {"x"}).isEmpty()) << id.toStdString();
     EXPECT_TRUE(InfoMessages::getMsg("AP-003", {""}).isEmpty());
+}
+
+TEST_F(Catalogue, TextsSayWhatTheyMeanInWordsTheUserKnows) {
+    const QRegularExpression repeated(R"(\b(\w+)\s+\1\b)", QRegularExpression::CaseInsensitiveOption);
+    const char* slips[] = {"authenication", "with you ", "Calculater", "commisioner", "go the ", "Scorvin"};
+    for (const std::span<const catalogue::Row> rows :
+         {catalogue::setupErrors(), catalogue::calculationErrors(), catalogue::serverErrors(), catalogue::siteErrors(),
+          catalogue::warnings(), catalogue::information()}) {
+        for (const catalogue::Row& row : rows) {
+            for (const std::string_view part : {row.description, row.action}) {
+                const QString text = QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
+                EXPECT_FALSE(repeated.match(text).hasMatch())
+                    << row.ids << ": " << repeated.match(text).captured().toStdString();
+                for (const char* slip : slips)
+                    EXPECT_FALSE(text.contains(slip)) << row.ids << ": " << slip;
+                // The dialog shows a row's own link in its description, and the address it opens as a button below.
+                if (text.contains("link above")) {
+                    EXPECT_TRUE(row.description.find("<A>") != std::string_view::npos) << row.ids;
+                }
+            }
+        }
+    }
+    const Message timedOut = ErrorMessages::getMsg("MFLAPIAuthentication-001", {"timed out", "https://x/login"});
+    EXPECT_THAT(timedOut.action.plain.toStdString(), HasSubstr("Tap the button below to open the sign-in address"));
 }
 
 TEST_F(Catalogue, FillsInValues) {

@@ -142,6 +142,21 @@ void WindowDriver::tapItem(const QString& name, bool mustBeEnabled) {
     tapAt(position);
 }
 
+QPoint WindowDriver::restingCenter(const QString& name) {
+    // Exactly, and an animation's time apart: an opening popup grows into place by ever smaller steps.
+    QPointF position(-1, -1);
+    waitUntil('"' + name + "\" to come to rest", [&] {
+        QTest::qWait(ANIMATION_MILLISECONDS);
+        _window->grabWindow();
+        const QQuickItem* item = find(name);
+        if (!item)
+            return false;
+        const QPointF before = std::exchange(position, item->mapToScene(item->boundingRect().center()));
+        return position == before;
+    });
+    return position.toPoint();
+}
+
 void WindowDriver::tapAt(QPoint position) {
     QTest::mouseClick(_window, Qt::LeftButton, {}, position);
     settle();

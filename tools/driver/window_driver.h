@@ -62,6 +62,8 @@ public:
     /// The control's `text`.
     QString text(const QString& name) { return property(name, "text").toString(); }
     bool isEnabled(const QString& name) { return property(name, "enabled").toBool(); }
+    /// In window coordinates, once the control has come to rest there.
+    QPoint restingCenter(const QString& name);
     /// The visible texts of the window, or of one control, from back to front.
     QStringList texts(const QString& name = {}) const;
 

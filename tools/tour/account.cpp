@@ -50,6 +50,8 @@ void linkALeague(AppDriver& app) {
     app.tap("btnMyFantasyLeague");
     findTheSampleLeague(app);
     app.picture("account-league-form");
+    app.pick("leagueForm/choice", app.server().site<Mfl>().league().teams.front().name);
+    app.picture("account-league-form-picked");
     app.back();
 }
 
@@ -93,6 +95,8 @@ void guest(AppDriver& app) {
     findTheSampleLeague(app);
     app.pick("leagueForm/choice", app.server().site<Mfl>().league().teams.front().name);
     app.tap("leagueForm/submit");
+    app.waitFor("setupPopup");
+    app.picture("guest-setup");
     app.closeSetupPopup();
     app.waitForLeague();
     app.picture("guest-registration");

@@ -21,9 +21,19 @@ double dateToSeconds(const QDateTime& date) {
     return date.isValid() ? static_cast<double>(date.toMSecsSinceEpoch()) / 1000 : 0;
 }
 
+namespace {
+
+/// "1 minute", "1.5 minutes", "2 minutes".
+QString counted(double amount, const char* unit) {
+    const QString number = numberToText(amount);
+    return number + ' ' + unit + (number == "1" ? "" : "s");
+}
+
+} // namespace
+
 QString secondsToMinutes(int seconds) {
-    const auto part = [](int count, const char* unit) { return count > 0 ? QString::number(count) + unit : QString(); };
-    return part(seconds / 60, " minutes ") + part(seconds % 60, " seconds");
+    const auto part = [](int count, const char* unit) { return count > 0 ? counted(count, unit) : QString(); };
+    return part(seconds / 60, "minute") + (seconds >= 60 ? " " : "") + part(seconds % 60, "second");
 }
 
 QString displayTime(double seconds) {
@@ -31,14 +41,14 @@ QString displayTime(double seconds) {
         const char* name;
         double perNextUnit;
     };
-    constexpr std::array<Unit, 3> units{{{" seconds", 60}, {" minutes", 60}, {" hours", 24}}};
+    constexpr std::array<Unit, 3> units{{{"second", 60}, {"minute", 60}, {"hour", 24}}};
     double amount = seconds;
     for (const Unit& unit : units) {
         if (amount < unit.perNextUnit)
-            return numberToText(roundHalfUp(amount, 1)) + unit.name;
+            return counted(roundHalfUp(amount, 1), unit.name);
         amount /= unit.perNextUnit;
     }
-    return numberToText(roundHalfUp(amount, 1)) + " days";
+    return counted(roundHalfUp(amount, 1), "day");
 }
 
 int monthToIndex(const QString& name) {

@@ -37,7 +37,8 @@ public:
     bool isAuthenticated() const { return _isAuthenticated; }
     void setIsAuthenticated(bool authenticated) { _isAuthenticated = authenticated; }
 
-    /// The latest `YahooAuthenticationError` of the run, which no later sign-in takes back; empty before the first.
+    /// The latest `YahooAuthenticationError` of the account, which no later sign-in takes back; empty before the first
+    /// and again after a log-off.
     const QString& AuthenticationErrorCode() const { return _errorCode; }
     /// The authorisation has proved useless, for that `YahooAuthenticationError`.
     void reject(const QString& errorCode);

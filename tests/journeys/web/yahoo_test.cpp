@@ -38,6 +38,20 @@ protected:
         return false;
     }
 
+    /// From the sign-in form that a log-off leaves, registers a new account on the same device.
+    void registerAnotherAccount() {
+        tap("loginForm/newAccount");
+        const QString email = "second@example.com";
+        const QString password = "another one";
+        type("registrationForm/email", email);
+        type("registrationForm/confirmEmail", email);
+        type("registrationForm/password", password);
+        type("registrationForm/confirmPassword", password);
+        tap("registrationForm/create");
+        waitFor("myLeagues");
+        ASSERT_EQ(AccountProfile::userID(), email);
+    }
+
     YahooStandIn& site = server().site<YahooStandIn>();
 };
 
@@ -73,6 +87,21 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     }
 }
 
+TEST_F(YahooJourney, LinkLeagueStaysUnderTheFingerWhenItsMessageGoes) {
+    tap("addLeague");
+    tap("btnYahoo");
+    authorize();
+    waitFor("leagueForm/choice");
+    EXPECT_TRUE(shows("League list updated."));
+    const QPoint aimedAt = restingCenter("leagueForm/submit");
+
+    pick("leagueForm/choice", site.league().name);
+    EXPECT_FALSE(shows("League list updated."));
+    EXPECT_EQ(restingCenter("leagueForm/submit"), aimedAt);
+    tapAt(aimedAt);
+    waitFor("setupPopup");
+}
+
 TEST_F(YahooJourney, ALiveDraftIsFollowed) {
     tapSlot(LeagueProvider::YSS, 1);
     authorize();
@@ -104,17 +133,8 @@ TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
     router().clearRequests();
     EXPECT_EQ(text("loginForm/email"), server().options().email);
     EXPECT_EQ(property("loginForm/password", "text"), server().options().password);
-    tap("loginForm/newAccount");
-    const QString email = "second@example.com";
-    const QString password = "another one";
-    type("registrationForm/email", email);
-    type("registrationForm/confirmEmail", email);
-    type("registrationForm/password", password);
-    type("registrationForm/confirmPassword", password);
-    tap("registrationForm/create");
-    waitFor("myLeagues");
+    registerAnotherAccount();
 
-    EXPECT_EQ(AccountProfile::userID(), email);
     ASSERT_EQ(AccountProfile::leagues().size(), 1U);
     EXPECT_EQ(AccountProfile::getLeague(0)->accountNum, "");
     const SiteSignIns& signIns = AccountProfile::signIns();
@@ -137,6 +157,29 @@ TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
     const std::vector<local::Request> signInPages = router().requests("YahooFantasyAuth");
     ASSERT_EQ(signInPages.size(), 1U);
     EXPECT_EQ(signInPages[0].cookie(YahooStandIn::SIGN_IN_COOKIE), std::nullopt);
+}
+
+TEST_F(YahooJourney, TheNextAccountStartsItsYahooSignInAfresh) {
+    tap("addLeague");
+    tap("btnYahoo");
+    authorize();
+    router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
+    pick("leagueForm/choice", site.league().name);
+    tap("leagueForm/submit");
+    waitForText("has either timed-out or failed");
+    // Declined, the sign-in ends the load.
+    back();
+    waitFor("errorDialog");
+    tap("errorDialog/continueBtn");
+    waitUntilGone("errorDialog");
+    chooseFromMenu("lblLogoff");
+    registerAnotherAccount();
+
+    tap("addLeague");
+    tap("btnYahoo");
+    waitFor("yahooSessionForm");
+    EXPECT_TRUE(text("yahooSessionForm/msg").startsWith("For successful Yahoo authentication"));
+    EXPECT_EQ(YahooAPIAuthentication::instance().AuthenticationErrorCode(), "");
 }
 
 TEST_F(YahooJourney, TheWebViewLeavesADeadEndAndTrustsNoOtherHost) {

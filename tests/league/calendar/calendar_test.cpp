@@ -71,10 +71,15 @@ TEST(Dates, AreReadAndWrittenInUtc) {
 }
 
 TEST(Dates, DurationsTakeTheLargestUnitThatFits) {
-    for (const auto& [seconds, text] :
-         {std::pair{59.96, "60 seconds"}, {90, "1.5 minutes"}, {3600, "1 hours"}, {129'600, "1.5 days"}})
+    for (const auto& [seconds, text] : {std::pair{59.96, "60 seconds"},
+                                        {1, "1 second"},
+                                        {90, "1.5 minutes"},
+                                        {3600, "1 hour"},
+                                        {129'600, "1.5 days"},
+                                        {86'400, "1 day"}})
         EXPECT_EQ(Dates::displayTime(seconds), text);
     EXPECT_EQ(Dates::secondsToMinutes(125), "2 minutes 5 seconds");
+    EXPECT_EQ(Dates::secondsToMinutes(61), "1 minute 1 second");
     EXPECT_EQ(Dates::secondsToMinutes(120), "2 minutes ");
 }
 

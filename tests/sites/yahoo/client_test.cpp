@@ -222,6 +222,29 @@ TEST_F(YahooClient, AMissingLeagueIsWorthOneNewSignIn) {
     EXPECT_FALSE(yahoo.authentication.isAuthenticated());
 }
 
+TEST_F(YahooClient, ALogOffEndsTheAccountsAuthorisationFailures) {
+    site.expireTokens();
+    startOpening(inSeason);
+    settle();
+    ASSERT_EQ(yahoo.authentication.AuthenticationErrorCode(), "token_expired");
+
+    siteClients.cancelAll();
+    AccountProfile::clear();
+    EXPECT_EQ(yahoo.authentication.AuthenticationErrorCode(), "");
+    signIn();
+    authorize();
+    utility.forget();
+    // The next account's missing league still earns it the one more sign-in.
+    const LeaguePtr slot = slotsOf(LeagueProvider::YSS).at(0);
+    slot->name = "West:Bears";
+    replace(LEAGUE_LIST, leagueList("<league><league_key>390.l.7</league_key><name>North</name></league>"));
+    startOpening(slot);
+    settle();
+    EXPECT_EQ(utility.count(SIGN_IN), 1);
+    EXPECT_THAT(utility.messageIDs, ElementsAre());
+    EXPECT_EQ(yahoo.authentication.AuthenticationErrorCode(), "wrong_league");
+}
+
 TEST_F(YahooClient, TheAssemblyWaitsForThePlayerListButNotForEver) {
     replace(PLAYER_LIST, Answer::text("Try again later"));
     settle();

@@ -2,14 +2,23 @@
 #include "league/sport/sport_info.h"
 #include "local_server/application/database.h"
 #include "platform/json.h"
+#include "platform/numbers.h"
 #include "projections/projection_customizations.h"
 #include "ui/season/season_test.h"
 #include "ui/shell/progress/progress_box.h"
+#include "ui/shell/progress/progress_texts.h"
 
 namespace tessellor {
 namespace {
 
 using testing::ElementsAre;
+
+QStringList lines(ProgressBox& box) {
+    QStringList texts;
+    for (const RowModel::Row& row : box.taskList()->rows())
+        texts << row["text"].toString();
+    return texts;
+}
 
 void toggleAll(TickList* list, int from = 0) {
     for (int index = from; index < list->count(); ++index)
@@ -26,7 +35,26 @@ protected:
         ASSERT_TRUE(ProgressBox::instance().isOpen());
     }
 
+    /// Lets the waiver search take the engine from the trade search once it has found some trades, and returns to
+    /// the page, which says how far the search got.
+    void stopSearch() {
+        startSearch();
+        runUntil([this] { return !page.trades().empty(); });
+        show(PageNumber::Waivers);
+        runUntil([this] { return screens.season.waivers.isChoosing(); });
+        show(PageNumber::TradeFinder);
+        ASSERT_FALSE(page.isSearching());
+        ASSERT_NE(page.stoppedText(), "");
+    }
+
+    /// Of the stopped search's trades, those tried and all of them.
+    std::pair<double, double> stoppedCounts() const {
+        const QString stopped = page.stoppedText();
+        return {stopped.section(' ', 0, 0).toDouble(), stopped.section(' ', 2, 2).toDouble()};
+    }
+
     TradeRecommendations& page = screens.season.tradeFinder;
+    ProgressBox& box = ProgressBox::instance();
 };
 
 TEST_F(TradeFinderTest, ASearchWithNothingToTryIsRefused) {
@@ -66,6 +94,50 @@ TEST_F(TradeFinderTest, AnotherPagesEngineStopsTheSearchAndWhatWasFoundStays) {
     EXPECT_FALSE(page.isSearching() || ProgressBox::instance().isOpen());
     show(PageNumber::TradeFinder);
     EXPECT_FALSE(page.trades().empty());
+}
+
+TEST_F(TradeFinderTest, ASearchThatGoesOnEstimatesFromTheTradesItTriesSinceThen) {
+    stopSearch();
+    const auto [tried, total] = stoppedCounts();
+    page.goOn();
+    ASSERT_TRUE(page.isSearching() && box.isOpen());
+    EXPECT_DOUBLE_EQ(box.property("fraction").toDouble(), tried / total);
+    EXPECT_EQ(box.property("completionTime"), "");
+
+    // Time and trades alike are counted from the reopening.
+    const Millis reopened = platform.clock.elapsed();
+    runUntil([&] { return box.property("fraction").toDouble() > tried / total; });
+    const double fraction = box.property("fraction").toDouble();
+    const double seconds = std::chrono::duration<double>(platform.clock.elapsed() - reopened).count();
+    EXPECT_EQ(box.property("completionTime"),
+              TaskListDialog::ESTIMATED_TIME +
+                  displayTime(roundHalfUp(seconds * (1 - fraction) / (fraction - tried / total))));
+}
+
+TEST_F(TradeFinderTest, StartingAStoppedSearchAgainTriesEveryTradeFromTheFirst) {
+    stopSearch();
+    const QString stopped = page.stoppedText();
+    const double total = stoppedCounts().second;
+
+    page.showNotificationPopup();
+    EXPECT_EQ(answerAlert(Alert::CANCEL).left(40), "Warning: Trade Recommendations can run f");
+    EXPECT_FALSE(page.isSearching() || box.isOpen());
+    EXPECT_EQ(page.stoppedText(), stopped);
+
+    page.showNotificationPopup();
+    answerAlert(Alert::OK);
+    ASSERT_TRUE(page.isSearching() && box.isOpen());
+    EXPECT_EQ(page.stoppedText(), "");
+    EXPECT_EQ(page.recommendations()->count(), 0);
+    EXPECT_EQ(box.property("fraction"), 0.0);
+    EXPECT_THAT(lines(box), testing::Contains(QString("    Total trades to evaluate: %1").arg(total)));
+
+    runUntil([this] { return !page.isSearching(); });
+    EXPECT_THAT(lines(box), testing::Contains(QString("    Total trades evaluated: %1 of %1").arg(total)));
+    EXPECT_GT(page.recommendations()->count(), 0);
+    // Gone on from, a search that is done has nothing left to try.
+    page.goOn();
+    EXPECT_FALSE(page.isSearching());
 }
 
 TEST_F(TradeFinderTest, AReloadIsNotHeldUpAndTakesTheOfferWithIt) {

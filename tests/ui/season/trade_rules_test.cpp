@@ -5,6 +5,8 @@
 #include "ui/season/trade_finder/found_trades.h"
 #include "ui/season/trade_finder/search_texts.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace tessellor {
@@ -45,6 +47,9 @@ TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
     EXPECT_TRUE(verdictText(HelpsStronger, 4)
                     .contains("from 4 industry experts indicate that this trade might only "
                               "help the stronger team."));
+    const QRegularExpression repeated(R"(\b(\w+)\s+\1\b)");
+    for (const TradeVerdict verdict : {HelpsBoth, HelpsNeither, HelpsWeaker, WeakerOvertakes, HelpsStronger})
+        EXPECT_FALSE(repeated.match(verdictText(verdict, 3)).hasMatch()) << verdictText(verdict, 3).toStdString();
 }
 
 /// Best first; "x" is ticked.
@@ -129,9 +134,10 @@ TEST(FoundTradesTest, KeepsTheTwentyBestOfATeam) {
 }
 
 TEST(SearchTextsTest, CountsTheTradesAndEstimatesTheTime) {
-    const std::pair<double, const char*> times[] = {{0, "0 seconds"},          {59'940, "59.9 seconds"},
-                                                    {59'960, "60 seconds"},    {60'000, "1 minutes"},
-                                                    {3'599'999, "60 minutes"}, {86'400'000, "1 days"}};
+    const std::pair<double, const char*> times[] = {
+        {0, "0 seconds"},     {1'000, "1 second"},       {59'940, "59.9 seconds"}, {59'960, "60 seconds"},
+        {60'000, "1 minute"}, {3'599'999, "60 minutes"}, {3'600'000, "1 hour"},    {86'400'000, "1 day"},
+    };
     for (const auto& [milliseconds, text] : times)
         EXPECT_EQ(searchTimeText(milliseconds), text);
 

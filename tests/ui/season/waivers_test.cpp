@@ -104,6 +104,9 @@ TEST_F(WaiversTest, TheProgressRowTellsTheTimeLeft) {
     EXPECT_EQ(progress.percent() + progress.timeRemaining(), "0.00%");
     progress.update(0.5);
     EXPECT_EQ(progress.percent() + ' ' + progress.timeRemaining(), "50.0% 2.1 min remaining");
+    // 125 s for 0.675 leave 60 s: one minute, which the row writes as short as any other.
+    progress.update(0.675);
+    EXPECT_EQ(progress.timeRemaining(), "1 min remaining");
 }
 
 TEST_F(WaiversTest, APlayerWhoHasPlayedIsRetainedAndTicksOutlastTheAnalysis) {

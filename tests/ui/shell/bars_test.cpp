@@ -71,7 +71,7 @@ TEST_F(Bars, TheMenuOffersTradeEvaluationInSeasonOrFromTheRating) {
 TEST_F(Bars, TheRatingNeedsASelectedLeague) {
     choose("lblScorvin");
     EXPECT_EQ(view.getCurrentPage(), Account);
-    EXPECT_EQ(AlertBox::instance().message(), "You must select a league before go into Scorvin page.");
+    EXPECT_EQ(AlertBox::instance().message(), "You must select a league before going to the Team Rating page.");
 
     selectLeagueOf(LeagueProvider::MANUAL);
     choose("lblScorvin");

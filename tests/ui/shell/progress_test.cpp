@@ -1,3 +1,4 @@
+#include "ui/shell/progress/progress_box.h"
 #include "ui/shell/progress/progress_texts.h"
 #include "ui/shell/shell_test.h"
 
@@ -8,8 +9,8 @@ using Progress = ShellTest;
 
 TEST(DisplayTime, UsesTheLargestUnitThatFits) {
     const std::pair<int, QString> cases[] = {
-        {0, "0 seconds"},     {59, "59 seconds"},  {60, "1 minutes"},  {90, "1.5 minutes"},
-        {3599, "60 minutes"}, {5400, "1.5 hours"}, {90'000, "1 days"},
+        {0, "0 seconds"},     {1, "1 second"},  {59, "59 seconds"},  {60, "1 minute"},  {90, "1.5 minutes"},
+        {3599, "60 minutes"}, {3600, "1 hour"}, {5400, "1.5 hours"}, {86'400, "1 day"}, {90'000, "1 day"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(displayTime(seconds), text);
@@ -30,6 +31,13 @@ TEST_F(Progress, TheStripEstimatesFromItsLastShowing) {
     EXPECT_EQ(strip("currentTask"), "Calculating playoff probabilities");
     EXPECT_EQ(strip("percent"), "50.0%");
     EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.5 minutes");
+
+    // The load goes on after its last report, and after a quick start: it never takes no time at all.
+    bridge.updateStartUpProgressBar(8, 0.999);
+    EXPECT_EQ(strip("timeRemaining"), "Loading is almost done");
+    bridge.updateStartUpProgressBar(8, 1);
+    EXPECT_EQ(strip("percent"), "100%");
+    EXPECT_EQ(strip("timeRemaining"), "Loading is almost done");
 }
 
 TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
@@ -49,6 +57,25 @@ TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
     box.openProgressBox("VX", 7, {"Four"});
     EXPECT_EQ(column(box.taskList(), "text"), QStringList({"    Four"}));
     EXPECT_EQ(box.property("completionTime"), "");
+}
+
+TEST_F(Progress, ABoxThatGoesOnCountsOnlyTheProgressSinceItsReopening) {
+    ProgressBox& box = shell.progressBox;
+    // Opened at 0.6 done, it took 10 s to the next tenth: three more tenths take 30 s.
+    const std::tuple<double, double, QString> cases[] = {
+        {0.6, 0.7, "Estimated time to complete: 30 seconds"},
+        {0, 0.25, "Estimated time to complete: 30 seconds"},
+        {0.5, 0.5, ""},
+        {0, 0.999, "Almost done"},
+    };
+    for (const auto& [atOpening, fraction, estimate] : cases) {
+        box.openProgressBox("TF", 1, {"Trades"}, atOpening);
+        EXPECT_EQ(box.property("fraction"), atOpening);
+        EXPECT_EQ(box.property("completionTime"), "");
+        platform.clock.skip(10s);
+        box.editProgressBox({"Trades"}, 1, fraction);
+        EXPECT_EQ(box.property("completionTime"), estimate) << atOpening << " to " << fraction;
+    }
 }
 
 } // namespace

@@ -83,6 +83,23 @@ TEST_F(Controls, TableKeepsItsRowsWhenTheyAreRefilled) {
     gallery.waitForText("Nothing to show yet.");
 }
 
+TEST_F(Controls, APositionBadgeShowsTheLongestPositionWhole) {
+    players.setRows({player("DEF-ST", "Harbor Gulls", "8.10"), player("QB+RB", "Ty Kessel", "14.2")});
+    for (const QSize size : {PHONE, TABLET}) {
+        gallery.resize(size);
+        for (const char* cell : {"players.0.position", "players.1.position"}) {
+            const QList<QQuickItem*> texts = gallery.waitFor(cell).findChildren<QQuickItem*>();
+            const auto label = std::ranges::find_if(texts, [](const QQuickItem* item) {
+                return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+            });
+            ASSERT_NE(label, texts.end()) << cell;
+            // Neither cut nor shrunk below the font of every other badge.
+            EXPECT_GE((*label)->width(), (*label)->implicitWidth())
+                << cell << " at " << size.width() << ": " << qPrintable((*label)->property("text").toString());
+        }
+    }
+}
+
 TEST_F(Controls, StepperHoldsTypedNumbersInRangeAndTakesThemWhenThePointerLeaves) {
     showSheet(1);
     gallery.tap("stepper.up");

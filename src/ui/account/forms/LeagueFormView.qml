@@ -11,6 +11,7 @@ SiteFormFrame {
 
     objectName: "leagueForm"
     form: controller
+    holdsMessageRoom: true
     intro: asksLeagueId ? "Tell us which league, then pick your team in it." : "Pick the league that you want to win."
     submitText: asksLeagueId && !controller.showsChoices ? "Find league" : "Link league"
 

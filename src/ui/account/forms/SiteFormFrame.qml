@@ -13,6 +13,8 @@ PopupFrame {
     property string submitText: "Submit"
     // A longer word that follows the message.
     property string explanation
+    // For a form whose message comes and goes as the user picks: its buttons stay put.
+    property bool holdsMessageRoom: false
     default property alias fields: fieldColumn.data
 
     function submit() {
@@ -50,7 +52,10 @@ PopupFrame {
 
             spacing: Theme.gap
         },
-        FormMessageLine { message: root.form.msg },
+        FormMessageLine {
+            message: root.form.msg
+            holdsRoom: root.holdsMessageRoom
+        },
         Caption {
             objectName: "lblMessage"
             visible: text !== ""

@@ -11,6 +11,9 @@ PopupFrame {
     title: "Keep this league"
     iconName: "trophy"
     closable: false
+    // It opens as the league starts to load, and the site's set-up popup may come in front: then it steps aside, since
+    // its title and buttons would frame the other.
+    visible: active
     buttons: [
         QuietButton {
             objectName: "cancel"

@@ -58,7 +58,7 @@ PageFrame {
                 emptyIconName: "star"
                 columns: [
                     TableColumn { key: "name"; title: "Player"; sortable: true },
-                    TableColumn { key: "pos"; title: "Pos"; kind: TableColumn.Position; width: 34; sortable: true },
+                    TableColumn { key: "pos"; title: "Pos"; kind: TableColumn.Position; sortable: true },
                     TableColumn { key: "nflTeam"; title: "Team"; kind: TableColumn.Centered; width: 36; sortable: true },
                     TableColumn { key: "points"; title: "Proj"; kind: TableColumn.Numeric; width: 36; sortable: true },
                     TableColumn { key: "win"; title: "Win"; kind: TableColumn.Numeric; width: 42; sortable: true },

@@ -51,7 +51,7 @@ constexpr std::array EXPLANATIONS{
     "stronger than the stronger team because it does not substantially impact the rest of the league.",
 
     "Analysis using projections from %1 industry experts indicate that this trade might significantly help only the "
-    "weaker team team.  A trade that significantly helps one team and only hurts the other team can negatively impact "
+    "weaker team.  A trade that significantly helps one team and only hurts the other team can negatively impact "
     "the rest of the league and should not be allowed.",
 
     "Analysis using projections from %1 industry experts indicate that this trade might only help the stronger team.  "

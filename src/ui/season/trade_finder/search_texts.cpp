@@ -35,7 +35,11 @@ double estimatedSearchTime(double fullRunTime, std::int64_t trades) {
 
 QString searchTimeText(double milliseconds) {
     const double seconds = milliseconds / 1000;
-    return seconds < 60 ? numberToText(roundHalfUp(seconds, 1)) + " seconds" : displayTime(seconds);
+    if (seconds >= 60)
+        return displayTime(seconds);
+    // Below a minute to a tenth, which 59.96 seconds leave at "60 seconds".
+    const double tenths = roundHalfUp(seconds, 1);
+    return numberToText(tenths) + (tenths == 1 ? " second" : " seconds");
 }
 
 QStringList searchPlanLines(const TradeCounts& counts, int maxWidth, double fullRunTime) {

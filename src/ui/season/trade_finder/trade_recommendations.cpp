@@ -152,10 +152,14 @@ void TradeRecommendations::goOn() {
         return;
     const QStringList plan = searchPlanLines(_stopped->total, _stopped->maxWidth, engine().fullRunTime());
     _tradesToEvaluate = _stopped->total[0];
+    // The engine's fraction counts the trades tried before the stop as well.
+    const double triedBefore =
+        _stopped->total[0] > 0 ? static_cast<double>(_stopped->processed[0]) / static_cast<double>(_stopped->total[0])
+                               : 0;
     engine().resumeTradeRecommendations(*std::exchange(_stopped, std::nullopt));
     _isSearching = true;
     openResults();
-    ProgressBox::instance().openProgressBox(moduleID, SEARCH_PROGRESS, plan);
+    ProgressBox::instance().openProgressBox(moduleID, SEARCH_PROGRESS, plan, triedBefore);
     emit changed();
 }
 

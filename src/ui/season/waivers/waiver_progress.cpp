@@ -3,6 +3,8 @@
 #include "league/services/display_formats.h"
 #include "ui/shell/progress/progress_texts.h"
 
+#include <QRegularExpression>
+
 namespace tessellor {
 
 void WaiverProgress::start(const QString& task) {
@@ -20,7 +22,7 @@ void WaiverProgress::update(double fraction) {
     _fraction = fraction;
     _timeRemaining = remainingTimeText({}, Clock::instance().elapsed() - _startTime, fraction);
     if (!_timeRemaining.isEmpty())
-        _timeRemaining.replace(" minutes", " min").append(" remaining");
+        _timeRemaining.replace(QRegularExpression(" minutes?\\b"), " min").append(" remaining");
     emit changed();
 }
 

@@ -22,7 +22,7 @@ void goToTeamRating() {
     if (AccountProfile::selectedLeague())
         homeView().pageNavigation(PageNumber::TeamRating, false);
     else
-        Global::utility().showAlert("You must select a league before go into Scorvin page.");
+        Global::utility().showAlert("You must select a league before going to the Team Rating page.");
 }
 
 bool offersTradeEvaluation() {

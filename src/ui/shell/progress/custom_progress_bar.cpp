@@ -22,9 +22,10 @@ void CustomProgressBar::updateProgressBar(const QStringList& tasks, int task, do
     _percent = CompressNumberForUI::convertNumberToString(fraction * 100) + "%";
     _fraction = fraction;
     // While a set-up popup waits for the user, nobody can tell.
-    _timeRemaining = Global::IsPopupOpen() ? QString()
-                                           : remainingTimeText("Loading will take approx ",
-                                                               Clock::instance().elapsed() - _startTime, fraction);
+    _timeRemaining = Global::IsPopupOpen()
+                         ? QString()
+                         : remainingTimeText("Loading will take approx ", Clock::instance().elapsed() - _startTime,
+                                             fraction, 0, "Loading is almost done");
     emit changed();
 }
 

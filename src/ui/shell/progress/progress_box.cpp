@@ -11,10 +11,12 @@ namespace tessellor {
 TaskListDialog::TaskListDialog(Palette::Color doneColor)
     : PopupController("Shell/TaskListView", Modality::Modal, Dismissal::OwnControls), _doneColor(doneColor) {}
 
-void TaskListDialog::openProgressBox(const QString& moduleID, int number, const QStringList& tasks) {
+void TaskListDialog::openProgressBox(const QString& moduleID, int number, const QStringList& tasks,
+                                     double doneAtOpening) {
     _startTime = Clock::instance().elapsed();
+    _fractionAtStart = doneAtOpening;
     _title = PROGRESS + messageID(moduleID, number);
-    show(tasks, 0, 0);
+    show(tasks, 0, doneAtOpening);
     open();
 }
 
@@ -34,7 +36,8 @@ void TaskListDialog::show(const QStringList& tasks, int doneCount, double fracti
     }
     _taskList.setRows(std::move(lines));
     _fraction = fraction;
-    _completionTime = remainingTimeText(ESTIMATED_TIME, Clock::instance().elapsed() - _startTime, fraction);
+    _completionTime = remainingTimeText(ESTIMATED_TIME, Clock::instance().elapsed() - _startTime, fraction,
+                                        _fractionAtStart, ALMOST_DONE);
     emit changed();
 }
 

@@ -23,8 +23,11 @@ class TaskListDialog : public PopupController {
 public:
     static constexpr auto PROGRESS = "QRW-Progress: ";
     static constexpr auto ESTIMATED_TIME = "Estimated time to complete: ";
+    static constexpr auto ALMOST_DONE = "Almost done";
 
-    void openProgressBox(const QString& moduleID, int number, const QStringList& tasks);
+    /// `doneAtOpening` is the fraction of the work done before, as for a task that goes on where it stopped: the bar
+    /// starts there, and the estimate counts only the progress made since.
+    void openProgressBox(const QString& moduleID, int number, const QStringList& tasks, double doneAtOpening = 0);
     /// Marks the first `doneCount` tasks. One that is marked stays so.
     void updateProgressBox(int doneCount, double fraction);
     void closeProgressBox() { close(); }
@@ -38,6 +41,7 @@ protected:
 private:
     Palette::Color _doneColor;
     Millis _startTime{0};
+    double _fractionAtStart = 0;
     QStringList _tasks;
     int _doneCount = 0;
     QString _title;

@@ -21,19 +21,37 @@ QStringList startUpTasks() {
 }
 
 QString displayTime(double seconds) {
-    constexpr std::pair<double, const char*> UNITS[] = {{24 * 3600, " days"}, {3600, " hours"}, {60, " minutes"}};
-    for (const auto& [length, name] : UNITS) {
-        if (seconds >= length)
-            return numberToText(roundHalfUp(seconds / length, 1)) + name;
+    struct Unit {
+        double length;
+        const char* one;
+        const char* many;
+    };
+    constexpr Unit UNITS[] = {{24 * 3600, " day", " days"}, {3600, " hour", " hours"}, {60, " minute", " minutes"}};
+    const auto written = [](double amount, const Unit& unit) {
+        const QString number = numberToText(amount);
+        return number + (number == "1" ? unit.one : unit.many);
+    };
+    for (const Unit& unit : UNITS) {
+        if (seconds >= unit.length)
+            return written(roundHalfUp(seconds / unit.length, 1), unit);
     }
-    return numberToText(seconds) + " seconds";
+    return written(seconds, {1, " second", " seconds"});
 }
 
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction) {
-    if (!(fraction > 0))
-        return {};
+std::optional<double> remainingSeconds(Millis elapsed, double fraction, double fractionAtStart) {
+    const double progress = fraction - fractionAtStart;
+    if (!(progress > 0))
+        return std::nullopt;
     const double seconds = std::chrono::duration<double>(elapsed).count();
-    return lead + displayTime(roundHalfUp(seconds * std::max(0.0, 1 - fraction) / fraction));
+    return roundHalfUp(seconds * std::max(0.0, 1 - fraction) / progress);
+}
+
+QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart,
+                          const QString& almostDone) {
+    const std::optional<double> seconds = remainingSeconds(elapsed, fraction, fractionAtStart);
+    if (!seconds)
+        return {};
+    return *seconds < 1 && !almostDone.isEmpty() ? almostDone : lead + displayTime(*seconds);
 }
 
 } // namespace tessellor

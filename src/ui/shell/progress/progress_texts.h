@@ -5,15 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tessellor {
 
 /// What the start-up run is doing, by the task number that it reports.
 QStringList startUpTasks();
 
-/// In the largest unit of which there is at least one, to one decimal: "45 seconds", "1.5 minutes", "1 days".
+/// In the largest unit of which there is at least one, to one decimal: "45 seconds", "1.5 minutes", "1 day".
 QString displayTime(double seconds);
 
-/// `lead` and the time that the rest of a task will take at its pace so far; empty until it has made any progress.
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction);
+/// The whole seconds that the rest of a task will take at its pace so far: `elapsed` took it from `fractionAtStart` to
+/// `fraction`. None until it has made any progress.
+std::optional<double> remainingSeconds(Millis elapsed, double fraction, double fractionAtStart = 0);
+
+/// `lead` and the time that the rest of a task will take at its pace so far: `elapsed` took it from `fractionAtStart`
+/// to `fraction`. Empty until it has made any progress. Where the rest comes to under a second, `almostDone` if there
+/// is one: a task goes on after its last report, so it never takes no time at all.
+QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart = 0,
+                          const QString& almostDone = {});
 
 } // namespace tessellor

@@ -17,7 +17,7 @@ QtObject {
     property int kind: TableColumn.Name
     // Columns of width 0 share the room that the others leave.
     property real width: kind === TableColumn.Name ? 0 : kind === TableColumn.Numeric ? 52
-                       : kind === TableColumn.Position ? 40 : 44
+                       : kind === TableColumn.Position ? 46 : 44
     property bool visible: true
     property bool sortable: false
     property string iconName

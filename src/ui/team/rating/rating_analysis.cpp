@@ -3,6 +3,8 @@
 #include "ui/shell/figure_texts.h"
 #include "ui/shell/progress/progress_texts.h"
 
+#include <QRegularExpression>
+
 namespace tessellor {
 
 void RatingAnalysis::start() {
@@ -19,7 +21,7 @@ void RatingAnalysis::update(double fraction) {
     _fraction = fraction;
     _percent = chanceText(fraction);
     QString time = remainingTimeText({}, Clock::instance().elapsed() - _startTime, fraction);
-    _timeRemaining = time.isEmpty() ? time : time.replace("minutes", "min") + " remaining";
+    _timeRemaining = time.isEmpty() ? time : time.replace(QRegularExpression(" minutes?\\b"), " min") + " remaining";
     emit changed();
 }
 

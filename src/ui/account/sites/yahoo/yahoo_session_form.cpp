@@ -25,10 +25,8 @@ QString explanation(const QString& errorCode) {
                            "Authenticate Now again.";
     const QString ifItFails = " If it fails again, it is likely related to a peak load issue with Yahoo and you should "
                               "try again at a different time.";
-    if (errorCode == YahooAuthenticationError::TOKEN_EXPIRED)
+    if (errorCode == YahooAuthenticationError::TOKEN_EXPIRED || errorCode == YahooAuthenticationError::WRONG_LEAGUE)
         return failed + ' ' + ifSlow + ifItFails;
-    if (errorCode == YahooAuthenticationError::WRONG_LEAGUE)
-        return failed + ifSlow + ifItFails;
     return "For successful Yahoo authentication you must: \n - Allow Yahoo to open a pop-up \n - Not be logged into a "
            "different Yahoo account than the one your league is in \n - " +
            ifSlow;
