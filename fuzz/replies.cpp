@@ -318,9 +318,12 @@ private:
     bool isAccepted() override {
         return authentication().AuthenticationResult() == SignInResult::SignedIn || authentication().wasRefused();
     }
-    /// Only so much of a password counts.
+    /// Only so much of a password counts. The credentials as they were sent, whether or not the app still holds them.
     QStringList secrets() override {
-        return {QString(PASSWORD).left(12), local::CbsStandIn::PASSWORD, authentication().encryptedCredentails()};
+        const QString password = QString(PASSWORD).left(12);
+        return {password, local::CbsStandIn::PASSWORD, Global::encodeCredentials(local::CbsStandIn::USER, password),
+                Global::encodeCredentials(local::CbsStandIn::USER, local::CbsStandIn::PASSWORD),
+                authentication().encryptedCredentails()};
     }
     void stop() override { authentication().clear(); }
 
@@ -352,8 +355,11 @@ private:
     bool isAccepted() override {
         return authentication().AuthenticationResult() == SignInResult::SignedIn || authentication().wasRefused();
     }
+    /// As for CBS.
     QStringList secrets() override {
-        return {PASSWORD, local::EspnStandIn::PASSWORD, authentication().encryptedCredentails()};
+        return {PASSWORD, local::EspnStandIn::PASSWORD, Global::encodeCredentials(local::EspnStandIn::USER, PASSWORD),
+                Global::encodeCredentials(local::EspnStandIn::USER, local::EspnStandIn::PASSWORD),
+                authentication().encryptedCredentails()};
     }
     void stop() override { authentication().clear(); }
 
