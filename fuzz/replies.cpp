@@ -14,6 +14,7 @@
 #include "sites/mfl/mfl_services.h"
 #include "sites/retrying_request.h"
 #include "sites/rtfs/rtfs_services.h"
+#include "sites/site_text.h"
 #include "sites/yahoo/relay.h"
 
 #include <QUrl>
@@ -30,6 +31,31 @@ constexpr Millis LONGEST_WAIT = 24h;
 /// Long enough for the lineups to be read back after a send.
 constexpr Millis TIME_AFTER = 1h;
 constexpr char ANSWER_END = '\f';
+
+/// The first of the secrets that shows in the text, in any of the ways in which an answer, an address or a page may
+/// write it. A secret that is part of `publicText` cannot be told apart from it, and is passed over.
+std::optional<QString> shownSecret(const QString& text, const QStringList& secrets, const QString& publicText = {}) {
+    for (const QString& secret : secrets) {
+        for (const QString& form :
+             {secret, percentEncoded(secret), lightlyPercentEncoded(secret), secret.toHtmlEscaped()}) {
+            if (!form.isEmpty() && !publicText.contains(form) && text.contains(form))
+                return form;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Everything that went out: what a report would hold if it quoted the requests.
+QStringList sentBy(const local::Router& router) {
+    QStringList sent;
+    for (const local::Request& request : router.requests()) {
+        QByteArray text = request.method + ' ' + request.target + '\n';
+        for (const auto& [name, value] : request.headers)
+            text += name + ": " + value + '\n';
+        sent.append(QString::fromUtf8(text + '\n' + request.body));
+    }
+    return sent;
+}
 
 bool isAskingTheUser(const RecordingUtility& utility) {
     return std::ranges::any_of(utility.calls, [](const QString& call) { return call.startsWith("ask"); });
@@ -53,7 +79,7 @@ public:
 
 protected:
     /// Parts of the requests' addresses, in the order of the answers in an input.
-    explicit ReplyTarget(QByteArrayList requests) : _requests(std::move(requests)) {}
+    ReplyTarget(QByteArrayList requests, Leak leak) : _requests(std::move(requests)), _leak(std::move(leak)) {}
 
     /// Made at the first use.
     virtual SiteWorld& world() = 0;
@@ -65,7 +91,7 @@ protected:
     virtual bool hasEnded() = 0;
     /// Understood the answers as the site's yes or its no.
     virtual bool isAccepted() = 0;
-    /// What must show nowhere.
+    /// What must show nowhere. Asked while the answers' work has ended but before `stop`, which may forget them.
     virtual QStringList secrets() = 0;
     /// Drops whatever may still be running.
     virtual void stop() {}
@@ -79,6 +105,7 @@ private:
     SiteWorld& prepared();
 
     QByteArrayList _requests;
+    Leak _leak;
     /// When every run begins, so that a finding replays alike in a fresh process.
     std::optional<qint64> _startTime;
 };
@@ -122,6 +149,7 @@ bool ReplyTarget::run(const QByteArray& input) {
     const bool ended = made.platform.scheduler.runUntil([this] { return hasEnded(); }, LONGEST_WAIT);
     made.platform.scheduler.advance(TIME_AFTER);
     const bool accepted = ended && isAccepted();
+    const QStringList planted = secrets();
     stop();
     made.platform.scheduler.advance(TIME_AFTER);
 
@@ -129,13 +157,11 @@ bool ReplyTarget::run(const QByteArray& input) {
         throw std::runtime_error("the app waits for ever");
     if (!accepted && made.utility.messageIDs.isEmpty() && !isAskingTheUser(made.utility))
         throw std::runtime_error("it fails without a word");
-    const QString disclosed = made.everythingDisclosed();
-    for (const QString& secret : secrets()) {
-        for (const QString& form : {secret, percentEncoded(secret), secret.toHtmlEscaped()}) {
-            if (!form.isEmpty() && disclosed.contains(form))
-                throw std::runtime_error("a secret shows: " + form.toStdString());
-        }
-    }
+    QString disclosed = made.everythingDisclosed();
+    if (_leak)
+        disclosed += _leak(sentBy(made.platform.router));
+    if (const std::optional<QString> shown = shownSecret(disclosed, planted))
+        throw std::runtime_error("a secret shows: " + shown->toStdString());
     return accepted;
 }
 
@@ -151,7 +177,7 @@ struct CbsWorld : SiteWorld {
 
 class MflLogin final : public ReplyTarget {
 public:
-    MflLogin() : ReplyTarget({"/login"}) {}
+    explicit MflLogin(Leak leak) : ReplyTarget({"/login"}, std::move(leak)) {}
 
 private:
     SiteWorld& world() override {
@@ -176,7 +202,7 @@ private:
 
 class MflImport final : public ReplyTarget {
 public:
-    MflImport() : ReplyTarget({"/import"}) {}
+    explicit MflImport(Leak leak) : ReplyTarget({"/import"}, std::move(leak)) {}
 
 private:
     SiteWorld& world() override {
@@ -212,7 +238,7 @@ private:
 
 class RtfsSignIn final : public ReplyTarget {
 public:
-    RtfsSignIn() : ReplyTarget({"ACTION=guests&", "api-authentication"}) {}
+    explicit RtfsSignIn(Leak leak) : ReplyTarget({"ACTION=guests&", "api-authentication"}, std::move(leak)) {}
 
 private:
     SiteWorld& world() override {
@@ -244,7 +270,7 @@ private:
 
 class RtfsSetLineup final : public ReplyTarget {
 public:
-    RtfsSetLineup() : ReplyTarget({"=set-lineup&"}) {}
+    explicit RtfsSetLineup(Leak leak) : ReplyTarget({"=set-lineup&"}, std::move(leak)) {}
 
 private:
     SiteWorld& world() override {
@@ -275,7 +301,7 @@ private:
 
 class CbsSignIn final : public ReplyTarget {
 public:
-    CbsSignIn() : ReplyTarget({"r=download&"}) {}
+    explicit CbsSignIn(Leak leak) : ReplyTarget({"r=download&"}, std::move(leak)) {}
 
 private:
     SiteWorld& world() override {
@@ -292,9 +318,12 @@ private:
     bool isAccepted() override {
         return authentication().AuthenticationResult() == SignInResult::SignedIn || authentication().wasRefused();
     }
-    /// Only so much of a password counts.
+    /// Only so much of a password counts. The credentials as they were sent, whether or not the app still holds them.
     QStringList secrets() override {
-        return {QString(PASSWORD).left(12), local::CbsStandIn::PASSWORD, authentication().encryptedCredentails()};
+        const QString password = QString(PASSWORD).left(12);
+        return {password, local::CbsStandIn::PASSWORD, Global::encodeCredentials(local::CbsStandIn::USER, password),
+                Global::encodeCredentials(local::CbsStandIn::USER, local::CbsStandIn::PASSWORD),
+                authentication().encryptedCredentails()};
     }
     void stop() override { authentication().clear(); }
 
@@ -306,7 +335,7 @@ private:
 /// The gateway sometimes puts one of the site's pages in front of ESPN's answer.
 class EspnSignIn final : public ReplyTarget {
 public:
-    EspnSignIn() : ReplyTarget({"r=llist&"}) {}
+    explicit EspnSignIn(Leak leak) : ReplyTarget({"r=llist&"}, std::move(leak)) {}
 
 private:
     SiteWorld& world() override {
@@ -326,8 +355,11 @@ private:
     bool isAccepted() override {
         return authentication().AuthenticationResult() == SignInResult::SignedIn || authentication().wasRefused();
     }
+    /// As for CBS.
     QStringList secrets() override {
-        return {PASSWORD, local::EspnStandIn::PASSWORD, authentication().encryptedCredentails()};
+        return {PASSWORD, local::EspnStandIn::PASSWORD, Global::encodeCredentials(local::EspnStandIn::USER, PASSWORD),
+                Global::encodeCredentials(local::EspnStandIn::USER, local::EspnStandIn::PASSWORD),
+                authentication().encryptedCredentails()};
     }
     void stop() override { authentication().clear(); }
 
@@ -339,6 +371,8 @@ private:
 /// The input is the address, and on the next line the title.
 class YahooCompletion final : public Target {
 public:
+    explicit YahooCompletion(Leak leak) : _leak(std::move(leak)) {}
+
     QByteArrayList seeds() override {
         local::Router& router = world().platform.router;
         const QUrl signInPage(Global::YAHOO_AUTH_FILES_URL());
@@ -356,9 +390,18 @@ public:
         const QString text = QString::fromUtf8(input);
         const std::optional<YahooOAuth> values =
             yahoo::readCompletionPage(QUrl(text.section('\n', 0, 0)), text.section('\n', 1));
-        if (values) // What becomes of them: each request carries them, and a failure may quote the request.
-            yahoo::withoutOAuth(yahoo::generateURL(*values, yahoo::MY_LEAGUES), *values);
-        return values.has_value();
+        if (!values)
+            return false;
+        // What becomes of them: each request carries them, and a failure may quote the request.
+        const QString address = yahoo::generateURL(*values, yahoo::MY_LEAGUES);
+        QString reported = yahoo::withoutOAuth(address, *values);
+        if (_leak)
+            reported += _leak({address});
+        const QString publicText = yahoo::generateURL({SECRET_MASK, SECRET_MASK, SECRET_MASK}, yahoo::MY_LEAGUES);
+        if (const std::optional<QString> shown =
+                shownSecret(reported, {values->secretToken, values->authToken, values->authVerifier}, publicText))
+            throw std::runtime_error("a secret shows: " + shown->toStdString());
+        return true;
     }
 
 private:
@@ -368,37 +411,38 @@ private:
         return *_world;
     }
 
+    Leak _leak;
     std::unique_ptr<SiteWorld> _world;
 };
 
 } // namespace
 
-std::unique_ptr<Target> mflLogin() {
-    return std::make_unique<MflLogin>();
+std::unique_ptr<Target> mflLogin(Leak leak) {
+    return std::make_unique<MflLogin>(std::move(leak));
 }
 
-std::unique_ptr<Target> mflImport() {
-    return std::make_unique<MflImport>();
+std::unique_ptr<Target> mflImport(Leak leak) {
+    return std::make_unique<MflImport>(std::move(leak));
 }
 
-std::unique_ptr<Target> rtfsSignIn() {
-    return std::make_unique<RtfsSignIn>();
+std::unique_ptr<Target> rtfsSignIn(Leak leak) {
+    return std::make_unique<RtfsSignIn>(std::move(leak));
 }
 
-std::unique_ptr<Target> rtfsSetLineup() {
-    return std::make_unique<RtfsSetLineup>();
+std::unique_ptr<Target> rtfsSetLineup(Leak leak) {
+    return std::make_unique<RtfsSetLineup>(std::move(leak));
 }
 
-std::unique_ptr<Target> cbsSignIn() {
-    return std::make_unique<CbsSignIn>();
+std::unique_ptr<Target> cbsSignIn(Leak leak) {
+    return std::make_unique<CbsSignIn>(std::move(leak));
 }
 
-std::unique_ptr<Target> espnSignIn() {
-    return std::make_unique<EspnSignIn>();
+std::unique_ptr<Target> espnSignIn(Leak leak) {
+    return std::make_unique<EspnSignIn>(std::move(leak));
 }
 
-std::unique_ptr<Target> yahooCompletion() {
-    return std::make_unique<YahooCompletion>();
+std::unique_ptr<Target> yahooCompletion(Leak leak) {
+    return std::make_unique<YahooCompletion>(std::move(leak));
 }
 
 } // namespace tessellor::fuzz

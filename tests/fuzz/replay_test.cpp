@@ -1,9 +1,10 @@
+#include "fuzz/replies.h"
 #include "fuzz/target.h"
 #include "platform/files.h"
 
 #include <QDir>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tessellor::fuzz {
 namespace {
@@ -41,6 +42,35 @@ TEST(Answers, ReachTheApp) {
                              "espn_sign_in", "yahoo_completion"}) {
         const std::unique_ptr<Target> target = makeTarget(name);
         EXPECT_FALSE(target->run("")) << name;
+    }
+}
+
+/// What the target found wrong with the input; empty when nothing.
+std::string findingOf(Target& target, const QByteArray& input) {
+    try {
+        target.run(input);
+    } catch (const std::runtime_error& finding) {
+        return finding.what();
+    }
+    return {};
+}
+
+// Each check for secrets must look for those of the run that it checks: a report that quoted what the app sent would
+// show the user's password, the site's session or its key.
+TEST(Secrets, ThatGetThroughAreFound) {
+    const Leak quoteAll = [](const QStringList& sent) { return sent.join('\n'); };
+    const std::map<std::string, std::function<std::unique_ptr<Target>(Leak)>> leaking{
+        {"mfl_login", mflLogin},
+        {"mfl_import", mflImport},
+        {"rtfs_sign_in", rtfsSignIn},
+        {"rtfs_set_lineup", rtfsSetLineup},
+        {"cbs_sign_in", cbsSignIn},
+        {"espn_sign_in", espnSignIn},
+        {"yahoo_completion", yahooCompletion},
+    };
+    for (const auto& [name, make] : leaking) {
+        const QByteArray seed = makeTarget(name)->seeds().value(0);
+        EXPECT_THAT(findingOf(*make(quoteAll), seed), testing::StartsWith("a secret shows")) << name;
     }
 }
 
