@@ -3,6 +3,7 @@
 #include "league/results/league_details.h"
 #include "platform/single_instance.h"
 #include "simulator/distribution_math.h"
+#include "simulator/season_places.h"
 #include "simulator/standings.h"
 
 #include <algorithm>
@@ -38,21 +39,10 @@ private:
         int opponentOf(int slot) const { return entrants - 1 - (slot - std::max(0, byes())); }
     };
 
-    /// What the teams of one division are expected to achieve.
-    struct Division {
-        int id = 0;
-        Distribution teams{};   ///< The expected number of its teams in each bin.
-        Distribution leaders{}; ///< The part of them who lead it.
-        /// The part of a team's results in each bin with which it leads the division, and with which it takes a
-        /// wildcard.
-        Distribution leadingPart{};
-        Distribution wildcardPart{};
-    };
-
     void resetTable();
     void seed();
-    bool F7(std::span<const Distribution> outcomes);
-    void tallyDivisions(std::span<const Distribution> outcomes);
+    void gatherOutcomes();
+    int indexDivisions();
     void walkBracket();
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
@@ -70,11 +60,10 @@ private:
 
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
-    std::vector<Division> _divisions;
-    std::vector<int> _divisionOf;         ///< By team, the index of its division in `_divisions`.
-    std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
-    std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
-    F9::Ranks _wildcardRanks;
+    SeasonPlaces _seasonPlaces;
+    std::vector<SeasonOutcomes> _outcomes; ///< By real team.
+    std::vector<int> _divisionIDs;
+    std::vector<int> _divisionOf; ///< By team, the index of its division in `_divisionIDs`.
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;
     std::vector<int> _resting;

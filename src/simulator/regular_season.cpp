@@ -549,7 +549,10 @@ void CalculateRegSeasonResults::addToSeason(int week, int team, const Distributi
 
 void CalculateRegSeasonResults::publish(bool store) {
     LeagueDetails& details = LeagueDetails::instance();
+    _outcomes.resize(teamCount());
+    _tieBreaks.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
+        describeOutcomes(team);
         if (_criterion == WinCriterion::Wins && _isCounting[team] == 0) {
             _regSeasonDistributions[team] = _baselineResults.at(team);
         } else if (_criterion == WinCriterion::Wins) {
@@ -559,6 +562,7 @@ void CalculateRegSeasonResults::publish(bool store) {
                 details.setWinBinValues(binned.wins);
         }
         Variables::instance().setRegSeasonProb(team, _regSeasonDistributions[team]);
+        Variables::instance().regSeasonOutcomes(team) = _outcomes[team];
         if (store)
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
@@ -570,6 +574,86 @@ void CalculateRegSeasonResults::publish(bool store) {
         const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
         Projections::instance().setBinValues(fullSeasonRow(), grid);
         Projections::instance().setSeasonBinValues(grid);
+    }
+}
+
+} // namespace tessellor
+
+namespace tessellor {
+
+namespace {
+
+/// Far more than a season's points, so that a win counts for more than any number of them.
+constexpr double WIN_STANDING = 1e6;
+
+} // namespace
+
+/// A team's season points as the sum of its weeks: what it scored and, for the weeks to come, what it is expected to.
+void CalculateRegSeasonResults::noteTieBreak(int team) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    TieBreak points;
+    for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
+        if (week < _firstWeek) {
+            points.mean += playedPoints(week, team);
+            continue;
+        }
+        const Distribution& distribution = variables.getTeamDist(week, team);
+        double mean = 0;
+        double square = 0;
+        for (int bin = 0; bin < BINS; ++bin) {
+            mean += distribution[bin] * grid[bin];
+            square += distribution[bin] * grid[bin] * grid[bin];
+        }
+        points.mean += mean;
+        points.variance += std::max(0.0, square - mean * mean);
+    }
+    _tieBreaks[team] = points;
+}
+
+/// Where wins decide, every number of wins goes with three ways for the points to end, which hold the mean and variance
+/// of the team's season points, so that equal records are settled by points as the seeds are. Where points or victory
+/// points decide, the outcomes are the team's totals.
+void CalculateRegSeasonResults::describeOutcomes(int team) {
+    SeasonOutcomes& outcomes = _outcomes[team];
+    outcomes.clear();
+    const Distribution& result = _regSeasonDistributions[team];
+    if (_criterion != WinCriterion::Wins) {
+        const bool isOver = _firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks();
+        if (isOver && holds(_pastTotals, team)) {
+            outcomes.push_back({_pastTotals[team], 1});
+            return;
+        }
+        const BinValues& grid = _hasPointGrids ? _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks())
+                                               : Projections::instance().getBinValues(fullSeasonRow());
+        for (int bin = MAX_BIN; bin >= 0; --bin) {
+            if (result[bin] != 0)
+                outcomes.push_back({grid[bin], result[bin]});
+        }
+        return;
+    }
+
+    if (isRecomputed(team) || !_reusesLastRun)
+        noteTieBreak(team);
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int lastWeek = std::max(league.numRegSeasonWeeks(), _firstWeek - 1);
+    const std::vector<double>& counts = _isCounting[team] != 0
+                                            ? _wins[team].probabilities()
+                                            : _baselineWins.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
+    const TieBreak& points = _tieBreaks[team];
+    const double spread = std::sqrt(3 * points.variance);
+    for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
+        if (counts[wins] == 0)
+            continue;
+        const double standing = wins * WIN_STANDING + points.mean;
+        if (spread > 0) {
+            outcomes.push_back({standing + spread, counts[wins] / 6});
+            outcomes.push_back({standing, counts[wins] * 2 / 3});
+            outcomes.push_back({standing - spread, counts[wins] / 6});
+        } else {
+            outcomes.push_back({standing, counts[wins]});
+        }
     }
 }
 

@@ -70,6 +70,8 @@ private:
     Distribution victoryPointsOf(int team, const BinTops& tops) const;
     void addToSeason(int week, int team, const Distribution& distribution);
     void publish(bool store);
+    void noteTieBreak(int team);
+    void describeOutcomes(int team);
 
     /// Set during a run that takes from the last what the changed teams do not reach.
     bool _reusesLastRun = false;
@@ -103,6 +105,16 @@ private:
     std::vector<std::vector<WinCounts>> _baselineWins;
     /// By team, the baseline's regular-season results.
     std::vector<Distribution> _baselineResults;
+
+    /// A team's season points, which settle equal records where wins decide: what it has scored and the mean and
+    /// variance of what it is expected to add.
+    struct TieBreak {
+        double mean = 0;
+        double variance = 0;
+    };
+    std::vector<TieBreak> _tieBreaks; ///< By team.
+    /// By team, the ways its season can end, as finely as this run knows them.
+    std::vector<SeasonOutcomes> _outcomes;
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;

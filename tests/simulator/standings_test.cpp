@@ -240,6 +240,22 @@ TEST_F(RegularSeason, PlayedWeeksCountTheSitesResultsOrElseThePointsAndATieIsACo
     EXPECT_THAT(std::span(*details.getWinDistribution(1)).last(4), ElementsAre(0.5, 0.5, 0, 0));
 }
 
+/// As the seed order settles them: teams 0 and 2 both won, and team 0 scored more.
+TEST_F(RegularSeason, EqualRecordsAreSettledByPoints) {
+    setUp(4, 1);
+    league.setNflWeek(2);
+    play(1, {Matchup{2, 3}, Matchup{0, 1}});
+    simulator.regularSeason.run(false);
+    EXPECT_THAT(simulator.playoffs.run()[2],
+                ElementsAre(ElementsAre(1), ElementsAre(0), ElementsAre(0), ElementsAre(0)));
+
+    // Equal points too leave it to chance.
+    league.setWeeklyResultFantasyPoints(1, 2, 100);
+    simulator.regularSeason.run(false);
+    EXPECT_THAT(simulator.playoffs.run()[2],
+                ElementsAre(ElementsAre(0.5), ElementsAre(0), ElementsAre(0.5), ElementsAre(0)));
+}
+
 TEST_F(RegularSeason, FinalPointTotalsAreSpreadOverAllBins) {
     setUp(3, 1);
     league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
