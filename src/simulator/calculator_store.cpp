@@ -34,6 +34,10 @@ SeasonOutcomes& Variables::regSeasonOutcomes(int team) {
     return growTo(_regSeasonOutcomes, team);
 }
 
+SeasonOutcomes& Variables::regSeasonOutcomesIfWon(int team) {
+    return growTo(_regSeasonOutcomesIfWon, team);
+}
+
 double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
     const bool hasChance = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team) &&
                            holds(_playoffWinProbs[week][team], opponent);
@@ -61,6 +65,8 @@ void Variables::clear() {
     _teamsChanged.clear();
     _regSeasonProbs.clear();
     _regSeasonOutcomes.clear();
+    _regSeasonOutcomesIfWon.clear();
+    _decidingGames.clear();
     _playoffWinProbs.clear();
 }
 

@@ -71,8 +71,12 @@ void CalculatePlayoffResults::seed() {
     Row& seeds = _table[seedRow];
     gatherOutcomes();
     const bool byDivision = places > 1 && league.divisionNames().size() > 1 && indexDivisions() > 1;
-    _seasonPlaces.run(places, _outcomes, byDivision ? std::span<const int>(_divisionOf) : std::span<const int>(),
-                      seeds);
+    const std::span<const int> divisions = byDivision ? std::span<const int>(_divisionOf) : std::span<const int>();
+    if (!gatherDecidingGames()) {
+        _seasonPlaces.run(places, _outcomes, divisions, seeds);
+    } else {
+        playOutDecidingGames(places, divisions, seeds);
+    }
     for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
         _table[seedRow + laterWeek] = seeds;
 }
@@ -89,6 +93,54 @@ void CalculatePlayoffResults::gatherOutcomes() {
             _outcomes[team] = outcomes[team];
         else
             outcomesOfBins(results[team], _outcomes[team]);
+    }
+}
+
+/// Whether the last week has games to play out, each between two real teams with outcomes for a win.
+bool CalculatePlayoffResults::gatherDecidingGames() {
+    const Variables& variables = Variables::instance();
+    const std::span<const DecidingGame> games = variables.decidingGames();
+    const std::span<const SeasonOutcomes> ifWon = variables.RegSeasonOutcomesIfWon();
+    const auto isReady = [&](int team) {
+        return team >= 0 && team < std::ssize(_outcomes) && holds(ifWon, team) && !ifWon[team].empty();
+    };
+    constexpr int MOST_GAMES = 10;
+    if (games.empty() || std::ssize(games) > MOST_GAMES)
+        return false;
+    return std::ranges::all_of(games,
+                               [&](const DecidingGame& game) { return isReady(game.home) && isReady(game.away); });
+}
+
+/// Each way the last week's games can go gives the standings their outcomes; the seeds are the sum over those ways.
+/// A game that is certain has only one way to go, so a team that is certainly in or out stays so exactly.
+void CalculatePlayoffResults::playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds) {
+    const Variables& variables = Variables::instance();
+    const std::span<const DecidingGame> games = variables.decidingGames();
+    const std::span<const SeasonOutcomes> ifWon = variables.RegSeasonOutcomesIfWon();
+    const int teams = static_cast<int>(_outcomes.size());
+    seeds.resize(teams);
+    for (std::vector<double>& team : seeds)
+        team.assign(places, 0);
+    _scenarioOutcomes.resize(teams);
+    for (int team = 0; team < teams; ++team)
+        _scenarioOutcomes[team] = _outcomes[team];
+    const unsigned ways = 1U << games.size();
+    for (unsigned way = 0; way < ways; ++way) {
+        double probability = 1;
+        for (int game = 0; game < std::ssize(games); ++game) {
+            const bool homeWins = (way >> game & 1U) != 0;
+            const DecidingGame& played = games[game];
+            probability *= homeWins ? played.homeWins : 1 - played.homeWins;
+            _scenarioOutcomes[played.home] = homeWins ? ifWon[played.home] : _outcomes[played.home];
+            _scenarioOutcomes[played.away] = homeWins ? _outcomes[played.away] : ifWon[played.away];
+        }
+        if (probability == 0)
+            continue;
+        _seasonPlaces.run(places, _scenarioOutcomes, divisions, _scenarioSeeds);
+        for (int team = 0; team < teams; ++team) {
+            for (int seed = 0; seed < places; ++seed)
+                seeds[team][seed] += probability * _scenarioSeeds[team][seed];
+        }
     }
 }
 

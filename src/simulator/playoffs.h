@@ -42,6 +42,8 @@ private:
     void resetTable();
     void seed();
     void gatherOutcomes();
+    bool gatherDecidingGames();
+    void playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds);
     int indexDivisions();
     void walkBracket();
     void listTeamsStillIn(int week, int firstRoundByes);
@@ -63,6 +65,8 @@ private:
     SeasonPlaces _seasonPlaces;
     std::vector<SeasonOutcomes> _outcomes; ///< By real team.
     std::vector<int> _divisionIDs;
+    std::vector<SeasonOutcomes> _scenarioOutcomes; ///< By team, in one way that the last week's games go.
+    SeasonPlaces::Places _scenarioSeeds;
     std::vector<int> _divisionOf; ///< By team, the index of its division in `_divisionIDs`.
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;

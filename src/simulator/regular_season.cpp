@@ -131,6 +131,7 @@ void CalculateRegSeasonResults::past() {
 }
 
 void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
+    findDecidingGames();
     for (int week = _firstWeek; week <= LeagueConfiguration::instance().numRegSeasonWeeks(); ++week) {
         switch (_criterion) {
         case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
@@ -433,6 +434,8 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
     updateHomeWins(week, matchups, chances);
     if (_followsWinBaseline)
         startCountingChangedGames(week, matchups);
+    if (week == _decidingWeek)
+        keepCountsBeforeDecidingGames(week);
 
     // `updateHomeWins` has checked that each game's teams are in the league.
     for (int index = 0; index < std::ssize(matchups); ++index) {
@@ -441,6 +444,8 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
             continue;
         const auto [home, away] = *matchup;
         const double homeWins = chances[index];
+        if (week == _decidingWeek && _decidingGameOf[home] >= 0)
+            _decidingGames[_decidingGameOf[home]].homeWins = homeWins;
         if (_isCounting[home] != 0)
             _wins[home].F8(homeWins);
         if (_isCounting[away] != 0)
@@ -550,6 +555,7 @@ void CalculateRegSeasonResults::addToSeason(int week, int team, const Distributi
 void CalculateRegSeasonResults::publish(bool store) {
     LeagueDetails& details = LeagueDetails::instance();
     _outcomes.resize(teamCount());
+    _outcomesIfWon.resize(teamCount());
     _tieBreaks.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
         describeOutcomes(team);
@@ -563,9 +569,11 @@ void CalculateRegSeasonResults::publish(bool store) {
         }
         Variables::instance().setRegSeasonProb(team, _regSeasonDistributions[team]);
         Variables::instance().regSeasonOutcomes(team) = _outcomes[team];
+        Variables::instance().regSeasonOutcomesIfWon(team) = _outcomesIfWon[team];
         if (store)
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
+    Variables::instance().decidingGames() = _decidingGames;
     if (_criterion == WinCriterion::Wins && !_followsWinBaseline)
         _baselineResults = _regSeasonDistributions;
     if (store && _criterion == WinCriterion::VictoryPoints)
@@ -599,6 +607,8 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
             points.mean += playedPoints(week, team);
             continue;
         }
+        if (week == _decidingWeek)
+            continue;
         const Distribution& distribution = variables.getTeamDist(week, team);
         double mean = 0;
         double square = 0;
@@ -636,17 +646,64 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
 
     if (isRecomputed(team) || !_reusesLastRun)
         noteTieBreak(team);
+    SeasonOutcomes& ifWon = _outcomesIfWon[team];
+    ifWon.clear();
+    if (holds(_decidingGameOf, team) && _decidingGameOf[team] >= 0) {
+        const DecidingGame& game = _decidingGames[_decidingGameOf[team]];
+        const int opponent = game.home == team ? game.away : game.home;
+        const auto [lost, won] = decidingWeekPoints(team, opponent);
+        describeWins(_countsBefore[team], 0, lost, outcomes);
+        describeWins(_countsBefore[team], 1, won, ifWon);
+        return;
+    }
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int lastWeek = std::max(league.numRegSeasonWeeks(), _firstWeek - 1);
     const std::vector<double>& counts = _isCounting[team] != 0
                                             ? _wins[team].probabilities()
                                             : _baselineWins.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
-    const TieBreak& points = _tieBreaks[team];
+    describeWins(counts, 0, _tieBreaks[team], outcomes);
+}
+
+/// The team's season points with those of the deciding week, should it lose its game there and should it win it: a
+/// team that wins has mostly scored well.
+std::pair<CalculateRegSeasonResults::TieBreak, CalculateRegSeasonResults::TieBreak>
+CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent) const {
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    const Distribution& own = variables.getTeamDist(_decidingWeek, team);
+    const Distribution& theirs = variables.getTeamDist(_decidingWeek, opponent);
+    std::array<TieBreak, 2> week{};
+    std::array<double, 2> chance{};
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        const double beats = below + theirs[bin] / 2;
+        below += theirs[bin];
+        const std::array<double, 2> parts{own[bin] * (1 - beats), own[bin] * beats};
+        for (int won = 0; won < 2; ++won) {
+            chance[won] += parts[won];
+            week[won].mean += parts[won] * grid[bin];
+            week[won].variance += parts[won] * grid[bin] * grid[bin];
+        }
+    }
+    std::array<TieBreak, 2> season{_tieBreaks[team], _tieBreaks[team]};
+    for (int won = 0; won < 2; ++won) {
+        if (!(chance[won] > 0))
+            continue;
+        const double mean = week[won].mean / chance[won];
+        season[won].mean += mean;
+        season[won].variance += std::max(0.0, week[won].variance / chance[won] - mean * mean);
+    }
+    return {season[0], season[1]};
+}
+
+/// Every number of wins, and `extraWins` more, with three ways for the points to end.
+void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const TieBreak& points,
+                                             SeasonOutcomes& outcomes) const {
     const double spread = std::sqrt(3 * points.variance);
     for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
         if (counts[wins] == 0)
             continue;
-        const double standing = wins * WIN_STANDING + points.mean;
+        const double standing = (wins + extraWins) * WIN_STANDING + points.mean;
         if (spread > 0) {
             outcomes.push_back({standing + spread, counts[wins] / 6});
             outcomes.push_back({standing, counts[wins] * 2 / 3});
@@ -654,6 +711,50 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         } else {
             outcomes.push_back({standing, counts[wins]});
         }
+    }
+}
+
+/// Where wins decide, the games of the last regular week are played out one by one once no more than two weeks are
+/// left, when each of its real teams plays at most one there. Earlier, with many games to go, a team's wins depend
+/// little on how any one game of the others goes, and twelve equal teams keep exactly equal chances.
+void CalculateRegSeasonResults::findDecidingGames() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    constexpr int MOST_GAMES = 8;
+    constexpr int WEEKS_LEFT = 2;
+    const int week = league.numRegSeasonWeeks();
+    _decidingGames.clear();
+    _decidingGameOf.assign(teamCount(), -1);
+    _decidingWeek = 0;
+    if (_criterion != WinCriterion::Wins || _firstWeek > week || week - _firstWeek >= WEEKS_LEFT ||
+        !league.hasMatchupList(week))
+        return;
+    const int realTeams = league.numOfTeams();
+    for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+        if (!game || game->homeTeam < 0 || game->awayTeam < 0 || game->homeTeam >= teamCount() ||
+            game->awayTeam >= teamCount())
+            continue;
+        const auto [home, away] = *game;
+        if (home >= realTeams || away >= realTeams || home == away || _decidingGameOf[home] >= 0 ||
+            _decidingGameOf[away] >= 0 || std::ssize(_decidingGames) == MOST_GAMES) {
+            // A team with a second game, or with the league average, or a week of too many: all as independent.
+            _decidingGames.clear();
+            _decidingGameOf.assign(teamCount(), -1);
+            return;
+        }
+        _decidingGameOf[home] = _decidingGameOf[away] = static_cast<int>(_decidingGames.size());
+        _decidingGames.push_back({home, away, NaN});
+    }
+    if (!_decidingGames.empty())
+        _decidingWeek = week;
+}
+
+/// The counts through the week before, which each deciding game then moves by its outcome.
+void CalculateRegSeasonResults::keepCountsBeforeDecidingGames(int week) {
+    _countsBefore.resize(teamCount());
+    for (int team = 0; team < teamCount(); ++team) {
+        _countsBefore[team] = _isCounting[team] != 0
+                                  ? _wins[team].probabilities()
+                                  : _baselineWins.at(week - 1 - (_firstWeek - 1)).at(team).probabilities();
     }
 }
 

@@ -41,6 +41,8 @@ public:
     int vpRanks() const { return _vpRanks; }
 
 private:
+    struct TieBreak;
+
     int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
     /// Whether the team's result has to be worked out afresh rather than taken from the last run.
     bool isRecomputed(int team) const { return !holds(_isTeamRecomputed, team) || _isTeamRecomputed[team] != 0; }
@@ -71,7 +73,12 @@ private:
     void addToSeason(int week, int team, const Distribution& distribution);
     void publish(bool store);
     void noteTieBreak(int team);
+    void findDecidingGames();
+    void keepCountsBeforeDecidingGames(int week);
     void describeOutcomes(int team);
+    std::pair<TieBreak, TieBreak> decidingWeekPoints(int team, int opponent) const;
+    void describeWins(const std::vector<double>& counts, int extraWins, const TieBreak& points,
+                      SeasonOutcomes& outcomes) const;
 
     /// Set during a run that takes from the last what the changed teams do not reach.
     bool _reusesLastRun = false;
@@ -113,8 +120,15 @@ private:
         double variance = 0;
     };
     std::vector<TieBreak> _tieBreaks; ///< By team.
-    /// By team, the ways its season can end, as finely as this run knows them.
+    /// By team, the ways its season can end, as finely as this run knows them; for a team in a deciding game, should it
+    /// lose that game, and should it win it.
     std::vector<SeasonOutcomes> _outcomes;
+    std::vector<SeasonOutcomes> _outcomesIfWon;
+    /// Where wins decide, the last week's games that are played out one by one, and the week; 0 when there are none.
+    std::vector<DecidingGame> _decidingGames;
+    int _decidingWeek = 0;
+    std::vector<int> _decidingGameOf;               ///< By team, its game among them, or -1.
+    std::vector<std::vector<double>> _countsBefore; ///< By team, its win counts before that week.
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;

@@ -112,6 +112,9 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::s
                 std::size_t& next = _next[other];
                 while (next < theirs.size() && theirs[next].standing > outcome.standing)
                     _above[other] += theirs[next++].probability;
+                // Once all its outcomes are above, a team is above for certain, whatever its probabilities add up to.
+                if (next == theirs.size())
+                    _above[other] = 1;
                 if (next < theirs.size() && theirs[next].standing == outcome.standing &&
                     theirs[next].probability != 0) {
                     _level[other] = theirs[next].probability;

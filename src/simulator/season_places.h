@@ -17,6 +17,14 @@ struct SeasonOutcome {
 /// A team's ways to end the season, the best standing first, each standing once.
 using SeasonOutcomes = std::vector<SeasonOutcome>;
 
+/// A game of the last regular week between two teams that play no other that week: its outcome moves both teams'
+/// standings at once, so the seeds are worked out for each way that these games can go.
+struct DecidingGame {
+    int home = 0;
+    int away = 0;
+    double homeWins = 0;
+};
+
 /// The outcomes of a distribution whose bins are the standings themselves, the highest bin best.
 void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes);
 
