@@ -46,6 +46,8 @@ private:
     void playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds);
     int indexDivisions();
     void walkBracket();
+    void chooseSeedOrder();
+    bool wonItsRound(int week, int team) const;
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
@@ -57,7 +59,6 @@ private:
         const auto teams = static_cast<std::size_t>(_teams);
         return std::span(_chances).subspan(team * teams, teams);
     }
-    void averageFinalWeeks();
     void valueFutureSeason(int week);
 
     PlayoffTable _table;
@@ -70,6 +71,13 @@ private:
     std::vector<int> _divisionOf; ///< By team, the index of its division in `_divisionIDs`.
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;
+    /// How the bracket under way was seeded, and whether its first round's games bear that out.
+    WinCriterion _seedOrder = WinCriterion::Wins;
+    bool _isSeedingKnown = false;
+    /// Whether the first playoff week lists more games than its round holds, as where a site plays its consolation
+    /// games or its regular weeks on: then the seeds are ours, and the bracket's games those of the schedule between
+    /// them.
+    bool _isScheduleOverfull = false;
     std::vector<int> _resting;
     std::vector<int> _playing;
     Row _scenario;

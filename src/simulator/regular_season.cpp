@@ -211,6 +211,80 @@ void CalculateRegSeasonResults::playoffs() {
             }
         }
     }
+    playLongRounds();
+}
+
+/// Where a round lasts several weeks, its chances are those of each pair's points over all of them, the weeks played
+/// counted as they were, and they replace those of the round's first week.
+void CalculateRegSeasonResults::playLongRounds() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int teams = static_cast<int>(league.teams().size());
+    if (roundWeeks <= 1)
+        return;
+    const BinValues& weekGrid = Projections::instance().TeamBinValues();
+    _roundTotals.resize(teams);
+    for (int first = league.numRegSeasonWeeks() + 1; first <= league.lastWeek(); first += roundWeeks) {
+        const int last = std::min(first + roundWeeks - 1, league.lastWeek());
+        bool isKnown = true;
+        for (int week = std::max(first, league.nflWeek()); week <= last; ++week)
+            isKnown = isKnown && std::ssize(Variables::instance().getTeamDists(week)) >= teams;
+        if (!isKnown)
+            continue;
+        for (int team = 0; team < teams; ++team)
+            addUpRound(first, last, team, weekGrid);
+        Variables& store = Variables::instance();
+        for (int a = 0; a < teams; ++a) {
+            for (int b = a + 1; b < teams; ++b)
+                store.setHeldPlayoffWinProbs(first, a, b, _roundTotals[a].chanceToBeat(_roundTotals[b]));
+        }
+    }
+}
+
+/// The team's points over the round's weeks: those it scored, and the sum of the weeks to come.
+void CalculateRegSeasonResults::addUpRound(int first, int last, int team, const BinValues& weekGrid) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    RoundTotal& total = _roundTotals[team];
+    double scored = 0;
+    int weeksToCome = 0;
+    total.points = certainly(0);
+    total.values.fill(0);
+    for (int week = first; week <= last; ++week) {
+        if (week < league.nflWeek()) {
+            scored += playedPoints(week, team);
+            continue;
+        }
+        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        if (weeksToCome++ == 0) {
+            total.points = points;
+            total.values = weekGrid;
+            continue;
+        }
+        const BinValues sumGrid = evenGrid(total.values[0] + weekGrid[0], total.values[MAX_BIN] + weekGrid[MAX_BIN]);
+        SumTables::reach(total.values, weekGrid, sumGrid, _roundSum);
+        total.points = F4::run(_roundSum, total.points, points);
+        total.values = sumGrid;
+    }
+    for (double& value : total.values)
+        value += scored;
+}
+
+/// The chance that these points beat the other's, a tie counting half.
+double CalculateRegSeasonResults::RoundTotal::chanceToBeat(const RoundTotal& other) const {
+    double chance = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        if (points[bin] == 0)
+            continue;
+        double beaten = 0;
+        for (int theirs = 0; theirs < BINS; ++theirs) {
+            if (values[bin] > other.values[theirs])
+                beaten += other.points[theirs];
+            else if (values[bin] == other.values[theirs])
+                beaten += other.points[theirs] / 2;
+        }
+        chance += points[bin] * beaten;
+    }
+    return chance;
 }
 
 /// The chances of a playoff week that is over follow from its results.

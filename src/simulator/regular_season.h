@@ -54,6 +54,8 @@ private:
         return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
     }
     void playPastPlayoffWeek(int week);
+    void playLongRounds();
+    void addUpRound(int first, int last, int team, const BinValues& weekGrid);
     void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
@@ -98,6 +100,14 @@ private:
     };
     /// By playoff week, from the first.
     std::vector<Beaten> _beaten;
+    /// A team's points over a round of several weeks, on a grid of its own.
+    struct RoundTotal {
+        Distribution points{};
+        BinValues values{};
+        double chanceToBeat(const RoundTotal& other) const;
+    };
+    std::vector<RoundTotal> _roundTotals; ///< By team, in the round being worked out.
+    SumTables::Table _roundSum{};
 
     // Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
     // the wins of only those teams that one of its games reaches.
