@@ -701,8 +701,17 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
 /// points decide, the outcomes are the team's totals.
 void CalculateRegSeasonResults::describeOutcomes(int team) {
     SeasonOutcomes& outcomes = _outcomes[team];
-    outcomes.clear();
     const Distribution& result = _regSeasonDistributions[team];
+    // With one week left, the season ends at the points scored and that week's, as they are. Earlier the totals that
+    // every team's season shares a grid for agree better with played seasons.
+    const bool isLastWeek = _firstWeek == LeagueConfiguration::instance().numRegSeasonWeeks();
+    if (_criterion == WinCriterion::FantasyPoints && _hasPointGrids && isLastWeek) {
+        const bool isKept = _reusesLastRun && !isRecomputed(team) && !outcomes.empty();
+        if (!isKept)
+            sumPointsToCome(team, outcomes);
+        return;
+    }
+    outcomes.clear();
     if (_criterion != WinCriterion::Wins) {
         const bool isOver = _firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks();
         if (isOver && holds(_pastTotals, team)) {
@@ -718,6 +727,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         return;
     }
 
+    outcomes.clear();
     if (isRecomputed(team) || !_reusesLastRun)
         noteTieBreak(team);
     SeasonOutcomes& ifWon = _outcomesIfWon[team];
@@ -768,6 +778,55 @@ CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent) const {
         season[won].variance += std::max(0.0, week[won].variance / chance[won] - mean * mean);
     }
     return {season[0], season[1]};
+}
+
+/// A points season ends at the points scored so far and the sum of the weeks to come. That sum is added up on a grid of
+/// the team's own, which spans five standard deviations either side of its mean, so that the standings compare the
+/// points already scored as they are, rather than rounded to a grid that every team's total shares. Cut at three, the
+/// tails piled up in the end bins make teams that expect the same total differ.
+void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcomes) {
+    constexpr double DEVIATIONS = 5;
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const BinValues& weekGrid = _pointWeekGrid;
+    Distribution total{};
+    BinValues grid{};
+    double mean = 0;
+    double variance = 0;
+    for (int week = _firstWeek; week <= league.numRegSeasonWeeks(); ++week) {
+        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        double weekMean = 0;
+        double square = 0;
+        for (int bin = 0; bin < BINS; ++bin) {
+            weekMean += points[bin] * weekGrid[bin];
+            square += points[bin] * _pointWeekSquares[bin];
+        }
+        mean += weekMean;
+        variance += std::max(0.0, square - weekMean * weekMean);
+        if (week == _firstWeek) {
+            total = points;
+            grid = weekGrid;
+            continue;
+        }
+        const double spread = DEVIATIONS * std::sqrt(variance);
+        const BinValues sumGrid = evenGrid(std::max(grid[0] + weekGrid[0], mean - spread),
+                                           std::min(grid[MAX_BIN] + weekGrid[MAX_BIN], mean + spread));
+        SumTables::reach(grid, weekGrid, sumGrid, _pointsToCome);
+        double current = 0;
+        total = F4::run(_pointsToCome, total, points, sumGrid, current);
+        shiftToMean(total, sumGrid, mean, current);
+        grid = sumGrid;
+    }
+    keepVariance(total, grid, variance);
+    shiftToMean(total, grid, mean);
+    outcomes.clear();
+    const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
+    for (int bin = MAX_BIN; bin >= 0; --bin) {
+        const bool isNew = outcomes.empty() || scored + grid[bin] < outcomes.back().standing;
+        if (total[bin] != 0 && isNew)
+            outcomes.push_back({scored + grid[bin], total[bin]});
+        else if (total[bin] != 0)
+            outcomes.back().probability += total[bin];
+    }
 }
 
 /// Every number of wins, and `extraWins` more, with three ways for the points to end.

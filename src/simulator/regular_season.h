@@ -78,6 +78,7 @@ private:
     void findDecidingGames();
     void keepCountsBeforeDecidingGames(int week);
     void describeOutcomes(int team);
+    void sumPointsToCome(int team, SeasonOutcomes& outcomes);
     std::pair<TieBreak, TieBreak> decidingWeekPoints(int team, int opponent) const;
     void describeWins(const std::vector<double>& counts, int extraWins, const TieBreak& points,
                       SeasonOutcomes& outcomes) const;
@@ -139,6 +140,7 @@ private:
     int _decidingWeek = 0;
     std::vector<int> _decidingGameOf;               ///< By team, its game among them, or -1.
     std::vector<std::vector<double>> _countsBefore; ///< By team, its win counts before that week.
+    SumTables::Table _pointsToCome{};
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
