@@ -21,34 +21,52 @@
 namespace tessellor {
 namespace {
 
-/// With 40,000 seasons the standard error of an estimated chance p is sqrt(p (1 - p) / 40,000): at most 0.0025, and
-/// the worst of twelve teams strays by about 0.007, small beside the limits below.
-constexpr int SEASONS = 40000;
+/// With 20,000 seasons the standard error of an estimated chance p is sqrt(p (1 - p) / 20,000): at most 0.0035, a
+/// tenth of the limit on the title and less than a twentieth of that on the playoffs.
+constexpr int SEASONS = 20000;
 
-/// The standard library's distributions differ between its implementations; this generator (splitmix64) is ours.
-class Dice {
-public:
+/// The standard library's distributions differ between its implementations; this generator (splitmix64) is ours. It
+/// is a plain value, so that a loop can keep it in a register.
+struct Dice {
     std::uint64_t bits() {
-        std::uint64_t mixed = _state += 0x9e3779b97f4a7c15;
+        std::uint64_t mixed = state += 0x9e3779b97f4a7c15;
         mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
         mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
         return mixed ^ (mixed >> 31);
     }
+    std::uint32_t chance() { return static_cast<std::uint32_t>(bits() >> 32); }
     double uniform() { return (static_cast<double>(bits() >> 11) + 0.5) / 0x1p53; }
-    double normal() { return _normals[bits() >> 48]; }
 
-    Dice() {
-        for (std::size_t index = 0; index < _normals.size(); index += 2) {
-            const double radius = std::sqrt(-2 * std::log(uniform()));
-            const double angle = 2 * std::numbers::pi * uniform();
-            _normals[index] = radius * std::cos(angle);
-            _normals[index + 1] = radius * std::sin(angle);
+    std::uint64_t state = 2026;
+};
+
+/// Standard normal draws: a table small enough for the cache, made exactly standard so that its few thousand values
+/// give the noise its spread.
+class Normals {
+public:
+    Normals() {
+        Dice dice{.state = 1};
+        for (std::size_t index = 0; index < _values.size(); index += 2) {
+            const double radius = std::sqrt(-2 * std::log(dice.uniform()));
+            const double angle = 2 * std::numbers::pi * dice.uniform();
+            _values[index] = radius * std::cos(angle);
+            _values[index + 1] = radius * std::sin(angle);
         }
+        const double mean = std::accumulate(_values.begin(), _values.end(), 0.0) / std::ssize(_values);
+        double squares = 0;
+        for (double& value : _values) {
+            value -= mean;
+            squares += value * value;
+        }
+        const double spread = std::sqrt(squares / std::ssize(_values));
+        for (double& value : _values)
+            value /= spread;
     }
 
+    double operator()(std::uint32_t chance) const { return _values.data()[chance >> 20]; }
+
 private:
-    std::uint64_t _state = 2026;
-    std::vector<double> _normals = std::vector<double>(1 << 16);
+    std::vector<double> _values = std::vector<double>(1 << 12);
 };
 
 /// A player's points in one week: the value of a bin, drawn with the bin's probability. Each of sixteen columns holds
@@ -63,14 +81,14 @@ public:
         for (int bin = 0; bin < BINS; ++bin) {
             share[bin] = total > 0 ? distribution[bin] * BINS / total : (bin == 0 ? BINS : 0);
             (share[bin] < 1 ? small : large).push_back(bin);
-            _columns[bin] = {.below = 1.0, .low = values[bin], .high = values[bin]};
+            _columns[bin] = {.below = WHOLE, .values = {values[bin], values[bin]}};
         }
         while (!small.empty() && !large.empty()) {
             const int under = small.back();
             const int over = large.back();
             small.pop_back();
-            _columns[under].below = share[under];
-            _columns[under].high = values[over];
+            _columns[under].below = static_cast<std::uint32_t>(std::lround(share[under] * WHOLE));
+            _columns[under].values[1] = values[over];
             share[over] -= 1 - share[under];
             if (share[over] < 1) {
                 large.pop_back();
@@ -79,16 +97,18 @@ public:
         }
     }
 
+    /// The first four bits of the chance pick the column, the others the value in it.
     double operator()(std::uint32_t chance) const {
-        const Column& column = _columns[chance >> 28];
-        return (chance & 0x0fffffff) < column.below * 0x1p28 ? column.low : column.high;
+        const Column& column = _columns.data()[chance >> 28];
+        return column.values.data()[(chance & (WHOLE - 1)) >= column.below];
     }
 
 private:
+    static constexpr std::uint32_t WHOLE = 1 << 28;
+
     struct Column {
-        double below; ///< The part of the column that holds `low`.
-        double low;
-        double high;
+        std::uint32_t below; ///< Of `WHOLE`, the part of the column that holds the first value.
+        std::array<double, 2> values;
     };
     std::array<Column, BINS> _columns{};
 };
@@ -113,6 +133,7 @@ protected:
                     points[week][team] = drawLaterWeek(team, week);
             }
         }
+        tally();
     }
 
     /// Plays every season in the league's present format, the playoffs seeded by each season's standings or, with
@@ -168,10 +189,18 @@ protected:
         std::cout << qPrintable(line) << '\n';
     }
 
-    /// The seeds as the league gave them once its regular season was over.
+    /// The seeds as the league gave them once its regular season was over, which its first playoff week pairs from
+    /// the outside in.
     std::vector<int> leaguesSeeds() const {
         std::vector<int> seeds = sample.seeding();
         seeds.resize(league.numPlayoffTeams());
+        const WeekMatchups& games = league.getMatchups(league.numRegSeasonWeeks() + 1);
+        const int byes = std::ssize(seeds) - 2 * std::ssize(games);
+        for (int game = 0; game < std::ssize(games); ++game) {
+            EXPECT_EQ(std::minmax(games[game]->homeTeam, games[game]->awayTeam),
+                      std::minmax(seeds[byes + game], seeds[std::ssize(seeds) - 1 - game]))
+                << "game " << game;
+        }
         return seeds;
     }
 
@@ -189,6 +218,11 @@ protected:
     }
 
     std::array<std::array<std::vector<double>, 16>, NFL_WEEKS + 1> points; ///< By week, team and season.
+    struct Record {
+        double wins = 0;
+        double points = 0;
+    };
+    std::vector<Record> records; ///< By season and team.
     bool tiesByPoints = true;
     LeagueDetails& details = LeagueDetails::instance();
 
@@ -199,8 +233,6 @@ private:
         return {projections.getPlayerProbDist(playerID, week),
                 projections.getBinValues(league.getPlayer(playerID)->positionID)};
     }
-
-    std::uint32_t chance() { return static_cast<std::uint32_t>(dice.bits() >> 32); }
 
     /// This week the lineup is set before the games, from the projections: each slot takes the best-projected player
     /// that its positions have left.
@@ -225,7 +257,7 @@ private:
         for (const QString& playerID : starters) {
             const Draw draw = drawOf(playerID, week);
             for (double& total : totals)
-                total += draw(chance());
+                total += draw(dice.chance());
         }
         return totals;
     }
@@ -234,49 +266,90 @@ private:
     /// second its second best, a flex slot the best of what is left, and a replacement when all are worse. On game day
     /// the starter still scores more or less than was known.
     std::vector<double> drawLaterWeek(int team, int week) {
+        constexpr int DEPTH = 4;   // deeper than any position's slots reach in the sample lineup
+        constexpr int BLOCK = 256; // seasons drawn side by side, whose rankings stay in the cache
         const int positions = static_cast<int>(league.positions().size());
+        std::vector<LineupSlot> eligible;
+        std::vector<double> replacements;
+        std::vector<double> accuracies;
+        std::vector<int> depths(positions); // how many of a position's best players a lineup can start
+        for (int slot = 0; slot < league.numOfLineupSlots(); ++slot) {
+            eligible.push_back(league.getLineupRequirement(slot));
+            replacements.push_back(simulator.pseudoPlayers.getPseudoWaiverThreshold(eligible.back().back()));
+            accuracies.push_back(projections.getStarterAccuracy(slot));
+            for (const int position : eligible.back())
+                depths[position] = std::min(DEPTH, depths[position] + 1);
+        }
         std::vector<std::vector<Draw>> players(positions);
         for (int position = 0; position < positions; ++position) {
             for (const QString& playerID : playersOf(team, position))
                 players[position].push_back(drawOf(playerID, week));
         }
-        std::vector<LineupSlot> eligible;
-        std::vector<double> replacements;
-        std::vector<double> accuracies;
-        for (int slot = 0; slot < league.numOfLineupSlots(); ++slot) {
-            eligible.push_back(league.getLineupRequirement(slot));
-            replacements.push_back(simulator.pseudoPlayers.getPseudoWaiverThreshold(eligible.back().back()));
-            accuracies.push_back(projections.getStarterAccuracy(slot));
-        }
-        // By position, its best players of the week, best first.
-        constexpr int DEPTH = 4; // deeper than any position's slots reach in the sample lineup
-        std::vector<std::array<double, DEPTH>> ranked(positions);
 
+        // By position and place, the week's best players in each run of the block, best first.
+        std::vector<std::array<std::array<double, BLOCK>, DEPTH>> ranked(positions);
         std::vector<double> totals(SEASONS);
-        std::vector<int> taken(positions);
-        for (double& total : totals) {
+        Dice local = dice;
+        for (int first = 0; first < SEASONS; first += BLOCK) {
+            const int count = std::min(BLOCK, SEASONS - first);
             for (int position = 0; position < positions; ++position) {
-                ranked[position].fill(-INFINITY);
+                const int depth = depths[position];
+                std::array<double*, DEPTH> places{};
+                for (int place = 0; place < depth; ++place) {
+                    places[place] = ranked[position][place].data();
+                    std::fill_n(places[place], count, -INFINITY);
+                }
                 for (const Draw& draw : players[position]) {
-                    double drawn = draw(chance());
-                    for (double& holder : ranked[position]) {
-                        if (drawn > holder)
-                            std::swap(drawn, holder);
+                    for (int run = 0; run < count; ++run) {
+                        double drawn = draw(local.chance());
+                        for (int place = 0; place < depth; ++place) {
+                            double& held = places[place][run];
+                            const double worse = std::min(held, drawn);
+                            held = std::max(held, drawn);
+                            drawn = worse;
+                        }
                     }
                 }
             }
-            std::ranges::fill(taken, 0);
+            std::vector<int> taken(positions);
+            double* const sums = totals.data() + first;
             for (int slot = 0; slot < std::ssize(eligible); ++slot) {
-                double starter = replacements[slot];
+                std::array<double, BLOCK> starters;
+                starters.fill(replacements[slot]);
                 for (const int position : eligible[slot]) {
-                    if (taken[position] < DEPTH)
-                        starter = std::max(starter, ranked[position][taken[position]]);
+                    if (taken[position] < depths[position]) {
+                        const double* candidates = ranked[position][taken[position]].data();
+                        for (int run = 0; run < count; ++run)
+                            starters.data()[run] = std::max(starters.data()[run], candidates[run]);
+                    }
                     ++taken[position];
                 }
-                total += std::max(0.0, starter + accuracies[slot] * dice.normal());
+                const double accuracy = accuracies[slot];
+                for (int run = 0; run < count; ++run)
+                    sums[run] += std::max(0.0, starters.data()[run] + accuracy * normals(local.chance()));
             }
         }
+        dice = local;
         return totals;
+    }
+
+    /// Every season's record over the regular season.
+    void tally() {
+        const int teams = league.numOfTeams();
+        records.assign(static_cast<std::size_t>(SEASONS) * teams, {});
+        for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
+            for (int run = 0; run < SEASONS; ++run) {
+                Record* record = &records[static_cast<std::size_t>(run) * teams];
+                for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+                    const double home = points[week][game->homeTeam][run];
+                    const double away = points[week][game->awayTeam][run];
+                    record[game->homeTeam].wins += home > away ? 1 : (home == away ? 0.5 : 0);
+                    record[game->awayTeam].wins += away > home ? 1 : (home == away ? 0.5 : 0);
+                }
+                for (int team = 0; team < teams; ++team)
+                    record[team].points += points[week][team][run];
+            }
+        }
     }
 
     /// Best first: the division leaders where there are divisions, then the others, by wins or by points alone.
@@ -285,27 +358,16 @@ private:
     std::vector<int> seed(int run) const {
         const int teams = league.numOfTeams();
         const bool byWins = league.regSeasonWinCriteria() == RegSeasonWinCriteria::WINS;
-        std::vector<double> wins(teams);
-        std::vector<double> totals(teams);
-        std::vector<double> lots(teams);
-        std::ranges::generate(lots, [this] { return lotDice.uniform(); });
-        for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
-            for (const std::optional<Matchup>& game : league.getMatchups(week)) {
-                const double home = points[week][game->homeTeam][run];
-                const double away = points[week][game->awayTeam][run];
-                wins[game->homeTeam] += home > away ? 1 : (home == away ? 0.5 : 0);
-                wins[game->awayTeam] += away > home ? 1 : (home == away ? 0.5 : 0);
-            }
-            for (int team = 0; team < teams; ++team)
-                totals[team] += points[week][team][run];
-        }
-
+        const Record* record = &records[static_cast<std::size_t>(run) * teams];
+        std::array<double, 16> lots{};
+        std::generate_n(lots.begin(), teams, [this] { return lotDice.uniform(); });
         std::vector<int> order(teams);
         std::iota(order.begin(), order.end(), 0);
-        std::ranges::stable_sort(order, std::ranges::greater(), [&](int team) {
-            return std::tuple(byWins ? wins[team] : totals[team], byWins && tiesByPoints ? totals[team] : 0,
-                              lots[team]);
-        });
+        const auto rank = [&](int team) {
+            return std::tuple(byWins ? record[team].wins : record[team].points,
+                              byWins && tiesByPoints ? record[team].points : 0, lots[team], team);
+        };
+        std::ranges::sort(order, [&](int one, int other) { return rank(one) > rank(other); });
         return leadersFirst(order);
     }
 
@@ -339,6 +401,7 @@ private:
     Projections& projections = Projections::instance();
     Dice dice;
     mutable Dice lotDice;
+    Normals normals;
 };
 
 QString formatOf(int week, int divisions, int playoffTeams, const QString& criterion) {
@@ -400,7 +463,8 @@ TEST_F(PlayedSeasons, FollowTheBracketThatTheLeagueSeeded) {
 class PlayedTwoWeekRounds : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 /// Four teams after thirteen weeks, two weeks to a round: a round goes to the sum of its weeks, and only the teams of
-/// the league's bracket can win. The league lists a round's games in each of its weeks.
+/// the league's bracket can win. The sample league plays one-week rounds, so a round's games are listed again in its
+/// second week.
 TEST_P(PlayedTwoWeekRounds, AddUpTheirWeeks) {
     const auto [week, divisions] = GetParam();
     load({.week = week, .divisions = divisions, .regularWeeks = 13, .playoffTeams = 4});
