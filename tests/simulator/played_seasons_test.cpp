@@ -12,11 +12,12 @@
 // seeded first, equal records settled by points, and the bracket played game by game, a round of several weeks by
 // the sum of its weeks. Once the regular season is over the bracket is the one the league itself seeded.
 //
-// It shares with the simulator only what a season is played from: the players' weekly distributions and bin values,
-// their projected points for the lineup of the current week, the league's rosters, schedule and results, and two of
-// the model's figures for a later week's lineup, the replacement level of each slot and the starter's noise. Its own
-// code plays the games, ranks the teams and walks the bracket, and it holds the title and playoff odds to what these
-// seasons give.
+// It shares with the simulator only what a season is played from: the players' weekly distributions and the values of
+// their bins, their projected points for the lineup of the current week, the league's rosters, lineup slots, schedule
+// and results and, once its regular season is over, its seeds; and two of the model's figures for a later week's
+// lineup, each slot's replacement level and the spread of a starter's points about what was known of him. Its own code
+// draws the points, sets the lineups, plays the games, ranks the teams and walks the bracket, and it holds the title
+// and playoff odds to what these seasons give.
 
 namespace tessellor {
 namespace {
@@ -79,7 +80,7 @@ public:
         std::vector<int> small;
         std::vector<int> large;
         for (int bin = 0; bin < BINS; ++bin) {
-            share[bin] = total > 0 ? distribution[bin] * BINS / total : (bin == 0 ? BINS : 0);
+            share[bin] = total > 0 ? std::max(0.0, distribution[bin]) * BINS / total : (bin == 0 ? BINS : 0);
             (share[bin] < 1 ? small : large).push_back(bin);
             _columns[bin] = {.below = WHOLE, .values = {values[bin], values[bin]}};
         }
@@ -168,14 +169,21 @@ protected:
         for (int team = 0; team < league.numOfTeams(); ++team) {
             title = std::max(title, std::abs(shown.title[team] - played.title[team]));
             playoffs = std::max(playoffs, std::abs(shown.playoffs[team] - played.playoffs[team]));
-            for (const auto& [odds, chance, what] :
-                 {std::tuple(shown.title[team], played.title[team], "title"),
-                  std::tuple(shown.playoffs[team], played.playoffs[team], "playoffs")}) {
-                EXPECT_FALSE(chance >= 0.01 && odds == 0) << qPrintable(format) << ", team " << team << ' ' << what;
-                EXPECT_FALSE(chance == 0 && odds >= 0.01) << qPrintable(format) << ", team " << team << ' ' << what;
+            for (const auto& [odds, chance, what, canBeCertain] :
+                 {std::tuple(shown.title[team], played.title[team], "title", false),
+                  std::tuple(shown.playoffs[team], played.playoffs[team], "playoffs", true)}) {
+                const auto where = [&] {
+                    return QString("%1, team %2's %3: shown %4, played %5")
+                        .arg(format)
+                        .arg(team)
+                        .arg(what)
+                        .arg(odds)
+                        .arg(chance);
+                };
+                EXPECT_FALSE(chance >= 0.01 && odds == 0) << qPrintable(where());
+                EXPECT_FALSE(chance == 0 && odds >= 0.01) << qPrintable(where());
+                EXPECT_FALSE(canBeCertain && chance <= 0.99 && odds == 1) << qPrintable(where());
             }
-            EXPECT_FALSE(played.playoffs[team] <= 0.99 && shown.playoffs[team] == 1)
-                << qPrintable(format) << ", team " << team;
         }
         report(format, title, playoffs);
         EXPECT_LE(title, titleWithin) << qPrintable(format);
