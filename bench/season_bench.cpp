@@ -35,8 +35,8 @@ void fullSeason(benchmark::State& state) {
 }
 BENCHMARK(fullSeason)->Name("Season/Full")->Unit(benchmark::kMicrosecond);
 
-void whatIf(benchmark::State& state) {
-    PresetWorld world(WHOLE_DRAFT);
+/// Team 0 swaps its first back for one of the two best free backs, by turns, and has its chance worked out again.
+void swapBacks(benchmark::State& state, EnginesWorld& world) {
     const int position = world.league.getPositionID("RB");
     const int slot = world.simulator.teamRosters.getRosterSlot(0, world.playersOf(0, position).front());
     std::vector<int> changedPositions;
@@ -51,7 +51,23 @@ void whatIf(benchmark::State& state) {
         benchmark::DoNotOptimize(InSeasonCalculator::Stage3::run(0, changedPositions, false).data());
     }
 }
+
+void whatIf(benchmark::State& state) {
+    PresetWorld world(WHOLE_DRAFT);
+    swapBacks(state, world);
+}
 BENCHMARK(whatIf)->Name("Season/WhatIf")->Unit(benchmark::kMicrosecond);
+
+/// The sample league in a week of its season: in week 14, the last of the regular season, one week's games decide the
+/// standings.
+void whatIfInWeek(benchmark::State& state, int week) {
+    EnginesWorld world(SampleSize::Full);
+    world.load({.week = week});
+    world.calculate();
+    swapBacks(state, world);
+}
+BENCHMARK_CAPTURE(whatIfInWeek, week6, 6)->Name("Season/WhatIfInWeek6")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInWeek, week14, 14)->Name("Season/WhatIfInWeek14")->Unit(benchmark::kMicrosecond);
 
 void draftCandidate(benchmark::State& state) {
     constexpr int PICKS_MADE = 36;

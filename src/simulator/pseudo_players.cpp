@@ -100,6 +100,7 @@ QString PseudoPlayers::getPseudoPlayerName(int positionID, int depth, std::optio
 }
 
 void PseudoPlayers::clear() {
+    _kept.isKept = false;
     _order.clear();
     _depths.clear();
     _thresholds.clear();
@@ -129,27 +130,34 @@ const PseudoPlayerOrder& PseudoPlayers::findPseudoPlayerOrder() {
 QString PseudoPlayers::createPseudoPlayer(int positionID, int depth, std::optional<int> excludedRank) {
     QString playerID = getPseudoPlayerID(positionID, depth, excludedRank);
     // New projections empty the store but leave the league's players, so both must know him.
-    if (!LeagueConfiguration::instance().getPlayer(playerID) || !Projections::instance().find(playerID))
+    if (!LeagueConfiguration::instance().getPlayer(playerID) || !Projections::instance().find(playerID)) {
+        _kept.isKept = false;
         computePseudoPlayer(positionID, depth, excludedRank);
+    }
     return playerID;
 }
 
 void PseudoPlayers::updatePseudoPlayers(int positionID, std::optional<int> excludedRank) {
+    _kept.isKept = false;
     for (int depth = 0; depth < depthOf(positionID); ++depth)
         computePseudoPlayer(positionID, depth, excludedRank);
 }
 
 void PseudoPlayers::removeAllPseudoPlayers() {
+    _kept.isKept = false;
     LeagueConfiguration::instance().removePseudoPlayers();
     Projections::instance().removePseudoPlayers();
 }
 
 void PseudoPlayers::removeFreeAgentFromPseudoPlayers(int positionID, const QString& playerID) {
+    keepBands(positionID, playerID);
     shiftBands(positionID, playerID, 1);
 }
 
 void PseudoPlayers::insertFreeAgentIntoPseudoPlayers(int positionID, const QString& playerID) {
-    shiftBands(positionID, playerID, -1);
+    // Adding back what was taken away would leave the last bits changed, and repeated advice would drift.
+    if (!putBackBands(positionID, playerID))
+        shiftBands(positionID, playerID, -1);
 }
 
 double PseudoPlayers::getPseudoWaiverThreshold(int positionID) {
@@ -162,17 +170,71 @@ int PseudoPlayers::depthOf(int positionID) const {
     return holds(_depths, positionID) ? _depths[positionID] : 0;
 }
 
+int PseudoPlayers::firstShiftedDepth(int positionID, const QString& playerID) const {
+    return std::max(0, FreeAgents::instance().rankOf(positionID, playerID)) / bandSize();
+}
+
+bool PseudoPlayers::joinsAsKept(int positionID) const {
+    if (std::ssize(_kept.joining) != std::max(0, depthOf(positionID) - _kept.firstDepth))
+        return false;
+    for (int depth = _kept.firstDepth; depth < depthOf(positionID); ++depth) {
+        if (freeAgentAt(positionID, (depth + 1) * bandSize()).playerID() != _kept.joining[depth - _kept.firstDepth])
+            return false;
+    }
+    return true;
+}
+
 /// From the band that holds the player down, each band loses one member and gains the best of the band below.
 void PseudoPlayers::shiftBands(int positionID, const QString& playerID, double direction) const {
     Projections& projections = Projections::instance();
-    const int rank = std::max(0, FreeAgents::instance().rankOf(positionID, playerID));
     const Projection* leaving = &projections.record(playerID);
-    for (int depth = rank / bandSize(); depth < depthOf(positionID); ++depth) {
+    for (int depth = firstShiftedDepth(positionID, playerID); depth < depthOf(positionID); ++depth) {
         const Projection& joining = freeAgentAt(positionID, (depth + 1) * bandSize());
         exchangeMember(projections.record(getPseudoPlayerID(positionID, depth)), *leaving, joining,
                        direction / bandSize());
         leaving = &joining;
     }
+}
+
+void PseudoPlayers::keepBands(int positionID, const QString& playerID) {
+    Projections& projections = Projections::instance();
+    _kept.isKept = true;
+    _kept.positionID = positionID;
+    _kept.playerID = playerID;
+    _kept.firstDepth = firstShiftedDepth(positionID, playerID);
+    _kept.weeks = LeagueConfiguration::instance().allFutureWeeks();
+    _kept.joining.clear();
+    _kept.distributions.clear();
+    _kept.probabilitiesZero.clear();
+    for (int depth = _kept.firstDepth; depth < depthOf(positionID); ++depth) {
+        _kept.joining.push_back(freeAgentAt(positionID, (depth + 1) * bandSize()).playerID());
+        const Projection& pseudo = projections.record(getPseudoPlayerID(positionID, depth));
+        for (const int week : _kept.weeks) {
+            _kept.distributions.push_back(pseudo.getProbDist(week));
+            _kept.probabilitiesZero.push_back(pseudo.getProbZero(week));
+        }
+    }
+}
+
+bool PseudoPlayers::putBackBands(int positionID, const QString& playerID) {
+    const bool isRightAfterRemoval = _kept.isKept && _kept.positionID == positionID && _kept.playerID == playerID &&
+                                     _kept.firstDepth == firstShiftedDepth(positionID, playerID) &&
+                                     _kept.weeks == LeagueConfiguration::instance().allFutureWeeks() &&
+                                     joinsAsKept(positionID);
+    _kept.isKept = false;
+    if (!isRightAfterRemoval)
+        return false;
+    Projections& projections = Projections::instance();
+    std::size_t kept = 0;
+    for (int depth = _kept.firstDepth; depth < depthOf(positionID); ++depth) {
+        Projection& pseudo = projections.record(getPseudoPlayerID(positionID, depth));
+        for (const int week : _kept.weeks) {
+            pseudo.setProbDist(week, _kept.distributions[kept]);
+            pseudo.setProbZero(week, _kept.probabilitiesZero[kept]);
+            ++kept;
+        }
+    }
+    return true;
 }
 
 void PseudoPlayers::computeThreshold(int positionID) {

@@ -70,6 +70,21 @@ TEST_F(DraftAdvice, IsThirteenDistinctCandidatesBestFirstAndLeavesNoTrace) {
     EXPECT_THAT(evaluate(), Pointwise(DoubleNear(1e-12), titleOdds()));
 }
 
+/// Each candidate shifts the pseudo players out and back; asked again and again, the advice stays the same to the bit.
+TEST_F(DraftAdvice, IsTheSameToTheBitHoweverOftenAsked) {
+    start();
+    const auto values = [&] {
+        adviseAndListPositions();
+        std::vector<std::pair<QString, double>> candidates;
+        for (const DraftRecommendation& candidate : drafts.draftRecommendations)
+            candidates.emplace_back(candidate.playerID, candidate.winProb);
+        return candidates;
+    };
+    const auto first = values();
+    for (int run = 1; run < 15; ++run)
+        ASSERT_EQ(values(), first) << "run " << run;
+}
+
 TEST_F(DraftAdvice, KeepsToFirstRoundsAndLimitsAndEndsWithThePool) {
     start();
     for (const int position : league.usedPositionIDs())

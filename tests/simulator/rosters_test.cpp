@@ -1,5 +1,7 @@
 #include "support/simulator/simulator_test.h"
 
+#include <bit>
+
 namespace tessellor {
 namespace {
 
@@ -125,6 +127,43 @@ TEST_F(Rosters, ShiftingTheBandsEqualsAveragingThemWithoutThePlayer) {
         pseudoPlayers.updatePseudoPlayers(WR);
         EXPECT_THAT(shifted, Pointwise(DoubleNear(1e-15), bands())) << rank;
     }
+}
+
+/// A draft tries one candidate after another, each shifted out of the bands and back in: the bands come back bit for
+/// bit, or repeated advice would drift. When another removal came between, shifting back is all there is.
+TEST_F(Rosters, BandsComeBackBitForBitAfterEachCandidate) {
+    loadDraft(0);
+    calculate();
+    const auto bands = [&] {
+        std::vector<std::uint64_t> bits;
+        for (int depth = 0; depth < pseudoPlayers.pseudoPlayerDepth()[WR]; ++depth) {
+            const QString playerID = PseudoPlayers::getPseudoPlayerID(WR, depth);
+            for (const int week : league.allFutureWeeks()) {
+                for (const double probability : projections.getPlayerProbDist(playerID, week))
+                    bits.push_back(std::bit_cast<std::uint64_t>(probability));
+                bits.push_back(std::bit_cast<std::uint64_t>(projections.getPlayerProbZero(playerID, week)));
+            }
+        }
+        return bits;
+    };
+    const std::vector<std::uint64_t> before = bands();
+    for (int candidate = 0; candidate < 200; ++candidate) {
+        const QString playerID = pools.getFreeAgent(WR, candidate % 40).playerID;
+        pseudoPlayers.removeFreeAgentFromPseudoPlayers(WR, playerID);
+        pseudoPlayers.insertFreeAgentIntoPseudoPlayers(WR, playerID);
+    }
+    EXPECT_EQ(bands(), before);
+
+    const QString first = pools.getFreeAgent(WR, 0).playerID;
+    const QString second = pools.getFreeAgent(WR, 5).playerID;
+    pseudoPlayers.removeFreeAgentFromPseudoPlayers(WR, first);
+    pseudoPlayers.removeFreeAgentFromPseudoPlayers(WR, second);
+    pseudoPlayers.insertFreeAgentIntoPseudoPlayers(WR, second);
+    pseudoPlayers.insertFreeAgentIntoPseudoPlayers(WR, first);
+    const std::vector<std::uint64_t> after = bands();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t index = 0; index < after.size(); ++index)
+        EXPECT_NEAR(std::bit_cast<double>(after[index]), std::bit_cast<double>(before[index]), 1e-15) << index;
 }
 
 TEST_F(Rosters, AWantedCompositionGivesUpItsLastBackupsFirst) {
