@@ -745,39 +745,97 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     const std::vector<double>& counts = _isCounting[team] != 0
                                             ? _wins[team].probabilities()
                                             : _baselineWins.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
-    describeWins(counts, 0, _tieBreaks[team], outcomes);
+    describeWins(counts, 0, pointEndsOf(_tieBreaks[team]), outcomes);
 }
 
-/// The team's season points with those of the deciding week, should it lose its game there and should it win it: a
-/// team that wins has mostly scored well.
-std::pair<CalculateRegSeasonResults::TieBreak, CalculateRegSeasonResults::TieBreak>
+/// The ways for the team's season points to end, with those of the deciding week, should it lose its game there and
+/// should it win it: a team that wins has mostly scored well. The deciding week counts by the means of the four
+/// quarters of its points, which keeps their skew; the other weeks to come by three points that hold their mean and
+/// variance.
+std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
 CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent) const {
+    constexpr int QUARTERS = 4;
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
     const Distribution& own = variables.getTeamDist(_decidingWeek, team);
     const Distribution& theirs = variables.getTeamDist(_decidingWeek, opponent);
-    std::array<TieBreak, 2> week{};
+    std::array<Distribution, 2> parts{};
     std::array<double, 2> chance{};
     double below = 0;
     for (int bin = 0; bin < BINS; ++bin) {
         const double beats = below + theirs[bin] / 2;
         below += theirs[bin];
-        const std::array<double, 2> parts{own[bin] * (1 - beats), own[bin] * beats};
-        for (int won = 0; won < 2; ++won) {
-            chance[won] += parts[won];
-            week[won].mean += parts[won] * grid[bin];
-            week[won].variance += parts[won] * grid[bin] * grid[bin];
+        parts[0][bin] = own[bin] * (1 - beats);
+        parts[1][bin] = own[bin] * beats;
+        chance[0] += parts[0][bin];
+        chance[1] += parts[1][bin];
+    }
+    const PointEnds others = pointEndsOf(_tieBreaks[team]);
+    std::array<PointEnds, 2> ends{};
+    for (int won = 0; won < 2; ++won) {
+        if (!(chance[won] > 0)) {
+            ends[won] = others;
+            continue;
+        }
+        // The quarters from the top down, each bin's share split between the quarters that it straddles.
+        std::array<double, QUARTERS> sums{};
+        int quarter = 0;
+        double room = chance[won] / QUARTERS;
+        for (int bin = MAX_BIN; bin >= 0; --bin) {
+            double left = parts[won][bin];
+            while (left > 0) {
+                const double taken = quarter == QUARTERS - 1 ? left : std::min(left, room);
+                sums[quarter] += taken * grid[bin];
+                left -= taken;
+                room -= taken;
+                if (room <= 0 && quarter < QUARTERS - 1) {
+                    ++quarter;
+                    room = chance[won] / QUARTERS;
+                }
+            }
+        }
+        PointEnds& end = ends[won];
+        for (int part = 0; part < QUARTERS; ++part) {
+            const double points = sums[part] / (chance[won] / QUARTERS);
+            for (int other = 0; other < others.count; ++other)
+                end.add(others.points[other] + points, others.chances[other] / QUARTERS);
         }
     }
-    std::array<TieBreak, 2> season{_tieBreaks[team], _tieBreaks[team]};
-    for (int won = 0; won < 2; ++won) {
-        if (!(chance[won] > 0))
-            continue;
-        const double mean = week[won].mean / chance[won];
-        season[won].mean += mean;
-        season[won].variance += std::max(0.0, week[won].variance / chance[won] - mean * mean);
+    return {ends[0], ends[1]};
+}
+
+/// Three ways for the points to end, which hold their mean and variance, or one where they are certain.
+CalculateRegSeasonResults::PointEnds CalculateRegSeasonResults::pointEndsOf(const TieBreak& points) {
+    PointEnds ends;
+    const double spread = std::sqrt(3 * points.variance);
+    if (spread > 0) {
+        ends.add(points.mean + spread, 1.0 / 6);
+        ends.add(points.mean, 2.0 / 3);
+        ends.add(points.mean - spread, 1.0 / 6);
+    } else {
+        ends.add(points.mean, 1);
     }
-    return {season[0], season[1]};
+    return ends;
+}
+
+/// Keeps the ends from the most points down, each once.
+void CalculateRegSeasonResults::PointEnds::add(double total, double chance) {
+    int at = count;
+    while (at > 0 && points[at - 1] < total)
+        --at;
+    if (at > 0 && points[at - 1] == total) {
+        chances[at - 1] += chance;
+        return;
+    }
+    if (count == MOST)
+        return;
+    for (int moved = count; moved > at; --moved) {
+        points[moved] = points[moved - 1];
+        chances[moved] = chances[moved - 1];
+    }
+    points[at] = total;
+    chances[at] = chance;
+    ++count;
 }
 
 /// A points season ends at the points scored so far and the sum of the weeks to come. That sum is added up on a grid of
@@ -829,20 +887,15 @@ void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcom
     }
 }
 
-/// Every number of wins, and `extraWins` more, with three ways for the points to end.
-void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const TieBreak& points,
-                                             SeasonOutcomes& outcomes) const {
-    const double spread = std::sqrt(3 * points.variance);
+/// Every number of wins, and `extraWins` more, with each way for the points to end.
+void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+                                             SeasonOutcomes& outcomes) {
     for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
         if (counts[wins] == 0)
             continue;
-        const double standing = (wins + extraWins) * WIN_STANDING + points.mean;
-        if (spread > 0) {
-            outcomes.push_back({standing + spread, counts[wins] / 6});
-            outcomes.push_back({standing, counts[wins] * 2 / 3});
-            outcomes.push_back({standing - spread, counts[wins] / 6});
-        } else {
-            outcomes.push_back({standing, counts[wins]});
+        for (int end = 0; end < points.count; ++end) {
+            const double chance = points.count == 1 ? counts[wins] : counts[wins] * points.chances[end];
+            outcomes.push_back({(wins + extraWins) * WIN_STANDING + points.points[end], chance});
         }
     }
 }

@@ -79,9 +79,18 @@ private:
     void keepCountsBeforeDecidingGames(int week);
     void describeOutcomes(int team);
     void sumPointsToCome(int team, SeasonOutcomes& outcomes);
-    std::pair<TieBreak, TieBreak> decidingWeekPoints(int team, int opponent) const;
-    void describeWins(const std::vector<double>& counts, int extraWins, const TieBreak& points,
-                      SeasonOutcomes& outcomes) const;
+    /// A few ways for a team's season points to end, the most first, and their chances.
+    struct PointEnds {
+        static constexpr int MOST = 12;
+        std::array<double, MOST> points{};
+        std::array<double, MOST> chances{};
+        int count = 0;
+        void add(double total, double chance);
+    };
+    std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent) const;
+    static PointEnds pointEndsOf(const TieBreak& points);
+    static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+                             SeasonOutcomes& outcomes);
 
     /// Set during a run that takes from the last what the changed teams do not reach.
     bool _reusesLastRun = false;
