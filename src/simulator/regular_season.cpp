@@ -81,13 +81,13 @@ void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
     _hasRun = false;
     noteChangedTeams();
     if (!_reusesLastRun)
-        _hasWinBaseline = false;
-    _followsWinBaseline = _reusesLastRun && _hasWinBaseline;
+        _winBaseline.isTaken = false;
+    _winBaseline.isFollowed = _reusesLastRun && _winBaseline.isTaken;
     past();
     projected(storeToLeagueDetails);
     playoffs();
     Variables::instance().forgetTeamChanges();
-    _hasWinBaseline = _hasWinBaseline || (!_reusesLastRun && _criterion == WinCriterion::Wins);
+    _winBaseline.isTaken = _winBaseline.isTaken || (!_reusesLastRun && _criterion == WinCriterion::Wins);
     _hasRun = true;
 }
 
@@ -108,16 +108,16 @@ void CalculateRegSeasonResults::past() {
     _wins.resize(teams);
 
     // Until a team meets a game of its own that came out otherwise than in the baseline, its counts are the baseline's.
-    _isCounting.assign(teams, _followsWinBaseline ? 0 : 1);
+    _winBaseline.isCounting.assign(teams, _winBaseline.isFollowed ? 0 : 1);
     if (_criterion == WinCriterion::Wins) {
-        if (!_followsWinBaseline) {
+        if (!_winBaseline.isFollowed) {
             countPastWins();
             keepWinCounts(_firstWeek - 1);
         }
         return;
     }
-    _hasPointGrids = false;
-    _arePointGridsAsBefore = true;
+    _pointSeason.isUsed = false;
+    _pointSeason.areGridsAsBefore = true;
     if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
         placePastTotals();
@@ -136,7 +136,7 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
         switch (_criterion) {
         case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
         case WinCriterion::FantasyPoints:
-            if (_hasPointGrids) {
+            if (_pointSeason.isUsed) {
                 addPointWeek(week);
                 break;
             }
@@ -152,21 +152,21 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
-    if (_hasPointGrids) {
-        _pointSumWeekGrid = _pointWeekGrid;
-        _lastMomentsGrid = _pointWeekGrid;
+    if (_pointSeason.isUsed) {
+        _pointSeason.sumTableWeekGrid = _pointSeason.weekGrid;
+        _lastPointRun.momentsWeekGrid = _pointSeason.weekGrid;
     }
     for (int team = 0; team < teamCount(); ++team) {
         if (!isTotalRecomputed(team)) {
-            _regSeasonDistributions[team] = _lastPointTotals.at(team);
-        } else if (_hasPointGrids) {
-            const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
-            keepVariance(_regSeasonDistributions[team], grid, _variances[team]);
-            shiftToMean(_regSeasonDistributions[team], grid, _means[team]);
+            _regSeasonDistributions[team] = _lastPointRun.results.at(team);
+        } else if (_pointSeason.isUsed) {
+            const BinValues& grid = _pointSeason.totalGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
+            keepVariance(_regSeasonDistributions[team], grid, _pointTotals.variances[team]);
+            shiftToMean(_regSeasonDistributions[team], grid, _pointTotals.means[team]);
         }
     }
     if (_criterion == WinCriterion::FantasyPoints)
-        _lastPointTotals = _regSeasonDistributions;
+        _lastPointRun.results = _regSeasonDistributions;
     publish(storeToLeagueDetails);
 }
 
@@ -398,18 +398,18 @@ void CalculateRegSeasonResults::placePastTotals() {
 /// A points season starts from the points scored so far, each team's split between the two bins around it on a grid
 /// that spans them.
 void CalculateRegSeasonResults::startPointSeason() {
-    _means = _pastTotals;
-    _variances.assign(_pastTotals.size(), 0);
-    _weekDistributions.assign(_pastTotals.size(), nullptr);
-    _pointWeekGrid = Projections::instance().TeamBinValues();
+    _pointTotals.means = _pastTotals;
+    _pointTotals.variances.assign(_pastTotals.size(), 0);
+    _pointTotals.weekPoints.assign(_pastTotals.size(), nullptr);
+    _pointSeason.weekGrid = Projections::instance().TeamBinValues();
     for (int bin = 0; bin < BINS; ++bin)
-        _pointWeekSquares[bin] = _pointWeekGrid[bin] * _pointWeekGrid[bin];
+        _pointSeason.weekSquares[bin] = _pointSeason.weekGrid[bin] * _pointSeason.weekGrid[bin];
     if (_firstWeek > 1) {
-        _pointGrids.at(_firstWeek - 1) = widestPointGrid();
+        _pointSeason.totalGrids.at(_firstWeek - 1) = widestPointGrid();
         for (int team = 0; team < teamCount(); ++team)
-            _regSeasonDistributions[team] = around(_pastTotals[team], _pointGrids[_firstWeek - 1]);
+            _regSeasonDistributions[team] = around(_pastTotals[team], _pointSeason.totalGrids[_firstWeek - 1]);
     }
-    _hasPointGrids = !_pastTotals.empty();
+    _pointSeason.isUsed = !_pastTotals.empty();
 }
 
 /// Each total through a week gets a grid from the lowest to the highest that any team's total can reasonably reach:
@@ -419,74 +419,76 @@ void CalculateRegSeasonResults::startPointSeason() {
 /// a step finds the grids as they were, and their sum tables need not be worked out again.
 BinValues CalculateRegSeasonResults::widestPointGrid() const {
     constexpr double DEVIATIONS = 2;
-    const double unit = _pointWeekGrid[1] > _pointWeekGrid[0] ? _pointWeekGrid[1] - _pointWeekGrid[0] : 1;
-    double lowest = _means[0];
-    double highest = _means[0];
+    const double unit =
+        _pointSeason.weekGrid[1] > _pointSeason.weekGrid[0] ? _pointSeason.weekGrid[1] - _pointSeason.weekGrid[0] : 1;
+    double lowest = _pointTotals.means[0];
+    double highest = _pointTotals.means[0];
     for (int team = 0; team < teamCount(); ++team) {
-        const double spread = DEVIATIONS * std::sqrt(std::max(0.0, _variances[team]));
-        lowest = std::min(lowest, _means[team] - spread);
-        highest = std::max(highest, _means[team] + spread);
+        const double spread = DEVIATIONS * std::sqrt(std::max(0.0, _pointTotals.variances[team]));
+        lowest = std::min(lowest, _pointTotals.means[team] - spread);
+        highest = std::max(highest, _pointTotals.means[team] + spread);
     }
     return evenGrid(std::floor(lowest / unit) * unit, std::ceil(highest / unit) * unit);
 }
 
 void CalculateRegSeasonResults::addPointWeek(int week) {
-    const BinValues& weekGrid = _pointWeekGrid;
+    const BinValues& weekGrid = _pointSeason.weekGrid;
     const std::span<const Distribution> weekPoints = Variables::instance().getTeamDists(week);
     if (std::ssize(weekPoints) < teamCount())
         throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
     // A team's running mean and variance follow from its past points and its weeks alone, summed on the week grid: a
     // team that did not change has those of the last run, as long as that summed them on the same grid.
-    std::vector<Moments>& lastMoments = _lastMoments.at(week);
+    std::vector<Moments>& lastMoments = _lastPointRun.momentsThrough.at(week);
     const bool hasLastMoments =
-        _reusesLastRun && _lastMomentsGrid == weekGrid && std::ssize(lastMoments) == teamCount();
+        _reusesLastRun && _lastPointRun.momentsWeekGrid == weekGrid && std::ssize(lastMoments) == teamCount();
     lastMoments.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
         const Distribution& points = weekPoints[team];
-        _weekDistributions[team] = &points;
+        _pointTotals.weekPoints[team] = &points;
         if (hasLastMoments && !isRecomputed(team)) {
-            _means[team] = lastMoments[team].mean;
-            _variances[team] = lastMoments[team].variance;
+            _pointTotals.means[team] = lastMoments[team].mean;
+            _pointTotals.variances[team] = lastMoments[team].variance;
             continue;
         }
         double mean = 0;
         double square = 0;
         for (int bin = 0; bin < BINS; ++bin) {
             mean += points[bin] * weekGrid[bin];
-            square += points[bin] * _pointWeekSquares[bin];
+            square += points[bin] * _pointSeason.weekSquares[bin];
         }
-        _means[team] += mean;
-        _variances[team] += square - mean * mean;
-        lastMoments[team] = {_means[team], _variances[team]};
+        _pointTotals.means[team] += mean;
+        _pointTotals.variances[team] += square - mean * mean;
+        lastMoments[team] = {_pointTotals.means[team], _pointTotals.variances[team]};
     }
 
     // The first week's total is that week's distribution as it stands.
     if (week == 1) {
-        _pointGrids[1] = weekGrid;
+        _pointSeason.totalGrids[1] = weekGrid;
         for (int team = 0; team < teamCount(); ++team)
-            _regSeasonDistributions[team] = *_weekDistributions[team];
+            _regSeasonDistributions[team] = *_pointTotals.weekPoints[team];
         return;
     }
-    _pointGrids.at(week) = widestPointGrid();
-    std::pair<BinValues, BinValues>& known = _pointSumGrids[week];
-    const bool isAsBefore =
-        known.first == _pointGrids[week - 1] && known.second == _pointGrids[week] && _pointSumWeekGrid == weekGrid;
+    _pointSeason.totalGrids.at(week) = widestPointGrid();
+    std::pair<BinValues, BinValues>& known = _pointSeason.sumTableGrids[week];
+    const bool isAsBefore = known.first == _pointSeason.totalGrids[week - 1] &&
+                            known.second == _pointSeason.totalGrids[week] && _pointSeason.sumTableWeekGrid == weekGrid;
     if (!isAsBefore) {
-        SumTables::reach(_pointGrids[week - 1], weekGrid, _pointGrids[week], _pointSums[week]);
-        known = {_pointGrids[week - 1], _pointGrids[week]};
+        SumTables::reach(_pointSeason.totalGrids[week - 1], weekGrid, _pointSeason.totalGrids[week],
+                         _pointSeason.sumTables[week]);
+        known = {_pointSeason.totalGrids[week - 1], _pointSeason.totalGrids[week]};
     }
     // The table was last made in the last run, so while the grids through this week are as they were then, a team
     // whose weeks did not change has the total through it that it had then, which is left where that run put it.
     // Once they are not, such a team adds its week to the total through the week before, as every team does.
-    const bool wereAsBefore = _arePointGridsAsBefore;
-    _arePointGridsAsBefore = _arePointGridsAsBefore && isAsBefore;
-    if (wereAsBefore && !_arePointGridsAsBefore && week - 1 >= std::max(2, _firstWeek)) {
+    const bool wereAsBefore = _pointSeason.areGridsAsBefore;
+    _pointSeason.areGridsAsBefore = _pointSeason.areGridsAsBefore && isAsBefore;
+    if (wereAsBefore && !_pointSeason.areGridsAsBefore && week - 1 >= std::max(2, _firstWeek)) {
         for (int team = 0; team < teamCount(); ++team) {
             if (!isRecomputed(team))
-                _regSeasonDistributions[team] = _lastWeekTotals.at(week - 1).at(team);
+                _regSeasonDistributions[team] = _lastPointRun.totalsThrough.at(week - 1).at(team);
         }
     }
-    std::vector<Distribution>& lastTotals = _lastWeekTotals.at(week);
+    std::vector<Distribution>& lastTotals = _lastPointRun.totalsThrough.at(week);
     if (std::ssize(lastTotals) != teamCount())
         lastTotals.assign(teamCount(), ZERO_DIST);
     for (int team = 0; team < teamCount(); ++team) {
@@ -494,8 +496,9 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
         if (!isTotalRecomputed(team))
             continue;
         double mean = 0;
-        season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
-        shiftToMean(season, _pointGrids[week], _means[team], mean);
+        season = F4::run(_pointSeason.sumTables[week], season, *_pointTotals.weekPoints[team],
+                         _pointSeason.totalGrids[week], mean);
+        shiftToMean(season, _pointSeason.totalGrids[week], _pointTotals.means[team], mean);
         lastTotals[team] = season;
     }
 }
@@ -506,7 +509,7 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
     if (std::ssize(chances) < std::ssize(matchups))
         chances.resize(matchups.size(), NaN);
     updateHomeWins(week, matchups, chances);
-    if (_followsWinBaseline)
+    if (_winBaseline.isFollowed)
         startCountingChangedGames(week, matchups);
     if (week == _decidingWeek)
         keepCountsBeforeDecidingGames(week);
@@ -520,9 +523,9 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
         const double homeWins = chances[index];
         if (week == _decidingWeek && _decidingGameOf[home] >= 0)
             _decidingGames[_decidingGameOf[home]].homeWins = homeWins;
-        if (_isCounting[home] != 0)
+        if (_winBaseline.isCounting[home] != 0)
             _wins[home].F8(homeWins);
-        if (_isCounting[away] != 0)
+        if (_winBaseline.isCounting[away] != 0)
             _wins[away].F8(1 - homeWins);
         if (store) {
             const int game = LeagueDetails::gameOfMatchup(index);
@@ -530,9 +533,9 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
             LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
         }
     }
-    if (_criterion == WinCriterion::Wins && !_followsWinBaseline) {
+    if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed) {
         keepWinCounts(week);
-        growTo(_baselineHomeWins, week) = chances;
+        growTo(_winBaseline.homeWins, week) = chances;
     }
 }
 
@@ -559,13 +562,13 @@ void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& mat
 /// not, it counts on from the baseline's counts through the week before.
 void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMatchups& matchups) {
     const std::vector<double>& chances = _homeWins[week];
-    const std::vector<double>& baseline = _baselineHomeWins.at(week);
-    const std::vector<WinCounts>& before = _baselineWins.at(week - _firstWeek);
+    const std::vector<double>& baseline = _winBaseline.homeWins.at(week);
+    const std::vector<WinCounts>& before = _winBaseline.winsThrough.at(week - _firstWeek);
     if (std::ssize(baseline) < std::ssize(matchups) || std::ssize(before) < teamCount())
         throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
     const auto startCounting = [&](int team) {
-        if (_isCounting[team] == 0) {
-            _isCounting[team] = 1;
+        if (_winBaseline.isCounting[team] == 0) {
+            _winBaseline.isCounting[team] = 1;
             _wins[team] = before[team];
         }
     };
@@ -580,7 +583,7 @@ void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMa
 
 /// Keeps the counts through the week as the baseline's.
 void CalculateRegSeasonResults::keepWinCounts(int week) {
-    std::vector<WinCounts>& kept = growTo(_baselineWins, week - (_firstWeek - 1));
+    std::vector<WinCounts>& kept = growTo(_winBaseline.winsThrough, week - (_firstWeek - 1));
     kept.resize(_wins.size());
     std::ranges::copy(_wins, kept.begin());
 }
@@ -633,8 +636,8 @@ void CalculateRegSeasonResults::publish(bool store) {
     _tieBreaks.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
         describeOutcomes(team);
-        if (_criterion == WinCriterion::Wins && _isCounting[team] == 0) {
-            _regSeasonDistributions[team] = _baselineResults.at(team);
+        if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {
+            _regSeasonDistributions[team] = _winBaseline.results.at(team);
         } else if (_criterion == WinCriterion::Wins) {
             const WinCounts::Binned binned = _wins[team].compress();
             _regSeasonDistributions[team] = binned.distribution;
@@ -648,12 +651,12 @@ void CalculateRegSeasonResults::publish(bool store) {
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
     Variables::instance().decidingGames() = _decidingGames;
-    if (_criterion == WinCriterion::Wins && !_followsWinBaseline)
-        _baselineResults = _regSeasonDistributions;
+    if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed)
+        _winBaseline.results = _regSeasonDistributions;
     if (store && _criterion == WinCriterion::VictoryPoints)
         details.setVictoryPointBinValues(Projections::instance().getBinValues(fullSeasonRow()));
-    if (store && _hasPointGrids) {
-        const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
+    if (store && _pointSeason.isUsed) {
+        const BinValues& grid = _pointSeason.totalGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
         Projections::instance().setBinValues(fullSeasonRow(), grid);
         Projections::instance().setSeasonBinValues(grid);
     }
@@ -705,7 +708,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     // With one week left, the season ends at the points scored and that week's, as they are. Earlier the totals that
     // every team's season shares a grid for agree better with played seasons.
     const bool isLastWeek = _firstWeek == LeagueConfiguration::instance().numRegSeasonWeeks();
-    if (_criterion == WinCriterion::FantasyPoints && _hasPointGrids && isLastWeek) {
+    if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && isLastWeek) {
         const bool isKept = _reusesLastRun && !isRecomputed(team) && !outcomes.empty();
         if (!isKept)
             sumPointsToCome(team, outcomes);
@@ -718,8 +721,9 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
             outcomes.push_back({_pastTotals[team], 1});
             return;
         }
-        const BinValues& grid = _hasPointGrids ? _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks())
-                                               : Projections::instance().getBinValues(fullSeasonRow());
+        const BinValues& grid = _pointSeason.isUsed
+                                    ? _pointSeason.totalGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks())
+                                    : Projections::instance().getBinValues(fullSeasonRow());
         for (int bin = MAX_BIN; bin >= 0; --bin) {
             if (result[bin] != 0)
                 outcomes.push_back({grid[bin], result[bin]});
@@ -742,9 +746,10 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     }
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int lastWeek = std::max(league.numRegSeasonWeeks(), _firstWeek - 1);
-    const std::vector<double>& counts = _isCounting[team] != 0
-                                            ? _wins[team].probabilities()
-                                            : _baselineWins.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
+    const std::vector<double>& counts =
+        _winBaseline.isCounting[team] != 0
+            ? _wins[team].probabilities()
+            : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
     describeWins(counts, 0, pointEndsOf(_tieBreaks[team]), outcomes);
 }
 
@@ -845,7 +850,7 @@ void CalculateRegSeasonResults::PointEnds::add(double total, double chance) {
 void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcomes) {
     constexpr double DEVIATIONS = 5;
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const BinValues& weekGrid = _pointWeekGrid;
+    const BinValues& weekGrid = _pointSeason.weekGrid;
     Distribution total{};
     BinValues grid{};
     double mean = 0;
@@ -856,7 +861,7 @@ void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcom
         double square = 0;
         for (int bin = 0; bin < BINS; ++bin) {
             weekMean += points[bin] * weekGrid[bin];
-            square += points[bin] * _pointWeekSquares[bin];
+            square += points[bin] * _pointSeason.weekSquares[bin];
         }
         mean += weekMean;
         variance += std::max(0.0, square - weekMean * weekMean);
@@ -938,9 +943,9 @@ void CalculateRegSeasonResults::findDecidingGames() {
 void CalculateRegSeasonResults::keepCountsBeforeDecidingGames(int week) {
     _countsBefore.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
-        _countsBefore[team] = _isCounting[team] != 0
+        _countsBefore[team] = _winBaseline.isCounting[team] != 0
                                   ? _wins[team].probabilities()
-                                  : _baselineWins.at(week - 1 - (_firstWeek - 1)).at(team).probabilities();
+                                  : _winBaseline.winsThrough.at(week - 1 - (_firstWeek - 1)).at(team).probabilities();
     }
 }
 

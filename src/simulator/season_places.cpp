@@ -1,6 +1,7 @@
 #include "simulator/season_places.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -8,28 +9,16 @@ namespace tessellor {
 
 namespace {
 
-/// Adds one more team that ends above with probability `chance` to the chances of each count of teams above; counts
-/// beyond the last kept are dropped.
-void addTeam(std::vector<double>& counts, int& reach, double chance) {
+/// Adds one more team that ends above with probability `chance` to the chances of each count of teams above, of which
+/// the first `length` are kept; `reach` is the highest count that can be other than 0.
+void addTeam(double* counts, int length, int& reach, double chance) {
     if (chance == 0)
         return;
-    const int top = std::min(reach + 1, static_cast<int>(counts.size()) - 1);
+    const int top = std::min(reach + 1, length - 1);
     for (int count = top; count > 0; --count)
         counts[count] = counts[count] * (1 - chance) + counts[count - 1] * chance;
     counts[0] *= 1 - chance;
     reach = top;
-}
-
-/// `into` := `into` convolved with `part`, both counting from 0, cut to `into`'s length.
-void convolve(std::vector<double>& into, const std::vector<double>& part, std::vector<double>& spare) {
-    spare.assign(into.size(), 0);
-    for (std::size_t a = 0; a < into.size(); ++a) {
-        if (into[a] == 0)
-            continue;
-        for (std::size_t b = 0; a + b < into.size() && b < part.size(); ++b)
-            spare[a + b] += into[a] * part[b];
-    }
-    into.swap(spare);
 }
 
 } // namespace
@@ -92,6 +81,8 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::s
     result.resize(teamCount);
     for (std::vector<double>& team : result)
         team.assign(_places, 0);
+    // Places beyond those that the counts keep stay 0; no league seeds so many.
+    _places = std::min(_places, MOST_PLACES);
     if (_places == 0)
         return;
 
@@ -153,13 +144,13 @@ void SeasonPlaces::place(int team, double weight) {
 }
 
 void SeasonPlaces::placeWithoutDivisions(double weight) {
-    _counts.assign(_places, 0);
-    _counts[0] = 1;
+    std::array<double, MOST_PLACES> counts{};
+    counts[0] = 1;
     int reach = 0;
     for (const double chance : _chances)
-        addTeam(_counts, reach, chance);
-    for (int place = 0; place < _places; ++place)
-        _placed[place] += weight * _counts[place];
+        addTeam(counts.data(), _places, reach, chance);
+    for (int place = 0; place <= reach; ++place)
+        _placed[place] += weight * counts[place];
 }
 
 /// A team leads its division when no team of it ends above, and then its seed is the number of other divisions whose
@@ -175,8 +166,8 @@ void SeasonPlaces::F7(int team, double weight) {
     for (const int mate : _divisions[own])
         leads *= 1 - _chances[mate];
     if (leads != 0) {
-        _leaders.assign(leaderSeeds, 0);
-        _leaders[0] = 1;
+        std::array<double, MOST_PLACES> leaders{};
+        leaders[0] = 1;
         int reach = 0;
         for (int division = 0; division < divisions; ++division) {
             if (division == own || _divisions[division].empty())
@@ -184,36 +175,43 @@ void SeasonPlaces::F7(int team, double weight) {
             double noneAbove = 1;
             for (const int rival : _divisions[division])
                 noneAbove *= 1 - _chances[rival];
-            addTeam(_leaders, reach, 1 - noneAbove);
+            addTeam(leaders.data(), leaderSeeds, reach, 1 - noneAbove);
         }
-        for (int seed = 0; seed < leaderSeeds; ++seed)
-            _placed[seed] += weight * leads * _leaders[seed];
+        for (int seed = 0; seed <= reach; ++seed)
+            _placed[seed] += weight * leads * leaders[seed];
     }
     if (wildcards == 0 || leads == 1)
         return;
 
     // The number of others above this team that are not leaders: all but one of each division's teams above it.
-    _wildcards.assign(wildcards, 0);
-    _wildcards[0] = 1;
+    std::array<double, MOST_PLACES> behind{};
+    behind[0] = 1;
+    int behindReach = 0;
     for (int division = 0; division < divisions; ++division) {
-        countAbove(_divisions[division], wildcards + 1, _counts);
-        _leads.assign(wildcards, 0);
-        for (int count = 1; count < std::ssize(_counts) && count - 1 < wildcards; ++count)
-            _leads[count - 1] = _counts[count];
+        std::array<double, MOST_PLACES + 1> counts{};
+        counts[0] = 1;
+        int reach = 0;
+        for (const int other : _divisions[division])
+            addTeam(counts.data(), wildcards + 1, reach, _chances[other]);
+        // Those above but the leader; in its own division this team is no leader, so one is always above it.
+        std::array<double, MOST_PLACES> others{};
+        for (int count = 1; count <= reach && count - 1 < wildcards; ++count)
+            others[count - 1] = counts[count];
         if (division != own)
-            _leads[0] += _counts[0];
-        convolve(_wildcards, _leads, _spare);
+            others[0] += counts[0];
+        const int othersReach = std::max(0, std::min(reach - 1, wildcards - 1));
+        std::array<double, MOST_PLACES> sum{};
+        for (int a = 0; a <= behindReach; ++a) {
+            if (behind[a] == 0)
+                continue;
+            for (int b = 0; b <= othersReach && a + b < wildcards; ++b)
+                sum[a + b] += behind[a] * others[b];
+        }
+        behind = sum;
+        behindReach = std::min(behindReach + othersReach, wildcards - 1);
     }
-    for (int wildcard = 0; wildcard < wildcards; ++wildcard)
-        _placed[leaderSeeds + wildcard] += weight * _wildcards[wildcard];
-}
-
-void SeasonPlaces::countAbove(std::span<const int> teams, int most, std::vector<double>& counts) const {
-    counts.assign(most + 1, 0);
-    counts[0] = 1;
-    int reach = 0;
-    for (const int team : teams)
-        addTeam(counts, reach, _chances[team]);
+    for (int wildcard = 0; wildcard <= behindReach; ++wildcard)
+        _placed[leaderSeeds + wildcard] += weight * behind[wildcard];
 }
 
 } // namespace tessellor

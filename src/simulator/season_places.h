@@ -44,6 +44,8 @@ public:
     void run(int places, std::span<const SeasonOutcomes> teams, std::span<const int> divisionOf, Places& result);
 
 private:
+    static constexpr int MOST_PLACES = 32;
+
     /// A point of a rule that integrates over a team's lot, drawn evenly from [0, 1].
     struct Node {
         double lot = 0;
@@ -57,8 +59,6 @@ private:
     void placeWithoutDivisions(double weight);
     /// The seeds of a team of this division: leaders first, then the wildcards.
     void F7(int team, double weight);
-    /// The chances of 0, 1, ... of these teams above, up to `most`.
-    void countAbove(std::span<const int> teams, int most, std::vector<double>& counts) const;
 
     int _places = 0;
     std::span<const SeasonOutcomes> _teams;
@@ -70,12 +70,6 @@ private:
     std::vector<double> _level;
     std::vector<double> _chances; ///< Of ending above, with the teams that end level ordered by lot.
     std::vector<double> _placed;
-    std::vector<double> _counts;
-    std::vector<double> _spare;
-    std::vector<double> _wildcards;
-    std::vector<double> _leaders;
-    std::vector<double> _leads;
-    std::vector<int> _others;
     std::vector<std::size_t> _next;
     std::vector<std::vector<Node>>
         _nodes; ///< By number of points. ///< By team, its first outcome not above the one being placed.
