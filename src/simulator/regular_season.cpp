@@ -739,7 +739,9 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     if (holds(_decidingGameOf, team) && _decidingGameOf[team] >= 0) {
         const DecidingGame& game = _decidingGames[_decidingGameOf[team]];
         const int opponent = game.home == team ? game.away : game.home;
-        const auto [lost, won] = decidingWeekPoints(team, opponent);
+        if (describeTwoWeeks(team, opponent))
+            return;
+        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks[team]);
         describeWins(_countsBefore[team], 0, lost, outcomes);
         describeWins(_countsBefore[team], 1, won, ifWon);
         return;
@@ -758,7 +760,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
 /// quarters of its points, which keeps their skew; the other weeks to come by three points that hold their mean and
 /// variance.
 std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
-CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent) const {
+CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const {
     constexpr int QUARTERS = 4;
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
@@ -775,7 +777,7 @@ CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent) const {
         chance[0] += parts[0][bin];
         chance[1] += parts[1][bin];
     }
-    const PointEnds others = pointEndsOf(_tieBreaks[team]);
+    const PointEnds others = pointEndsOf(otherWeeks);
     std::array<PointEnds, 2> ends{};
     for (int won = 0; won < 2; ++won) {
         if (!(chance[won] > 0)) {
@@ -807,6 +809,81 @@ CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent) const {
         }
     }
     return {ends[0], ends[1]};
+}
+
+/// With two weeks left, a team's first game goes with its points that week too: for each of its results, the counts and
+/// the points of the weeks but the last are those given that result. False, with nothing described, where the team
+/// does not play exactly one game that week.
+bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
+    const int week = _firstWeek;
+    if (week != _decidingWeek - 1 || _winBaseline.winsThrough.empty() || !holds(_homeWins, week))
+        return false;
+    const WeekMatchups& matchups = requiredMatchups(week);
+    int game = -1;
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        if (matchups[index] && matchups[index]->involves(team))
+            game = game == -1 ? index : -2;
+    }
+    if (game < 0 || !holds(_homeWins[week], game))
+        return false;
+    const int rival = matchups[game]->opponentOf(team);
+    const double homeWins = _homeWins[week][game];
+    const double wins = matchups[game]->homeTeam == team ? homeWins : 1 - homeWins;
+
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    const Distribution& own = variables.getTeamDist(week, team);
+    const Distribution& theirs = variables.getTeamDist(week, rival);
+    std::array<TieBreak, 2> given{};
+    std::array<double, 2> chance{};
+    TieBreak plain;
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        const double beats = below + theirs[bin] / 2;
+        below += theirs[bin];
+        const std::array<double, 2> parts{own[bin] * (1 - beats), own[bin] * beats};
+        plain.mean += own[bin] * grid[bin];
+        plain.variance += own[bin] * grid[bin] * grid[bin];
+        for (int won = 0; won < 2; ++won) {
+            chance[won] += parts[won];
+            given[won].mean += parts[won] * grid[bin];
+            given[won].variance += parts[won] * grid[bin] * grid[bin];
+        }
+    }
+    plain.variance = std::max(0.0, plain.variance - plain.mean * plain.mean);
+
+    const std::vector<double>& counts = _winBaseline.winsThrough.front().at(team).probabilities();
+    SeasonOutcomes& outcomes = _outcomes[team];
+    SeasonOutcomes& ifWon = _outcomesIfWon[team];
+    for (int won = 1; won >= 0; --won) {
+        const double result = won == 1 ? wins : 1 - wins;
+        if (!(chance[won] > 0) || result == 0)
+            continue;
+        const double mean = given[won].mean / chance[won];
+        TieBreak otherWeeks = _tieBreaks[team];
+        otherWeeks.mean += mean - plain.mean;
+        otherWeeks.variance =
+            std::max(0.0, otherWeeks.variance - plain.variance + given[won].variance / chance[won] - mean * mean);
+        _scaledCounts.resize(counts.size());
+        for (std::size_t count = 0; count < counts.size(); ++count)
+            _scaledCounts[count] = counts[count] * result;
+        const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks);
+        describeWins(_scaledCounts, won, lost, outcomes);
+        describeWins(_scaledCounts, won + 1, wonLast, ifWon);
+    }
+    for (SeasonOutcomes* list : {&outcomes, &ifWon}) {
+        std::ranges::sort(*list, std::ranges::greater(), &SeasonOutcome::standing);
+        // Each standing once.
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < list->size(); ++index) {
+            if (kept > 0 && (*list)[kept - 1].standing == (*list)[index].standing)
+                (*list)[kept - 1].probability += (*list)[index].probability;
+            else
+                (*list)[kept++] = (*list)[index];
+        }
+        list->resize(kept);
+    }
+    return true;
 }
 
 /// Three ways for the points to end, which hold their mean and variance, or one where they are certain.

@@ -87,7 +87,8 @@ private:
         int count = 0;
         void add(double total, double chance);
     };
-    std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent) const;
+    std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const;
+    bool describeTwoWeeks(int team, int opponent);
     static PointEnds pointEndsOf(const TieBreak& points);
     static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
@@ -151,6 +152,7 @@ private:
     std::vector<int> _decidingGameOf;               ///< By team, its game among them, or -1.
     std::vector<std::vector<double>> _countsBefore; ///< By team, its win counts before that week.
     SumTables::Table _pointsToCome{};
+    std::vector<double> _scaledCounts;
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
