@@ -144,7 +144,8 @@ void SeasonPlaces::place(int team, double weight) {
 }
 
 void SeasonPlaces::placeWithoutDivisions(double weight) {
-    std::array<double, MOST_PLACES> counts{};
+    std::array<double, MOST_PLACES> counts; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::fill_n(counts.begin(), _places, 0.0);
     counts[0] = 1;
     int reach = 0;
     for (const double chance : _chances)
@@ -166,7 +167,8 @@ void SeasonPlaces::F7(int team, double weight) {
     for (const int mate : _divisions[own])
         leads *= 1 - _chances[mate];
     if (leads != 0) {
-        std::array<double, MOST_PLACES> leaders{};
+        std::array<double, MOST_PLACES> leaders; // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
+        std::fill_n(leaders.begin(), leaderSeeds, 0.0);
         leaders[0] = 1;
         int reach = 0;
         for (int division = 0; division < divisions; ++division) {
@@ -184,30 +186,35 @@ void SeasonPlaces::F7(int team, double weight) {
         return;
 
     // The number of others above this team that are not leaders: all but one of each division's teams above it.
-    std::array<double, MOST_PLACES> behind{};
+    // Only the counts below `wildcards` are used, and only they are cleared.
+    std::array<double, MOST_PLACES> behind; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::fill_n(behind.begin(), wildcards, 0.0);
     behind[0] = 1;
     int behindReach = 0;
     for (int division = 0; division < divisions; ++division) {
-        std::array<double, MOST_PLACES + 1> counts{};
+        std::array<double, MOST_PLACES + 1> counts; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::fill_n(counts.begin(), wildcards + 1, 0.0);
         counts[0] = 1;
         int reach = 0;
         for (const int other : _divisions[division])
             addTeam(counts.data(), wildcards + 1, reach, _chances[other]);
         // Those above but the leader; in its own division this team is no leader, so one is always above it.
-        std::array<double, MOST_PLACES> others{};
+        std::array<double, MOST_PLACES> others; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::fill_n(others.begin(), wildcards, 0.0);
         for (int count = 1; count <= reach && count - 1 < wildcards; ++count)
             others[count - 1] = counts[count];
         if (division != own)
             others[0] += counts[0];
         const int othersReach = std::max(0, std::min(reach - 1, wildcards - 1));
-        std::array<double, MOST_PLACES> sum{};
+        std::array<double, MOST_PLACES> sum; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::fill_n(sum.begin(), wildcards, 0.0);
         for (int a = 0; a <= behindReach; ++a) {
             if (behind[a] == 0)
                 continue;
             for (int b = 0; b <= othersReach && a + b < wildcards; ++b)
                 sum[a + b] += behind[a] * others[b];
         }
-        behind = sum;
+        std::copy_n(sum.begin(), wildcards, behind.begin());
         behindReach = std::min(behindReach + othersReach, wildcards - 1);
     }
     for (int wildcard = 0; wildcard <= behindReach; ++wildcard)
