@@ -72,7 +72,9 @@ void CalculatePlayoffResults::seed() {
     gatherOutcomes();
     const bool byDivision = places > 1 && league.divisionNames().size() > 1 && indexDivisions() > 1;
     const std::span<const int> divisions = byDivision ? std::span<const int>(_divisionOf) : std::span<const int>();
-    if (!gatherDecidingGames()) {
+    if (_outcomes.empty()) {
+        seedByPooledResults();
+    } else if (!gatherDecidingGames()) {
         _seasonPlaces.run(places, _outcomes, divisions, seeds);
     } else {
         playOutDecidingGames(places, divisions, seeds);
@@ -87,12 +89,99 @@ void CalculatePlayoffResults::gatherOutcomes() {
     const std::span<const Distribution> results = variables.RegSeasonProbs();
     const std::span<const SeasonOutcomes> outcomes = variables.RegSeasonOutcomes();
     const int teams = std::min(LeagueConfiguration::instance().numOfTeams(), static_cast<int>(results.size()));
-    _outcomes.resize(teams);
-    for (int team = 0; team < teams; ++team) {
+    // Where the regular season gave no team outcomes, the seeds come from the pooled results.
+    const bool hasOutcomes = std::ranges::any_of(outcomes.first(std::min<std::size_t>(outcomes.size(), teams)),
+                                                 [](const SeasonOutcomes& team) { return !team.empty(); });
+    _outcomes.resize(hasOutcomes ? teams : 0);
+    for (int team = 0; team < std::ssize(_outcomes); ++team) {
         if (holds(outcomes, team) && !outcomes[team].empty())
             _outcomes[team] = outcomes[team];
         else
             outcomesOfBins(results[team], _outcomes[team]);
+    }
+}
+
+/// Lays the teams' results along one axis and cuts it into places, the leaders of the divisions first where there are
+/// divisions. Where the results are season totals on one grid with more than a week to go, this agrees with played
+/// seasons as well as working out each place does, at a fraction of the cost.
+void CalculatePlayoffResults::seedByPooledResults() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();
+    const int places = league.numPlayoffTeams();
+    Row& seeds = _table[league.numRegSeasonWeeks() + 1];
+    if (places > 1 && league.divisionNames().size() > 1 && F7(outcomes)) {
+        const int leaderSeeds = std::min(places, static_cast<int>(_divisions.size()));
+        F9::run(leaderSeeds, _leading, true, seeds);
+        if (places > leaderSeeds)
+            F9::run(places - leaderSeeds, _wildcards, true, _wildcardRanks);
+        for (int team = 0; team < std::ssize(seeds); ++team) {
+            seeds[team].resize(places, 0);
+            for (int wildcard = 0; leaderSeeds + wildcard < places; ++wildcard)
+                seeds[team][leaderSeeds + wildcard] = _wildcardRanks[team][wildcard];
+        }
+    } else {
+        F9::run(places, outcomes, true, seeds);
+    }
+}
+
+/// Divides each team's results into the part with which it leads its division and the part with which it takes a
+/// wildcard, which the best of the others do. False, with nothing divided, when fewer than two divisions hold a team.
+bool CalculatePlayoffResults::F7(std::span<const Distribution> outcomes) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    outcomes = outcomes.first(std::min<std::size_t>(outcomes.size(), league.numOfTeams()));
+    tallyDivisions(outcomes);
+    if (_divisions.size() < 2)
+        return false;
+
+    Distribution wildcardShare{};
+    double wildcards = std::max(0, league.numPlayoffTeams() - static_cast<int>(_divisions.size()));
+    for (int bin = MAX_BIN; bin >= 0 && wildcards > 0; --bin) {
+        double contenders = 0;
+        for (const Division& division : _divisions)
+            contenders += division.teams[bin] - division.leaders[bin];
+        wildcardShare[bin] = contenders > wildcards ? wildcards / contenders : 1;
+        wildcards -= contenders;
+    }
+
+    for (Division& division : _divisions) {
+        for (int bin = 0; bin < BINS; ++bin) {
+            const double teams = division.teams[bin];
+            const double leaders = division.leaders[bin];
+            division.leadingPart[bin] = teams > 0 ? leaders / teams : 0;
+            division.wildcardPart[bin] = teams > 0 ? (teams - leaders) * wildcardShare[bin] / teams : 0;
+        }
+    }
+    _leading.resize(outcomes.size());
+    _wildcards.resize(outcomes.size());
+    for (int team = 0; team < std::ssize(outcomes); ++team) {
+        const Division& division = _divisions[_divisionOf[team]];
+        for (int bin = 0; bin < BINS; ++bin) {
+            _leading[team][bin] = outcomes[team][bin] * division.leadingPart[bin];
+            _wildcards[team][bin] = outcomes[team][bin] * division.wildcardPart[bin];
+        }
+    }
+    return true;
+}
+
+/// Only divisions that hold a team count.
+void CalculatePlayoffResults::tallyDivisions(std::span<const Distribution> outcomes) {
+    const std::vector<Team>& teams = LeagueConfiguration::instance().teams();
+    _divisions.clear();
+    _divisionOf.resize(outcomes.size());
+    for (int team = 0; team < std::ssize(outcomes); ++team) {
+        const int id = teams[team].divisionID;
+        const auto known = std::ranges::find(_divisions, id, &Division::id);
+        _divisionOf[team] = static_cast<int>(known - _divisions.begin());
+        Division& division = known != _divisions.end() ? *known : _divisions.emplace_back(Division{.id = id});
+        for (int bin = 0; bin < BINS; ++bin)
+            division.teams[bin] += outcomes[team][bin];
+    }
+    for (Division& division : _divisions) {
+        double leadLeft = 1;
+        for (int bin = MAX_BIN; bin >= 0; --bin) {
+            division.leaders[bin] = std::min(leadLeft, division.teams[bin]);
+            leadLeft -= division.leaders[bin];
+        }
     }
 }
 

@@ -41,7 +41,21 @@ private:
 
     void resetTable();
     void seed();
+    /// What the teams of one division are expected to achieve.
+    struct Division {
+        int id = 0;
+        Distribution teams{};   ///< The expected number of its teams in each bin.
+        Distribution leaders{}; ///< The part of them who lead it.
+        /// The part of a team's results in each bin with which it leads the division, and with which it takes a
+        /// wildcard.
+        Distribution leadingPart{};
+        Distribution wildcardPart{};
+    };
+
     void gatherOutcomes();
+    void seedByPooledResults();
+    bool F7(std::span<const Distribution> outcomes);
+    void tallyDivisions(std::span<const Distribution> outcomes);
     bool gatherDecidingGames();
     void playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds);
     int indexDivisions();
@@ -64,11 +78,15 @@ private:
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
     SeasonPlaces _seasonPlaces;
+    std::vector<Division> _divisions;
+    std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
+    std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
+    F9::Ranks _wildcardRanks;
     std::vector<SeasonOutcomes> _outcomes; ///< By real team.
     std::vector<int> _divisionIDs;
     std::vector<SeasonOutcomes> _scenarioOutcomes; ///< By team, in one way that the last week's games go.
     SeasonPlaces::Places _scenarioSeeds;
-    std::vector<int> _divisionOf; ///< By team, the index of its division in `_divisionIDs`.
+    std::vector<int> _divisionOf; ///< By team, the index of its division, in `_divisionIDs` or in `_divisions`.
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;
     /// How the bracket under way was seeded, and whether its first round's games bear that out.

@@ -704,9 +704,8 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
 /// points decide, the outcomes are the team's totals.
 void CalculateRegSeasonResults::describeOutcomes(int team) {
     SeasonOutcomes& outcomes = _outcomes[team];
-    const Distribution& result = _regSeasonDistributions[team];
-    // With one week left, the season ends at the points scored and that week's, as they are. Earlier the totals that
-    // every team's season shares a grid for agree better with played seasons.
+    // With one week left, a points season ends at the points scored and that week's, as they are; once it is over, at
+    // each team's total. Earlier, and where victory points decide, the totals on the grid that they share are pooled.
     const bool isLastWeek = _firstWeek == LeagueConfiguration::instance().numRegSeasonWeeks();
     if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && isLastWeek) {
         const bool isKept = _reusesLastRun && !isRecomputed(team) && !outcomes.empty();
@@ -714,20 +713,11 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
             sumPointsToCome(team, outcomes);
         return;
     }
-    outcomes.clear();
     if (_criterion != WinCriterion::Wins) {
+        outcomes.clear();
         const bool isOver = _firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks();
-        if (isOver && holds(_pastTotals, team)) {
+        if (isOver && holds(_pastTotals, team))
             outcomes.push_back({_pastTotals[team], 1});
-            return;
-        }
-        const BinValues& grid = _pointSeason.isUsed
-                                    ? _pointSeason.totalGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks())
-                                    : Projections::instance().getBinValues(fullSeasonRow());
-        for (int bin = MAX_BIN; bin >= 0; --bin) {
-            if (result[bin] != 0)
-                outcomes.push_back({grid[bin], result[bin]});
-        }
         return;
     }
 

@@ -140,7 +140,7 @@ void SeasonPlaces::place(int team, double weight) {
     if (_divisionCount < 2)
         placeWithoutDivisions(weight);
     else
-        F7(team, weight);
+        placeByDivision(team, weight);
 }
 
 void SeasonPlaces::placeWithoutDivisions(double weight) {
@@ -157,7 +157,7 @@ void SeasonPlaces::placeWithoutDivisions(double weight) {
 /// A team leads its division when no team of it ends above, and then its seed is the number of other divisions whose
 /// leader ends above it. Otherwise it is a wildcard, behind as many others as end above it less the leader of each
 /// division.
-void SeasonPlaces::F7(int team, double weight) {
+void SeasonPlaces::placeByDivision(int team, double weight) {
     const int divisions = _divisionCount;
     const int own = _divisionOf[team];
     const int leaderSeeds = std::min(_places, divisions);

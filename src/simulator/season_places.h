@@ -58,7 +58,7 @@ private:
     void place(int team, double weight);
     void placeWithoutDivisions(double weight);
     /// The seeds of a team of this division: leaders first, then the wildcards.
-    void F7(int team, double weight);
+    void placeByDivision(int team, double weight);
 
     int _places = 0;
     std::span<const SeasonOutcomes> _teams;
