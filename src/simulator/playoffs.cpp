@@ -102,8 +102,8 @@ void CalculatePlayoffResults::gatherOutcomes() {
 }
 
 /// Lays the teams' results along one axis and cuts it into places, the leaders of the divisions first where there are
-/// divisions. Where the results are season totals on one grid with more than a week to go, this agrees with played
-/// seasons as well as working out each place does, at a fraction of the cost.
+/// divisions. Before a points season, with every team's total on one grid and the whole season to come, this agrees
+/// with played seasons about as well as working out each place does, at a fraction of the cost.
 void CalculatePlayoffResults::seedByPooledResults() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();

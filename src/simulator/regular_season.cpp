@@ -705,9 +705,10 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
 void CalculateRegSeasonResults::describeOutcomes(int team) {
     SeasonOutcomes& outcomes = _outcomes[team];
     // With one week left, a points season ends at the points scored and that week's, as they are; once it is over, at
-    // each team's total. Earlier, and where victory points decide, the totals on the grid that they share are pooled.
-    const bool isLastWeek = _firstWeek == LeagueConfiguration::instance().numRegSeasonWeeks();
-    if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && isLastWeek) {
+    // each team's total; in between, at the totals on the grid that they share. Before anything has been played, and
+    // where victory points decide, no outcomes are given and the totals are pooled.
+    const int lastRegularWeek = LeagueConfiguration::instance().numRegSeasonWeeks();
+    if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && _firstWeek == lastRegularWeek) {
         const bool isKept = _reusesLastRun && !isRecomputed(team) && !outcomes.empty();
         if (!isKept)
             sumPointsToCome(team, outcomes);
@@ -715,9 +716,17 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     }
     if (_criterion != WinCriterion::Wins) {
         outcomes.clear();
-        const bool isOver = _firstWeek > LeagueConfiguration::instance().numRegSeasonWeeks();
-        if (isOver && holds(_pastTotals, team))
+        if (_firstWeek > lastRegularWeek && holds(_pastTotals, team)) {
             outcomes.push_back({_pastTotals[team], 1});
+        } else if (_criterion == WinCriterion::FantasyPoints && _firstWeek > 1) {
+            const Distribution& result = _regSeasonDistributions[team];
+            const BinValues& grid = _pointSeason.isUsed ? _pointSeason.totalGrids.at(lastRegularWeek)
+                                                        : Projections::instance().getBinValues(fullSeasonRow());
+            for (int bin = MAX_BIN; bin >= 0; --bin) {
+                if (result[bin] != 0)
+                    outcomes.push_back({grid[bin], result[bin]});
+            }
+        }
         return;
     }
 
