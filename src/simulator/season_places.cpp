@@ -112,7 +112,7 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::s
                     ++levelTeams;
                 }
             }
-            if (outcome.probability == 0)
+            if (outcome.probability == 0 || isOutOfReach(team))
                 continue;
 
             _placed.assign(_places, 0);
@@ -133,6 +133,26 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::s
                 result[team][place] += outcome.probability * _placed[place];
         }
     }
+}
+
+/// Whether so many teams end above this outcome for certain that it takes no place; its chances are exactly 0 then.
+bool SeasonPlaces::isOutOfReach(int team) const {
+    if (_divisionCount < 2) {
+        const auto certain = std::ranges::count(_above, 1.0);
+        return certain >= _places;
+    }
+    const int leaderSeeds = std::min(_places, _divisionCount);
+    int certainOthers = 0;
+    bool leads = true;
+    for (int division = 0; division < _divisionCount; ++division) {
+        int certain = 0;
+        for (const int other : _divisions[division])
+            certain += other != team && _above[other] == 1 ? 1 : 0;
+        if (division == _divisionOf[team] && certain > 0)
+            leads = false;
+        certainOthers += std::max(0, certain - 1);
+    }
+    return !leads && certainOthers >= _places - leaderSeeds;
 }
 
 void SeasonPlaces::place(int team, double weight) {

@@ -55,6 +55,7 @@ private:
     const std::vector<Node>& nodes(int count);
 
     /// What one outcome of a team reaches, summed into `_placed`, by the chances that the others end above it.
+    bool isOutOfReach(int team) const;
     void place(int team, double weight);
     void placeWithoutDivisions(double weight);
     /// The seeds of a team of this division: leaders first, then the wildcards.
