@@ -30,6 +30,14 @@ void Variables::growAndSetRegSeasonProb(int team, const Distribution& distributi
     growTo(_regSeasonProbs, team) = distribution;
 }
 
+SeasonOutcomes& Variables::regSeasonOutcomes(int team) {
+    return growTo(_regSeasonOutcomes, team);
+}
+
+SeasonOutcomes& Variables::regSeasonOutcomesIfWon(int team) {
+    return growTo(_regSeasonOutcomesIfWon, team);
+}
+
 double Variables::getPlayoffWinProbs(int week, int team, int opponent) const {
     const bool hasChance = holds(_playoffWinProbs, week) && holds(_playoffWinProbs[week], team) &&
                            holds(_playoffWinProbs[week][team], opponent);
@@ -56,6 +64,9 @@ void Variables::clear() {
     _teamDists.clear();
     _teamsChanged.clear();
     _regSeasonProbs.clear();
+    _regSeasonOutcomes.clear();
+    _regSeasonOutcomesIfWon.clear();
+    _decidingGames.clear();
     _playoffWinProbs.clear();
 }
 

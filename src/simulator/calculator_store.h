@@ -2,6 +2,7 @@
 
 #include "league/results/distribution.h"
 #include "platform/single_instance.h"
+#include "simulator/season_places.h"
 
 #include <span>
 #include <vector>
@@ -34,7 +35,20 @@ public:
             _regSeasonProbs[team] = distribution;
         else
             growAndSetRegSeasonProb(team, distribution);
+        if (team < std::ssize(_regSeasonOutcomes))
+            _regSeasonOutcomes[team].clear();
+        _decidingGames.clear();
     }
+    /// By team ID, the ways the regular season can end, as finely as they are known; empty for a team that has only
+    /// its `RegSeasonProbs` entry, whose bins then stand for its outcomes. Set after that entry.
+    std::span<const SeasonOutcomes> RegSeasonOutcomes() const { return _regSeasonOutcomes; }
+    SeasonOutcomes& regSeasonOutcomes(int team);
+    /// The last week's games that are played out one by one. A team in one of them has the outcomes above for a loss,
+    /// and these for a win.
+    std::span<const DecidingGame> decidingGames() const { return _decidingGames; }
+    std::vector<DecidingGame>& decidingGames() { return _decidingGames; }
+    std::span<const SeasonOutcomes> RegSeasonOutcomesIfWon() const { return _regSeasonOutcomesIfWon; }
+    SeasonOutcomes& regSeasonOutcomesIfWon(int team);
 
     /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
     double getPlayoffWinProbs(int week, int team, int opponent) const;
@@ -68,6 +82,9 @@ private:
     std::vector<std::vector<Distribution>> _teamDists;
     std::vector<bool> _teamsChanged;
     std::vector<Distribution> _regSeasonProbs;
+    std::vector<SeasonOutcomes> _regSeasonOutcomes;
+    std::vector<SeasonOutcomes> _regSeasonOutcomesIfWon;
+    std::vector<DecidingGame> _decidingGames;
     std::vector<std::vector<std::vector<double>>> _playoffWinProbs;
 };
 

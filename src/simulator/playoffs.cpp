@@ -4,6 +4,7 @@
 #include "platform/lists.h"
 #include "platform/numbers.h"
 #include "simulator/calculator_store.h"
+#include "simulator/standings.h"
 
 #include <cmath>
 
@@ -42,7 +43,6 @@ const PlayoffTable& CalculatePlayoffResults::run() {
     resetTable();
     seed();
     walkBracket();
-    averageFinalWeeks();
     for (const int week : league.allFutureWeeks()) {
         if (week > league.lastWeek() + 1)
             valueFutureSeason(week);
@@ -66,10 +66,49 @@ void CalculatePlayoffResults::resetTable() {
 /// wildcards the others.
 void CalculatePlayoffResults::seed() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();
     const int places = league.numPlayoffTeams();
     const int seedRow = league.numRegSeasonWeeks() + 1;
     Row& seeds = _table[seedRow];
+    gatherOutcomes();
+    const bool byDivision = places > 1 && league.divisionNames().size() > 1 && indexDivisions() > 1;
+    const std::span<const int> divisions = byDivision ? std::span<const int>(_divisionOf) : std::span<const int>();
+    if (_outcomes.empty()) {
+        seedByPooledResults();
+    } else if (!gatherDecidingGames()) {
+        _seasonPlaces.run(places, _outcomes, divisions, seeds);
+    } else {
+        playOutDecidingGames(places, divisions, seeds);
+    }
+    for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
+        _table[seedRow + laterWeek] = seeds;
+}
+
+/// The real teams' outcomes, from their distributions' bins where the regular season gave nothing finer.
+void CalculatePlayoffResults::gatherOutcomes() {
+    const Variables& variables = Variables::instance();
+    const std::span<const Distribution> results = variables.RegSeasonProbs();
+    const std::span<const SeasonOutcomes> outcomes = variables.RegSeasonOutcomes();
+    const int teams = std::min(LeagueConfiguration::instance().numOfTeams(), static_cast<int>(results.size()));
+    // Where the regular season gave no team outcomes, the seeds come from the pooled results.
+    const bool hasOutcomes = std::ranges::any_of(outcomes.first(std::min<std::size_t>(outcomes.size(), teams)),
+                                                 [](const SeasonOutcomes& team) { return !team.empty(); });
+    _outcomes.resize(hasOutcomes ? teams : 0);
+    for (int team = 0; team < std::ssize(_outcomes); ++team) {
+        if (holds(outcomes, team) && !outcomes[team].empty())
+            _outcomes[team] = outcomes[team];
+        else
+            outcomesOfBins(results[team], _outcomes[team]);
+    }
+}
+
+/// Lays the teams' results along one axis and cuts it into places, the leaders of the divisions first where there are
+/// divisions. Before a points season, with every team's total on one grid and the whole season to come, this agrees
+/// with played seasons about as well as working out each place does, at a fraction of the cost.
+void CalculatePlayoffResults::seedByPooledResults() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const std::span<const Distribution> outcomes = Variables::instance().RegSeasonProbs();
+    const int places = league.numPlayoffTeams();
+    Row& seeds = _table[league.numRegSeasonWeeks() + 1];
     if (places > 1 && league.divisionNames().size() > 1 && F7(outcomes)) {
         const int leaderSeeds = std::min(places, static_cast<int>(_divisions.size()));
         F9::run(leaderSeeds, _leading, true, seeds);
@@ -83,8 +122,6 @@ void CalculatePlayoffResults::seed() {
     } else {
         F9::run(places, outcomes, true, seeds);
     }
-    for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
-        _table[seedRow + laterWeek] = seeds;
 }
 
 /// Divides each team's results into the part with which it leads its division and the part with which it takes a
@@ -148,52 +185,182 @@ void CalculatePlayoffResults::tallyDivisions(std::span<const Distribution> outco
     }
 }
 
-/// Each week of a longer round is played as a game of its own, on its own copy of the bracket.
+/// Whether the last week has games to play out, each between two real teams with outcomes for a win.
+bool CalculatePlayoffResults::gatherDecidingGames() {
+    const Variables& variables = Variables::instance();
+    const std::span<const DecidingGame> games = variables.decidingGames();
+    const std::span<const SeasonOutcomes> ifWon = variables.RegSeasonOutcomesIfWon();
+    const auto isReady = [&](int team) {
+        return team >= 0 && team < std::ssize(_outcomes) && holds(ifWon, team) && !ifWon[team].empty();
+    };
+    constexpr int MOST_GAMES = 10;
+    if (games.empty() || std::ssize(games) > MOST_GAMES)
+        return false;
+    return std::ranges::all_of(games,
+                               [&](const DecidingGame& game) { return isReady(game.home) && isReady(game.away); });
+}
+
+/// Each way the last week's games can go gives the standings their outcomes; the seeds are the sum over those ways.
+/// A game that is certain has only one way to go, so a team that is certainly in or out stays so exactly.
+void CalculatePlayoffResults::playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds) {
+    const Variables& variables = Variables::instance();
+    const std::span<const DecidingGame> games = variables.decidingGames();
+    const std::span<const SeasonOutcomes> ifWon = variables.RegSeasonOutcomesIfWon();
+    const int teams = static_cast<int>(_outcomes.size());
+    seeds.resize(teams);
+    for (std::vector<double>& team : seeds)
+        team.assign(places, 0);
+    _scenarioOutcomes.resize(teams);
+    for (int team = 0; team < teams; ++team)
+        _scenarioOutcomes[team] = _outcomes[team];
+    const unsigned ways = 1U << games.size();
+    for (unsigned way = 0; way < ways; ++way) {
+        double probability = 1;
+        for (int game = 0; game < std::ssize(games); ++game) {
+            const bool homeWins = (way >> game & 1U) != 0;
+            const DecidingGame& played = games[game];
+            probability *= homeWins ? played.homeWins : 1 - played.homeWins;
+            _scenarioOutcomes[played.home] = homeWins ? ifWon[played.home] : _outcomes[played.home];
+            _scenarioOutcomes[played.away] = homeWins ? _outcomes[played.away] : ifWon[played.away];
+        }
+        if (probability == 0)
+            continue;
+        _seasonPlaces.run(places, _scenarioOutcomes, divisions, _scenarioSeeds);
+        for (int team = 0; team < teams; ++team) {
+            for (int seed = 0; seed < places; ++seed)
+                seeds[team][seed] += probability * _scenarioSeeds[team][seed];
+        }
+    }
+}
+
+/// Numbers the divisions that hold a team from 0, in the order of their first teams; gives how many there are.
+int CalculatePlayoffResults::indexDivisions() {
+    const std::vector<Team>& teams = LeagueConfiguration::instance().teams();
+    _divisionIDs.clear();
+    _divisionOf.resize(_outcomes.size());
+    for (int team = 0; team < std::ssize(_outcomes); ++team) {
+        const int id = teams[team].divisionID;
+        const auto known = std::ranges::find(_divisionIDs, id);
+        _divisionOf[team] = static_cast<int>(known - _divisionIDs.begin());
+        if (known == _divisionIDs.end())
+            _divisionIDs.push_back(id);
+    }
+    return static_cast<int>(_divisionIDs.size());
+}
+
+/// A round of several weeks is one game for each pair, decided by the points of all its weeks: the chances of a round
+/// are held under its first week, whose row holds the slots as the round starts and whose row a round later the slots
+/// after it. The rows of the round's other weeks repeat those.
 void CalculatePlayoffResults::walkBracket() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int roundWeeks = std::max(1, league.weeksPerPlayoffMatchup());
     const int firstWeek = league.numRegSeasonWeeks() + 1;
     // After the season the final says who won. If it cannot be read, that is no reason to refuse the league any more.
     const bool isOver = league.nflWeek() > league.lastWeek();
     const int latestWeek = isOver ? league.lastWeek() : league.nflWeek();
+    chooseSeedOrder();
 
     int entrants = league.numPlayoffTeams();
     int firstRoundByes = 0;
-    for (int week = firstWeek; week <= league.lastWeek(); ++week) {
-        const int weeksLeft = league.lastWeek() - week;
-        Round round{entrants, std::max(0, entrants - (1 << (weeksLeft / roundWeeks)))};
+    for (int week = firstWeek; week <= league.lastWeek(); week += roundWeeks) {
+        const int roundsAfter = (league.lastWeek() - week) / roundWeeks;
+        Round round{entrants, std::max(0, entrants - (1 << roundsAfter))};
         if (week <= league.nflWeek() && league.hasMatchupList(week)) {
             round.games = std::min(round.games, static_cast<int>(league.getMatchups(week).size()));
-            if (week > latestWeek - roundWeeks && !focusPlayoffScenario(week, round, firstRoundByes) && !isOver)
+            const bool isLatest = week <= latestWeek && latestWeek < week + roundWeeks;
+            if (isLatest && !focusPlayoffScenario(week, round, week == firstWeek ? round.byes() : firstRoundByes) &&
+                !isOver)
                 throw PlayoffError();
         }
+        for (int later = 1; later < roundWeeks; ++later)
+            _table[week + later] = _table[week];
         playWeek(week, round);
 
-        if (week < firstWeek + roundWeeks)
+        if (week == firstWeek)
             firstRoundByes = round.byes();
-        if (weeksLeft % roundWeeks == 0)
-            entrants = round.survivors();
+        entrants = round.survivors();
+    }
+    const int titleRow = league.lastWeek() + 1;
+    for (int later = 1; later < roundWeeks; ++later)
+        _table[titleRow + later] = _table[titleRow];
+}
+
+/// The order in which the teams are seeded: the league's own, unless the first round's games show that the site seeded
+/// them by another of the orders that sites use, which the bracket then follows.
+void CalculatePlayoffResults::chooseSeedOrder() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int week = league.numRegSeasonWeeks() + 1;
+    _seedOrder = winCriterion();
+    _isSeedingKnown = false;
+    _isScheduleOverfull = false;
+    if (week > league.nflWeek() || !league.hasMatchupList(week))
+        return;
+    const int entrants = league.numPlayoffTeams();
+    const int roundsAfter = (league.lastWeek() - week) / std::max(1, league.weeksPerPlayoffMatchup());
+    const Round round{entrants, std::max(0, entrants - (1 << roundsAfter))};
+    const WeekMatchups& games = league.getMatchups(week);
+    _isScheduleOverfull = std::ranges::count_if(games, [](const auto& game) { return game.has_value(); }) > round.games;
+    for (const WinCriterion order : {winCriterion(), WinCriterion::Wins, WinCriterion::FantasyPoints}) {
+        sortBySeed(_standings, order);
+        if (std::ssize(_standings) < entrants)
+            return;
+        bool fits = true;
+        for (int slot = 0; fits && slot < round.survivors(); ++slot) {
+            const int team = _standings[slot].team;
+            if (slot < round.byes())
+                fits = !hasGame(week, team);
+            else
+                fits = firstOpponent(week, team) == _standings[round.opponentOf(slot)].team;
+        }
+        if (fits) {
+            _seedOrder = order;
+            _isSeedingKnown = true;
+            return;
+        }
     }
 }
 
-/// Divides the teams that are still in the playoffs in a week under way by whether they have a game, best seed first.
+/// Whether the team won its game of the round that starts in the week: by the site's result where a round is one week,
+/// else by its points over the round's weeks.
+bool CalculatePlayoffResults::wonItsRound(int week, int team) const {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = std::max(1, league.weeksPerPlayoffMatchup());
+    if (roundWeeks == 1)
+        return wonItsGame(week, team);
+    const std::optional<int> opponent = firstOpponent(week, team);
+    if (!opponent)
+        return false;
+    double own = 0;
+    double theirs = 0;
+    for (int played = week; played < week + roundWeeks; ++played) {
+        own += playedPoints(played, team);
+        theirs += playedPoints(played, *opponent);
+    }
+    return own != theirs ? own > theirs : wonItsGame(week + roundWeeks - 1, team);
+}
+
+/// Divides the teams that are still in the playoffs in a round under way by whether they have a game, best seed first.
+/// In the first round they are the seeds, where the site's seeding is known, or else every team.
 void CalculatePlayoffResults::listTeamsStillIn(int week, int firstRoundByes) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int roundWeeks = std::max(1, league.weeksPerPlayoffMatchup());
     const int round = (week - league.numRegSeasonWeeks() - 1) / roundWeeks;
-    const int weekOfRoundBefore = week - roundWeeks;
+    const int roundBefore = week - roundWeeks;
 
-    sortBySeed(_standings);
+    sortBySeed(_standings, _seedOrder);
     _resting.clear();
     _playing.clear();
     int byesLeft = round == 1 ? firstRoundByes : 0;
-    for (const Standing& standing : _standings) {
-        const int team = standing.team;
-        const bool hadBye = byesLeft > 0 && hasGame(week, team) && !hasGame(weekOfRoundBefore, team);
+    for (int place = 0; place < std::ssize(_standings); ++place) {
+        const int team = _standings[place].team;
+        const bool hadBye = byesLeft > 0 && hasGame(week, team) && !hasGame(roundBefore, team);
         if (hadBye)
             --byesLeft;
-        if (round == 0 || hadBye || wonItsGame(weekOfRoundBefore, team))
-            (hasGame(week, team) ? _playing : _resting).push_back(team);
+        const bool isSeed = !(_isSeedingKnown || _isScheduleOverfull) || place < league.numPlayoffTeams();
+        if (!((round == 0 && isSeed) || hadBye || (round > 0 && wonItsRound(roundBefore, team))))
+            continue;
+        const bool rests = _isScheduleOverfull && round == 0 ? place < firstRoundByes : !hasGame(week, team);
+        (rests ? _resting : _playing).push_back(team);
     }
 }
 
@@ -211,7 +378,11 @@ bool CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int fi
         if (isBye)
             continue;
 
-        const int opponent = firstOpponent(week, team).value_or(-1);
+        // Where the week lists more games than the bracket holds, a seed whose game is not with another seed meets the
+        // one that the bracket gives it.
+        int opponent = firstOpponent(week, team).value_or(-1);
+        if (_isScheduleOverfull && !contains(_playing, opponent))
+            opponent = _playing.empty() ? -1 : _playing.back();
         if (!holds(_scenario, opponent))
             return false;
         std::erase(_playing, opponent);
@@ -327,18 +498,6 @@ bool CalculatePlayoffResults::hasFiniteChances(int team) {
         }
     }
     return _hasFiniteChances[team] != 0;
-}
-
-void CalculatePlayoffResults::averageFinalWeeks() {
-    const LeagueConfiguration& league = LeagueConfiguration::instance();
-    const int roundWeeks = std::max(1, league.weeksPerPlayoffMatchup());
-    const int titleRow = league.lastWeek() + 1;
-    for (int team = 0; team < std::ssize(_table[titleRow]); ++team) {
-        double sum = 0;
-        for (int week = 0; week < roundWeeks; ++week)
-            sum += _table[titleRow + week][team].at(0);
-        _table[titleRow][team][0] = sum / roundWeeks;
-    }
 }
 
 /// A season without a schedule is worth its points rank, with weights that fall evenly from first to last place.

@@ -3,6 +3,7 @@
 #include "league/results/league_details.h"
 #include "platform/single_instance.h"
 #include "simulator/distribution_math.h"
+#include "simulator/season_places.h"
 #include "simulator/standings.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ private:
         int opponentOf(int slot) const { return entrants - 1 - (slot - std::max(0, byes())); }
     };
 
+    void resetTable();
+    void seed();
     /// What the teams of one division are expected to achieve.
     struct Division {
         int id = 0;
@@ -49,11 +52,16 @@ private:
         Distribution wildcardPart{};
     };
 
-    void resetTable();
-    void seed();
+    void gatherOutcomes();
+    void seedByPooledResults();
     bool F7(std::span<const Distribution> outcomes);
     void tallyDivisions(std::span<const Distribution> outcomes);
+    bool gatherDecidingGames();
+    void playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds);
+    int indexDivisions();
     void walkBracket();
+    void chooseSeedOrder();
+    bool wonItsRound(int week, int team) const;
     void listTeamsStillIn(int week, int firstRoundByes);
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
@@ -65,18 +73,29 @@ private:
         const auto teams = static_cast<std::size_t>(_teams);
         return std::span(_chances).subspan(team * teams, teams);
     }
-    void averageFinalWeeks();
     void valueFutureSeason(int week);
 
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
+    SeasonPlaces _seasonPlaces;
     std::vector<Division> _divisions;
-    std::vector<int> _divisionOf;         ///< By team, the index of its division in `_divisions`.
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
     std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
     F9::Ranks _wildcardRanks;
+    std::vector<SeasonOutcomes> _outcomes; ///< By real team.
+    std::vector<int> _divisionIDs;
+    std::vector<SeasonOutcomes> _scenarioOutcomes; ///< By team, in one way that the last week's games go.
+    SeasonPlaces::Places _scenarioSeeds;
+    std::vector<int> _divisionOf; ///< By team, the index of its division, in `_divisionIDs` or in `_divisions`.
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;
+    /// How the bracket under way was seeded, and whether its first round's games bear that out.
+    WinCriterion _seedOrder = WinCriterion::Wins;
+    bool _isSeedingKnown = false;
+    /// Whether the first playoff week lists more games than its round holds, as where a site plays its consolation
+    /// games or its regular weeks on: then the seeds are ours, and the bracket's games those of the schedule between
+    /// them.
+    bool _isScheduleOverfull = false;
     std::vector<int> _resting;
     std::vector<int> _playing;
     Row _scenario;

@@ -81,13 +81,13 @@ void CalculateRegSeasonResults::run(bool storeToLeagueDetails) {
     _hasRun = false;
     noteChangedTeams();
     if (!_reusesLastRun)
-        _hasWinBaseline = false;
-    _followsWinBaseline = _reusesLastRun && _hasWinBaseline;
+        _winBaseline.isTaken = false;
+    _winBaseline.isFollowed = _reusesLastRun && _winBaseline.isTaken;
     past();
     projected(storeToLeagueDetails);
     playoffs();
     Variables::instance().forgetTeamChanges();
-    _hasWinBaseline = _hasWinBaseline || (!_reusesLastRun && _criterion == WinCriterion::Wins);
+    _winBaseline.isTaken = _winBaseline.isTaken || (!_reusesLastRun && _criterion == WinCriterion::Wins);
     _hasRun = true;
 }
 
@@ -108,16 +108,16 @@ void CalculateRegSeasonResults::past() {
     _wins.resize(teams);
 
     // Until a team meets a game of its own that came out otherwise than in the baseline, its counts are the baseline's.
-    _isCounting.assign(teams, _followsWinBaseline ? 0 : 1);
+    _winBaseline.isCounting.assign(teams, _winBaseline.isFollowed ? 0 : 1);
     if (_criterion == WinCriterion::Wins) {
-        if (!_followsWinBaseline) {
+        if (!_winBaseline.isFollowed) {
             countPastWins();
             keepWinCounts(_firstWeek - 1);
         }
         return;
     }
-    _hasPointGrids = false;
-    _arePointGridsAsBefore = true;
+    _pointSeason.isUsed = false;
+    _pointSeason.areGridsAsBefore = true;
     if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
         placePastTotals();
@@ -131,11 +131,12 @@ void CalculateRegSeasonResults::past() {
 }
 
 void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
+    findDecidingGames();
     for (int week = _firstWeek; week <= LeagueConfiguration::instance().numRegSeasonWeeks(); ++week) {
         switch (_criterion) {
         case WinCriterion::Wins: playGames(week, storeToLeagueDetails); break;
         case WinCriterion::FantasyPoints:
-            if (_hasPointGrids) {
+            if (_pointSeason.isUsed) {
                 addPointWeek(week);
                 break;
             }
@@ -151,21 +152,21 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
             break;
         }
     }
-    if (_hasPointGrids) {
-        _pointSumWeekGrid = _pointWeekGrid;
-        _lastMomentsGrid = _pointWeekGrid;
+    if (_pointSeason.isUsed) {
+        _pointSeason.sumTableWeekGrid = _pointSeason.weekGrid;
+        _lastPointRun.momentsWeekGrid = _pointSeason.weekGrid;
     }
     for (int team = 0; team < teamCount(); ++team) {
         if (!isTotalRecomputed(team)) {
-            _regSeasonDistributions[team] = _lastPointTotals.at(team);
-        } else if (_hasPointGrids) {
-            const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
-            keepVariance(_regSeasonDistributions[team], grid, _variances[team]);
-            shiftToMean(_regSeasonDistributions[team], grid, _means[team]);
+            _regSeasonDistributions[team] = _lastPointRun.results.at(team);
+        } else if (_pointSeason.isUsed) {
+            const BinValues& grid = _pointSeason.totalGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
+            keepVariance(_regSeasonDistributions[team], grid, _pointTotals.variances[team]);
+            shiftToMean(_regSeasonDistributions[team], grid, _pointTotals.means[team]);
         }
     }
     if (_criterion == WinCriterion::FantasyPoints)
-        _lastPointTotals = _regSeasonDistributions;
+        _lastPointRun.results = _regSeasonDistributions;
     publish(storeToLeagueDetails);
 }
 
@@ -210,6 +211,80 @@ void CalculateRegSeasonResults::playoffs() {
             }
         }
     }
+    playLongRounds();
+}
+
+/// Where a round lasts several weeks, its chances are those of each pair's points over all of them, the weeks played
+/// counted as they were, and they replace those of the round's first week.
+void CalculateRegSeasonResults::playLongRounds() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int roundWeeks = league.weeksPerPlayoffMatchup();
+    const int teams = static_cast<int>(league.teams().size());
+    if (roundWeeks <= 1)
+        return;
+    const BinValues& weekGrid = Projections::instance().TeamBinValues();
+    _roundTotals.resize(teams);
+    for (int first = league.numRegSeasonWeeks() + 1; first <= league.lastWeek(); first += roundWeeks) {
+        const int last = std::min(first + roundWeeks - 1, league.lastWeek());
+        bool isKnown = true;
+        for (int week = std::max(first, league.nflWeek()); week <= last; ++week)
+            isKnown = isKnown && std::ssize(Variables::instance().getTeamDists(week)) >= teams;
+        if (!isKnown)
+            continue;
+        for (int team = 0; team < teams; ++team)
+            addUpRound(first, last, team, weekGrid);
+        Variables& store = Variables::instance();
+        for (int a = 0; a < teams; ++a) {
+            for (int b = a + 1; b < teams; ++b)
+                store.setHeldPlayoffWinProbs(first, a, b, _roundTotals[a].chanceToBeat(_roundTotals[b]));
+        }
+    }
+}
+
+/// The team's points over the round's weeks: those it scored, and the sum of the weeks to come.
+void CalculateRegSeasonResults::addUpRound(int first, int last, int team, const BinValues& weekGrid) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    RoundTotal& total = _roundTotals[team];
+    double scored = 0;
+    int weeksToCome = 0;
+    total.points = certainly(0);
+    total.values.fill(0);
+    for (int week = first; week <= last; ++week) {
+        if (week < league.nflWeek()) {
+            scored += playedPoints(week, team);
+            continue;
+        }
+        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        if (weeksToCome++ == 0) {
+            total.points = points;
+            total.values = weekGrid;
+            continue;
+        }
+        const BinValues sumGrid = evenGrid(total.values[0] + weekGrid[0], total.values[MAX_BIN] + weekGrid[MAX_BIN]);
+        SumTables::reach(total.values, weekGrid, sumGrid, _roundSum);
+        total.points = F4::run(_roundSum, total.points, points);
+        total.values = sumGrid;
+    }
+    for (double& value : total.values)
+        value += scored;
+}
+
+/// The chance that these points beat the other's, a tie counting half.
+double CalculateRegSeasonResults::RoundTotal::chanceToBeat(const RoundTotal& other) const {
+    double chance = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        if (points[bin] == 0)
+            continue;
+        double beaten = 0;
+        for (int theirs = 0; theirs < BINS; ++theirs) {
+            if (values[bin] > other.values[theirs])
+                beaten += other.points[theirs];
+            else if (values[bin] == other.values[theirs])
+                beaten += other.points[theirs] / 2;
+        }
+        chance += points[bin] * beaten;
+    }
+    return chance;
 }
 
 /// The chances of a playoff week that is over follow from its results.
@@ -323,18 +398,18 @@ void CalculateRegSeasonResults::placePastTotals() {
 /// A points season starts from the points scored so far, each team's split between the two bins around it on a grid
 /// that spans them.
 void CalculateRegSeasonResults::startPointSeason() {
-    _means = _pastTotals;
-    _variances.assign(_pastTotals.size(), 0);
-    _weekDistributions.assign(_pastTotals.size(), nullptr);
-    _pointWeekGrid = Projections::instance().TeamBinValues();
+    _pointTotals.means = _pastTotals;
+    _pointTotals.variances.assign(_pastTotals.size(), 0);
+    _pointTotals.weekPoints.assign(_pastTotals.size(), nullptr);
+    _pointSeason.weekGrid = Projections::instance().TeamBinValues();
     for (int bin = 0; bin < BINS; ++bin)
-        _pointWeekSquares[bin] = _pointWeekGrid[bin] * _pointWeekGrid[bin];
+        _pointSeason.weekSquares[bin] = _pointSeason.weekGrid[bin] * _pointSeason.weekGrid[bin];
     if (_firstWeek > 1) {
-        _pointGrids.at(_firstWeek - 1) = widestPointGrid();
+        _pointSeason.totalGrids.at(_firstWeek - 1) = widestPointGrid();
         for (int team = 0; team < teamCount(); ++team)
-            _regSeasonDistributions[team] = around(_pastTotals[team], _pointGrids[_firstWeek - 1]);
+            _regSeasonDistributions[team] = around(_pastTotals[team], _pointSeason.totalGrids[_firstWeek - 1]);
     }
-    _hasPointGrids = !_pastTotals.empty();
+    _pointSeason.isUsed = !_pastTotals.empty();
 }
 
 /// Each total through a week gets a grid from the lowest to the highest that any team's total can reasonably reach:
@@ -344,74 +419,76 @@ void CalculateRegSeasonResults::startPointSeason() {
 /// a step finds the grids as they were, and their sum tables need not be worked out again.
 BinValues CalculateRegSeasonResults::widestPointGrid() const {
     constexpr double DEVIATIONS = 2;
-    const double unit = _pointWeekGrid[1] > _pointWeekGrid[0] ? _pointWeekGrid[1] - _pointWeekGrid[0] : 1;
-    double lowest = _means[0];
-    double highest = _means[0];
+    const double unit =
+        _pointSeason.weekGrid[1] > _pointSeason.weekGrid[0] ? _pointSeason.weekGrid[1] - _pointSeason.weekGrid[0] : 1;
+    double lowest = _pointTotals.means[0];
+    double highest = _pointTotals.means[0];
     for (int team = 0; team < teamCount(); ++team) {
-        const double spread = DEVIATIONS * std::sqrt(std::max(0.0, _variances[team]));
-        lowest = std::min(lowest, _means[team] - spread);
-        highest = std::max(highest, _means[team] + spread);
+        const double spread = DEVIATIONS * std::sqrt(std::max(0.0, _pointTotals.variances[team]));
+        lowest = std::min(lowest, _pointTotals.means[team] - spread);
+        highest = std::max(highest, _pointTotals.means[team] + spread);
     }
     return evenGrid(std::floor(lowest / unit) * unit, std::ceil(highest / unit) * unit);
 }
 
 void CalculateRegSeasonResults::addPointWeek(int week) {
-    const BinValues& weekGrid = _pointWeekGrid;
+    const BinValues& weekGrid = _pointSeason.weekGrid;
     const std::span<const Distribution> weekPoints = Variables::instance().getTeamDists(week);
     if (std::ssize(weekPoints) < teamCount())
         throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
     // A team's running mean and variance follow from its past points and its weeks alone, summed on the week grid: a
     // team that did not change has those of the last run, as long as that summed them on the same grid.
-    std::vector<Moments>& lastMoments = _lastMoments.at(week);
+    std::vector<Moments>& lastMoments = _lastPointRun.momentsThrough.at(week);
     const bool hasLastMoments =
-        _reusesLastRun && _lastMomentsGrid == weekGrid && std::ssize(lastMoments) == teamCount();
+        _reusesLastRun && _lastPointRun.momentsWeekGrid == weekGrid && std::ssize(lastMoments) == teamCount();
     lastMoments.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
         const Distribution& points = weekPoints[team];
-        _weekDistributions[team] = &points;
+        _pointTotals.weekPoints[team] = &points;
         if (hasLastMoments && !isRecomputed(team)) {
-            _means[team] = lastMoments[team].mean;
-            _variances[team] = lastMoments[team].variance;
+            _pointTotals.means[team] = lastMoments[team].mean;
+            _pointTotals.variances[team] = lastMoments[team].variance;
             continue;
         }
         double mean = 0;
         double square = 0;
         for (int bin = 0; bin < BINS; ++bin) {
             mean += points[bin] * weekGrid[bin];
-            square += points[bin] * _pointWeekSquares[bin];
+            square += points[bin] * _pointSeason.weekSquares[bin];
         }
-        _means[team] += mean;
-        _variances[team] += square - mean * mean;
-        lastMoments[team] = {_means[team], _variances[team]};
+        _pointTotals.means[team] += mean;
+        _pointTotals.variances[team] += square - mean * mean;
+        lastMoments[team] = {_pointTotals.means[team], _pointTotals.variances[team]};
     }
 
     // The first week's total is that week's distribution as it stands.
     if (week == 1) {
-        _pointGrids[1] = weekGrid;
+        _pointSeason.totalGrids[1] = weekGrid;
         for (int team = 0; team < teamCount(); ++team)
-            _regSeasonDistributions[team] = *_weekDistributions[team];
+            _regSeasonDistributions[team] = *_pointTotals.weekPoints[team];
         return;
     }
-    _pointGrids.at(week) = widestPointGrid();
-    std::pair<BinValues, BinValues>& known = _pointSumGrids[week];
-    const bool isAsBefore =
-        known.first == _pointGrids[week - 1] && known.second == _pointGrids[week] && _pointSumWeekGrid == weekGrid;
+    _pointSeason.totalGrids.at(week) = widestPointGrid();
+    std::pair<BinValues, BinValues>& known = _pointSeason.sumTableGrids[week];
+    const bool isAsBefore = known.first == _pointSeason.totalGrids[week - 1] &&
+                            known.second == _pointSeason.totalGrids[week] && _pointSeason.sumTableWeekGrid == weekGrid;
     if (!isAsBefore) {
-        SumTables::reach(_pointGrids[week - 1], weekGrid, _pointGrids[week], _pointSums[week]);
-        known = {_pointGrids[week - 1], _pointGrids[week]};
+        SumTables::reach(_pointSeason.totalGrids[week - 1], weekGrid, _pointSeason.totalGrids[week],
+                         _pointSeason.sumTables[week]);
+        known = {_pointSeason.totalGrids[week - 1], _pointSeason.totalGrids[week]};
     }
     // The table was last made in the last run, so while the grids through this week are as they were then, a team
     // whose weeks did not change has the total through it that it had then, which is left where that run put it.
     // Once they are not, such a team adds its week to the total through the week before, as every team does.
-    const bool wereAsBefore = _arePointGridsAsBefore;
-    _arePointGridsAsBefore = _arePointGridsAsBefore && isAsBefore;
-    if (wereAsBefore && !_arePointGridsAsBefore && week - 1 >= std::max(2, _firstWeek)) {
+    const bool wereAsBefore = _pointSeason.areGridsAsBefore;
+    _pointSeason.areGridsAsBefore = _pointSeason.areGridsAsBefore && isAsBefore;
+    if (wereAsBefore && !_pointSeason.areGridsAsBefore && week - 1 >= std::max(2, _firstWeek)) {
         for (int team = 0; team < teamCount(); ++team) {
             if (!isRecomputed(team))
-                _regSeasonDistributions[team] = _lastWeekTotals.at(week - 1).at(team);
+                _regSeasonDistributions[team] = _lastPointRun.totalsThrough.at(week - 1).at(team);
         }
     }
-    std::vector<Distribution>& lastTotals = _lastWeekTotals.at(week);
+    std::vector<Distribution>& lastTotals = _lastPointRun.totalsThrough.at(week);
     if (std::ssize(lastTotals) != teamCount())
         lastTotals.assign(teamCount(), ZERO_DIST);
     for (int team = 0; team < teamCount(); ++team) {
@@ -419,8 +496,9 @@ void CalculateRegSeasonResults::addPointWeek(int week) {
         if (!isTotalRecomputed(team))
             continue;
         double mean = 0;
-        season = F4::run(_pointSums[week], season, *_weekDistributions[team], _pointGrids[week], mean);
-        shiftToMean(season, _pointGrids[week], _means[team], mean);
+        season = F4::run(_pointSeason.sumTables[week], season, *_pointTotals.weekPoints[team],
+                         _pointSeason.totalGrids[week], mean);
+        shiftToMean(season, _pointSeason.totalGrids[week], _pointTotals.means[team], mean);
         lastTotals[team] = season;
     }
 }
@@ -431,8 +509,10 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
     if (std::ssize(chances) < std::ssize(matchups))
         chances.resize(matchups.size(), NaN);
     updateHomeWins(week, matchups, chances);
-    if (_followsWinBaseline)
+    if (_winBaseline.isFollowed)
         startCountingChangedGames(week, matchups);
+    if (week == _decidingWeek)
+        keepCountsBeforeDecidingGames(week);
 
     // `updateHomeWins` has checked that each game's teams are in the league.
     for (int index = 0; index < std::ssize(matchups); ++index) {
@@ -441,9 +521,11 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
             continue;
         const auto [home, away] = *matchup;
         const double homeWins = chances[index];
-        if (_isCounting[home] != 0)
+        if (week == _decidingWeek && _decidingGameOf[home] >= 0)
+            _decidingGames[_decidingGameOf[home]].homeWins = homeWins;
+        if (_winBaseline.isCounting[home] != 0)
             _wins[home].F8(homeWins);
-        if (_isCounting[away] != 0)
+        if (_winBaseline.isCounting[away] != 0)
             _wins[away].F8(1 - homeWins);
         if (store) {
             const int game = LeagueDetails::gameOfMatchup(index);
@@ -451,9 +533,9 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
             LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
         }
     }
-    if (_criterion == WinCriterion::Wins && !_followsWinBaseline) {
+    if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed) {
         keepWinCounts(week);
-        growTo(_baselineHomeWins, week) = chances;
+        growTo(_winBaseline.homeWins, week) = chances;
     }
 }
 
@@ -480,13 +562,13 @@ void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& mat
 /// not, it counts on from the baseline's counts through the week before.
 void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMatchups& matchups) {
     const std::vector<double>& chances = _homeWins[week];
-    const std::vector<double>& baseline = _baselineHomeWins.at(week);
-    const std::vector<WinCounts>& before = _baselineWins.at(week - _firstWeek);
+    const std::vector<double>& baseline = _winBaseline.homeWins.at(week);
+    const std::vector<WinCounts>& before = _winBaseline.winsThrough.at(week - _firstWeek);
     if (std::ssize(baseline) < std::ssize(matchups) || std::ssize(before) < teamCount())
         throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
     const auto startCounting = [&](int team) {
-        if (_isCounting[team] == 0) {
-            _isCounting[team] = 1;
+        if (_winBaseline.isCounting[team] == 0) {
+            _winBaseline.isCounting[team] = 1;
             _wins[team] = before[team];
         }
     };
@@ -501,7 +583,7 @@ void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMa
 
 /// Keeps the counts through the week as the baseline's.
 void CalculateRegSeasonResults::keepWinCounts(int week) {
-    std::vector<WinCounts>& kept = growTo(_baselineWins, week - (_firstWeek - 1));
+    std::vector<WinCounts>& kept = growTo(_winBaseline.winsThrough, week - (_firstWeek - 1));
     kept.resize(_wins.size());
     std::ranges::copy(_wins, kept.begin());
 }
@@ -549,9 +631,13 @@ void CalculateRegSeasonResults::addToSeason(int week, int team, const Distributi
 
 void CalculateRegSeasonResults::publish(bool store) {
     LeagueDetails& details = LeagueDetails::instance();
+    _outcomes.resize(teamCount());
+    _outcomesIfWon.resize(teamCount());
+    _tieBreaks.resize(teamCount());
     for (int team = 0; team < teamCount(); ++team) {
-        if (_criterion == WinCriterion::Wins && _isCounting[team] == 0) {
-            _regSeasonDistributions[team] = _baselineResults.at(team);
+        describeOutcomes(team);
+        if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {
+            _regSeasonDistributions[team] = _winBaseline.results.at(team);
         } else if (_criterion == WinCriterion::Wins) {
             const WinCounts::Binned binned = _wins[team].compress();
             _regSeasonDistributions[team] = binned.distribution;
@@ -559,17 +645,383 @@ void CalculateRegSeasonResults::publish(bool store) {
                 details.setWinBinValues(binned.wins);
         }
         Variables::instance().setRegSeasonProb(team, _regSeasonDistributions[team]);
+        Variables::instance().regSeasonOutcomes(team) = _outcomes[team];
+        Variables::instance().regSeasonOutcomesIfWon(team) = _outcomesIfWon[team];
         if (store)
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
-    if (_criterion == WinCriterion::Wins && !_followsWinBaseline)
-        _baselineResults = _regSeasonDistributions;
+    Variables::instance().decidingGames() = _decidingGames;
+    if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed)
+        _winBaseline.results = _regSeasonDistributions;
     if (store && _criterion == WinCriterion::VictoryPoints)
         details.setVictoryPointBinValues(Projections::instance().getBinValues(fullSeasonRow()));
-    if (store && _hasPointGrids) {
-        const BinValues& grid = _pointGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
+    if (store && _pointSeason.isUsed) {
+        const BinValues& grid = _pointSeason.totalGrids.at(LeagueConfiguration::instance().numRegSeasonWeeks());
         Projections::instance().setBinValues(fullSeasonRow(), grid);
         Projections::instance().setSeasonBinValues(grid);
+    }
+}
+
+} // namespace tessellor
+
+namespace tessellor {
+
+namespace {
+
+/// Far more than a season's points, so that a win counts for more than any number of them.
+constexpr double WIN_STANDING = 1e6;
+
+} // namespace
+
+/// A team's season points as the sum of its weeks: what it scored and, for the weeks to come, what it is expected to.
+void CalculateRegSeasonResults::noteTieBreak(int team) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    TieBreak points;
+    for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
+        if (week < _firstWeek) {
+            points.mean += playedPoints(week, team);
+            continue;
+        }
+        if (week == _decidingWeek)
+            continue;
+        const Distribution& distribution = variables.getTeamDist(week, team);
+        double mean = 0;
+        double square = 0;
+        for (int bin = 0; bin < BINS; ++bin) {
+            mean += distribution[bin] * grid[bin];
+            square += distribution[bin] * grid[bin] * grid[bin];
+        }
+        points.mean += mean;
+        points.variance += std::max(0.0, square - mean * mean);
+    }
+    _tieBreaks[team] = points;
+}
+
+/// Where wins decide, every number of wins goes with three ways for the points to end, which hold the mean and variance
+/// of the team's season points, so that equal records are settled by points as the seeds are. Where points or victory
+/// points decide, the outcomes are the team's totals.
+void CalculateRegSeasonResults::describeOutcomes(int team) {
+    SeasonOutcomes& outcomes = _outcomes[team];
+    // With one week left, a points season ends at the points scored and that week's, as they are; once it is over, at
+    // each team's total; in between, at the totals on the grid that they share. Before anything has been played, and
+    // where victory points decide, no outcomes are given and the totals are pooled.
+    const int lastRegularWeek = LeagueConfiguration::instance().numRegSeasonWeeks();
+    if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && _firstWeek == lastRegularWeek) {
+        const bool isKept = _reusesLastRun && !isRecomputed(team) && !outcomes.empty();
+        if (!isKept)
+            sumPointsToCome(team, outcomes);
+        return;
+    }
+    if (_criterion != WinCriterion::Wins) {
+        outcomes.clear();
+        if (_firstWeek > lastRegularWeek && holds(_pastTotals, team)) {
+            outcomes.push_back({_pastTotals[team], 1});
+        } else if (_criterion == WinCriterion::FantasyPoints && _firstWeek > 1) {
+            const Distribution& result = _regSeasonDistributions[team];
+            const BinValues& grid = _pointSeason.isUsed ? _pointSeason.totalGrids.at(lastRegularWeek)
+                                                        : Projections::instance().getBinValues(fullSeasonRow());
+            for (int bin = MAX_BIN; bin >= 0; --bin) {
+                if (result[bin] != 0)
+                    outcomes.push_back({grid[bin], result[bin]});
+            }
+        }
+        return;
+    }
+
+    outcomes.clear();
+    if (isRecomputed(team) || !_reusesLastRun)
+        noteTieBreak(team);
+    SeasonOutcomes& ifWon = _outcomesIfWon[team];
+    ifWon.clear();
+    if (holds(_decidingGameOf, team) && _decidingGameOf[team] >= 0) {
+        const DecidingGame& game = _decidingGames[_decidingGameOf[team]];
+        const int opponent = game.home == team ? game.away : game.home;
+        if (describeTwoWeeks(team, opponent))
+            return;
+        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks[team]);
+        describeWins(_countsBefore[team], 0, lost, outcomes);
+        describeWins(_countsBefore[team], 1, won, ifWon);
+        return;
+    }
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int lastWeek = std::max(league.numRegSeasonWeeks(), _firstWeek - 1);
+    const std::vector<double>& counts =
+        _winBaseline.isCounting[team] != 0
+            ? _wins[team].probabilities()
+            : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
+    describeWins(counts, 0, pointEndsOf(_tieBreaks[team]), outcomes);
+}
+
+/// The ways for the team's season points to end, with those of the deciding week, should it lose its game there and
+/// should it win it: a team that wins has mostly scored well. The deciding week counts by the means of the four
+/// quarters of its points, which keeps their skew; the other weeks to come by three points that hold their mean and
+/// variance.
+std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
+CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const {
+    constexpr int QUARTERS = 4;
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    const Distribution& own = variables.getTeamDist(_decidingWeek, team);
+    const Distribution& theirs = variables.getTeamDist(_decidingWeek, opponent);
+    std::array<Distribution, 2> parts{};
+    std::array<double, 2> chance{};
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        const double beats = below + theirs[bin] / 2;
+        below += theirs[bin];
+        parts[0][bin] = own[bin] * (1 - beats);
+        parts[1][bin] = own[bin] * beats;
+        chance[0] += parts[0][bin];
+        chance[1] += parts[1][bin];
+    }
+    const PointEnds others = pointEndsOf(otherWeeks);
+    std::array<PointEnds, 2> ends{};
+    for (int won = 0; won < 2; ++won) {
+        if (!(chance[won] > 0)) {
+            ends[won] = others;
+            continue;
+        }
+        // The quarters from the top down, each bin's share split between the quarters that it straddles.
+        std::array<double, QUARTERS> sums{};
+        int quarter = 0;
+        double room = chance[won] / QUARTERS;
+        for (int bin = MAX_BIN; bin >= 0; --bin) {
+            double left = parts[won][bin];
+            while (left > 0) {
+                const double taken = quarter == QUARTERS - 1 ? left : std::min(left, room);
+                sums[quarter] += taken * grid[bin];
+                left -= taken;
+                room -= taken;
+                if (room <= 0 && quarter < QUARTERS - 1) {
+                    ++quarter;
+                    room = chance[won] / QUARTERS;
+                }
+            }
+        }
+        PointEnds& end = ends[won];
+        for (int part = 0; part < QUARTERS; ++part) {
+            const double points = sums[part] / (chance[won] / QUARTERS);
+            for (int other = 0; other < others.count; ++other)
+                end.add(others.points[other] + points, others.chances[other] / QUARTERS);
+        }
+    }
+    return {ends[0], ends[1]};
+}
+
+/// With two weeks left, a team's first game goes with its points that week too: for each of its results, the counts and
+/// the points of the weeks but the last are those given that result. False, with nothing described, where the team
+/// does not play exactly one game that week.
+bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
+    const int week = _firstWeek;
+    if (week != _decidingWeek - 1 || _winBaseline.winsThrough.empty() || !holds(_homeWins, week))
+        return false;
+    const WeekMatchups& matchups = requiredMatchups(week);
+    int game = -1;
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        if (matchups[index] && matchups[index]->involves(team))
+            game = game == -1 ? index : -2;
+    }
+    if (game < 0 || !holds(_homeWins[week], game))
+        return false;
+    const int rival = matchups[game]->opponentOf(team);
+    const double homeWins = _homeWins[week][game];
+    const double wins = matchups[game]->homeTeam == team ? homeWins : 1 - homeWins;
+
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    const Distribution& own = variables.getTeamDist(week, team);
+    const Distribution& theirs = variables.getTeamDist(week, rival);
+    std::array<TieBreak, 2> given{};
+    std::array<double, 2> chance{};
+    TieBreak plain;
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        const double beats = below + theirs[bin] / 2;
+        below += theirs[bin];
+        const std::array<double, 2> parts{own[bin] * (1 - beats), own[bin] * beats};
+        plain.mean += own[bin] * grid[bin];
+        plain.variance += own[bin] * grid[bin] * grid[bin];
+        for (int won = 0; won < 2; ++won) {
+            chance[won] += parts[won];
+            given[won].mean += parts[won] * grid[bin];
+            given[won].variance += parts[won] * grid[bin] * grid[bin];
+        }
+    }
+    plain.variance = std::max(0.0, plain.variance - plain.mean * plain.mean);
+
+    const std::vector<double>& counts = _winBaseline.winsThrough.front().at(team).probabilities();
+    SeasonOutcomes& outcomes = _outcomes[team];
+    SeasonOutcomes& ifWon = _outcomesIfWon[team];
+    for (int won = 1; won >= 0; --won) {
+        const double result = won == 1 ? wins : 1 - wins;
+        if (!(chance[won] > 0) || result == 0)
+            continue;
+        const double mean = given[won].mean / chance[won];
+        TieBreak otherWeeks = _tieBreaks[team];
+        otherWeeks.mean += mean - plain.mean;
+        otherWeeks.variance =
+            std::max(0.0, otherWeeks.variance - plain.variance + given[won].variance / chance[won] - mean * mean);
+        _scaledCounts.resize(counts.size());
+        for (std::size_t count = 0; count < counts.size(); ++count)
+            _scaledCounts[count] = counts[count] * result;
+        const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks);
+        describeWins(_scaledCounts, won, lost, outcomes);
+        describeWins(_scaledCounts, won + 1, wonLast, ifWon);
+    }
+    for (SeasonOutcomes* list : {&outcomes, &ifWon}) {
+        std::ranges::sort(*list, std::ranges::greater(), &SeasonOutcome::standing);
+        // Each standing once.
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < list->size(); ++index) {
+            if (kept > 0 && (*list)[kept - 1].standing == (*list)[index].standing)
+                (*list)[kept - 1].probability += (*list)[index].probability;
+            else
+                (*list)[kept++] = (*list)[index];
+        }
+        list->resize(kept);
+    }
+    return true;
+}
+
+/// Three ways for the points to end, which hold their mean and variance, or one where they are certain.
+CalculateRegSeasonResults::PointEnds CalculateRegSeasonResults::pointEndsOf(const TieBreak& points) {
+    PointEnds ends;
+    const double spread = std::sqrt(3 * points.variance);
+    if (spread > 0) {
+        ends.add(points.mean + spread, 1.0 / 6);
+        ends.add(points.mean, 2.0 / 3);
+        ends.add(points.mean - spread, 1.0 / 6);
+    } else {
+        ends.add(points.mean, 1);
+    }
+    return ends;
+}
+
+/// Keeps the ends from the most points down, each once.
+void CalculateRegSeasonResults::PointEnds::add(double total, double chance) {
+    int at = count;
+    while (at > 0 && points[at - 1] < total)
+        --at;
+    if (at > 0 && points[at - 1] == total) {
+        chances[at - 1] += chance;
+        return;
+    }
+    if (count == MOST)
+        return;
+    for (int moved = count; moved > at; --moved) {
+        points[moved] = points[moved - 1];
+        chances[moved] = chances[moved - 1];
+    }
+    points[at] = total;
+    chances[at] = chance;
+    ++count;
+}
+
+/// A points season ends at the points scored so far and the sum of the weeks to come. That sum is added up on a grid of
+/// the team's own, which spans five standard deviations either side of its mean, so that the standings compare the
+/// points already scored as they are, rather than rounded to a grid that every team's total shares. Cut at three, the
+/// tails piled up in the end bins make teams that expect the same total differ.
+void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcomes) {
+    constexpr double DEVIATIONS = 5;
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const BinValues& weekGrid = _pointSeason.weekGrid;
+    Distribution total{};
+    BinValues grid{};
+    double mean = 0;
+    double variance = 0;
+    for (int week = _firstWeek; week <= league.numRegSeasonWeeks(); ++week) {
+        const Distribution& points = Variables::instance().getTeamDist(week, team);
+        double weekMean = 0;
+        double square = 0;
+        for (int bin = 0; bin < BINS; ++bin) {
+            weekMean += points[bin] * weekGrid[bin];
+            square += points[bin] * _pointSeason.weekSquares[bin];
+        }
+        mean += weekMean;
+        variance += std::max(0.0, square - weekMean * weekMean);
+        if (week == _firstWeek) {
+            total = points;
+            grid = weekGrid;
+            continue;
+        }
+        const double spread = DEVIATIONS * std::sqrt(variance);
+        const BinValues sumGrid = evenGrid(std::max(grid[0] + weekGrid[0], mean - spread),
+                                           std::min(grid[MAX_BIN] + weekGrid[MAX_BIN], mean + spread));
+        SumTables::reach(grid, weekGrid, sumGrid, _pointsToCome);
+        double current = 0;
+        total = F4::run(_pointsToCome, total, points, sumGrid, current);
+        shiftToMean(total, sumGrid, mean, current);
+        grid = sumGrid;
+    }
+    keepVariance(total, grid, variance);
+    shiftToMean(total, grid, mean);
+    outcomes.clear();
+    const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
+    for (int bin = MAX_BIN; bin >= 0; --bin) {
+        const bool isNew = outcomes.empty() || scored + grid[bin] < outcomes.back().standing;
+        if (total[bin] != 0 && isNew)
+            outcomes.push_back({scored + grid[bin], total[bin]});
+        else if (total[bin] != 0)
+            outcomes.back().probability += total[bin];
+    }
+}
+
+/// Every number of wins, and `extraWins` more, with each way for the points to end.
+void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+                                             SeasonOutcomes& outcomes) {
+    for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
+        if (counts[wins] == 0)
+            continue;
+        for (int end = 0; end < points.count; ++end) {
+            const double chance = points.count == 1 ? counts[wins] : counts[wins] * points.chances[end];
+            outcomes.push_back({(wins + extraWins) * WIN_STANDING + points.points[end], chance});
+        }
+    }
+}
+
+/// Where wins decide, the games of the last regular week are played out one by one once no more than two weeks are
+/// left, when each of its real teams plays at most one there. Earlier, with many games to go, a team's wins depend
+/// little on how any one game of the others goes, and twelve equal teams keep exactly equal chances.
+void CalculateRegSeasonResults::findDecidingGames() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    constexpr int MOST_GAMES = 8;
+    constexpr int WEEKS_LEFT = 2;
+    const int week = league.numRegSeasonWeeks();
+    _decidingGames.clear();
+    _decidingGameOf.assign(teamCount(), -1);
+    _decidingWeek = 0;
+    if (_criterion != WinCriterion::Wins || _firstWeek > week || week - _firstWeek >= WEEKS_LEFT ||
+        !league.hasMatchupList(week))
+        return;
+    const int realTeams = league.numOfTeams();
+    for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+        if (!game || game->homeTeam < 0 || game->awayTeam < 0 || game->homeTeam >= teamCount() ||
+            game->awayTeam >= teamCount())
+            continue;
+        const auto [home, away] = *game;
+        if (home >= realTeams || away >= realTeams || home == away || _decidingGameOf[home] >= 0 ||
+            _decidingGameOf[away] >= 0 || std::ssize(_decidingGames) == MOST_GAMES) {
+            // A team with a second game, or with the league average, or a week of too many: all as independent.
+            _decidingGames.clear();
+            _decidingGameOf.assign(teamCount(), -1);
+            return;
+        }
+        _decidingGameOf[home] = _decidingGameOf[away] = static_cast<int>(_decidingGames.size());
+        _decidingGames.push_back({home, away, NaN});
+    }
+    if (!_decidingGames.empty())
+        _decidingWeek = week;
+}
+
+/// The counts through the week before, which each deciding game then moves by its outcome.
+void CalculateRegSeasonResults::keepCountsBeforeDecidingGames(int week) {
+    _countsBefore.resize(teamCount());
+    for (int team = 0; team < teamCount(); ++team) {
+        _countsBefore[team] = _winBaseline.isCounting[team] != 0
+                                  ? _wins[team].probabilities()
+                                  : _winBaseline.winsThrough.at(week - 1 - (_firstWeek - 1)).at(team).probabilities();
     }
 }
 

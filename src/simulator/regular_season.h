@@ -41,6 +41,8 @@ public:
     int vpRanks() const { return _vpRanks; }
 
 private:
+    struct TieBreak;
+
     int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
     /// Whether the team's result has to be worked out afresh rather than taken from the last run.
     bool isRecomputed(int team) const { return !holds(_isTeamRecomputed, team) || _isTeamRecomputed[team] != 0; }
@@ -49,9 +51,11 @@ private:
     /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
     /// added up on: while those come out as in the last run, so does the total of a team that did not change.
     bool isTotalRecomputed(int team) const {
-        return _criterion != WinCriterion::FantasyPoints || !_arePointGridsAsBefore || isRecomputed(team);
+        return _criterion != WinCriterion::FantasyPoints || !_pointSeason.areGridsAsBefore || isRecomputed(team);
     }
     void playPastPlayoffWeek(int week);
+    void playLongRounds();
+    void addUpRound(int first, int last, int team, const BinValues& weekGrid);
     void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
@@ -70,13 +74,29 @@ private:
     Distribution victoryPointsOf(int team, const BinTops& tops) const;
     void addToSeason(int week, int team, const Distribution& distribution);
     void publish(bool store);
+    void noteTieBreak(int team);
+    void findDecidingGames();
+    void keepCountsBeforeDecidingGames(int week);
+    void describeOutcomes(int team);
+    void sumPointsToCome(int team, SeasonOutcomes& outcomes);
+    /// A few ways for a team's season points to end, the most first, and their chances.
+    struct PointEnds {
+        static constexpr int MOST = 12;
+        std::array<double, MOST> points{};
+        std::array<double, MOST> chances{};
+        int count = 0;
+        void add(double total, double chance);
+    };
+    std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const;
+    bool describeTwoWeeks(int team, int opponent);
+    static PointEnds pointEndsOf(const TieBreak& points);
+    static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+                             SeasonOutcomes& outcomes);
 
     /// Set during a run that takes from the last what the changed teams do not reach.
     bool _reusesLastRun = false;
     /// Whether the last run finished, so that its results can be taken over.
     bool _hasRun = false;
-    /// The regular-season results of the last run, where points decide.
-    std::vector<Distribution> _lastPointTotals;
     /// By week and matchup, the home team's chance of winning as the last run found it.
     std::vector<std::vector<double>> _homeWins;
     /// By team, whether its weeks may have changed since the last run: all do when the run takes nothing from it.
@@ -89,20 +109,50 @@ private:
     };
     /// By playoff week, from the first.
     std::vector<Beaten> _beaten;
+    /// A team's points over a round of several weeks, on a grid of its own.
+    struct RoundTotal {
+        Distribution points{};
+        BinValues values{};
+        double chanceToBeat(const RoundTotal& other) const;
+    };
+    std::vector<RoundTotal> _roundTotals; ///< By team, in the round being worked out.
+    SumTables::Table _roundSum{};
 
-    // Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
-    // the wins of only those teams that one of its games reaches.
-    bool _hasWinBaseline = false;
-    /// Set during a run that takes from the baseline.
-    bool _followsWinBaseline = false;
-    /// By team, whether its wins are being counted in this run; where not, they are the baseline's.
-    std::vector<char> _isCounting;
-    /// By week and matchup, the home team's chance as the baseline found it.
-    std::vector<std::vector<double>> _baselineHomeWins;
-    /// From the week before the first projected one, by week and team, the baseline's counts through the week.
-    std::vector<std::vector<WinCounts>> _baselineWins;
-    /// By team, the baseline's regular-season results.
-    std::vector<Distribution> _baselineResults;
+    /// Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
+    /// the wins of only those teams that one of its games reaches.
+    struct WinBaseline {
+        bool isTaken = false;
+        /// Set during a run that takes from the baseline.
+        bool isFollowed = false;
+        /// By team, whether its wins are being counted in this run; where not, they are the baseline's.
+        std::vector<char> isCounting;
+        /// By week and matchup, the home team's chance as the baseline found it.
+        std::vector<std::vector<double>> homeWins;
+        /// From the week before the first projected one, by week and team, the baseline's counts through the week.
+        std::vector<std::vector<WinCounts>> winsThrough;
+        /// By team, the baseline's regular-season results.
+        std::vector<Distribution> results;
+    };
+    WinBaseline _winBaseline;
+
+    /// A team's season points, which settle equal records where wins decide: what it has scored and the mean and
+    /// variance of what it is expected to add.
+    struct TieBreak {
+        double mean = 0;
+        double variance = 0;
+    };
+    std::vector<TieBreak> _tieBreaks; ///< By team.
+    /// By team, the ways its season can end, as finely as this run knows them; for a team in a deciding game, should it
+    /// lose that game, and should it win it.
+    std::vector<SeasonOutcomes> _outcomes;
+    std::vector<SeasonOutcomes> _outcomesIfWon;
+    /// Where wins decide, the last week's games that are played out one by one, and the week; 0 when there are none.
+    std::vector<DecidingGame> _decidingGames;
+    int _decidingWeek = 0;
+    std::vector<int> _decidingGameOf;               ///< By team, its game among them, or -1.
+    std::vector<std::vector<double>> _countsBefore; ///< By team, its win counts before that week.
+    SumTables::Table _pointsToCome{};
+    std::vector<double> _scaledCounts;
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
@@ -113,30 +163,47 @@ private:
     std::vector<double> _pastTotals;
     F9::Ranks _weekRanks;
 
-    // A points season is added up on grids of its own, sized at each evaluation to where the teams' totals can lie.
-    bool _hasPointGrids = false;
-    BinValues _pointWeekGrid{};                               ///< The grid of a team's week.
-    BinValues _pointWeekSquares{};                            ///< The squares of its values.
-    std::array<BinValues, NFL_WEEKS + 1> _pointGrids{};       ///< By week, the grid of the total through it.
-    std::array<SumTables::Table, NFL_WEEKS + 1> _pointSums{}; ///< By week, how it joins the total before it.
-    /// By week, the grids that its sum table was worked out for, and the grid of a week they were worked out with.
-    std::array<std::pair<BinValues, BinValues>, NFL_WEEKS + 1> _pointSumGrids{};
-    BinValues _pointSumWeekGrid{};
-    std::vector<double> _means; ///< By team, of the total through the week added last.
-    std::vector<double> _variances;
-    std::vector<const Distribution*> _weekDistributions; ///< By team, of the week being added.
-    /// Whether every week added so far had the grids that it had in the last run.
-    bool _arePointGridsAsBefore = false;
-    /// By week and team, the total through the week as the last run added it up.
-    std::array<std::vector<Distribution>, NFL_WEEKS + 1> _lastWeekTotals;
+    /// The grids that a points season is added up on, sized at each evaluation to where the teams' totals can lie, and
+    /// how each week's total joins the one before.
+    struct PointSeasonGrids {
+        bool isUsed = false;
+        BinValues weekGrid{};                                    ///< The grid of a team's week.
+        BinValues weekSquares{};                                 ///< The squares of its values.
+        std::array<BinValues, NFL_WEEKS + 1> totalGrids{};       ///< By week, the grid of the total through it.
+        std::array<SumTables::Table, NFL_WEEKS + 1> sumTables{}; ///< By week, how it joins the total before it.
+        /// By week, the grids of the total before and through it that its sum table was worked out for, and the grid of
+        /// a week they were worked out with.
+        std::array<std::pair<BinValues, BinValues>, NFL_WEEKS + 1> sumTableGrids{};
+        BinValues sumTableWeekGrid{};
+        /// Whether every week added so far had the grids that it had in the last run.
+        bool areGridsAsBefore = false;
+    };
+    PointSeasonGrids _pointSeason;
+
+    /// By team, the mean and variance of its total through the week added last, and its points in the week being added.
+    struct PointTotals {
+        std::vector<double> means;
+        std::vector<double> variances;
+        std::vector<const Distribution*> weekPoints;
+    };
+    PointTotals _pointTotals;
+
     /// The mean and variance of a team's total through a week.
     struct Moments {
         double mean = NaN;
         double variance = NaN;
     };
-    /// By week and team, as the last run summed them, on this week grid.
-    std::array<std::vector<Moments>, NFL_WEEKS + 1> _lastMoments;
-    BinValues _lastMomentsGrid{};
+    /// What the last run of a points season added up, which a what-if takes over for the teams that did not change.
+    struct LastPointRun {
+        /// By team, the regular-season results.
+        std::vector<Distribution> results;
+        /// By week and team, the total through the week.
+        std::array<std::vector<Distribution>, NFL_WEEKS + 1> totalsThrough;
+        /// By week and team, the mean and variance of that total, summed on `momentsWeekGrid`.
+        std::array<std::vector<Moments>, NFL_WEEKS + 1> momentsThrough;
+        BinValues momentsWeekGrid{};
+    };
+    LastPointRun _lastPointRun;
 };
 
 } // namespace tessellor

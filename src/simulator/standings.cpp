@@ -68,6 +68,10 @@ double victoryPointsForRank(const VictoryPointRules& rules, int rank) {
 }
 
 void sortBySeed(std::vector<Standing>& standings) {
+    sortBySeed(standings, winCriterion());
+}
+
+void sortBySeed(std::vector<Standing>& standings, WinCriterion criterion) {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const LeagueDetails& details = LeagueDetails::instance();
     standings.clear();
@@ -77,7 +81,6 @@ void sortBySeed(std::vector<Standing>& standings) {
     }
 
     // What decides the standings first, then wins where they are not that, then points.
-    const WinCriterion criterion = winCriterion();
     std::ranges::sort(standings, std::ranges::greater(), [criterion](const Standing& standing) {
         const double first = criterion == WinCriterion::VictoryPoints ? standing.victoryPoints
                              : criterion == WinCriterion::Wins        ? standing.wins

@@ -43,5 +43,7 @@ struct Standing {
 /// else, and within each group by the league's criterion (victory points, then wins, then points;
 /// wins, then points; or points alone). `standings` is reused, so that a repeated call allocates nothing.
 void sortBySeed(std::vector<Standing>& standings);
+/// The same by another criterion than the league's.
+void sortBySeed(std::vector<Standing>& standings, WinCriterion criterion);
 
 } // namespace tessellor

@@ -87,7 +87,7 @@ TEST_F(Season, TheSampleLeagueKeepsItsTitleOdds) {
     std::vector<int> perMille;
     for (const double odds : titleOdds())
         perMille.push_back(static_cast<int>(std::lround(1000 * odds)));
-    EXPECT_THAT(perMille, ElementsAre(82, 124, 70, 114, 162, 34, 92, 25, 56, 54, 148, 39));
+    EXPECT_THAT(perMille, ElementsAre(85, 125, 66, 108, 181, 28, 92, 18, 59, 49, 160, 29));
 }
 
 /// In a points league a team's season is what it has scored and what it is expected to score, and nothing else.

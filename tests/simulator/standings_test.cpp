@@ -65,10 +65,10 @@ protected:
         }
     }
 
+    /// A round of several weeks is one game, whose chances its first week holds.
     std::vector<double> enumerated(const std::vector<int>& bracket, int firstWeek, int roundWeeks = 1) {
         std::vector<double> titles(league.numOfTeams());
-        for (int week = firstWeek; week < firstWeek + roundWeeks; ++week)
-            enumerate(bracket, week, roundWeeks, 1.0 / roundWeeks, titles);
+        enumerate(bracket, firstWeek, roundWeeks, 1, titles);
         return titles;
     }
 
@@ -157,13 +157,20 @@ protected:
     }
 };
 
+/// The sample's site seeds by wins, also where points decide the league's standings: its schedule stands.
 TEST_F(BracketUnderWay, HoldsTheSeedsThatTheLeagueGave) {
     for (const int divisions : {0, 3}) {
-        load({.week = 15, .divisions = divisions});
-        calculate();
-        std::vector<int> seeds = sample.seeding();
-        seeds.resize(league.numPlayoffTeams());
-        EXPECT_EQ(teamsBySlot(), seeds) << divisions << " divisions";
+        for (const int playoffTeams : {5, 6}) {
+            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                load({.week = 15, .divisions = divisions, .playoffTeams = playoffTeams});
+                league.setRegSeasonWinCriteria(criterion);
+                calculate();
+                std::vector<int> seeds = sample.seeding();
+                seeds.resize(league.numPlayoffTeams());
+                EXPECT_EQ(teamsBySlot(), seeds)
+                    << divisions << " divisions, " << playoffTeams << " teams, " << qPrintable(criterion);
+            }
+        }
     }
 }
 
@@ -188,6 +195,32 @@ TEST_F(BracketUnderWay, IsSeededByPointsInAPointsLeague) {
         EXPECT_EQ(index < 3, contains(leaders, standings[index].team)) << index;
         if (index != 0 && index != 3) {
             EXPECT_LE(standings[index].fantasyPoints, standings[index - 1].fantasyPoints) << index;
+        }
+    }
+}
+
+/// The sample's last regular week and first playoff week taken as a round of two weeks between the best four of the
+/// thirteen weeks before: the round holds those four in both weeks, and what they scored in its first week counts.
+TEST_F(BracketUnderWay, ATwoWeekRoundHoldsItsSeedsAndCountsItsPlayedWeek) {
+    for (const int week : {14, 15}) {
+        load({.week = week, .divisions = 0, .regularWeeks = 14, .playoffTeams = 8});
+        league.setNumRegSeasonWeeks(13);
+        league.setWeeksPerPlayoffMatchup(2);
+        league.setNumPlayoffTeams(4);
+        ASSERT_EQ(league.lastWeek(), 17);
+        std::vector<Standing> standings;
+        sortBySeed(standings);
+        std::vector<int> seeds;
+        for (int seed = 0; seed < 4; ++seed)
+            seeds.push_back(standings[seed].team);
+        // The best seed, a thousand points down after the first week, cannot win its semi-final.
+        if (week == 15)
+            league.setWeeklyResultFantasyPoints(14, seeds[0], -1000);
+        calculate();
+        const std::vector<double> odds = titleOdds();
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            const bool canWin = contains(seeds, team) && !(week == 15 && team == seeds[0]);
+            EXPECT_EQ(odds[team] > 0, canWin) << "week " << week << ", team " << team << ": " << odds[team];
         }
     }
 }
@@ -238,6 +271,22 @@ TEST_F(RegularSeason, PlayedWeeksCountTheSitesResultsOrElseThePointsAndATieIsACo
     EXPECT_EQ(details.getWinBinValues(), evenGrid(-12, 3));
     EXPECT_THAT(std::span(*details.getWinDistribution(0)).last(4), ElementsAre(0, 0, 0.5, 0.5));
     EXPECT_THAT(std::span(*details.getWinDistribution(1)).last(4), ElementsAre(0.5, 0.5, 0, 0));
+}
+
+/// As the seed order settles them: teams 0 and 2 both won, and team 0 scored more.
+TEST_F(RegularSeason, EqualRecordsAreSettledByPoints) {
+    setUp(4, 1);
+    league.setNflWeek(2);
+    play(1, {Matchup{2, 3}, Matchup{0, 1}});
+    simulator.regularSeason.run(false);
+    EXPECT_THAT(simulator.playoffs.run()[2],
+                ElementsAre(ElementsAre(1), ElementsAre(0), ElementsAre(0), ElementsAre(0)));
+
+    // Equal points too leave it to chance.
+    league.setWeeklyResultFantasyPoints(1, 2, 100);
+    simulator.regularSeason.run(false);
+    EXPECT_THAT(simulator.playoffs.run()[2],
+                ElementsAre(ElementsAre(0.5), ElementsAre(0), ElementsAre(0.5), ElementsAre(0)));
 }
 
 TEST_F(RegularSeason, FinalPointTotalsAreSpreadOverAllBins) {
