@@ -731,6 +731,10 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     }
 
     outcomes.clear();
+    // Before the season a win is as much another team's loss as ever, and the seeds that independent seasons give
+    // agree less with played seasons than the pooled ones do.
+    if (_firstWeek <= 1)
+        return;
     if (isRecomputed(team) || !_reusesLastRun)
         noteTieBreak(team);
     SeasonOutcomes& ifWon = _outcomesIfWon[team];
