@@ -71,9 +71,8 @@ private:
     std::vector<double> _level;
     std::vector<double> _chances; ///< Of ending above, with the teams that end level ordered by lot.
     std::vector<double> _placed;
-    std::vector<std::size_t> _next;
-    std::vector<std::vector<Node>>
-        _nodes; ///< By number of points. ///< By team, its first outcome not above the one being placed.
+    std::vector<std::size_t> _next;        ///< By team, its first outcome not above the one being placed.
+    std::vector<std::vector<Node>> _nodes; ///< By number of points.
 };
 
 } // namespace tessellor
