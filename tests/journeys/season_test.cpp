@@ -52,6 +52,17 @@ protected:
                   [this] { return shows("Evaluating 2x2 Trades: ") && !shows("Evaluating 2x2 Trades: 0 "); });
     }
 
+    /// Starts a two-for-two search, lets a waiver search stop it, and comes back to the trade finder, which says so.
+    void stopTradeSearchByWaivers() {
+        startTwoForTwoSearch();
+        tap("progressBox/closeButton");
+        tap("tabs/page3");
+        searchWaivers(WaiverType::MFL_WAIVER_BBID);
+        tap("tabs/page4");
+        tap("Trade finder");
+        waitFor("searchStopped");
+    }
+
     /// Gives the account a blend of its own, and starts to evaluate a trade.
     void evaluateTrade() {
         openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
@@ -201,14 +212,7 @@ TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
 }
 
 TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {
-    startTwoForTwoSearch();
-    tap("progressBox/closeButton");
-
-    tap("tabs/page3");
-    searchWaivers(WaiverType::MFL_WAIVER_BBID);
-    tap("tabs/page4");
-    tap("Trade finder");
-    waitFor("searchStopped");
+    stopTradeSearchByWaivers();
     const QString stopped = text("stoppedText");
     const qint64 tried = stopped.section(' ', 0, 0).toLongLong();
     const qint64 total = stopped.section(' ', 2, 2).toLongLong();
@@ -228,13 +232,7 @@ TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoes
 }
 
 TEST_F(SeasonJourney, AStoppedTradeSearchStartsAgainOnlyOnceTheWarningIsAccepted) {
-    startTwoForTwoSearch();
-    tap("progressBox/closeButton");
-    tap("tabs/page3");
-    searchWaivers(WaiverType::MFL_WAIVER_BBID);
-    tap("tabs/page4");
-    tap("Trade finder");
-    waitFor("searchStopped");
+    stopTradeSearchByWaivers();
     const QString stopped = text("stoppedText");
 
     tap("btnStartAgain");
