@@ -671,6 +671,20 @@ namespace {
 /// Far more than a season's points, so that a win counts for more than any number of them.
 constexpr double WIN_STANDING = 1e6;
 
+/// A team's week split by the result of its game: by bin, the chance of scoring so much and losing, and of scoring so
+/// much and winning, a tie counting half.
+std::array<Distribution, 2> splitByResult(const Distribution& own, const Distribution& theirs) {
+    std::array<Distribution, 2> parts{};
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        const double beats = below + theirs[bin] / 2;
+        below += theirs[bin];
+        parts[0][bin] = own[bin] * (1 - beats);
+        parts[1][bin] = own[bin] * beats;
+    }
+    return parts;
+}
+
 } // namespace
 
 /// A team's season points as the sum of its weeks: what it scored and, for the weeks to come, what it is expected to.
@@ -767,16 +781,10 @@ CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieB
     constexpr int QUARTERS = 4;
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
-    const Distribution& own = variables.getTeamDist(_decidingWeek, team);
-    const Distribution& theirs = variables.getTeamDist(_decidingWeek, opponent);
-    std::array<Distribution, 2> parts{};
+    const std::array<Distribution, 2> parts =
+        splitByResult(variables.getTeamDist(_decidingWeek, team), variables.getTeamDist(_decidingWeek, opponent));
     std::array<double, 2> chance{};
-    double below = 0;
     for (int bin = 0; bin < BINS; ++bin) {
-        const double beats = below + theirs[bin] / 2;
-        below += theirs[bin];
-        parts[0][bin] = own[bin] * (1 - beats);
-        parts[1][bin] = own[bin] * beats;
         chance[0] += parts[0][bin];
         chance[1] += parts[1][bin];
     }
@@ -836,21 +844,17 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
     const Distribution& own = variables.getTeamDist(week, team);
-    const Distribution& theirs = variables.getTeamDist(week, rival);
+    const std::array<Distribution, 2> parts = splitByResult(own, variables.getTeamDist(week, rival));
     std::array<TieBreak, 2> given{};
     std::array<double, 2> chance{};
     TieBreak plain;
-    double below = 0;
     for (int bin = 0; bin < BINS; ++bin) {
-        const double beats = below + theirs[bin] / 2;
-        below += theirs[bin];
-        const std::array<double, 2> parts{own[bin] * (1 - beats), own[bin] * beats};
         plain.mean += own[bin] * grid[bin];
         plain.variance += own[bin] * grid[bin] * grid[bin];
         for (int won = 0; won < 2; ++won) {
-            chance[won] += parts[won];
-            given[won].mean += parts[won] * grid[bin];
-            given[won].variance += parts[won] * grid[bin] * grid[bin];
+            chance[won] += parts[won][bin];
+            given[won].mean += parts[won][bin] * grid[bin];
+            given[won].variance += parts[won][bin] * grid[bin] * grid[bin];
         }
     }
     plain.variance = std::max(0.0, plain.variance - plain.mean * plain.mean);
