@@ -93,11 +93,14 @@ void CalculatePlayoffResults::gatherOutcomes() {
     const bool hasOutcomes = std::ranges::any_of(outcomes.first(std::min<std::size_t>(outcomes.size(), teams)),
                                                  [](const SeasonOutcomes& team) { return !team.empty(); });
     _outcomes.resize(hasOutcomes ? teams : 0);
+    _binOutcomes.resize(_outcomes.size());
     for (int team = 0; team < std::ssize(_outcomes); ++team) {
-        if (holds(outcomes, team) && !outcomes[team].empty())
-            _outcomes[team] = outcomes[team];
-        else
-            outcomesOfBins(results[team], _outcomes[team]);
+        if (holds(outcomes, team) && !outcomes[team].empty()) {
+            _outcomes[team] = &outcomes[team];
+        } else {
+            outcomesOfBins(results[team], _binOutcomes[team]);
+            _outcomes[team] = &_binOutcomes[team];
+        }
     }
 }
 
@@ -220,8 +223,8 @@ void CalculatePlayoffResults::playOutDecidingGames(int places, std::span<const i
             const bool homeWins = (way >> game & 1U) != 0;
             const DecidingGame& played = games[game];
             probability *= homeWins ? played.homeWins : 1 - played.homeWins;
-            _scenarioOutcomes[played.home] = homeWins ? ifWon[played.home] : _outcomes[played.home];
-            _scenarioOutcomes[played.away] = homeWins ? _outcomes[played.away] : ifWon[played.away];
+            _scenarioOutcomes[played.home] = homeWins ? &ifWon[played.home] : _outcomes[played.home];
+            _scenarioOutcomes[played.away] = homeWins ? _outcomes[played.away] : &ifWon[played.away];
         }
         if (probability == 0)
             continue;

@@ -82,9 +82,10 @@ private:
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
     std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.
     F9::Ranks _wildcardRanks;
-    std::vector<SeasonOutcomes> _outcomes; ///< By real team.
+    std::vector<const SeasonOutcomes*> _outcomes; ///< By real team, the regular season's or those of `_binOutcomes`.
+    std::vector<SeasonOutcomes> _binOutcomes;     ///< By real team, from its results' bins.
     std::vector<int> _divisionIDs;
-    std::vector<SeasonOutcomes> _scenarioOutcomes; ///< By team, in one way that the last week's games go.
+    std::vector<const SeasonOutcomes*> _scenarioOutcomes; ///< By team, in one way that the last week's games go.
     SeasonPlaces::Places _scenarioSeeds;
     std::vector<int> _divisionOf; ///< By team, the index of its division, in `_divisionIDs` or in `_divisions`.
     F9::Ranks _futureRanks;

@@ -3,22 +3,31 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace tessellor {
 
 namespace {
 
-/// Adds one more team that ends above with probability `chance` to the chances of each count of teams above, of which
-/// the first `length` are kept; `reach` is the highest count that can be other than 0.
-void addTeam(double* counts, int length, int& reach, double chance) {
+/// Adds one more team that ends above with probability `chance` to the chances of each count of teams above. Only the
+/// first counts are kept, as many as the array holds; those that follow would not change them.
+template <std::size_t N>
+void addTeam(std::array<double, N>& counts, double chance) {
     if (chance == 0)
         return;
-    const int top = std::min(reach + 1, length - 1);
-    for (int count = top; count > 0; --count)
-        counts[count] = counts[count] * (1 - chance) + counts[count - 1] * chance;
-    counts[0] *= 1 - chance;
-    reach = top;
+    const std::array<double, N> before = counts;
+    for (std::size_t count = 1; count < N; ++count)
+        counts[count] = before[count] * (1 - chance) + before[count - 1] * chance;
+    counts[0] = before[0] * (1 - chance);
+}
+
+/// No team above.
+template <std::size_t N>
+std::array<double, N> noneYet() {
+    std::array<double, N> counts{};
+    counts[0] = 1;
+    return counts;
 }
 
 } // namespace
@@ -63,182 +72,236 @@ const std::vector<SeasonPlaces::Node>& SeasonPlaces::nodes(int count) {
 
 void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::span<const int> divisionOf,
                        Places& result) {
-    const int teamCount = static_cast<int>(teams.size());
-    _places = std::max(0, places);
-    _teams = teams;
+    _pointed.clear();
+    for (const SeasonOutcomes& team : teams)
+        _pointed.push_back(&team);
+    run(places, _pointed, divisionOf, result);
+}
+
+void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const int> divisionOf,
+                       Places& result) {
+    _lists.assign(teams.begin(), teams.end());
+    start(places, divisionOf, result);
+    if (_places == 0)
+        return;
+    // The counts of teams above that are kept: one more than the wildcards, and as many as the leaders' seeds, or all
+    // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out.
+    const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
+    if (kept <= 4)
+        walk<4>(result);
+    else if (kept <= 8)
+        walk<8>(result);
+    else
+        walk<MOST_PLACES + 1>(result);
+}
+
+/// The lists keep their memory from one call to the next.
+void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& result) {
+    const int teamCount = static_cast<int>(_lists.size());
+    result.resize(teamCount);
+    for (std::vector<double>& team : result)
+        team.assign(std::max(0, places), 0);
+    // Places beyond those that the counts keep stay 0; no league seeds so many.
+    _places = std::clamp(places, 0, MOST_PLACES);
+
     _divisionOf = divisionOf;
-    // The lists keep their memory from one call to the next.
     int divisions = 0;
     for (int team = 0; team < std::ssize(divisionOf) && team < teamCount; ++team)
         divisions = std::max(divisions, divisionOf[team] + 1);
     if (std::ssize(_divisions) < divisions)
         _divisions.resize(divisions);
-    for (std::vector<int>& division : _divisions)
-        division.clear();
+    for (Division& division : _divisions)
+        division.teams.clear();
     for (int team = 0; team < std::ssize(divisionOf) && team < teamCount; ++team)
-        _divisions[divisionOf[team]].push_back(team);
+        _divisions[divisionOf[team]].teams.push_back(team);
     _divisionCount = divisions;
-    result.resize(teamCount);
-    for (std::vector<double>& team : result)
-        team.assign(_places, 0);
-    // Places beyond those that the counts keep stay 0; no league seeds so many.
-    _places = std::min(_places, MOST_PLACES);
-    if (_places == 0)
-        return;
+    if (divisions < 2)
+        _divisionCount = 0;
+    _leaderSeeds = _divisionCount == 0 ? 0 : std::min(_places, _divisionCount);
+    _wildcards = _places - _leaderSeeds;
 
-    _above.resize(teamCount);
-    _level.resize(teamCount);
-    _chances.resize(teamCount);
+    _next.assign(teamCount, 0);
+    _above.assign(teamCount, 0);
+    _certain = 0;
+    // A team without outcomes is above everyone for certain.
     for (int team = 0; team < teamCount; ++team) {
-        std::ranges::fill(_above, 0);
-        _next.assign(teamCount, 0);
-        for (const SeasonOutcome& outcome : teams[team]) {
-            // The others' outcomes above this one have been passed; those level with it are next.
-            int levelTeams = 0;
-            for (int other = 0; other < teamCount; ++other) {
-                _level[other] = 0;
-                if (other == team)
-                    continue;
-                const SeasonOutcomes& theirs = teams[other];
-                std::size_t& next = _next[other];
-                while (next < theirs.size() && theirs[next].standing > outcome.standing)
-                    _above[other] += theirs[next++].probability;
-                // Once all its outcomes are above, a team is above for certain, whatever its probabilities add up to.
-                if (next == theirs.size())
-                    _above[other] = 1;
-                if (next < theirs.size() && theirs[next].standing == outcome.standing &&
-                    theirs[next].probability != 0) {
-                    _level[other] = theirs[next].probability;
-                    ++levelTeams;
-                }
-            }
-            if (outcome.probability == 0 || isOutOfReach(team))
-                continue;
-
-            _placed.assign(_places, 0);
-            if (levelTeams == 0) {
-                _chances = _above;
-                place(team, 1);
-            } else {
-                // Drawn by lot, a team that ends level is above this one when its lot is higher. Over this team's lot
-                // every chance is a polynomial with a degree of at most the number of teams level with it, which a
-                // Gauss-Legendre rule of half as many points integrates exactly.
-                for (const Node& node : nodes(levelTeams / 2 + 1)) {
-                    for (int other = 0; other < teamCount; ++other)
-                        _chances[other] = _above[other] + _level[other] * (1 - node.lot);
-                    place(team, node.weight);
-                }
-            }
-            for (int place = 0; place < _places; ++place)
-                result[team][place] += outcome.probability * _placed[place];
+        if (_lists[team]->empty()) {
+            _above[team] = 1;
+            ++_certain;
         }
     }
+    _chances = _above;
+    _heads.resize(teamCount);
+    for (int team = 0; team < teamCount; ++team)
+        _heads[team] = _lists[team]->empty() ? NONE_LEFT : _lists[team]->front().standing;
+}
+
+template <int N>
+void SeasonPlaces::walk(Places& result) {
+    for (int division = 0; division < _divisionCount; ++division)
+        refresh<N>(_divisions[division]);
+    while (nextLevel()) {
+        placeLevel<N>(result);
+        for (const int team : _level) {
+            const SeasonOutcomes& outcomes = *_lists[team];
+            const bool wasCertain = _above[team] == 1;
+            _above[team] += outcomes[_next[team]].probability;
+            // Once all its outcomes are above, a team is above for certain, whatever its probabilities add up to.
+            if (++_next[team] == outcomes.size())
+                _above[team] = 1;
+            _certain += !wasCertain && _above[team] == 1 ? 1 : 0;
+            _chances[team] = _above[team];
+            _heads[team] = _next[team] < outcomes.size() ? outcomes[_next[team]].standing : NONE_LEFT;
+        }
+        if (_divisionCount > 0) {
+            for (const int team : _level)
+                refresh<N>(_divisions[_divisionOf[team]]);
+        }
+    }
+}
+
+bool SeasonPlaces::nextLevel() {
+    _level.clear();
+    const double best = _heads.empty() ? NONE_LEFT : *std::ranges::max_element(_heads);
+    if (best == NONE_LEFT)
+        return false;
+    for (int team = 0; team < std::ssize(_heads); ++team) {
+        if (_heads[team] == best)
+            _level.push_back(team);
+    }
+    return true;
+}
+
+template <int N>
+void SeasonPlaces::placeLevel(Places& result) {
+    const auto chanceOf = [&](int team) { return (*_lists[team])[_next[team]].probability; };
+    const auto isPlaced = [&](int team) { return chanceOf(team) != 0 && !isOutOfReach(team); };
+    int level = 0;
+    for (const int team : _level)
+        level += chanceOf(team) != 0 ? 1 : 0;
+    if (level < 2) {
+        for (const int team : _level) {
+            if (!isPlaced(team))
+                continue;
+            std::array<double, MOST_PLACES> placed; // NOLINT(cppcoreguidelines-pro-type-member-init): cleared here
+            std::fill_n(placed.begin(), _places, 0.0);
+            place<N>(team, 1, placed.data());
+            for (int at = 0; at < _places; ++at)
+                result[team][at] += chanceOf(team) * placed[at];
+        }
+        return;
+    }
+
+    // Drawn by lot, a team that ends level is above another when its lot is higher. Over a team's lot every chance is
+    // a polynomial with a degree of at most the number of teams level with it, which a Gauss-Legendre rule of half as
+    // many points integrates exactly.
+    _placedLevel.assign(_level.size() * _places, 0.0);
+    for (const Node& node : nodes((level - 1) / 2 + 1)) {
+        for (const int team : _level)
+            _chances[team] = _above[team] + chanceOf(team) * (1 - node.lot);
+        if (_divisionCount > 0) {
+            for (const int team : _level)
+                refresh<N>(_divisions[_divisionOf[team]]);
+        }
+        for (std::size_t member = 0; member < _level.size(); ++member) {
+            if (isPlaced(_level[member]))
+                place<N>(_level[member], node.weight, &_placedLevel[member * _places]);
+        }
+    }
+    for (std::size_t member = 0; member < _level.size(); ++member) {
+        const int team = _level[member];
+        for (int at = 0; at < _places; ++at)
+            result[team][at] += chanceOf(team) * _placedLevel[member * _places + at];
+    }
+}
+
+/// The chance that none of the division's teams ends above, and by how many of them end above but its leader.
+template <int N>
+void SeasonPlaces::refresh(Division& division) {
+    std::array<double, N> counts = noneYet<N>();
+    division.certain = 0;
+    for (const int team : division.teams) {
+        addTeam(counts, _chances[team]);
+        division.certain += _above[team] == 1 ? 1 : 0;
+    }
+    division.noneAbove = counts[0];
+    for (int count = 1; count < N; ++count)
+        division.notLeading[count - 1] = counts[count];
+    division.notLeading[0] += counts[0];
 }
 
 /// Whether so many teams end above this outcome for certain that it takes no place; its chances are exactly 0 then.
 bool SeasonPlaces::isOutOfReach(int team) const {
-    if (_divisionCount < 2) {
-        const auto certain = std::ranges::count(_above, 1.0);
-        return certain >= _places;
-    }
-    const int leaderSeeds = std::min(_places, _divisionCount);
+    if (_divisionCount == 0)
+        return _certain >= _places;
+    if (_divisions[_divisionOf[team]].certain == 0)
+        return false;
     int certainOthers = 0;
-    bool leads = true;
-    for (int division = 0; division < _divisionCount; ++division) {
-        int certain = 0;
-        for (const int other : _divisions[division])
-            certain += other != team && _above[other] == 1 ? 1 : 0;
-        if (division == _divisionOf[team] && certain > 0)
-            leads = false;
-        certainOthers += std::max(0, certain - 1);
-    }
-    return !leads && certainOthers >= _places - leaderSeeds;
+    for (int division = 0; division < _divisionCount; ++division)
+        certainOthers += std::max(0, _divisions[division].certain - 1);
+    return certainOthers >= _wildcards;
 }
 
-void SeasonPlaces::place(int team, double weight) {
-    _chances[team] = 0;
-    if (_divisionCount < 2)
-        placeWithoutDivisions(weight);
+template <int N>
+void SeasonPlaces::place(int team, double weight, double* placed) const {
+    if (_divisionCount == 0)
+        placeWithoutDivisions<N>(team, weight, placed);
     else
-        placeByDivision(team, weight);
+        placeByDivision<N>(team, weight, placed);
 }
 
-void SeasonPlaces::placeWithoutDivisions(double weight) {
-    std::array<double, MOST_PLACES> counts; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    std::fill_n(counts.begin(), _places, 0.0);
-    counts[0] = 1;
-    int reach = 0;
-    for (const double chance : _chances)
-        addTeam(counts.data(), _places, reach, chance);
-    for (int place = 0; place <= reach; ++place)
-        _placed[place] += weight * counts[place];
-}
-
-/// A team leads its division when no team of it ends above, and then its seed is the number of other divisions whose
-/// leader ends above it. Otherwise it is a wildcard, behind as many others as end above it less the leader of each
-/// division.
-void SeasonPlaces::placeByDivision(int team, double weight) {
-    const int divisions = _divisionCount;
-    const int own = _divisionOf[team];
-    const int leaderSeeds = std::min(_places, divisions);
-    const int wildcards = _places - leaderSeeds;
-
-    double leads = 1;
-    for (const int mate : _divisions[own])
-        leads *= 1 - _chances[mate];
-    if (leads != 0) {
-        std::array<double, MOST_PLACES> leaders; // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
-        std::fill_n(leaders.begin(), leaderSeeds, 0.0);
-        leaders[0] = 1;
-        int reach = 0;
-        for (int division = 0; division < divisions; ++division) {
-            if (division == own || _divisions[division].empty())
-                continue;
-            double noneAbove = 1;
-            for (const int rival : _divisions[division])
-                noneAbove *= 1 - _chances[rival];
-            addTeam(leaders.data(), leaderSeeds, reach, 1 - noneAbove);
-        }
-        for (int seed = 0; seed <= reach; ++seed)
-            _placed[seed] += weight * leads * leaders[seed];
+template <int N>
+void SeasonPlaces::placeWithoutDivisions(int team, double weight, double* placed) const {
+    std::array<double, N> counts = noneYet<N>();
+    for (int other = 0; other < std::ssize(_chances); ++other) {
+        if (other != team)
+            addTeam(counts, _chances[other]);
     }
-    if (wildcards == 0 || leads == 1)
+    for (int at = 0; at < _places; ++at)
+        placed[at] += weight * counts[at];
+}
+
+/// A team leads its division when none of its mates ends above, and then its seed is the number of other divisions
+/// whose leader ends above it. Otherwise it is a wildcard, behind as many others as end above it less the leader of
+/// each division.
+template <int N>
+void SeasonPlaces::placeByDivision(int team, double weight, double* placed) const {
+    const int own = _divisionOf[team];
+    // Its mates above: with none it leads; otherwise all but one of them are others ahead of it for a wildcard.
+    std::array<double, N> mates = noneYet<N>();
+    for (const int mate : _divisions[own].teams) {
+        if (mate != team)
+            addTeam(mates, _chances[mate]);
+    }
+    const double leads = mates[0];
+    if (leads != 0) {
+        std::array<double, N> leaders = noneYet<N>();
+        for (int division = 0; division < _divisionCount; ++division) {
+            if (division != own && !_divisions[division].teams.empty())
+                addTeam(leaders, 1 - _divisions[division].noneAbove);
+        }
+        for (int seed = 0; seed < _leaderSeeds; ++seed)
+            placed[seed] += weight * leads * leaders[seed];
+    }
+    if (_wildcards == 0 || leads == 1)
         return;
 
-    // The number of others above this team that are not leaders: all but one of each division's teams above it.
-    // Only the counts below `wildcards` are used, and only they are cleared.
-    std::array<double, MOST_PLACES> behind; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    std::fill_n(behind.begin(), wildcards, 0.0);
-    behind[0] = 1;
-    int behindReach = 0;
-    for (int division = 0; division < divisions; ++division) {
-        std::array<double, MOST_PLACES + 1> counts; // NOLINT(cppcoreguidelines-pro-type-member-init)
-        std::fill_n(counts.begin(), wildcards + 1, 0.0);
-        counts[0] = 1;
-        int reach = 0;
-        for (const int other : _divisions[division])
-            addTeam(counts.data(), wildcards + 1, reach, _chances[other]);
-        // Those above but the leader; in its own division this team is no leader, so one is always above it.
-        std::array<double, MOST_PLACES> others; // NOLINT(cppcoreguidelines-pro-type-member-init)
-        std::fill_n(others.begin(), wildcards, 0.0);
-        for (int count = 1; count <= reach && count - 1 < wildcards; ++count)
-            others[count - 1] = counts[count];
-        if (division != own)
-            others[0] += counts[0];
-        const int othersReach = std::max(0, std::min(reach - 1, wildcards - 1));
-        std::array<double, MOST_PLACES> sum; // NOLINT(cppcoreguidelines-pro-type-member-init)
-        std::fill_n(sum.begin(), wildcards, 0.0);
-        for (int a = 0; a <= behindReach; ++a) {
-            if (behind[a] == 0)
-                continue;
-            for (int b = 0; b <= othersReach && a + b < wildcards; ++b)
+    std::array<double, N> behind{};
+    for (int count = 1; count < N; ++count)
+        behind[count - 1] = mates[count];
+    for (int division = 0; division < _divisionCount; ++division) {
+        if (division == own || _divisions[division].teams.empty())
+            continue;
+        const auto& others = _divisions[division].notLeading;
+        std::array<double, N> sum{};
+        for (int a = 0; a < _wildcards; ++a) {
+            for (int b = 0; a + b < _wildcards; ++b)
                 sum[a + b] += behind[a] * others[b];
         }
-        std::copy_n(sum.begin(), wildcards, behind.begin());
-        behindReach = std::min(behindReach + othersReach, wildcards - 1);
+        behind = sum;
     }
-    for (int wildcard = 0; wildcard <= behindReach; ++wildcard)
-        _placed[leaderSeeds + wildcard] += weight * behind[wildcard];
+    for (int wildcard = 0; wildcard < _wildcards; ++wildcard)
+        placed[_leaderSeeds + wildcard] += weight * behind[wildcard];
 }
 
 } // namespace tessellor

@@ -11,7 +11,7 @@
 namespace tessellor {
 namespace {
 
-/// Every combination of the teams' outcomes, and every order of the teams that ends level, played out and seeded: the
+/// Every combination of the teams' outcomes, and every order of the teams that end level, played out and seeded: the
 /// division leaders first, then the others, each group in the order of the standings.
 SeasonPlaces::Places enumerate(int places, const std::vector<SeasonOutcomes>& teams,
                                const std::vector<int>& divisionOf) {
@@ -22,15 +22,22 @@ SeasonPlaces::Places enumerate(int places, const std::vector<SeasonOutcomes>& te
         double probability = 1;
         for (int team = 0; team < count; ++team)
             probability *= teams[team][pick[team]].probability;
+        const auto standing = [&](int team) { return teams[team][pick[team]].standing; };
         std::vector<int> order(count);
         std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::greater(), standing);
+        // The runs of teams that end level, each put in every order in turn.
+        std::vector<std::pair<int, int>> runs;
+        for (int first = 0; first < count;) {
+            int last = first + 1;
+            while (last < count && standing(order[last]) == standing(order[first]))
+                ++last;
+            runs.emplace_back(first, last);
+            first = last;
+        }
         int orders = 0;
         SeasonPlaces::Places counted(count, std::vector<double>(places, 0));
-        do {
-            const bool follows = std::ranges::is_sorted(order, std::greater(),
-                                                        [&](int team) { return teams[team][pick[team]].standing; });
-            if (!follows)
-                continue;
+        const auto seed = [&] {
             ++orders;
             std::vector<int> seeds;
             std::vector<int> others;
@@ -41,7 +48,20 @@ SeasonPlaces::Places enumerate(int places, const std::vector<SeasonOutcomes>& te
                 seeds.insert(seeds.end(), others.begin(), others.end());
             for (int place = 0; place < places; ++place)
                 counted[seeds[place]][place] += 1;
-        } while (std::ranges::next_permutation(order).found);
+        };
+        const auto permute = [&](const auto& self, std::size_t run) -> void {
+            if (run == runs.size()) {
+                seed();
+                return;
+            }
+            const auto begin = order.begin() + runs[run].first;
+            const auto end = order.begin() + runs[run].second;
+            std::sort(begin, end);
+            do {
+                self(self, run + 1);
+            } while (std::next_permutation(begin, end));
+        };
+        permute(permute, 0);
         for (int team = 0; team < count; ++team) {
             for (int place = 0; place < places; ++place)
                 result[team][place] += probability * counted[team][place] / orders;
@@ -54,37 +74,59 @@ SeasonPlaces::Places enumerate(int places, const std::vector<SeasonOutcomes>& te
     }
 }
 
-/// Random teams whose standings often meet, some of them certain, in leagues with and without divisions.
+/// Random teams, each with up to `mostWays` outcomes among `standings` values, so that standings often meet.
+std::vector<SeasonOutcomes> randomTeams(std::mt19937& dice, int count, int mostWays, int standings) {
+    std::vector<SeasonOutcomes> teams(count);
+    for (SeasonOutcomes& outcomes : teams) {
+        const int ways = 1 + static_cast<int>(dice() % mostWays);
+        std::set<double, std::greater<>> drawn;
+        while (std::ssize(drawn) < ways)
+            drawn.insert(static_cast<double>(dice() % standings));
+        double left = 1;
+        for (const double standing : drawn) {
+            const double probability = standing == *drawn.rbegin() ? left : left * (dice() % 7 + 1) / 8.0;
+            outcomes.push_back({standing, probability});
+            left -= probability;
+        }
+    }
+    return teams;
+}
+
+/// Random teams whose standings often meet, some of them certain, in leagues with and without divisions, seeding from
+/// one team to most of the league.
 TEST(SeasonPlaces, AreWhatPlayingOutEveryCombinationGives) {
+    struct League {
+        int teams;
+        int divisions;
+        int places;
+        int mostWays;
+    };
+    std::vector<League> leagues;
+    for (int league = 0; league < 40; ++league)
+        leagues.push_back({4 + league % 3, league % 2 == 1 ? 2 : 0, 1 + league % 4, 3});
+    // More places than the smaller counts hold.
+    for (const League league : {League{10, 0, 6, 2},
+                                {10, 0, 9, 2},
+                                {10, 2, 7, 2},
+                                {12, 3, 7, 2},
+                                {12, 2, 11, 2},
+                                {11, 0, 10, 2},
+                                {9, 3, 8, 2}})
+        leagues.push_back(league);
     std::mt19937 dice(27);
-    for (int league = 0; league < 40; ++league) {
-        const int count = 4 + league % 3;
-        std::vector<SeasonOutcomes> teams(count);
-        for (SeasonOutcomes& outcomes : teams) {
-            const int ways = 1 + static_cast<int>(dice() % 3);
-            std::set<double, std::greater<>> standings;
-            while (std::ssize(standings) < ways)
-                standings.insert(static_cast<double>(dice() % 5));
-            double left = 1;
-            for (const double standing : standings) {
-                const double probability = standing == *standings.rbegin() ? left : left * (dice() % 7 + 1) / 8.0;
-                outcomes.push_back({standing, probability});
-                left -= probability;
-            }
-        }
+    for (std::size_t index = 0; index < leagues.size(); ++index) {
+        const League& league = leagues[index];
+        const std::vector<SeasonOutcomes> teams = randomTeams(dice, league.teams, league.mostWays, 5);
         std::vector<int> divisionOf;
-        if (league % 2 == 1) {
-            for (int team = 0; team < count; ++team)
-                divisionOf.push_back(team % 2);
-        }
-        const int places = 1 + league % 4;
+        for (int team = 0; league.divisions > 0 && team < league.teams; ++team)
+            divisionOf.push_back(team % league.divisions);
         SeasonPlaces::Places found;
         SeasonPlaces seasonPlaces;
-        seasonPlaces.run(places, teams, divisionOf, found);
-        const SeasonPlaces::Places expected = enumerate(places, teams, divisionOf);
-        for (int team = 0; team < count; ++team) {
+        seasonPlaces.run(league.places, teams, divisionOf, found);
+        const SeasonPlaces::Places expected = enumerate(league.places, teams, divisionOf);
+        for (int team = 0; team < league.teams; ++team) {
             EXPECT_THAT(found[team], testing::Pointwise(testing::DoubleNear(1e-12), expected[team]))
-                << "league " << league << ", team " << team;
+                << "league " << index << ", team " << team;
         }
     }
 }
