@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 
 namespace tessellor {
 
@@ -134,6 +135,10 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _heads.resize(teamCount);
     for (int team = 0; team < teamCount; ++team)
         _heads[team] = _lists[team]->empty() ? NONE_LEFT : _lists[team]->front().standing;
+    _byHead.resize(teamCount);
+    std::iota(_byHead.begin(), _byHead.end(), 0);
+    std::ranges::stable_sort(_byHead, std::greater(), [&](int team) { return _heads[team]; });
+    _level = {};
 }
 
 template <int N>
@@ -160,15 +165,22 @@ void SeasonPlaces::walk(Places& result) {
     }
 }
 
+/// The teams stay ordered by the standing of their next outcomes, the best first: the teams just passed, which lead the
+/// order, move down to where their next ones belong, the last of them first.
 bool SeasonPlaces::nextLevel() {
-    _level.clear();
-    const double best = _heads.empty() ? NONE_LEFT : *std::ranges::max_element(_heads);
-    if (best == NONE_LEFT)
-        return false;
-    for (int team = 0; team < std::ssize(_heads); ++team) {
-        if (_heads[team] == best)
-            _level.push_back(team);
+    for (std::size_t passed = _level.size(); passed-- > 0;) {
+        for (std::size_t at = passed; at + 1 < _byHead.size() && _heads[_byHead[at + 1]] > _heads[_byHead[at]]; ++at)
+            std::swap(_byHead[at], _byHead[at + 1]);
     }
+    if (_byHead.empty() || _heads[_byHead.front()] == NONE_LEFT) {
+        _level = {};
+        return false;
+    }
+    const double best = _heads[_byHead.front()];
+    std::size_t level = 1;
+    while (level < _byHead.size() && _heads[_byHead[level]] == best)
+        ++level;
+    _level = std::span(_byHead).first(level);
     return true;
 }
 

@@ -106,9 +106,10 @@ private:
     std::vector<double> _above;     ///< The chance that it ends above the standing being placed, 1 once all are passed.
     std::vector<double> _chances;   ///< The same, with the teams level with the one being placed drawn by lot.
     static constexpr double NONE_LEFT = -std::numeric_limits<double>::infinity();
-    std::vector<double> _heads;            ///< The standing of its first outcome not yet passed, or `NONE_LEFT`.
-    std::vector<int> _level;               ///< The teams whose next outcomes are at the standing being placed.
-    std::vector<double> _placedLevel;      ///< By team of `_level`, then place.
+    std::vector<double> _heads;       ///< The standing of its first outcome not yet passed, or `NONE_LEFT`.
+    std::vector<int> _byHead;         ///< The teams, by the standing of their next outcomes, the best first.
+    std::span<const int> _level;      ///< In `_byHead`, the teams whose next outcomes are at the standing being placed.
+    std::vector<double> _placedLevel; ///< By team of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
 };
 
