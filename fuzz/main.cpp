@@ -41,6 +41,15 @@ QByteArray mutateBytes(QByteArray bytes) {
 
 } // namespace
 
+// Qt's libraries keep no frame pointers, so the address sanitizer's quick stack walk picks up stray words through them:
+// nearly every allocation and release records a stack never seen before, and the sanitizer keeps each for good, which
+// made a run grow by some 40 MB every thousand inputs. Without those stacks a run stays where the quarantine leaves it.
+// ASAN_OPTIONS still has the last word: replay a finding with
+// ASAN_OPTIONS=malloc_context_size=30:fast_unwind_on_malloc=0 to see where its memory was taken and given back.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The tests' time zone, so that they replay a finding exactly.
     qputenv("TZ", "America/New_York");
