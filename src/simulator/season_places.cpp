@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <numeric>
 
 namespace tessellor {
 
@@ -29,6 +28,17 @@ std::array<double, N> noneYet() {
     std::array<double, N> counts{};
     counts[0] = 1;
     return counts;
+}
+
+/// Adds a pair of teams, of which none, one or both end above with the chances `pair`.
+template <std::size_t N>
+void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
+    const std::array<double, N> before = counts;
+    counts[0] = before[0] * pair[0];
+    if constexpr (N > 1)
+        counts[1] = before[1] * pair[0] + before[0] * pair[1];
+    for (std::size_t count = 2; count < N; ++count)
+        counts[count] = before[count] * pair[0] + before[count - 1] * pair[1] + before[count - 2] * pair[2];
 }
 
 } // namespace
@@ -76,12 +86,28 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::s
     _pointed.clear();
     for (const SeasonOutcomes& team : teams)
         _pointed.push_back(&team);
-    run(places, _pointed, divisionOf, result);
+    run(places, _pointed, {}, {}, divisionOf, result);
 }
 
 void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const int> divisionOf,
                        Places& result) {
-    _lists.assign(teams.begin(), teams.end());
+    run(places, teams, {}, {}, divisionOf, result);
+}
+
+void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
+                       std::span<const SeasonOutcomes* const> ifWon, std::span<const DecidingGame> games,
+                       std::span<const int> divisionOf, Places& result) {
+    _teamCount = static_cast<int>(teams.size());
+    _games = games;
+    _gameOf.assign(_teamCount, -1);
+    _lists.assign(2 * teams.size(), nullptr);
+    std::ranges::copy(teams, _lists.begin());
+    for (int game = 0; game < std::ssize(games); ++game) {
+        for (const int team : {games[game].home, games[game].away}) {
+            _gameOf[team] = game;
+            _lists[_teamCount + team] = ifWon[team];
+        }
+    }
     start(places, divisionOf, result);
     if (_places == 0)
         return;
@@ -98,7 +124,7 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
 
 /// The lists keep their memory from one call to the next.
 void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& result) {
-    const int teamCount = static_cast<int>(_lists.size());
+    const int teamCount = _teamCount;
     result.resize(teamCount);
     for (std::vector<double>& team : result)
         team.assign(std::max(0, places), 0);
@@ -111,34 +137,57 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
         divisions = std::max(divisions, divisionOf[team] + 1);
     if (std::ssize(_divisions) < divisions)
         _divisions.resize(divisions);
-    for (Division& division : _divisions)
+    for (Group& division : _divisions) {
         division.teams.clear();
-    for (int team = 0; team < std::ssize(divisionOf) && team < teamCount; ++team)
-        _divisions[divisionOf[team]].teams.push_back(team);
-    _divisionCount = divisions;
-    if (divisions < 2)
-        _divisionCount = 0;
+        division.singles.clear();
+        division.games.clear();
+    }
+    _league.teams.clear();
+    _league.singles.clear();
+    _league.games.clear();
+    _divisionCount = divisions < 2 ? 0 : divisions;
+    for (int team = 0; team < teamCount; ++team)
+        group(_divisionCount == 0 ? _league : _divisions[divisionOf[team]], team);
     _leaderSeeds = _divisionCount == 0 ? 0 : std::min(_places, _divisionCount);
     _wildcards = _places - _leaderSeeds;
 
-    _next.assign(teamCount, 0);
-    _above.assign(teamCount, 0);
-    _certain = 0;
-    // A team without outcomes is above everyone for certain.
-    for (int team = 0; team < teamCount; ++team) {
-        if (_lists[team]->empty()) {
-            _above[team] = 1;
-            ++_certain;
-        }
+    const std::size_t lists = _lists.size();
+    _next.assign(lists, 0);
+    _above.assign(lists, 0);
+    // A list without outcomes is above everything for certain.
+    for (std::size_t list = 0; list < lists; ++list) {
+        if (_lists[list] != nullptr && _lists[list]->empty())
+            _above[list] = 1;
     }
     _chances = _above;
-    _heads.resize(teamCount);
+    _isCertain.assign(teamCount, 0);
+    _certain = 0;
     for (int team = 0; team < teamCount; ++team)
-        _heads[team] = _lists[team]->empty() ? NONE_LEFT : _lists[team]->front().standing;
-    _byHead.resize(teamCount);
-    std::iota(_byHead.begin(), _byHead.end(), 0);
-    std::ranges::stable_sort(_byHead, std::greater(), [&](int team) { return _heads[team]; });
+        updateCertainty(team);
+    _heads.resize(lists);
+    _byHead.clear();
+    for (std::size_t list = 0; list < lists; ++list) {
+        const SeasonOutcomes* const outcomes = _lists[list];
+        _heads[list] = outcomes == nullptr || outcomes->empty() ? NONE_LEFT : outcomes->front().standing;
+        if (outcomes != nullptr)
+            _byHead.push_back(static_cast<int>(list));
+    }
+    // Sorted in place, as the walk keeps them; a sort that keeps the order of equals could take memory.
+    for (std::size_t sorted = 1; sorted < _byHead.size(); ++sorted) {
+        for (std::size_t at = sorted; at > 0 && _heads[_byHead[at - 1]] < _heads[_byHead[at]]; --at)
+            std::swap(_byHead[at - 1], _byHead[at]);
+    }
     _level = {};
+}
+
+/// A game's teams count together; its home team brings it in.
+void SeasonPlaces::group(Group& group, int team) {
+    group.teams.push_back(team);
+    const int game = _gameOf[team];
+    if (game < 0)
+        group.singles.push_back(team);
+    else if (_games[game].home == team)
+        group.games.push_back(game);
 }
 
 template <int N>
@@ -147,25 +196,24 @@ void SeasonPlaces::walk(Places& result) {
         refresh<N>(_divisions[division]);
     while (nextLevel()) {
         placeLevel<N>(result);
-        for (const int team : _level) {
-            const SeasonOutcomes& outcomes = *_lists[team];
-            const bool wasCertain = _above[team] == 1;
-            _above[team] += outcomes[_next[team]].probability;
-            // Once all its outcomes are above, a team is above for certain, whatever its probabilities add up to.
-            if (++_next[team] == outcomes.size())
-                _above[team] = 1;
-            _certain += !wasCertain && _above[team] == 1 ? 1 : 0;
-            _chances[team] = _above[team];
-            _heads[team] = _next[team] < outcomes.size() ? outcomes[_next[team]].standing : NONE_LEFT;
+        for (const int list : _level) {
+            const SeasonOutcomes& outcomes = *_lists[list];
+            _above[list] += outcomes[_next[list]].probability;
+            // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
+            if (++_next[list] == outcomes.size())
+                _above[list] = 1;
+            _chances[list] = _above[list];
+            _heads[list] = _next[list] < outcomes.size() ? outcomes[_next[list]].standing : NONE_LEFT;
+            updateCertainty(teamOf(list));
         }
         if (_divisionCount > 0) {
-            for (const int team : _level)
-                refresh<N>(_divisions[_divisionOf[team]]);
+            for (const int list : _level)
+                refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
         }
     }
 }
 
-/// The teams stay ordered by the standing of their next outcomes, the best first: the teams just passed, which lead the
+/// The lists stay ordered by the standing of their next outcomes, the best first: the lists just passed, which lead the
 /// order, move down to where their next ones belong, the last of them first.
 bool SeasonPlaces::nextLevel() {
     for (std::size_t passed = _level.size(); passed-- > 0;) {
@@ -186,20 +234,27 @@ bool SeasonPlaces::nextLevel() {
 
 template <int N>
 void SeasonPlaces::placeLevel(Places& result) {
-    const auto chanceOf = [&](int team) { return (*_lists[team])[_next[team]].probability; };
-    const auto isPlaced = [&](int team) { return chanceOf(team) != 0 && !isOutOfReach(team); };
+    const auto chanceOf = [&](int list) { return (*_lists[list])[_next[list]].probability; };
+    const auto isPlaced = [&](int list) { return chanceOf(list) != 0 && !isOutOfReach(teamOf(list)); };
+    // The teams level here; a team of a game may be level in both of its ways.
     int level = 0;
-    for (const int team : _level)
-        level += chanceOf(team) != 0 ? 1 : 0;
+    for (std::size_t member = 0; member < _level.size(); ++member) {
+        const int list = _level[member];
+        const bool isRepeated = std::ranges::any_of(
+            _level.first(member), [&](int before) { return teamOf(before) == teamOf(list) && chanceOf(before) != 0; });
+        level += chanceOf(list) != 0 && !isRepeated ? 1 : 0;
+    }
     if (level < 2) {
-        for (const int team : _level) {
-            if (!isPlaced(team))
+        for (const int list : _level) {
+            if (!isPlaced(list))
                 continue;
             std::array<double, MOST_PLACES> placed; // NOLINT(cppcoreguidelines-pro-type-member-init): cleared here
             std::fill_n(placed.begin(), _places, 0.0);
-            place<N>(team, 1, placed.data());
+            place<N>(list, 1, placed.data());
+            std::vector<double>& team = result[teamOf(list)];
+            const double chance = chanceOfWay(list) * chanceOf(list);
             for (int at = 0; at < _places; ++at)
-                result[team][at] += chanceOf(team) * placed[at];
+                team[at] += chance * placed[at];
         }
         return;
     }
@@ -209,11 +264,11 @@ void SeasonPlaces::placeLevel(Places& result) {
     // many points integrates exactly.
     _placedLevel.assign(_level.size() * _places, 0.0);
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
-        for (const int team : _level)
-            _chances[team] = _above[team] + chanceOf(team) * (1 - node.lot);
+        for (const int list : _level)
+            _chances[list] = _above[list] + chanceOf(list) * (1 - node.lot);
         if (_divisionCount > 0) {
-            for (const int team : _level)
-                refresh<N>(_divisions[_divisionOf[team]]);
+            for (const int list : _level)
+                refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
         }
         for (std::size_t member = 0; member < _level.size(); ++member) {
             if (isPlaced(_level[member]))
@@ -221,25 +276,79 @@ void SeasonPlaces::placeLevel(Places& result) {
         }
     }
     for (std::size_t member = 0; member < _level.size(); ++member) {
-        const int team = _level[member];
+        const int list = _level[member];
+        std::vector<double>& team = result[teamOf(list)];
+        const double chance = chanceOfWay(list) * chanceOf(list);
         for (int at = 0; at < _places; ++at)
-            result[team][at] += chanceOf(team) * _placedLevel[member * _places + at];
+            team[at] += chance * _placedLevel[member * _places + at];
     }
 }
 
-/// The chance that none of the division's teams ends above, and by how many of them end above but its leader.
+void SeasonPlaces::updateCertainty(int team) {
+    const auto isAbove = [&](int list) { return _lists[list] == nullptr || _above[list] == 1; };
+    const bool isCertain = isAbove(team) && isAbove(_teamCount + team);
+    _certain += (isCertain ? 1 : 0) - (_isCertain[team] != 0 ? 1 : 0);
+    _isCertain[team] = isCertain ? 1 : 0;
+}
+
+double SeasonPlaces::chanceOfWay(int list) const {
+    const int team = teamOf(list);
+    const int game = _gameOf[team];
+    if (game < 0)
+        return 1;
+    const double homeWins = _games[game].homeWins;
+    const bool homeWon = (_games[game].home == team) == isWon(list);
+    return homeWon ? homeWins : 1 - homeWins;
+}
+
+/// The other team won when this one lost.
+int SeasonPlaces::partnerList(int list) const {
+    const DecidingGame& game = _games[_gameOf[teamOf(list)]];
+    const int partner = game.home == teamOf(list) ? game.away : game.home;
+    return isWon(list) ? partner : _teamCount + partner;
+}
+
+/// The chance that none of the group's teams ends above, and by how many of them end above but its leader.
 template <int N>
-void SeasonPlaces::refresh(Division& division) {
-    std::array<double, N> counts = noneYet<N>();
-    division.certain = 0;
-    for (const int team : division.teams) {
-        addTeam(counts, _chances[team]);
-        division.certain += _above[team] == 1 ? 1 : 0;
-    }
-    division.noneAbove = counts[0];
+void SeasonPlaces::refresh(Group& group) {
+    std::array<double, N> counts = countsWithout<N>(group, -1, -1);
+    group.certain = 0;
+    for (const int team : group.teams)
+        group.certain += _isCertain[team];
+    group.noneAbove = counts[0];
     for (int count = 1; count < N; ++count)
-        division.notLeading[count - 1] = counts[count];
-    division.notLeading[0] += counts[0];
+        group.notLeading[count - 1] = counts[count];
+    group.notLeading[0] += counts[0];
+}
+
+/// A game's teams are above as its two ways have them: the home team's outcomes should it win with the away team's
+/// should it lose, or the other way round.
+template <int N>
+std::array<double, N> SeasonPlaces::countsWithout(const Group& group, int team, int list) const {
+    std::array<double, N> counts = noneYet<N>();
+    for (const int single : group.singles) {
+        if (single != team)
+            addTeam(counts, _chances[single]);
+    }
+    const int ownGame = team < 0 ? -1 : _gameOf[team];
+    for (const int game : group.games) {
+        if (game == ownGame)
+            continue;
+        const DecidingGame& played = _games[game];
+        const double homeWon = _chances[_teamCount + played.home];
+        const double awayLost = _chances[played.away];
+        const double homeLost = _chances[played.home];
+        const double awayWon = _chances[_teamCount + played.away];
+        const double homeWins = played.homeWins;
+        const double awayWins = 1 - homeWins;
+        addPair(counts, {homeWins * (1 - homeWon) * (1 - awayLost) + awayWins * (1 - homeLost) * (1 - awayWon),
+                         homeWins * (homeWon * (1 - awayLost) + (1 - homeWon) * awayLost) +
+                             awayWins * (homeLost * (1 - awayWon) + (1 - homeLost) * awayWon),
+                         homeWins * homeWon * awayLost + awayWins * homeLost * awayWon});
+    }
+    if (ownGame >= 0 && list >= 0)
+        addTeam(counts, _chances[partnerList(list)]);
+    return counts;
 }
 
 /// Whether so many teams end above this outcome for certain that it takes no place; its chances are exactly 0 then.
@@ -255,20 +364,13 @@ bool SeasonPlaces::isOutOfReach(int team) const {
 }
 
 template <int N>
-void SeasonPlaces::place(int team, double weight, double* placed) const {
-    if (_divisionCount == 0)
-        placeWithoutDivisions<N>(team, weight, placed);
-    else
-        placeByDivision<N>(team, weight, placed);
-}
-
-template <int N>
-void SeasonPlaces::placeWithoutDivisions(int team, double weight, double* placed) const {
-    std::array<double, N> counts = noneYet<N>();
-    for (int other = 0; other < std::ssize(_chances); ++other) {
-        if (other != team)
-            addTeam(counts, _chances[other]);
+void SeasonPlaces::place(int list, double weight, double* placed) const {
+    const int team = teamOf(list);
+    if (_divisionCount > 0) {
+        placeByDivision<N>(team, countsWithout<N>(_divisions[_divisionOf[team]], team, list), weight, placed);
+        return;
     }
+    const std::array<double, N> counts = countsWithout<N>(_league, team, list);
     for (int at = 0; at < _places; ++at)
         placed[at] += weight * counts[at];
 }
@@ -277,14 +379,8 @@ void SeasonPlaces::placeWithoutDivisions(int team, double weight, double* placed
 /// whose leader ends above it. Otherwise it is a wildcard, behind as many others as end above it less the leader of
 /// each division.
 template <int N>
-void SeasonPlaces::placeByDivision(int team, double weight, double* placed) const {
+void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const {
     const int own = _divisionOf[team];
-    // Its mates above: with none it leads; otherwise all but one of them are others ahead of it for a wildcard.
-    std::array<double, N> mates = noneYet<N>();
-    for (const int mate : _divisions[own].teams) {
-        if (mate != team)
-            addTeam(mates, _chances[mate]);
-    }
     const double leads = mates[0];
     if (leads != 0) {
         std::array<double, N> leaders = noneYet<N>();
@@ -298,6 +394,7 @@ void SeasonPlaces::placeByDivision(int team, double weight, double* placed) cons
     if (_wildcards == 0 || leads == 1)
         return;
 
+    // Its mates above but one, who leads, are others ahead of it for a wildcard.
     std::array<double, N> behind{};
     for (int count = 1; count < N; ++count)
         behind[count - 1] = mates[count];

@@ -36,6 +36,10 @@ void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes);
 /// every place add up to 1 over the teams, a team that no outcome can bring above its rivals gets exactly 0 and twelve
 /// equal teams 1/12 each.
 ///
+/// The two teams of a game still to be played are not independent: one of them wins it. Given each team's outcomes
+/// should it win and should it lose, the pair counts as one, ending with none, one or both of its teams above in the
+/// two ways that its game can go.
+///
 /// All the teams' outcomes are walked through once, from the best standing down. Each one passed raises the chance
 /// that its team ends above what is still to come, and each is placed against the chances of that moment.
 class SeasonPlaces {
@@ -49,9 +53,14 @@ public:
     void run(int places, std::span<const SeasonOutcomes> teams, std::span<const int> divisionOf, Places& result);
     /// The same, for outcomes kept elsewhere.
     void run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const int> divisionOf, Places& result);
+    /// The same with `games` still to be played, each between two teams of one division where there are divisions:
+    /// `teams` gives the outcomes of each of their teams should it lose, and `ifWon`, by team, those should it win.
+    void run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const SeasonOutcomes* const> ifWon,
+             std::span<const DecidingGame> games, std::span<const int> divisionOf, Places& result);
 
 private:
     static constexpr int MOST_PLACES = 32;
+    static constexpr double NONE_LEFT = -std::numeric_limits<double>::infinity();
 
     /// A point of a rule that integrates over a team's lot, drawn evenly from [0, 1].
     struct Node {
@@ -61,55 +70,76 @@ private:
     /// The Gauss-Legendre rule of `count` points, worked out once.
     const std::vector<Node>& nodes(int count);
 
-    /// What a division's teams give those it does not hold, from their chances of ending above.
-    struct Division {
+    /// Teams that count together: on their own, or the two of a game. Each division has its own, and a league without
+    /// divisions one for all its teams.
+    struct Group {
         std::vector<int> teams;
-        double noneAbove = 1; ///< The chance that none of its teams ends above.
+        std::vector<int> singles; ///< Its teams that play no game still to come.
+        std::vector<int> games;   ///< Its games still to come, by index.
+        double noneAbove = 1;     ///< The chance that none of its teams ends above.
         /// By count of its teams above but the one that leads it, the first `_wildcards`.
         std::array<double, MOST_PLACES + 1> notLeading{};
         int certain = 0; ///< Its teams above for certain.
     };
 
-    /// Sizes everything for the teams of `_lists`, none of whose outcomes is passed yet.
     void start(int places, std::span<const int> divisionOf, Places& result);
+    void group(Group& group, int team);
     /// `N` is the size of the arrays that hold the counts of teams above: as many as the places, or, by division, as
     /// the leaders' seeds and one more than the wildcards.
     template <int N>
     void walk(Places& result);
-    /// The teams whose next outcomes share the best standing left, in `_level`; false once none are left.
+    /// The outcome lists whose next outcomes share the best standing left, in `_level`; false once none are left.
     bool nextLevel();
-    /// Places the outcomes of the teams in `_level` against `_chances`, the teams level with each drawn by lot.
+    /// Places the outcomes at the head of the lists in `_level` against `_chances`, the teams level with each drawn
+    /// by lot.
     template <int N>
     void placeLevel(Places& result);
+    /// Marks a team whose outcomes are all passed as above for certain.
+    void updateCertainty(int team);
     template <int N>
-    void refresh(Division& division);
+    void refresh(Group& group);
     bool isOutOfReach(int team) const;
-    /// Adds `weight` times the chances of each place of `team` against `_chances` to `placed`.
+    /// Adds the chances of each place of the outcome at the head of `list`, against `_chances`, times `weight`, to
+    /// `placed`.
     template <int N>
-    void place(int team, double weight, double* placed) const;
+    void place(int list, double weight, double* placed) const;
+    /// The counts of the group's teams above but `team` and the other team of its game, which comes in on its own.
     template <int N>
-    void placeWithoutDivisions(int team, double weight, double* placed) const;
+    std::array<double, N> countsWithout(const Group& group, int team, int list) const;
     template <int N>
-    void placeByDivision(int team, double weight, double* placed) const;
+    void placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const;
+
+    /// The team whose outcomes `list` holds, and whether they are those should it win.
+    int teamOf(int list) const { return list % _teamCount; }
+    bool isWon(int list) const { return list >= _teamCount; }
+    /// The chance of the game's way that the list's outcomes take, or 1 for a team without a game.
+    double chanceOfWay(int list) const;
+    /// The list of the other team of the list's game, in the way that its outcomes take.
+    int partnerList(int list) const;
 
     int _places = 0;
     int _leaderSeeds = 0;
     int _wildcards = 0;
+    int _teamCount = 0;
+    /// The teams' outcomes should they lose, or whatever their game, then should they win, absent for those without.
     std::vector<const SeasonOutcomes*> _lists;
     std::vector<const SeasonOutcomes*> _pointed; ///< For the first overload.
+    std::span<const DecidingGame> _games;
+    std::vector<int> _gameOf; ///< By team, the index of its game still to come, or -1.
     std::span<const int> _divisionOf;
-    std::vector<Division> _divisions; ///< The first `_divisionCount` hold teams.
+    std::vector<Group> _divisions; ///< The first `_divisionCount` hold teams.
     int _divisionCount = 0;
+    Group _league;    ///< All the teams, where there are no divisions.
     int _certain = 0; ///< Teams above for certain.
-    // By team.
+    std::vector<char> _isCertain;
+    // By list.
     std::vector<std::size_t> _next; ///< Its first outcome not yet passed.
     std::vector<double> _above;     ///< The chance that it ends above the standing being placed, 1 once all are passed.
-    std::vector<double> _chances;   ///< The same, with the teams level with the one being placed drawn by lot.
-    static constexpr double NONE_LEFT = -std::numeric_limits<double>::infinity();
-    std::vector<double> _heads;       ///< The standing of its first outcome not yet passed, or `NONE_LEFT`.
-    std::vector<int> _byHead;         ///< The teams, by the standing of their next outcomes, the best first.
-    std::span<const int> _level;      ///< In `_byHead`, the teams whose next outcomes are at the standing being placed.
-    std::vector<double> _placedLevel; ///< By team of `_level`, then place.
+    std::vector<double> _chances;   ///< The same, with the lists level with the one being placed drawn by lot.
+    std::vector<double> _heads;     ///< The standing of its first outcome not yet passed, or `NONE_LEFT`.
+    std::vector<int> _byHead;       ///< The present lists, by the standing of their next outcomes, the best first.
+    std::span<const int> _level;    ///< In `_byHead`, the lists whose next outcomes are at the standing being placed.
+    std::vector<double> _placedLevel;      ///< By list of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
 };
 

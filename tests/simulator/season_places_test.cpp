@@ -131,6 +131,64 @@ TEST(SeasonPlaces, AreWhatPlayingOutEveryCombinationGives) {
     }
 }
 
+/// Games still to be played, each between two teams of one division, weighed in together: the same as placing the
+/// teams in each way that the games can go and adding up the ways by their chances.
+TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
+    std::mt19937 dice(13);
+    for (int league = 0; league < 24; ++league) {
+        const int count = 6 + league % 5;
+        const int divisions = league % 3 == 0 ? 0 : 1 + league % 3;
+        const int places = 1 + league % 6;
+        const std::vector<SeasonOutcomes> lost = randomTeams(dice, count, 3, 6);
+        const std::vector<SeasonOutcomes> won = randomTeams(dice, count, 3, 6);
+        std::vector<int> divisionOf;
+        for (int team = 0; divisions > 0 && team < count; ++team)
+            divisionOf.push_back(team % divisions);
+        // Teams of one division play each other in turn, some of them not at all; the chances include certain games.
+        std::vector<DecidingGame> games;
+        std::vector<bool> plays(count, false);
+        for (int home = 0; home < count; ++home) {
+            for (int away = home + 1; away < count && !plays[home] && dice() % 4 != 0; ++away) {
+                if (!plays[away] && (divisions == 0 || divisionOf[home] == divisionOf[away])) {
+                    games.push_back({home, away, static_cast<double>(dice() % 5) / 4});
+                    plays[home] = plays[away] = true;
+                }
+            }
+        }
+        std::vector<const SeasonOutcomes*> teams;
+        std::vector<const SeasonOutcomes*> ifWon;
+        for (int team = 0; team < count; ++team) {
+            teams.push_back(&lost[team]);
+            ifWon.push_back(plays[team] ? &won[team] : nullptr);
+        }
+        SeasonPlaces seasonPlaces;
+        SeasonPlaces::Places found;
+        seasonPlaces.run(places, teams, ifWon, games, divisionOf, found);
+
+        SeasonPlaces::Places expected(count, std::vector<double>(places, 0));
+        for (unsigned way = 0; way < 1U << games.size(); ++way) {
+            double chance = 1;
+            std::vector<const SeasonOutcomes*> played = teams;
+            for (std::size_t game = 0; game < games.size(); ++game) {
+                const bool homeWins = (way >> game & 1U) != 0;
+                chance *= homeWins ? games[game].homeWins : 1 - games[game].homeWins;
+                played[homeWins ? games[game].home : games[game].away] =
+                    &won[homeWins ? games[game].home : games[game].away];
+            }
+            SeasonPlaces::Places seeds;
+            seasonPlaces.run(places, played, divisionOf, seeds);
+            for (int team = 0; team < count; ++team) {
+                for (int place = 0; place < places; ++place)
+                    expected[team][place] += chance * seeds[team][place];
+            }
+        }
+        for (int team = 0; team < count; ++team) {
+            EXPECT_THAT(found[team], testing::Pointwise(testing::DoubleNear(1e-12), expected[team]))
+                << "league " << league << ", team " << team << ", " << games.size() << " games";
+        }
+    }
+}
+
 TEST(SeasonPlaces, GiveATeamThatCannotReachAPlaceExactlyNothing) {
     const std::vector<SeasonOutcomes> teams = {{{3, 1}}, {{2, 0.5}, {0, 0.5}}, {{2, 1}}, {{1, 1}}};
     SeasonPlaces::Places places;
