@@ -6,6 +6,7 @@
 #include "simulator/calculator_store.h"
 #include "simulator/standings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessellor {
@@ -415,6 +416,7 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
                 _rivals.push_back(team);
         }
         _slot.assign(teams, 0);
+        pairSlot();
         playSlot();
         for (int team = 0; team < teams; ++team)
             after[team][slot] = _slot[team];
@@ -440,19 +442,54 @@ void CalculatePlayoffResults::lookUpChances(int week) {
     }
 }
 
-/// Each team's games for the slot, in the order of the teams: the other teams share the opposite slot, given that this
-/// team is not in it.
+/// Who meets whom in the slot's game. The chance that one team holds the slot and another the opposite one is taken as
+/// the product of a weight of each, a team never meeting itself, with the weights fitted so that each team's meetings
+/// add up to its own chance of either slot. A team likely to hold either of them holds the one mostly in the seasons in
+/// which it does not hold the other, so its rivals there meet whoever holds this one more often than their own chances
+/// say, and it meets them in full: taken as independent, it would lose part of its games. The weights of the two slots
+/// are worked out from each other in turn until they settle, each turn one pass over the teams, since a team's
+/// meetings add up to its weight times the sum of the other teams' weights in the other slot. The last turn is this
+/// slot's, so that its meetings add up to its chances exactly.
+void CalculatePlayoffResults::pairSlot() {
+    constexpr int MOST_TURNS = 200;
+    constexpr double SETTLED = 1e-15;
+    const int teams = _teams;
+    _holdWeights.resize(teams);
+    _oppositeWeights.assign(_opposite.begin(), _opposite.begin() + teams);
+    const auto fit = [teams](const std::vector<double>& chances, const std::vector<double>& others,
+                             std::vector<double>& weights) {
+        double sum = 0;
+        for (int team = 0; team < teams; ++team)
+            sum += others[team];
+        double change = 0;
+        for (int team = 0; team < teams; ++team) {
+            const double rest = sum - others[team];
+            const double weight = chances[team] != 0 && rest > 0 ? chances[team] / rest : 0;
+            if (weight != 0)
+                change = std::max(change, std::abs(weight - weights[team]) / weight);
+            weights[team] = weight;
+        }
+        return change;
+    };
+    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+        fit(_holds, _oppositeWeights, _holdWeights);
+        if (!(fit(_opposite, _holdWeights, _oppositeWeights) > SETTLED))
+            break;
+    }
+    fit(_holds, _oppositeWeights, _holdWeights);
+}
+
+/// Each team's games for the slot, in the order of the teams, against the teams of the opposite slot as `pairSlot`
+/// pairs them.
 void CalculatePlayoffResults::playSlot() {
     const int teams = _teams;
-    const double* const opposite = _opposite.data();
+    const double* const opposite = _oppositeWeights.data();
     double* const slot = _slot.data();
     const bool hasOutsiders = std::ssize(_rivals) < teams;
     for (int team = 0; team < teams; ++team) {
-        const double holdsSlot = _holds[team];
-        const double othersOpposite = 1 - opposite[team];
-        if (holdsSlot == 0 || othersOpposite <= 0)
+        const double weight = _holdWeights[team];
+        if (weight == 0)
             continue;
-        const double weight = holdsSlot / othersOpposite;
         const double* const chances = chancesOf(team).data();
 
         // Only this team's games add to its own sum while it is being played.
