@@ -443,40 +443,45 @@ void CalculatePlayoffResults::lookUpChances(int week) {
 }
 
 /// Who meets whom in the slot's game. The chance that one team holds the slot and another the opposite one is taken as
-/// the product of a weight of each, a team never meeting itself, with the weights fitted so that each team's meetings
-/// add up to its own chance of either slot. A team likely to hold either of them holds the one mostly in the seasons in
-/// which it does not hold the other, so its rivals there meet whoever holds this one more often than their own chances
-/// say, and it meets them in full: taken as independent, it would lose part of its games. The weights of the two slots
-/// are worked out from each other in turn until they settle, each turn one pass over the teams, since a team's
-/// meetings add up to its weight times the sum of the other teams' weights in the other slot. The last turn is this
-/// slot's, so that its meetings add up to its chances exactly.
+/// the product of a weight of each, a team never meeting itself, and the weights are fitted so that each team's
+/// meetings add up to its own chance of either slot. Taken as independent instead, a team likely to hold either would
+/// lose part of its games in the one that it holds less often, though it holds each mostly in the seasons in which it
+/// does not hold the other. From the teams' chances of this slot, the weights of each slot are worked out from those of
+/// the other in turn until they settle, in a few turns as a rule and in some hundred where a team is nearly certain to
+/// hold one of the two; a turn is one pass over the teams, since a team's meetings add up to its weight times the sum
+/// of the other teams' weights in the other slot. The last turn is this slot's, so that its meetings add up to its
+/// chances exactly.
 void CalculatePlayoffResults::pairSlot() {
     constexpr int MOST_TURNS = 200;
-    constexpr double SETTLED = 1e-15;
+    constexpr double SETTLED = 1e-12;
     const int teams = _teams;
-    _holdWeights.resize(teams);
-    _oppositeWeights.assign(_opposite.begin(), _opposite.begin() + teams);
-    const auto fit = [teams](const std::vector<double>& chances, const std::vector<double>& others,
-                             std::vector<double>& weights) {
+    _holdWeights.assign(_holds.begin(), _holds.begin() + teams);
+    _oppositeWeights.resize(teams);
+    const double* const holds = _holds.data();
+    const double* const opposite = _opposite.data();
+    double* const holdWeights = _holdWeights.data();
+    double* const oppositeWeights = _oppositeWeights.data();
+    // The weights of one slot from those of the other; whether none of them moved by more than `SETTLED` of itself.
+    const auto fit = [teams](const double* chances, const double* others, double* weights) {
         double sum = 0;
         for (int team = 0; team < teams; ++team)
             sum += others[team];
-        double change = 0;
+        double moved = 0;
         for (int team = 0; team < teams; ++team) {
             const double rest = sum - others[team];
-            const double weight = chances[team] != 0 && rest > 0 ? chances[team] / rest : 0;
-            if (weight != 0)
-                change = std::max(change, std::abs(weight - weights[team]) / weight);
+            const double weight = rest > 0 ? chances[team] / rest : 0;
+            moved = std::max(moved, std::abs(weight - weights[team]) - SETTLED * weight);
             weights[team] = weight;
         }
-        return change;
+        return !(moved > 0);
     };
+    fit(opposite, holdWeights, oppositeWeights);
     for (int turn = 0; turn < MOST_TURNS; ++turn) {
-        fit(_holds, _oppositeWeights, _holdWeights);
-        if (!(fit(_opposite, _holdWeights, _oppositeWeights) > SETTLED))
+        fit(holds, oppositeWeights, holdWeights);
+        if (fit(opposite, holdWeights, oppositeWeights))
             break;
     }
-    fit(_holds, _oppositeWeights, _holdWeights);
+    fit(holds, oppositeWeights, holdWeights);
 }
 
 /// Each team's games for the slot, in the order of the teams, against the teams of the opposite slot as `pairSlot`

@@ -104,7 +104,7 @@ TEST_F(Playoffs, ATeamThatWinsEveryGameTakesTheTitleWheneverItGetsIn) {
     const PlayoffTable& table = simulator.playoffs.run();
     const std::vector<double>& seeds = table[2][0];
     EXPECT_NEAR(std::accumulate(seeds.begin(), seeds.end(), 0.0), 0.96, 1e-14);
-    EXPECT_NEAR(titleRow(table)[0], 0.96, 1e-14);
+    EXPECT_NEAR(titleRow(table)[0], 0.96, 1e-12);
 }
 
 TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAndIsSeededBeforeTheWildcards) {
