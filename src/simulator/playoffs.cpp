@@ -6,6 +6,7 @@
 #include "simulator/calculator_store.h"
 #include "simulator/standings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessellor {
@@ -428,6 +429,7 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
                 _rivals.push_back(team);
         }
         _slot.assign(teams, 0);
+        pairSlot();
         playSlot();
         for (int team = 0; team < teams; ++team)
             after[team][slot] = _slot[team];
@@ -453,19 +455,59 @@ void CalculatePlayoffResults::lookUpChances(int week) {
     }
 }
 
-/// Each team's games for the slot, in the order of the teams: the other teams share the opposite slot, given that this
-/// team is not in it.
+/// Who meets whom in the slot's game. The chance that one team holds the slot and another the opposite one is taken as
+/// the product of a weight of each, a team never meeting itself, and the weights are fitted so that each team's
+/// meetings add up to its own chance of either slot. Taken as independent instead, a team likely to hold either would
+/// lose part of its games in the one that it holds less often, though it holds each mostly in the seasons in which it
+/// does not hold the other. From the teams' chances of this slot, the weights of each slot are worked out from those of
+/// the other in turn until they settle, in a few turns as a rule and in some hundred where a team is nearly certain to
+/// hold one of the two; a turn is one pass over the teams, since a team's meetings add up to its weight times the sum
+/// of the other teams' weights in the other slot. The last turn is this slot's, so that its meetings add up to its
+/// chances exactly.
+void CalculatePlayoffResults::pairSlot() {
+    constexpr int MOST_TURNS = 200;
+    constexpr double SETTLED = 1e-12;
+    const int teams = _teams;
+    _holdWeights.assign(_holds.begin(), _holds.begin() + teams);
+    _oppositeWeights.resize(teams);
+    const double* const holds = _holds.data();
+    const double* const opposite = _opposite.data();
+    double* const holdWeights = _holdWeights.data();
+    double* const oppositeWeights = _oppositeWeights.data();
+    // The weights of one slot from those of the other; whether none of them moved by more than `SETTLED` of itself.
+    const auto fit = [teams](const double* chances, const double* others, double* weights) {
+        double sum = 0;
+        for (int team = 0; team < teams; ++team)
+            sum += others[team];
+        double moved = 0;
+        for (int team = 0; team < teams; ++team) {
+            const double rest = sum - others[team];
+            const double weight = rest > 0 ? chances[team] / rest : 0;
+            moved = std::max(moved, std::abs(weight - weights[team]) - SETTLED * weight);
+            weights[team] = weight;
+        }
+        return !(moved > 0);
+    };
+    fit(opposite, holdWeights, oppositeWeights);
+    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+        fit(holds, oppositeWeights, holdWeights);
+        if (fit(opposite, holdWeights, oppositeWeights))
+            break;
+    }
+    fit(holds, oppositeWeights, holdWeights);
+}
+
+/// Each team's games for the slot, in the order of the teams, against the teams of the opposite slot as `pairSlot`
+/// pairs them.
 void CalculatePlayoffResults::playSlot() {
     const int teams = _teams;
-    const double* const opposite = _opposite.data();
+    const double* const opposite = _oppositeWeights.data();
     double* const slot = _slot.data();
     const bool hasOutsiders = std::ssize(_rivals) < teams;
     for (int team = 0; team < teams; ++team) {
-        const double holdsSlot = _holds[team];
-        const double othersOpposite = 1 - opposite[team];
-        if (holdsSlot == 0 || othersOpposite <= 0)
+        const double weight = _holdWeights[team];
+        if (weight == 0)
             continue;
-        const double weight = holdsSlot / othersOpposite;
         const double* const chances = chancesOf(team).data();
 
         // Only this team's games add to its own sum while it is being played.

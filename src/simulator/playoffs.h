@@ -66,6 +66,7 @@ private:
     bool focusPlayoffScenario(int week, Round round, int firstRoundByes);
     void playWeek(int week, Round round);
     void lookUpChances(int week);
+    void pairSlot();
     void playSlot();
     bool hasFiniteChances(int team);
     /// The team's chances against each other team in the week being played.
@@ -115,6 +116,9 @@ private:
     std::vector<double> _holds;
     std::vector<double> _opposite;
     std::vector<int> _rivals;
+    /// By team, its weights in the meetings of the slot and of the opposite slot, as `pairSlot` fits them.
+    std::vector<double> _holdWeights;
+    std::vector<double> _oppositeWeights;
 };
 
 } // namespace tessellor

@@ -435,11 +435,7 @@ TEST_P(PlayedSeasonsOfLeague, GiveTheModelsTitleAndPlayoffOdds) {
             league.setNumPlayoffTeams(playoffTeams);
             league.setRegSeasonWinCriteria(criterion);
             calculate();
-            // With two weeks left only the last is played out game by game, and in this one format the title odds
-            // still stray past the aim, by 0.040: it is held where it stands, so that it cannot slip further.
-            const bool isShortOfTheAim =
-                week == 13 && divisions == 3 && playoffTeams == 4 && criterion == RegSeasonWinCriteria::WINS;
-            expectAgreement(formatOf(week, divisions, playoffTeams, criterion), isShortOfTheAim ? 0.042 : 0.035, 0.08);
+            expectAgreement(formatOf(week, divisions, playoffTeams, criterion), 0.035, 0.08);
         }
     }
 }

@@ -87,7 +87,7 @@ TEST_F(Season, TheSampleLeagueKeepsItsTitleOdds) {
     std::vector<int> perMille;
     for (const double odds : titleOdds())
         perMille.push_back(static_cast<int>(std::lround(1000 * odds)));
-    EXPECT_THAT(perMille, ElementsAre(85, 125, 66, 108, 181, 28, 92, 18, 59, 49, 160, 29));
+    EXPECT_THAT(perMille, ElementsAre(82, 129, 59, 111, 197, 23, 89, 14, 53, 43, 174, 24));
 }
 
 /// In a points league a team's season is what it has scored and what it is expected to score, and nothing else.

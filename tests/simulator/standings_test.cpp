@@ -91,6 +91,22 @@ TEST_F(Playoffs, WithCertainSeedsEqualPlainEnumeration) {
     }
 }
 
+/// A team that can take either of two slots that meet meets in each of them the teams of the seasons in which it takes
+/// it: one that wins every game takes the title whenever it gets in, whichever seed it gets.
+TEST_F(Playoffs, ATeamThatWinsEveryGameTakesTheTitleWheneverItGetsIn) {
+    setUp(3, 2);
+    // Team 0 ends above team 2 in nine seasons of ten, team 1 above both or below both: team 0 is in 96 % of them.
+    variables.regSeasonOutcomes(0) = {{3, 0.9}, {1, 0.1}};
+    variables.regSeasonOutcomes(1) = {{4, 0.4}, {0, 0.6}};
+    variables.regSeasonOutcomes(2) = {{2, 1}};
+    variables.setPlayoffWinProbs(2, 0, 1, 1);
+    variables.setPlayoffWinProbs(2, 0, 2, 1);
+    const PlayoffTable& table = simulator.playoffs.run();
+    const std::vector<double>& seeds = table[2][0];
+    EXPECT_NEAR(std::accumulate(seeds.begin(), seeds.end(), 0.0), 0.96, 1e-14);
+    EXPECT_NEAR(titleRow(table)[0], 0.96, 1e-12);
+}
+
 TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAndIsSeededBeforeTheWildcards) {
     setUp(4, 3);
     league.addDivisionName("Strong");
