@@ -713,7 +713,7 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
     _tieBreaks[team] = points;
 }
 
-/// Where wins decide, every number of wins goes with three ways for the points to end, which hold the mean and variance
+/// Where wins decide, every number of wins goes with two ways for the points to end, which hold the mean and variance
 /// of the team's season points, so that equal records are settled by points as the seeds are. Where points or victory
 /// points decide, the outcomes are the team's totals.
 void CalculateRegSeasonResults::describeOutcomes(int team) {
@@ -774,7 +774,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
 
 /// The ways for the team's season points to end, with those of the deciding week, should it lose its game there and
 /// should it win it: a team that wins has mostly scored well. The deciding week counts by the means of the four
-/// quarters of its points, which keeps their skew; the other weeks to come by three points that hold their mean and
+/// quarters of its points, which keeps their skew; the other weeks to come by two points that hold their mean and
 /// variance.
 std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
 CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const {
@@ -893,14 +893,14 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
     return true;
 }
 
-/// Three ways for the points to end, which hold their mean and variance, or one where they are certain.
+/// Two ways for the points to end, one deviation either side of their mean, which hold its mean and variance; or one
+/// where they are certain.
 CalculateRegSeasonResults::PointEnds CalculateRegSeasonResults::pointEndsOf(const TieBreak& points) {
     PointEnds ends;
-    const double spread = std::sqrt(3 * points.variance);
+    const double spread = std::sqrt(points.variance);
     if (spread > 0) {
-        ends.add(points.mean + spread, 1.0 / 6);
-        ends.add(points.mean, 2.0 / 3);
-        ends.add(points.mean - spread, 1.0 / 6);
+        ends.add(points.mean + spread, 0.5);
+        ends.add(points.mean - spread, 0.5);
     } else {
         ends.add(points.mean, 1);
     }

@@ -87,7 +87,7 @@ TEST_F(Season, TheSampleLeagueKeepsItsTitleOdds) {
     std::vector<int> perMille;
     for (const double odds : titleOdds())
         perMille.push_back(static_cast<int>(std::lround(1000 * odds)));
-    EXPECT_THAT(perMille, ElementsAre(82, 129, 59, 111, 197, 23, 89, 14, 53, 43, 174, 24));
+    EXPECT_THAT(perMille, ElementsAre(82, 128, 60, 111, 197, 23, 90, 14, 53, 43, 174, 25));
 }
 
 /// In a points league a team's season is what it has scored and what it is expected to score, and nothing else.
