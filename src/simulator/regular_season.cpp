@@ -758,7 +758,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         const int opponent = game.home == team ? game.away : game.home;
         if (describeTwoWeeks(team, opponent))
             return;
-        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks[team]);
+        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks[team], MOST_SHARES);
         describeWins(_countsBefore[team], 0, lost, outcomes);
         describeWins(_countsBefore[team], 1, won, ifWon);
         return;
@@ -773,12 +773,11 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
 }
 
 /// The ways for the team's season points to end, with those of the deciding week, should it lose its game there and
-/// should it win it: a team that wins has mostly scored well. The deciding week counts by the means of the four
-/// quarters of its points, which keeps their skew; the other weeks to come by two points that hold their mean and
-/// variance.
+/// should it win it: a team that wins has mostly scored well. The deciding week counts by the means of `shares` equal
+/// shares of its points from the top down, which keeps their skew; the other weeks to come by two points that hold
+/// their mean and variance.
 std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
-CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const {
-    constexpr int QUARTERS = 4;
+CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks, int shares) const {
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
     const std::array<Distribution, 2> parts =
@@ -795,28 +794,28 @@ CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieB
             ends[won] = others;
             continue;
         }
-        // The quarters from the top down, each bin's share split between the quarters that it straddles.
-        std::array<double, QUARTERS> sums{};
-        int quarter = 0;
-        double room = chance[won] / QUARTERS;
+        // The shares from the top down, each bin's chance split between the shares that it straddles.
+        std::array<double, MOST_SHARES> sums{};
+        int share = 0;
+        double room = chance[won] / shares;
         for (int bin = MAX_BIN; bin >= 0; --bin) {
             double left = parts[won][bin];
             while (left > 0) {
-                const double taken = quarter == QUARTERS - 1 ? left : std::min(left, room);
-                sums[quarter] += taken * grid[bin];
+                const double taken = share == shares - 1 ? left : std::min(left, room);
+                sums[share] += taken * grid[bin];
                 left -= taken;
                 room -= taken;
-                if (room <= 0 && quarter < QUARTERS - 1) {
-                    ++quarter;
-                    room = chance[won] / QUARTERS;
+                if (room <= 0 && share < shares - 1) {
+                    ++share;
+                    room = chance[won] / shares;
                 }
             }
         }
         PointEnds& end = ends[won];
-        for (int part = 0; part < QUARTERS; ++part) {
-            const double points = sums[part] / (chance[won] / QUARTERS);
+        for (int part = 0; part < shares; ++part) {
+            const double points = sums[part] / (chance[won] / shares);
             for (int other = 0; other < others.count; ++other)
-                end.add(others.points[other] + points, others.chances[other] / QUARTERS);
+                end.add(others.points[other] + points, others.chances[other] / shares);
         }
     }
     return {ends[0], ends[1]};
@@ -874,7 +873,9 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
         _scaledCounts.resize(counts.size());
         for (std::size_t count = 0; count < counts.size(); ++count)
             _scaledCounts[count] = counts[count] * result;
-        const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks);
+        // With a week still to come before it, the halves of the last week's points: what the week before scores
+        // blurs the finer shares, which played seasons find no closer and which would double the ways to place.
+        const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks, MOST_SHARES / 2);
         describeWins(_scaledCounts, won, lost, outcomes);
         describeWins(_scaledCounts, won + 1, wonLast, ifWon);
     }

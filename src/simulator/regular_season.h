@@ -87,7 +87,10 @@ private:
         int count = 0;
         void add(double total, double chance);
     };
-    std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks) const;
+    /// The deciding week's points count by the means of at most so many shares of them.
+    static constexpr int MOST_SHARES = 4;
+    std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks,
+                                                       int shares) const;
     bool describeTwoWeeks(int team, int opponent);
     static PointEnds pointEndsOf(const TieBreak& points);
     static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
