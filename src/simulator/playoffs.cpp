@@ -204,47 +204,17 @@ bool CalculatePlayoffResults::gatherDecidingGames() {
                                [&](const DecidingGame& game) { return isReady(game.home) && isReady(game.away); });
 }
 
-/// The games of teams of one division, or of a league without divisions, are weighed in together with their two ways.
-/// Each way that the games between divisions can go gives the standings their outcomes, and the seeds are the sum over
-/// those ways. A game that is certain has only one way to go, so a team that is certainly in or out stays so exactly.
+/// The last week's games are weighed in with both their ways; a game that is certain has only one way to go, so a
+/// team that is certainly in or out stays so exactly.
 void CalculatePlayoffResults::playOutDecidingGames(int places, std::span<const int> divisions, Row& seeds) {
     const Variables& variables = Variables::instance();
     const std::span<const SeasonOutcomes> ifWon = variables.RegSeasonOutcomesIfWon();
-    const int teams = static_cast<int>(_outcomes.size());
-    seeds.resize(teams);
-    for (std::vector<double>& team : seeds)
-        team.assign(places, 0);
-    _withinDivisions.clear();
-    _acrossDivisions.clear();
-    _scenarioIfWon.assign(teams, nullptr);
+    _scenarioIfWon.assign(_outcomes.size(), nullptr);
     for (const DecidingGame& game : variables.decidingGames()) {
-        if (divisions.empty() || divisions[game.home] == divisions[game.away]) {
-            _withinDivisions.push_back(game);
-            _scenarioIfWon[game.home] = &ifWon[game.home];
-            _scenarioIfWon[game.away] = &ifWon[game.away];
-        } else {
-            _acrossDivisions.push_back(game);
-        }
+        _scenarioIfWon[game.home] = &ifWon[game.home];
+        _scenarioIfWon[game.away] = &ifWon[game.away];
     }
-    _scenarioOutcomes = _outcomes;
-    const unsigned ways = 1U << _acrossDivisions.size();
-    for (unsigned way = 0; way < ways; ++way) {
-        double probability = 1;
-        for (int game = 0; game < std::ssize(_acrossDivisions); ++game) {
-            const bool homeWins = (way >> game & 1U) != 0;
-            const DecidingGame& played = _acrossDivisions[game];
-            probability *= homeWins ? played.homeWins : 1 - played.homeWins;
-            _scenarioOutcomes[played.home] = homeWins ? &ifWon[played.home] : _outcomes[played.home];
-            _scenarioOutcomes[played.away] = homeWins ? _outcomes[played.away] : &ifWon[played.away];
-        }
-        if (probability == 0)
-            continue;
-        _seasonPlaces.run(places, _scenarioOutcomes, _scenarioIfWon, _withinDivisions, divisions, _scenarioSeeds);
-        for (int team = 0; team < teams; ++team) {
-            for (int seed = 0; seed < places; ++seed)
-                seeds[team][seed] += probability * _scenarioSeeds[team][seed];
-        }
-    }
+    _seasonPlaces.run(places, _outcomes, _scenarioIfWon, variables.decidingGames(), divisions, seeds);
 }
 
 /// Numbers the divisions that hold a team from 0, in the order of their first teams; gives how many there are.

@@ -86,11 +86,7 @@ private:
     std::vector<const SeasonOutcomes*> _outcomes; ///< By real team, the regular season's or those of `_binOutcomes`.
     std::vector<SeasonOutcomes> _binOutcomes;     ///< By real team, from its results' bins.
     std::vector<int> _divisionIDs;
-    std::vector<DecidingGame> _withinDivisions; ///< The last week's games between teams of one division.
-    std::vector<DecidingGame> _acrossDivisions;
-    std::vector<const SeasonOutcomes*> _scenarioOutcomes; ///< By team, in one way that the games across divisions go.
-    std::vector<const SeasonOutcomes*> _scenarioIfWon;    ///< By team of a game within a division, should it win.
-    SeasonPlaces::Places _scenarioSeeds;
+    std::vector<const SeasonOutcomes*> _scenarioIfWon; ///< By team of a game of the last week, should it win.
     std::vector<int> _divisionOf; ///< By team, the index of its division, in `_divisionIDs` or in `_divisions`.
     F9::Ranks _futureRanks;
     std::vector<Standing> _standings;

@@ -97,6 +97,67 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
 void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
                        std::span<const SeasonOutcomes* const> ifWon, std::span<const DecidingGame> games,
                        std::span<const int> divisionOf, Places& result) {
+    int divisions = 0;
+    for (int team = 0; team < std::ssize(divisionOf) && team < std::ssize(teams); ++team)
+        divisions = std::max(divisions, divisionOf[team] + 1);
+    const auto crosses = [&](const DecidingGame& game) {
+        return divisions >= 2 && divisionOf[game.home] != divisionOf[game.away];
+    };
+    const auto across = std::ranges::count_if(games, crosses);
+    if (across == 0 || isJointlyCheaper(places, divisions, static_cast<int>(teams.size()), across)) {
+        placeGiven(places, teams, ifWon, games, divisionOf, result);
+        return;
+    }
+
+    // Each way that the games between divisions can go, in turn, with the others weighed in as pairs.
+    _within.clear();
+    _across.clear();
+    for (const DecidingGame& game : games)
+        (crosses(game) ? _across : _within).push_back(game);
+    _wayIfWon.assign(teams.size(), nullptr);
+    for (const DecidingGame& game : _within) {
+        _wayIfWon[game.home] = ifWon[game.home];
+        _wayIfWon[game.away] = ifWon[game.away];
+    }
+    result.resize(teams.size());
+    for (std::vector<double>& team : result)
+        team.assign(std::max(0, places), 0);
+    for (unsigned way = 0; way < 1U << _across.size(); ++way) {
+        _wayLists.assign(teams.begin(), teams.end());
+        double chance = 1;
+        for (int game = 0; game < std::ssize(_across); ++game) {
+            const DecidingGame& played = _across[game];
+            const bool homeWins = (way >> game & 1U) != 0;
+            chance *= homeWins ? played.homeWins : 1 - played.homeWins;
+            const int winner = homeWins ? played.home : played.away;
+            _wayLists[winner] = ifWon[winner];
+        }
+        if (chance == 0)
+            continue;
+        placeGiven(places, _wayLists, _wayIfWon, _within, divisionOf, _wayResult);
+        for (std::size_t team = 0; team < result.size(); ++team) {
+            for (int place = 0; place < places; ++place)
+                result[team][place] += chance * _wayResult[team][place];
+        }
+    }
+}
+
+/// Counting the divisions' teams above jointly costs the states of all their counts for every team placed; playing
+/// the games between divisions out costs a walk for each way they can go.
+bool SeasonPlaces::isJointlyCheaper(int places, int divisions, int teams, long across) {
+    const int wildcards = places - std::min(places, divisions);
+    double states = 1;
+    for (int division = 0; division < divisions; ++division)
+        states *= wildcards + 2;
+    constexpr double LEVEL_COST = 1000;
+    constexpr double STATE_COST = 8;
+    return states <= MOST_JOINT_STATES &&
+           teams * states * STATE_COST < std::ldexp(LEVEL_COST, static_cast<int>(across));
+}
+
+void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const> teams,
+                              std::span<const SeasonOutcomes* const> ifWon, std::span<const DecidingGame> games,
+                              std::span<const int> divisionOf, Places& result) {
     _teamCount = static_cast<int>(teams.size());
     _games = games;
     _gameOf.assign(_teamCount, -1);
@@ -111,6 +172,19 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
     start(places, divisionOf, result);
     if (_places == 0)
         return;
+    _isJoint = _divisionCount > 0 && std::ranges::any_of(games, [&](const DecidingGame& game) {
+                   return _divisionOf[game.home] != _divisionOf[game.away];
+               });
+    if (_isJoint) {
+        _stride.resize(_divisionCount);
+        int states = 1;
+        for (int division = 0; division < _divisionCount; ++division) {
+            _stride[division] = states;
+            states *= _wildcards + 2;
+        }
+        _joint.resize(states);
+        _jointNext.resize(states);
+    }
     // The counts of teams above that are kept: one more than the wildcards, and as many as the leaders' seeds, or all
     // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out.
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
@@ -311,10 +385,13 @@ int SeasonPlaces::partnerList(int list) const {
 /// The chance that none of the group's teams ends above, and by how many of them end above but its leader.
 template <int N>
 void SeasonPlaces::refresh(Group& group) {
-    std::array<double, N> counts = countsWithout<N>(group, -1, -1);
     group.certain = 0;
     for (const int team : group.teams)
         group.certain += _isCertain[team];
+    // Counted jointly, each team placed counts them all anew.
+    if (_isJoint)
+        return;
+    std::array<double, N> counts = countsWithout<N>(group, -1, -1);
     group.noneAbove = counts[0];
     for (int count = 1; count < N; ++count)
         group.notLeading[count - 1] = counts[count];
@@ -364,8 +441,12 @@ bool SeasonPlaces::isOutOfReach(int team) const {
 }
 
 template <int N>
-void SeasonPlaces::place(int list, double weight, double* placed) const {
+void SeasonPlaces::place(int list, double weight, double* placed) {
     const int team = teamOf(list);
+    if (_isJoint) {
+        placeJointly(list, weight, placed);
+        return;
+    }
     if (_divisionCount > 0) {
         placeByDivision<N>(team, countsWithout<N>(_divisions[_divisionOf[team]], team, list), weight, placed);
         return;
@@ -411,6 +492,107 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
     }
     for (int wildcard = 0; wildcard < _wildcards; ++wildcard)
         placed[_leaderSeeds + wildcard] += weight * behind[wildcard];
+}
+
+/// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
+/// wildcards: beyond that a division's teams above leave no wildcard, and its leader counts either way.
+void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
+    const int team = teamOf(list);
+    const int own = _divisionOf[team];
+    const int ownGame = _gameOf[team];
+    std::ranges::fill(_joint, 0.0);
+    _joint[0] = 1;
+    for (int other = 0; other < _teamCount; ++other) {
+        if (other != team && _gameOf[other] < 0)
+            addJointly(_divisionOf[other], _chances[other]);
+    }
+    for (int game = 0; game < std::ssize(_games); ++game) {
+        if (game == ownGame)
+            continue;
+        const DecidingGame& played = _games[game];
+        const double homeWon = _chances[_teamCount + played.home];
+        const double awayLost = _chances[played.away];
+        const double homeLost = _chances[played.home];
+        const double awayWon = _chances[_teamCount + played.away];
+        const double homeWins = played.homeWins;
+        const double awayWins = 1 - homeWins;
+        // By whether the home team and the away team end above.
+        const std::array<std::array<double, 2>, 2> both = {
+            std::array{homeWins * (1 - homeWon) * (1 - awayLost) + awayWins * (1 - homeLost) * (1 - awayWon),
+                       homeWins * (1 - homeWon) * awayLost + awayWins * (1 - homeLost) * awayWon},
+            std::array{homeWins * homeWon * (1 - awayLost) + awayWins * homeLost * (1 - awayWon),
+                       homeWins * homeWon * awayLost + awayWins * homeLost * awayWon}};
+        addPairJointly(_divisionOf[played.home], _divisionOf[played.away], both);
+    }
+    if (ownGame >= 0)
+        addJointly(_divisionOf[teamOf(partnerList(list))], _chances[partnerList(list)]);
+
+    const int cap = _wildcards + 1;
+    for (std::size_t state = 0; state < _joint.size(); ++state) {
+        const double chance = _joint[state];
+        if (chance == 0)
+            continue;
+        int mates = 0;
+        int leaders = 0;
+        int others = 0;
+        for (int division = 0; division < _divisionCount; ++division) {
+            const int above = static_cast<int>(state / _stride[division]) % (cap + 1);
+            if (division == own) {
+                mates = above;
+            } else {
+                leaders += above > 0 ? 1 : 0;
+                others += std::max(0, above - 1);
+            }
+        }
+        if (mates == 0) {
+            if (leaders < _leaderSeeds)
+                placed[leaders] += weight * chance;
+        } else if (others + mates - 1 < _wildcards) {
+            placed[_leaderSeeds + others + mates - 1] += weight * chance;
+        }
+    }
+}
+
+/// One more team of the division, above with this chance.
+void SeasonPlaces::addJointly(int division, double chance) {
+    if (chance == 0)
+        return;
+    const int cap = _wildcards + 1;
+    const int stride = _stride[division];
+    // From the top down, so that each count reads the one below it before that one changes.
+    for (std::size_t state = _joint.size(); state-- > 0;) {
+        const int above = static_cast<int>(state / stride) % (cap + 1);
+        if (above == cap)
+            _joint[state] += _joint[state - stride] * chance;
+        else if (above == 0)
+            _joint[state] *= 1 - chance;
+        else
+            _joint[state] = _joint[state] * (1 - chance) + _joint[state - stride] * chance;
+    }
+}
+
+/// A game's two teams, of these divisions, above as `both` has it.
+void SeasonPlaces::addPairJointly(int homeDivision, int awayDivision,
+                                  const std::array<std::array<double, 2>, 2>& both) {
+    const int cap = _wildcards + 1;
+    std::ranges::fill(_jointNext, 0.0);
+    for (std::size_t state = 0; state < _joint.size(); ++state) {
+        const double chance = _joint[state];
+        if (chance == 0)
+            continue;
+        for (int home = 0; home < 2; ++home) {
+            for (int away = 0; away < 2; ++away) {
+                std::size_t next = state;
+                for (const auto& [division, moves] : {std::pair(homeDivision, home), std::pair(awayDivision, away)}) {
+                    const int above = static_cast<int>(next / _stride[division]) % (cap + 1);
+                    if (moves != 0 && above < cap)
+                        next += _stride[division];
+                }
+                _jointNext[next] += chance * both[home][away];
+            }
+        }
+    }
+    std::swap(_joint, _jointNext);
 }
 
 } // namespace tessellor

@@ -53,8 +53,8 @@ public:
     void run(int places, std::span<const SeasonOutcomes> teams, std::span<const int> divisionOf, Places& result);
     /// The same, for outcomes kept elsewhere.
     void run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const int> divisionOf, Places& result);
-    /// The same with `games` still to be played, each between two teams of one division where there are divisions:
-    /// `teams` gives the outcomes of each of their teams should it lose, and `ifWon`, by team, those should it win.
+    /// The same with `games` still to be played: `teams` gives the outcomes of each of their teams should it lose,
+    /// and `ifWon`, by team, those should it win.
     void run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const SeasonOutcomes* const> ifWon,
              std::span<const DecidingGame> games, std::span<const int> divisionOf, Places& result);
 
@@ -82,6 +82,13 @@ private:
         int certain = 0; ///< Its teams above for certain.
     };
 
+    /// Beyond so many, the counts of the divisions are not held jointly.
+    static constexpr int MOST_JOINT_STATES = 4096;
+    static bool isJointlyCheaper(int places, int divisions, int teams, long across);
+    /// The games between divisions, if any, counted jointly.
+    void placeGiven(int places, std::span<const SeasonOutcomes* const> teams,
+                    std::span<const SeasonOutcomes* const> ifWon, std::span<const DecidingGame> games,
+                    std::span<const int> divisionOf, Places& result);
     void start(int places, std::span<const int> divisionOf, Places& result);
     void group(Group& group, int team);
     /// `N` is the size of the arrays that hold the counts of teams above: as many as the places, or, by division, as
@@ -102,7 +109,10 @@ private:
     /// Adds the chances of each place of the outcome at the head of `list`, against `_chances`, times `weight`, to
     /// `placed`.
     template <int N>
-    void place(int list, double weight, double* placed) const;
+    void place(int list, double weight, double* placed);
+    void placeJointly(int list, double weight, double* placed);
+    void addJointly(int division, double chance);
+    void addPairJointly(int homeDivision, int awayDivision, const std::array<std::array<double, 2>, 2>& both);
     /// The counts of the group's teams above but `team` and the other team of its game, which comes in on its own.
     template <int N>
     std::array<double, N> countsWithout(const Group& group, int team, int list) const;
@@ -141,6 +151,17 @@ private:
     std::span<const int> _level;    ///< In `_byHead`, the lists whose next outcomes are at the standing being placed.
     std::vector<double> _placedLevel;      ///< By list of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
+    // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
+    bool _isJoint = false;
+    std::vector<double> _joint;
+    std::vector<double> _jointNext;
+    std::vector<int> _stride;
+    // The ways of the games between divisions, where they are played out in turn.
+    std::vector<DecidingGame> _within;
+    std::vector<DecidingGame> _across;
+    std::vector<const SeasonOutcomes*> _wayLists;
+    std::vector<const SeasonOutcomes*> _wayIfWon;
+    Places _wayResult;
 };
 
 } // namespace tessellor

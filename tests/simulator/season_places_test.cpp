@@ -131,25 +131,40 @@ TEST(SeasonPlaces, AreWhatPlayingOutEveryCombinationGives) {
     }
 }
 
-/// Games still to be played, each between two teams of one division, weighed in together: the same as placing the
-/// teams in each way that the games can go and adding up the ways by their chances.
+/// Games still to be played weighed in together: the same as placing the teams in each way that the games can go and
+/// adding up the ways by their chances. Games within divisions count as pairs; where games cross divisions, the
+/// divisions' counts are held jointly, or the games between them played out in turn where that is cheaper.
 TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
+    struct League {
+        int teams;
+        int divisions;
+        int places;
+        bool isWithinDivisions;
+    };
+    std::vector<League> leagues;
+    for (int league = 0; league < 24; ++league)
+        leagues.push_back({6 + league % 5, league % 3 == 0 ? 0 : 1 + league % 3, 1 + league % 6, league % 2 == 0});
+    // Counted jointly, and with so many divisions that their games are played out in turn.
+    for (const League league : {League{10, 2, 4, false}, {12, 3, 6, false}, {9, 3, 4, false}, {12, 6, 9, false},
+                                {12, 4, 8, false}, {8, 2, 1, false}})
+        leagues.push_back(league);
     std::mt19937 dice(13);
-    for (int league = 0; league < 24; ++league) {
-        const int count = 6 + league % 5;
-        const int divisions = league % 3 == 0 ? 0 : 1 + league % 3;
-        const int places = 1 + league % 6;
+    for (std::size_t index = 0; index < leagues.size(); ++index) {
+        const League& league = leagues[index];
+        const int count = league.teams;
+        const int places = league.places;
         const std::vector<SeasonOutcomes> lost = randomTeams(dice, count, 3, 6);
         const std::vector<SeasonOutcomes> won = randomTeams(dice, count, 3, 6);
         std::vector<int> divisionOf;
-        for (int team = 0; divisions > 0 && team < count; ++team)
-            divisionOf.push_back(team % divisions);
-        // Teams of one division play each other in turn, some of them not at all; the chances include certain games.
+        for (int team = 0; league.divisions > 0 && team < count; ++team)
+            divisionOf.push_back(team % league.divisions);
+        // Teams play each other in turn, some of them not at all; the chances include certain games.
         std::vector<DecidingGame> games;
         std::vector<bool> plays(count, false);
         for (int home = 0; home < count; ++home) {
             for (int away = home + 1; away < count && !plays[home] && dice() % 4 != 0; ++away) {
-                if (!plays[away] && (divisions == 0 || divisionOf[home] == divisionOf[away])) {
+                const bool isWithin = league.divisions == 0 || divisionOf[home] == divisionOf[away];
+                if (!plays[away] && (isWithin || !league.isWithinDivisions)) {
                     games.push_back({home, away, static_cast<double>(dice() % 5) / 4});
                     plays[home] = plays[away] = true;
                 }
@@ -184,7 +199,7 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
         }
         for (int team = 0; team < count; ++team) {
             EXPECT_THAT(found[team], testing::Pointwise(testing::DoubleNear(1e-12), expected[team]))
-                << "league " << league << ", team " << team << ", " << games.size() << " games";
+                << "league " << index << ", team " << team << ", " << games.size() << " games";
         }
     }
 }
