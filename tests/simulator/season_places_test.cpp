@@ -145,8 +145,12 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
     for (int league = 0; league < 24; ++league)
         leagues.push_back({6 + league % 5, league % 3 == 0 ? 0 : 1 + league % 3, 1 + league % 6, league % 2 == 0});
     // Counted jointly, and with so many divisions that their games are played out in turn.
-    for (const League league : {League{10, 2, 4, false}, {12, 3, 6, false}, {9, 3, 4, false}, {12, 6, 9, false},
-                                {12, 4, 8, false}, {8, 2, 1, false}})
+    for (const League league : {League{10, 2, 4, false},
+                                {12, 3, 6, false},
+                                {9, 3, 4, false},
+                                {12, 6, 9, false},
+                                {12, 4, 8, false},
+                                {8, 2, 1, false}})
         leagues.push_back(league);
     std::mt19937 dice(13);
     for (std::size_t index = 0; index < leagues.size(); ++index) {
