@@ -400,6 +400,20 @@ void SeasonPlaces::refresh(Group& group) {
 
 /// A game's teams are above as its two ways have them: the home team's outcomes should it win with the away team's
 /// should it lose, or the other way round.
+SeasonPlaces::Both SeasonPlaces::bothAbove(int game) const {
+    const DecidingGame& played = _games[game];
+    const double homeWon = _chances[_teamCount + played.home];
+    const double awayLost = _chances[played.away];
+    const double homeLost = _chances[played.home];
+    const double awayWon = _chances[_teamCount + played.away];
+    const double homeWins = played.homeWins;
+    const double awayWins = 1 - homeWins;
+    return {std::array{homeWins * (1 - homeWon) * (1 - awayLost) + awayWins * (1 - homeLost) * (1 - awayWon),
+                       homeWins * (1 - homeWon) * awayLost + awayWins * (1 - homeLost) * awayWon},
+            std::array{homeWins * homeWon * (1 - awayLost) + awayWins * homeLost * (1 - awayWon),
+                       homeWins * homeWon * awayLost + awayWins * homeLost * awayWon}};
+}
+
 template <int N>
 std::array<double, N> SeasonPlaces::countsWithout(const Group& group, int team, int list) const {
     std::array<double, N> counts = noneYet<N>();
@@ -411,17 +425,8 @@ std::array<double, N> SeasonPlaces::countsWithout(const Group& group, int team, 
     for (const int game : group.games) {
         if (game == ownGame)
             continue;
-        const DecidingGame& played = _games[game];
-        const double homeWon = _chances[_teamCount + played.home];
-        const double awayLost = _chances[played.away];
-        const double homeLost = _chances[played.home];
-        const double awayWon = _chances[_teamCount + played.away];
-        const double homeWins = played.homeWins;
-        const double awayWins = 1 - homeWins;
-        addPair(counts, {homeWins * (1 - homeWon) * (1 - awayLost) + awayWins * (1 - homeLost) * (1 - awayWon),
-                         homeWins * (homeWon * (1 - awayLost) + (1 - homeWon) * awayLost) +
-                             awayWins * (homeLost * (1 - awayWon) + (1 - homeLost) * awayWon),
-                         homeWins * homeWon * awayLost + awayWins * homeLost * awayWon});
+        const Both both = bothAbove(game);
+        addPair(counts, {both[0][0], both[0][1] + both[1][0], both[1][1]});
     }
     if (ownGame >= 0 && list >= 0)
         addTeam(counts, _chances[partnerList(list)]);
@@ -509,20 +514,7 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     for (int game = 0; game < std::ssize(_games); ++game) {
         if (game == ownGame)
             continue;
-        const DecidingGame& played = _games[game];
-        const double homeWon = _chances[_teamCount + played.home];
-        const double awayLost = _chances[played.away];
-        const double homeLost = _chances[played.home];
-        const double awayWon = _chances[_teamCount + played.away];
-        const double homeWins = played.homeWins;
-        const double awayWins = 1 - homeWins;
-        // By whether the home team and the away team end above.
-        const std::array<std::array<double, 2>, 2> both = {
-            std::array{homeWins * (1 - homeWon) * (1 - awayLost) + awayWins * (1 - homeLost) * (1 - awayWon),
-                       homeWins * (1 - homeWon) * awayLost + awayWins * (1 - homeLost) * awayWon},
-            std::array{homeWins * homeWon * (1 - awayLost) + awayWins * homeLost * (1 - awayWon),
-                       homeWins * homeWon * awayLost + awayWins * homeLost * awayWon}};
-        addPairJointly(_divisionOf[played.home], _divisionOf[played.away], both);
+        addPairJointly(_divisionOf[_games[game].home], _divisionOf[_games[game].away], bothAbove(game));
     }
     if (ownGame >= 0)
         addJointly(_divisionOf[teamOf(partnerList(list))], _chances[partnerList(list)]);

@@ -112,7 +112,10 @@ private:
     void place(int list, double weight, double* placed);
     void placeJointly(int list, double weight, double* placed);
     void addJointly(int division, double chance);
-    void addPairJointly(int homeDivision, int awayDivision, const std::array<std::array<double, 2>, 2>& both);
+    /// By whether the game's home team and its away team end above, the chance of each.
+    using Both = std::array<std::array<double, 2>, 2>;
+    Both bothAbove(int game) const;
+    void addPairJointly(int homeDivision, int awayDivision, const Both& both);
     /// The counts of the group's teams above but `team` and the other team of its game, which comes in on its own.
     template <int N>
     std::array<double, N> countsWithout(const Group& group, int team, int list) const;
