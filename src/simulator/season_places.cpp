@@ -12,14 +12,14 @@ namespace {
 
 /// Adds one more team that ends above with probability `chance` to the chances of each count of teams above. Only the
 /// first counts are kept, as many as the array holds; those that follow would not change them.
+/// A chance of 0 leaves the counts exactly as they were. From the top down, so that each count reads the one below it
+/// before that one changes.
 template <std::size_t N>
 void addTeam(std::array<double, N>& counts, double chance) {
-    if (chance == 0)
-        return;
-    const std::array<double, N> before = counts;
-    for (std::size_t count = 1; count < N; ++count)
-        counts[count] = before[count] * (1 - chance) + before[count - 1] * chance;
-    counts[0] = before[0] * (1 - chance);
+    const double stays = 1 - chance;
+    for (std::size_t count = N - 1; count > 0; --count)
+        counts[count] = counts[count] * stays + counts[count - 1] * chance;
+    counts[0] *= stays;
 }
 
 /// No team above.
@@ -33,12 +33,11 @@ std::array<double, N> noneYet() {
 /// Adds a pair of teams, of which none, one or both end above with the chances `pair`.
 template <std::size_t N>
 void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
-    const std::array<double, N> before = counts;
-    counts[0] = before[0] * pair[0];
+    for (std::size_t count = N - 1; count > 1; --count)
+        counts[count] = counts[count] * pair[0] + counts[count - 1] * pair[1] + counts[count - 2] * pair[2];
     if constexpr (N > 1)
-        counts[1] = before[1] * pair[0] + before[0] * pair[1];
-    for (std::size_t count = 2; count < N; ++count)
-        counts[count] = before[count] * pair[0] + before[count - 1] * pair[1] + before[count - 2] * pair[2];
+        counts[1] = counts[1] * pair[0] + counts[0] * pair[1];
+    counts[0] *= pair[0];
 }
 
 } // namespace
@@ -396,6 +395,7 @@ void SeasonPlaces::refresh(Group& group) {
     for (int count = 1; count < N; ++count)
         group.notLeading[count - 1] = counts[count];
     group.notLeading[0] += counts[0];
+    group.notLeading[N - 1] = 0;
 }
 
 /// A game's teams are above as its two ways have them: the home team's outcomes should it win with the away team's
@@ -471,7 +471,7 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
     if (leads != 0) {
         std::array<double, N> leaders = noneYet<N>();
         for (int division = 0; division < _divisionCount; ++division) {
-            if (division != own && !_divisions[division].teams.empty())
+            if (division != own)
                 addTeam(leaders, 1 - _divisions[division].noneAbove);
         }
         for (int seed = 0; seed < _leaderSeeds; ++seed)
@@ -480,20 +480,22 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
     if (_wildcards == 0 || leads == 1)
         return;
 
-    // Its mates above but one, who leads, are others ahead of it for a wildcard.
+    // Its mates above but one, who leads, are others ahead of it for a wildcard. The counts run to the size of the
+    // arrays, which the compiler knows, though only the first `_wildcards` are read.
     std::array<double, N> behind{};
     for (int count = 1; count < N; ++count)
         behind[count - 1] = mates[count];
     for (int division = 0; division < _divisionCount; ++division) {
-        if (division == own || _divisions[division].teams.empty())
+        if (division == own)
             continue;
+        // In place, from the top down: each count reads only those below it, which have not yet changed.
         const auto& others = _divisions[division].notLeading;
-        std::array<double, N> sum{};
-        for (int a = 0; a < _wildcards; ++a) {
-            for (int b = 0; a + b < _wildcards; ++b)
-                sum[a + b] += behind[a] * others[b];
+        for (int count = N - 1; count >= 0; --count) {
+            double sum = 0;
+            for (int below = 0; below <= count; ++below)
+                sum += behind[below] * others[count - below];
+            behind[count] = sum;
         }
-        behind = sum;
     }
     for (int wildcard = 0; wildcard < _wildcards; ++wildcard)
         placed[_leaderSeeds + wildcard] += weight * behind[wildcard];
