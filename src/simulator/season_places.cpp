@@ -279,7 +279,15 @@ void SeasonPlaces::walk(Places& result) {
             _heads[list] = _next[list] < outcomes.size() ? outcomes[_next[list]].standing : NONE_LEFT;
             updateCertainty(teamOf(list));
         }
-        if (_divisionCount > 0) {
+        if (_divisionCount == 0)
+            continue;
+        if (_level.size() == 1 && _matesOf == _level.front() && _gameOf[teamOf(_matesOf)] < 0) {
+            // Its division is its mates, counted as it was placed, and the team itself.
+            std::array<double, N> counts;
+            std::copy_n(_mates.begin(), N, counts.begin());
+            addTeam(counts, _chances[_matesOf]);
+            refresh<N>(_divisions[_divisionOf[_matesOf]], counts);
+        } else {
             for (const int list : _level)
                 refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
         }
@@ -287,11 +295,13 @@ void SeasonPlaces::walk(Places& result) {
 }
 
 /// The lists stay ordered by the standing of their next outcomes, the best first: the lists just passed, which lead the
-/// order, move down to where their next ones belong, the last of them first.
+/// order, move down to where their next ones belong, the last of them first, ahead of any that they are level with.
 bool SeasonPlaces::nextLevel() {
     for (std::size_t passed = _level.size(); passed-- > 0;) {
-        for (std::size_t at = passed; at + 1 < _byHead.size() && _heads[_byHead[at + 1]] > _heads[_byHead[at]]; ++at)
-            std::swap(_byHead[at], _byHead[at + 1]);
+        const auto from = _byHead.begin() + static_cast<std::ptrdiff_t>(passed);
+        const double head = _heads[*from];
+        const auto to = std::partition_point(from + 1, _byHead.end(), [&](int list) { return _heads[list] > head; });
+        std::rotate(from, from + 1, to);
     }
     if (_byHead.empty() || _heads[_byHead.front()] == NONE_LEFT) {
         _level = {};
@@ -309,6 +319,7 @@ template <int N>
 void SeasonPlaces::placeLevel(Places& result) {
     const auto chanceOf = [&](int list) { return (*_lists[list])[_next[list]].probability; };
     const auto isPlaced = [&](int list) { return chanceOf(list) != 0 && !isOutOfReach(teamOf(list)); };
+    _matesOf = -1;
     // The teams level here; a team of a game may be level in both of its ways.
     int level = 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
@@ -384,13 +395,15 @@ int SeasonPlaces::partnerList(int list) const {
 /// The chance that none of the group's teams ends above, and by how many of them end above but its leader.
 template <int N>
 void SeasonPlaces::refresh(Group& group) {
+    // Counted jointly, each team placed counts them all anew.
+    refresh<N>(group, _isJoint ? noneYet<N>() : countsWithout<N>(group, -1, -1));
+}
+
+template <int N>
+void SeasonPlaces::refresh(Group& group, const std::array<double, N>& counts) {
     group.certain = 0;
     for (const int team : group.teams)
         group.certain += _isCertain[team];
-    // Counted jointly, each team placed counts them all anew.
-    if (_isJoint)
-        return;
-    std::array<double, N> counts = countsWithout<N>(group, -1, -1);
     group.noneAbove = counts[0];
     for (int count = 1; count < N; ++count)
         group.notLeading[count - 1] = counts[count];
@@ -453,7 +466,10 @@ void SeasonPlaces::place(int list, double weight, double* placed) {
         return;
     }
     if (_divisionCount > 0) {
-        placeByDivision<N>(team, countsWithout<N>(_divisions[_divisionOf[team]], team, list), weight, placed);
+        const std::array<double, N> mates = countsWithout<N>(_divisions[_divisionOf[team]], team, list);
+        std::ranges::copy(mates, _mates.begin());
+        _matesOf = list;
+        placeByDivision<N>(team, mates, weight, placed);
         return;
     }
     const std::array<double, N> counts = countsWithout<N>(_league, team, list);

@@ -105,6 +105,9 @@ private:
     void updateCertainty(int team);
     template <int N>
     void refresh(Group& group);
+    /// The same with the counts of all its teams above given.
+    template <int N>
+    void refresh(Group& group, const std::array<double, N>& counts);
     bool isOutOfReach(int team) const;
     /// Adds the chances of each place of the outcome at the head of `list`, against `_chances`, times `weight`, to
     /// `placed`.
@@ -152,6 +155,9 @@ private:
     std::vector<double> _heads;     ///< The standing of its first outcome not yet passed, or `NONE_LEFT`.
     std::vector<int> _byHead;       ///< The present lists, by the standing of their next outcomes, the best first.
     std::span<const int> _level;    ///< In `_byHead`, the lists whose next outcomes are at the standing being placed.
+    /// The counts of the mates above of the outcome placed last at this level, by division, and its list, or -1.
+    std::array<double, MOST_PLACES + 1> _mates{};
+    int _matesOf = -1;
     std::vector<double> _placedLevel;      ///< By list of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
