@@ -301,7 +301,9 @@ bool SeasonPlaces::nextLevel() {
         const auto from = _byHead.begin() + static_cast<std::ptrdiff_t>(passed);
         const double head = _heads[*from];
         const auto to = std::partition_point(from + 1, _byHead.end(), [&](int list) { return _heads[list] > head; });
-        std::rotate(from, from + 1, to);
+        const int list = *from;
+        std::copy(from + 1, to, from);
+        *(to - 1) = list;
     }
     if (_byHead.empty() || _heads[_byHead.front()] == NONE_LEFT) {
         _level = {};
@@ -320,6 +322,12 @@ void SeasonPlaces::placeLevel(Places& result) {
     const auto chanceOf = [&](int list) { return (*_lists[list])[_next[list]].probability; };
     const auto isPlaced = [&](int list) { return chanceOf(list) != 0 && !isOutOfReach(teamOf(list)); };
     _matesOf = -1;
+    if (_level.size() == 1) {
+        const int list = _level.front();
+        if (isPlaced(list))
+            place<N>(list, chanceOfWay(list) * chanceOf(list), result[teamOf(list)].data());
+        return;
+    }
     // The teams level here; a team of a game may be level in both of its ways.
     int level = 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
