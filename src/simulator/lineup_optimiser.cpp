@@ -5,6 +5,8 @@
 #include "platform/lists.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <utility>
 
 namespace tessellor {
@@ -15,6 +17,40 @@ constexpr int NOBODY = LineupPlaces::NOBODY;
 constexpr int NO_SLOT = -1;
 /// Nobody at or below this is worth a slot.
 constexpr double LOWEST_POINTS = -1000;
+/// The slots and positions that a mask of bits holds.
+constexpr int MASK_BITS = 64;
+
+std::uint64_t bit(int index) {
+    return std::uint64_t{1} << index;
+}
+
+/// Lists the league's slots, maxima and passes as numbers, each list after its length.
+template <typename Visit>
+void visitShape(const LeagueConfiguration& league, Visit&& visit) {
+    const auto visitList = [&](const std::vector<int>& list) {
+        visit(static_cast<int>(list.size()));
+        for (const int value : list)
+            visit(value);
+    };
+    visit(league.numOfLineupSlots());
+    std::ranges::for_each(league.lineupRequirements(), visitList);
+    visit(static_cast<int>(league.starterMaxima().size()));
+    for (const StarterMaximum& maximum : league.starterMaxima()) {
+        visitList(maximum.positionIDs);
+        visit(maximum.maximum);
+    }
+    visit(static_cast<int>(league.lineupRecOptimization().size()));
+    for (const std::vector<LineupSlot>& pass : league.lineupRecOptimization()) {
+        visit(static_cast<int>(pass.size()));
+        std::ranges::for_each(pass, visitList);
+    }
+}
+
+bool isNarrow(const std::vector<LineupSlot>& lineupSlots) {
+    const auto fits = [](int positionID) { return positionID >= 0 && positionID < MASK_BITS; };
+    return std::ssize(lineupSlots) <= MASK_BITS &&
+           std::ranges::all_of(lineupSlots, [&](const LineupSlot& slot) { return std::ranges::all_of(slot, fits); });
+}
 
 } // namespace
 
@@ -67,6 +103,42 @@ void RecommendLineup::prepare(int week, int team, std::span<const RosterPlayer> 
     _lineup.players.assign(league.lineupRequirements().size(), NOBODY);
 }
 
+/// Keeps the seats' tables and the shortcut's masks while the league's slots, maxima and passes stay as they were, so
+/// that a lineup of the league seen last allocates nothing.
+void RecommendLineup::reshape() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    std::size_t at = 0;
+    bool isSame = true;
+    visitShape(league, [&](int value) {
+        isSame = isSame && at < _shape.key.size() && _shape.key[at] == value;
+        ++at;
+    });
+    if (isSame && at == _shape.key.size()) {
+        _seats.clear();
+        return;
+    }
+
+    _shape.key.clear();
+    visitShape(league, [this](int value) { _shape.key.push_back(value); });
+    _seats.arrange(league.lineupRequirements(), league.starterMaxima());
+    const std::vector<Pass>& passes = league.lineupRecOptimization();
+    _shape.isNarrow = isNarrow(league.lineupRequirements()) && std::ranges::all_of(passes, isNarrow);
+    _shape.positionsBySlot.clear();
+    _shape.slotsByPosition.clear();
+    if (!_shape.isNarrow)
+        return;
+    for (const Pass& pass : passes) {
+        std::vector<std::uint64_t>& positions = _shape.positionsBySlot.emplace_back(pass.size(), 0);
+        std::vector<std::uint64_t>& takers = _shape.slotsByPosition.emplace_back(MASK_BITS, 0);
+        for (int slot = 0; slot < std::ssize(pass); ++slot) {
+            for (const int positionID : pass[slot]) {
+                positions[slot] |= bit(positionID);
+                takers[positionID] |= bit(slot);
+            }
+        }
+    }
+}
+
 void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStringList& excludedIDs) {
     for (int player = 0; player < std::ssize(_roster); ++player)
         _candidates[player].isExcluded = excludedIDs.contains(*_roster[player].playerID);
@@ -85,7 +157,10 @@ void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStr
 
 void RecommendLineup::optimise() {
     chooseStarters();
-    layOut();
+    if (_isShortcutAllowed && _shape.isNarrow && _chosenFirst == 0)
+        layOutBestFirst();
+    else
+        layOut();
     _lineup.points = 0;
     for (const int player : _lineup.players)
         _lineup.points += player == NOBODY ? 0 : _candidates[player].points;
@@ -94,8 +169,7 @@ void RecommendLineup::optimise() {
 /// Seats the locked starters in roster order, then those whom the user wants started in his order, then the rest best
 /// first, each where a legal lineup still holds him. Ties go to the earlier roster player.
 void RecommendLineup::chooseStarters() {
-    const LeagueConfiguration& league = LeagueConfiguration::instance();
-    _seats.reset(league.lineupRequirements(), league.starterMaxima());
+    reshape();
     _chosen.clear();
     const auto choose = [&](int player, bool isSeated) {
         if (isSeated) {
@@ -116,18 +190,54 @@ void RecommendLineup::chooseStarters() {
             choose(player, _seats.seat(_seats.groupOf(_candidates[player].positionID)));
     }
 
+    _chosenFirst = static_cast<int>(_chosen.size());
     _movers.clear();
     for (int player = 0; player < std::ssize(_candidates); ++player) {
         const Candidate& candidate = _candidates[player];
         if (!candidate.isLocked && !candidate.isForced && !candidate.isExcluded && candidate.points > LOWEST_POINTS)
             _movers.push_back(player);
     }
-    std::ranges::sort(_movers, {}, [this](int player) { return std::pair(-_candidates[player].points, player); });
+    orderMovers();
     for (const int player : _movers) {
         if (_seats.isFull())
             break;
         choose(player, _seats.seat(_seats.groupOf(_candidates[player].positionID)));
     }
+}
+
+/// Puts the movers, who come in roster order, best first, ties to the earlier one. Each one's place is the number of
+/// those who come before him, counted two at a time and without a branch: the comparisons of a sort of so few players
+/// are as good as random to the processor. Nobody's points are NaN, so the places are those of a strict order.
+void RecommendLineup::orderMovers() {
+    const std::size_t count = _movers.size();
+    const std::size_t pairs = (count + 1) / 2;
+    // An odd one out is paired with a player whom nobody follows.
+    _moverPoints.assign(pairs,
+                        Pair{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()});
+    _moverIndexes.resize(pairs);
+    for (std::size_t i = 0; i < count; ++i) {
+        _moverPoints[i / 2][i % 2] = _candidates[_movers[i]].points;
+        _moverIndexes[i / 2][i % 2] = static_cast<double>(i);
+    }
+    // Chosen lane by lane rather than combined as masks, which the compiler would take apart.
+    const Counts one{1, 1};
+    const Counts none{0, 0};
+    _ordered.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double points = _moverPoints[i / 2][i % 2];
+        const Pair own{points, points};
+        const Pair index{static_cast<double>(i), static_cast<double>(i)};
+        Counts ahead{};
+        for (std::size_t pair = 0; pair < pairs; ++pair) {
+            const Pair others = _moverPoints[pair];
+            const Counts isAbove = others > own ? one : none;
+            const Counts isLevel = others >= own ? one : none;
+            const Counts isEarlier = _moverIndexes[pair] < index ? one : none;
+            ahead += isAbove | (isLevel & isEarlier);
+        }
+        _ordered[ahead[0] + ahead[1]] = _movers[i];
+    }
+    _movers.swap(_ordered);
 }
 
 int RecommendLineup::ownSlotOf(int player) const {
@@ -148,6 +258,61 @@ void RecommendLineup::layOut() {
             improveSlots(pass);
     }
     if (std::ranges::count_if(_lineup.players, [](int player) { return player != NOBODY; }) != std::ssize(_chosen))
+        seatAsChosen();
+}
+
+/// The same passes where every starter was chosen on his points alone: `_chosen` then stands best first, so that the
+/// first choice for a slot is the first of them whom it takes, and masks of bits stand for the lists of the passes.
+void RecommendLineup::layOutBestFirst() {
+    const int chosen = static_cast<int>(_chosen.size()); // no more than the slots
+    const int slotCount = static_cast<int>(_lineup.players.size());
+    std::uint64_t unplaced = chosen == MASK_BITS ? ~std::uint64_t{0} : bit(chosen) - 1; // by place in `_chosen`
+    for (std::size_t pass = 0; pass < _shape.positionsBySlot.size(); ++pass) {
+        const std::vector<std::uint64_t>& positions = _shape.positionsBySlot[pass];
+        const int reach = std::min(static_cast<int>(positions.size()), slotCount);
+        if (pass == 0) {
+            for (int slot = 0; slot < reach; ++slot) {
+                std::uint64_t takes = 0;
+                for (int place = 0; place < chosen; ++place) {
+                    const int positionID = _candidates[_chosen[place]].positionID;
+                    takes |= static_cast<std::uint64_t>((positions[slot] >> positionID) & 1) << place;
+                }
+                takes &= unplaced;
+                if (takes != 0) {
+                    const int first = std::countr_zero(takes);
+                    _lineup.players[slot] = _chosen[first];
+                    unplaced &= ~bit(first);
+                }
+            }
+            continue;
+        }
+
+        const std::uint64_t reached = reach == MASK_BITS ? ~std::uint64_t{0} : bit(reach) - 1;
+        std::uint64_t empty = 0;
+        for (int slot = 0; slot < reach; ++slot)
+            empty |= static_cast<std::uint64_t>(_lineup.players[slot] == NOBODY) << slot;
+        for (std::uint64_t offered = unplaced; offered != 0; offered &= offered - 1) {
+            const int place = std::countr_zero(offered);
+            const int player = _chosen[place];
+            const Candidate& candidate = _candidates[player];
+            const std::uint64_t takes = _shape.slotsByPosition[pass][candidate.positionID] & reached;
+            if ((takes & empty) != 0) {
+                const int slot = std::bit_width(takes & empty) - 1;
+                _lineup.players[slot] = player;
+                empty &= ~bit(slot);
+                unplaced &= ~bit(place);
+                continue;
+            }
+            // Whoever he would push out would stay out, so the passes would leave one of the starters out.
+            for (std::uint64_t left = takes; left != 0; left &= left - 1) {
+                if (_candidates[_lineup.players[std::countr_zero(left)]].points < candidate.points) {
+                    seatAsChosen();
+                    return;
+                }
+            }
+        }
+    }
+    if (std::ranges::count_if(_lineup.players, [](int player) { return player != NOBODY; }) != chosen)
         seatAsChosen();
 }
 

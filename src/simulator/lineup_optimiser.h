@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     /// The players left out by the last call with `computeBench`: by position, then weakest first.
     const QStringList& getBenchPlayerIds() const { return _benchPlayerIDs; }
 
+    /// Whether a lineup whose starters all start on their points alone may be laid out by the shortcut for it. Without,
+    /// every lineup is laid out as one with locks and choices is, which gives the same; for comparing the two.
+    void allowShortcut(bool allow) { _isShortcutAllowed = allow; }
+
 private:
     /// By slot, the positions that are tried there in one pass.
     using Pass = std::vector<std::vector<int>>;
@@ -59,12 +64,25 @@ private:
         bool isPlaced = false;
     };
 
+    /// The league's slots, maxima and passes as the seats and the shortcut use them, worked out again only when one of
+    /// them changes.
+    struct Shape {
+        std::vector<int> key; ///< all of them, flat, as `visitShape` lists them
+        /// Every slot and position numbered below 64, so that a mask of bits holds a set of them.
+        bool isNarrow = false;
+        std::vector<std::vector<std::uint64_t>> positionsBySlot; ///< by pass and slot, while narrow
+        std::vector<std::vector<std::uint64_t>> slotsByPosition; ///< by pass and position, while narrow
+    };
+
     void prepare(int week, int team, std::span<const RosterPlayer> roster, bool respectStarterSlots);
+    void reshape();
     void applyChoices(const QStringList& forcedStarters, const QStringList& excludedIDs);
     void optimise();
     void chooseStarters();
+    void orderMovers();
     int ownSlotOf(int player) const;
     void layOut();
+    void layOutBestFirst();
     void seatAsChosen();
     void fillSlots(const Pass& pass);
     void improveSlots(const Pass& pass);
@@ -79,9 +97,18 @@ private:
     std::vector<Candidate> _candidates; ///< parallel to the roster
     std::vector<int> _forced;           ///< roster indexes in the user's order
     std::vector<int> _movers;
+    // While the movers are put in order: their points and their places among them, two by two.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    using Counts = std::int64_t __attribute__((vector_size(2 * sizeof(std::int64_t))));
+    std::vector<Pair> _moverPoints;
+    std::vector<Pair> _moverIndexes;
+    std::vector<int> _ordered;
     std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
     std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
+    int _chosenFirst = 0;       ///< how many of `_chosen` started ahead of the best: locked or the user's choice
+    Shape _shape;
     LineupSeats _seats;
+    bool _isShortcutAllowed = true;
     const std::vector<QString>* _ownSlots = nullptr; ///< the site's lineup, when locked starters must stay in place
     LineupPlaces _lineup;
     QStringList _benchPlayerIDs;

@@ -27,20 +27,15 @@ bool slotsKeepTogether(const std::vector<LineupSlot>& lineupSlots, const LineupS
 
 } // namespace
 
-void LineupSeats::reset(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
-    if (lineupSlots != _lineupSlots || maxima != _maxima) {
-        _lineupSlots = lineupSlots;
-        _maxima = maxima;
-        group(lineupSlots, maxima);
-    }
-    _count.assign(_maximum.size(), 0);
-    _isClosed.assign(_maximum.size(), false);
-    _holders.assign(lineupSlots.size(), NOBODY);
-    _isPinned.assign(lineupSlots.size(), false);
+void LineupSeats::clear() {
+    std::ranges::fill(_count, 0);
+    std::ranges::fill(_isClosed, false);
+    std::ranges::fill(_holders, NOBODY);
+    std::ranges::fill(_isPinned, false);
     _seated = 0;
 }
 
-void LineupSeats::group(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
+void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
     int positionCount = 0;
     for (const LineupSlot& slot : lineupSlots) {
         for (const int positionID : slot)
@@ -92,10 +87,10 @@ void LineupSeats::group(const std::vector<LineupSlot>& lineupSlots, const std::v
         forEachGroup(slot, [&](int group) { _slotsOfGroups[_firstSlot[group] + _count[group]++] = slot; });
 
     _reachedFrom.resize(lineupSlots.size());
-}
-
-int LineupSeats::groupOf(int positionID) const {
-    return holds(_groupOfPosition, positionID) ? _groupOfPosition[positionID] : NOBODY;
+    _isClosed.resize(groups);
+    _holders.resize(lineupSlots.size());
+    _isPinned.resize(lineupSlots.size());
+    clear();
 }
 
 bool LineupSeats::seat(int group) {

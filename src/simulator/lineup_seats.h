@@ -2,6 +2,7 @@
 
 #include "league/setup/position.h"
 
+#include <iterator>
 #include <vector>
 
 namespace tessellor {
@@ -18,13 +19,16 @@ class LineupSeats {
 public:
     static constexpr int NOBODY = -1;
 
-    /// Starts an empty lineup. Keeps its tables while the slots and maxima stay the same, so that a lineup of the
-    /// league seen last allocates nothing. A maximum whose positions some slot splits is not one that these slots
-    /// can keep, and is left out.
-    void reset(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
+    /// Works out the groups and their slots, and starts an empty lineup. A maximum whose positions some slot splits is
+    /// not one that these slots can keep, and is left out.
+    void arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
+    /// Starts an empty lineup in the slots last arranged, without allocating.
+    void clear();
 
     /// The group of a position; `NOBODY` where no slot takes it.
-    int groupOf(int positionID) const;
+    int groupOf(int positionID) const {
+        return positionID >= 0 && positionID < std::ssize(_groupOfPosition) ? _groupOfPosition[positionID] : NOBODY;
+    }
     /// Seats one more of the group wherever room can be made, or returns false and changes nothing.
     bool seat(int group);
     /// Seats one more of the group in this slot, for good: a locked starter in his own place.
@@ -35,15 +39,9 @@ public:
     bool isFull() const { return _seated == std::ssize(_holders); }
 
 private:
-    /// Works out the groups and their slots.
-    void group(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
     bool takes(int group, int slot) const;
     void take(int slot, int group);
     bool makeRoom(int group);
-
-    // What the groups were worked out from.
-    std::vector<LineupSlot> _lineupSlots;
-    std::vector<StarterMaximum> _maxima;
 
     std::vector<int> _groupOfPosition;
     // By group: its slots (a range of `_slotsOfGroups`), how many it may start and how many are seated.
