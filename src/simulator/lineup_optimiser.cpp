@@ -62,6 +62,7 @@ Lineup RecommendLineup::recommendLineup(int week, int team, const QStringList& r
     for (const QString& playerID : rosterIDs)
         roster.push_back(RosterPlayer::of(playerID));
 
+    reshape();
     prepare(week, team, roster, respectStarterSlots);
     applyChoices(forcedStarters, excludedIDs);
     optimise();
@@ -72,6 +73,7 @@ Lineup RecommendLineup::recommendLineup(int week, int team, const QStringList& r
 
 const LineupPlaces& RecommendLineup::pickStarters(int week, int team, std::span<const RosterPlayer> roster,
                                                   bool respectStarterSlots) {
+    reshape();
     prepare(week, team, roster, respectStarterSlots);
     optimise();
     return _lineup;
@@ -104,7 +106,8 @@ void RecommendLineup::prepare(int week, int team, std::span<const RosterPlayer> 
 }
 
 /// Keeps the seats' tables and the shortcut's masks while the league's slots, maxima and passes stay as they were, so
-/// that a lineup of the league seen last allocates nothing.
+/// that a lineup of the league seen last allocates nothing. The comparison costs about as much as a lineup's layout, so
+/// a team's lineups of every week share one.
 void RecommendLineup::reshape() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     std::size_t at = 0;
@@ -113,28 +116,22 @@ void RecommendLineup::reshape() {
         isSame = isSame && at < _shape.key.size() && _shape.key[at] == value;
         ++at;
     });
-    if (isSame && at == _shape.key.size()) {
-        _seats.clear();
+    if (isSame && at == _shape.key.size())
         return;
-    }
 
     _shape.key.clear();
     visitShape(league, [this](int value) { _shape.key.push_back(value); });
     _seats.arrange(league.lineupRequirements(), league.starterMaxima());
     const std::vector<Pass>& passes = league.lineupRecOptimization();
     _shape.isNarrow = isNarrow(league.lineupRequirements()) && std::ranges::all_of(passes, isNarrow);
-    _shape.positionsBySlot.clear();
     _shape.slotsByPosition.clear();
     if (!_shape.isNarrow)
         return;
     for (const Pass& pass : passes) {
-        std::vector<std::uint64_t>& positions = _shape.positionsBySlot.emplace_back(pass.size(), 0);
         std::vector<std::uint64_t>& takers = _shape.slotsByPosition.emplace_back(MASK_BITS, 0);
         for (int slot = 0; slot < std::ssize(pass); ++slot) {
-            for (const int positionID : pass[slot]) {
-                positions[slot] |= bit(positionID);
+            for (const int positionID : pass[slot])
                 takers[positionID] |= bit(slot);
-            }
         }
     }
 }
@@ -169,7 +166,7 @@ void RecommendLineup::optimise() {
 /// Seats the locked starters in roster order, then those whom the user wants started in his order, then the rest best
 /// first, each where a legal lineup still holds him. Ties go to the earlier roster player.
 void RecommendLineup::chooseStarters() {
-    reshape();
+    _seats.clear();
     _chosen.clear();
     const auto choose = [&](int player, bool isSeated) {
         if (isSeated) {
@@ -206,36 +203,34 @@ void RecommendLineup::chooseStarters() {
 }
 
 /// Puts the movers, who come in roster order, best first, ties to the earlier one. Each one's place is the number of
-/// those who come before him, counted two at a time and without a branch: the comparisons of a sort of so few players
-/// are as good as random to the processor. Nobody's points are NaN, so the places are those of a strict order.
+/// those who come before him: of the earlier players those with as many points or more, of the later ones those with
+/// more. They are counted two at a time and without a branch, as the comparisons of a sort of so few players are as
+/// good as random to the processor. Nobody's points are NaN, so the places are those of a strict order.
 void RecommendLineup::orderMovers() {
     const std::size_t count = _movers.size();
     const std::size_t pairs = (count + 1) / 2;
     // An odd one out is paired with a player whom nobody follows.
-    _moverPoints.assign(pairs,
-                        Pair{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()});
-    _moverIndexes.resize(pairs);
-    for (std::size_t i = 0; i < count; ++i) {
+    constexpr double BELOW_ALL = -std::numeric_limits<double>::infinity();
+    _moverPoints.assign(pairs, Pair{BELOW_ALL, BELOW_ALL});
+    for (std::size_t i = 0; i < count; ++i)
         _moverPoints[i / 2][i % 2] = _candidates[_movers[i]].points;
-        _moverIndexes[i / 2][i % 2] = static_cast<double>(i);
-    }
+
     // Chosen lane by lane rather than combined as masks, which the compiler would take apart.
     const Counts one{1, 1};
     const Counts none{0, 0};
     _ordered.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const double points = _moverPoints[i / 2][i % 2];
-        const Pair own{points, points};
-        const Pair index{static_cast<double>(i), static_cast<double>(i)};
+        const std::size_t own = i / 2;
+        const double points = _moverPoints[own][i % 2];
+        const Pair level{points, points};
         Counts ahead{};
-        for (std::size_t pair = 0; pair < pairs; ++pair) {
-            const Pair others = _moverPoints[pair];
-            const Counts isAbove = others > own ? one : none;
-            const Counts isLevel = others >= own ? one : none;
-            const Counts isEarlier = _moverIndexes[pair] < index ? one : none;
-            ahead += isAbove | (isLevel & isEarlier);
-        }
-        _ordered[ahead[0] + ahead[1]] = _movers[i];
+        for (std::size_t pair = 0; pair < own; ++pair)
+            ahead += _moverPoints[pair] >= level ? one : none;
+        for (std::size_t pair = own + 1; pair < pairs; ++pair)
+            ahead += _moverPoints[pair] > level ? one : none;
+        const Pair& partners = _moverPoints[own];
+        const bool isPartnerAhead = i % 2 == 0 ? partners[1] > points : partners[0] >= points;
+        _ordered[ahead[0] + ahead[1] + static_cast<int>(isPartnerAhead)] = _movers[i];
     }
     _movers.swap(_ordered);
 }
@@ -267,19 +262,22 @@ void RecommendLineup::layOutBestFirst() {
     const int chosen = static_cast<int>(_chosen.size()); // no more than the slots
     const int slotCount = static_cast<int>(_lineup.players.size());
     std::uint64_t unplaced = chosen == MASK_BITS ? ~std::uint64_t{0} : bit(chosen) - 1; // by place in `_chosen`
-    for (std::size_t pass = 0; pass < _shape.positionsBySlot.size(); ++pass) {
-        const std::vector<std::uint64_t>& positions = _shape.positionsBySlot[pass];
-        const int reach = std::min(static_cast<int>(positions.size()), slotCount);
+    const std::vector<Pass>& passes = LeagueConfiguration::instance().lineupRecOptimization();
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        const int reach = std::min(static_cast<int>(passes[pass].size()), slotCount);
+        const std::uint64_t reached = reach == MASK_BITS ? ~std::uint64_t{0} : bit(reach) - 1;
         if (pass == 0) {
+            // By slot, whom it takes, by place in `_chosen`.
+            _takers.assign(reach, 0);
+            for (int place = 0; place < chosen; ++place) {
+                const int positionID = _candidates[_chosen[place]].positionID;
+                for (std::uint64_t takes = _shape.slotsByPosition[0][positionID] & reached; takes != 0;
+                     takes &= takes - 1)
+                    _takers[std::countr_zero(takes)] |= bit(place);
+            }
             for (int slot = 0; slot < reach; ++slot) {
-                std::uint64_t takes = 0;
-                for (int place = 0; place < chosen; ++place) {
-                    const int positionID = _candidates[_chosen[place]].positionID;
-                    takes |= static_cast<std::uint64_t>((positions[slot] >> positionID) & 1) << place;
-                }
-                takes &= unplaced;
-                if (takes != 0) {
-                    const int first = std::countr_zero(takes);
+                if (const std::uint64_t takers = _takers[slot] & unplaced; takers != 0) {
+                    const int first = std::countr_zero(takers);
                     _lineup.players[slot] = _chosen[first];
                     unplaced &= ~bit(first);
                 }
@@ -287,7 +285,6 @@ void RecommendLineup::layOutBestFirst() {
             continue;
         }
 
-        const std::uint64_t reached = reach == MASK_BITS ? ~std::uint64_t{0} : bit(reach) - 1;
         std::uint64_t empty = 0;
         for (int slot = 0; slot < reach; ++slot)
             empty |= static_cast<std::uint64_t>(_lineup.players[slot] == NOBODY) << slot;

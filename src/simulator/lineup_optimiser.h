@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tessellor {
@@ -40,6 +41,18 @@ public:
     /// The same without user choices and without allocating. The result holds until the next call.
     const LineupPlaces& pickStarters(int week, int team, std::span<const RosterPlayer> roster,
                                      bool respectStarterSlots);
+    /// The same in each of the weeks in turn, each handed to `use(week, lineup)`, which leaves the league's slots as
+    /// they are.
+    template <typename Use>
+    void pickStartersByWeek(std::span<const int> weeks, int team, std::span<const RosterPlayer> roster,
+                            bool respectStarterSlots, Use&& use) {
+        reshape();
+        for (const int week : weeks) {
+            prepare(week, team, roster, respectStarterSlots);
+            optimise();
+            use(week, std::as_const(_lineup));
+        }
+    }
 
     /// The players left out by the last call with `computeBench`: by position, then weakest first.
     const QStringList& getBenchPlayerIds() const { return _benchPlayerIDs; }
@@ -70,7 +83,6 @@ private:
         std::vector<int> key; ///< all of them, flat, as `visitShape` lists them
         /// Every slot and position numbered below 64, so that a mask of bits holds a set of them.
         bool isNarrow = false;
-        std::vector<std::vector<std::uint64_t>> positionsBySlot; ///< by pass and slot, while narrow
         std::vector<std::vector<std::uint64_t>> slotsByPosition; ///< by pass and position, while narrow
     };
 
@@ -97,15 +109,15 @@ private:
     std::vector<Candidate> _candidates; ///< parallel to the roster
     std::vector<int> _forced;           ///< roster indexes in the user's order
     std::vector<int> _movers;
-    // While the movers are put in order: their points and their places among them, two by two.
+    // The movers' points two by two, while they are put in order.
     using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     using Counts = std::int64_t __attribute__((vector_size(2 * sizeof(std::int64_t))));
     std::vector<Pair> _moverPoints;
-    std::vector<Pair> _moverIndexes;
     std::vector<int> _ordered;
     std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
     std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
     int _chosenFirst = 0;       ///< how many of `_chosen` started ahead of the best: locked or the user's choice
+    std::vector<std::uint64_t> _takers; ///< while the shortcut lays them out
     Shape _shape;
     LineupSeats _seats;
     bool _isShortcutAllowed = true;

@@ -3,6 +3,7 @@
 #include "platform/lists.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <span>
 
@@ -11,6 +12,7 @@ namespace tessellor {
 namespace {
 
 constexpr int UNLIMITED = std::numeric_limits<int>::max();
+constexpr int MASK_BITS = 64;
 
 /// Whether every slot lists all of the positions or none of them, and some slot lists them.
 bool slotsKeepTogether(const std::vector<LineupSlot>& lineupSlots, const LineupSlot& positionIDs) {
@@ -33,6 +35,9 @@ void LineupSeats::clear() {
     std::ranges::fill(_holders, NOBODY);
     std::ranges::fill(_isPinned, false);
     _seated = 0;
+    _pinnedSlots = 0;
+    if (_isNarrow)
+        _emptySlots = std::ssize(_holders) == MASK_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << _holders.size()) - 1;
 }
 
 void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
@@ -86,6 +91,13 @@ void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std:
     for (int slot = 0; slot < std::ssize(lineupSlots); ++slot)
         forEachGroup(slot, [&](int group) { _slotsOfGroups[_firstSlot[group] + _count[group]++] = slot; });
 
+    _isNarrow = std::ssize(lineupSlots) <= MASK_BITS && groups <= MASK_BITS;
+    _slotMasks.assign(_isNarrow ? groups : 0, 0);
+    for (int group = 0; group < std::ssize(_slotMasks); ++group) {
+        for (int i = _firstSlot[group]; i < _firstSlot[group + 1]; ++i)
+            _slotMasks[group] |= std::uint64_t{1} << _slotsOfGroups[i];
+    }
+
     _reachedFrom.resize(lineupSlots.size());
     _isClosed.resize(groups);
     _holders.resize(lineupSlots.size());
@@ -100,14 +112,23 @@ bool LineupSeats::seat(int group) {
         _isClosed[group] = true;
         return false;
     }
-    const std::span own(_slotsOfGroups.data() + _firstSlot[group], _slotsOfGroups.data() + _firstSlot[group + 1]);
-    if (const auto empty = std::ranges::find(own, NOBODY, [this](int slot) { return _holders[slot]; });
-        empty != own.end()) {
-        take(*empty, group);
+    if (const int empty = emptySlotOf(group); empty != NOBODY) {
+        take(empty, group);
         return true;
     }
     _isClosed[group] = !makeRoom(group);
     return !_isClosed[group];
+}
+
+/// The first of the group's slots that nobody holds, or `NOBODY`.
+int LineupSeats::emptySlotOf(int group) const {
+    if (_isNarrow) {
+        const std::uint64_t empty = _slotMasks[group] & _emptySlots;
+        return empty == 0 ? NOBODY : std::countr_zero(empty);
+    }
+    const std::span own(_slotsOfGroups.data() + _firstSlot[group], _slotsOfGroups.data() + _firstSlot[group + 1]);
+    const auto empty = std::ranges::find(own, NOBODY, [this](int slot) { return _holders[slot]; });
+    return empty == own.end() ? NOBODY : *empty;
 }
 
 bool LineupSeats::seatIn(int group, int slot) {
@@ -115,6 +136,8 @@ bool LineupSeats::seatIn(int group, int slot) {
         return false;
     take(slot, group);
     _isPinned[slot] = true;
+    if (_isNarrow)
+        _pinnedSlots |= std::uint64_t{1} << slot;
     return true;
 }
 
@@ -126,13 +149,42 @@ bool LineupSeats::takes(int group, int slot) const {
 
 void LineupSeats::take(int slot, int group) {
     _holders[slot] = group;
+    fill(slot);
     ++_count[group];
     ++_seated;
+}
+
+void LineupSeats::fill(int slot) {
+    if (_isNarrow)
+        _emptySlots &= ~(std::uint64_t{1} << slot);
+}
+
+/// Whether the search for room would find any: whether an empty slot lies among those of the groups that can be
+/// reached from this one, each through a slot of the one before that it holds and that is not pinned.
+bool LineupSeats::reachesEmptySlot(int group) const {
+    std::uint64_t reachedGroups = std::uint64_t{1} << group;
+    std::uint64_t reached = _slotMasks[group] & ~_pinnedSlots;
+    for (std::uint64_t seen = 0; reached != seen;) {
+        const std::uint64_t fresh = reached & ~seen;
+        if ((fresh & _emptySlots) != 0)
+            return true;
+        seen = reached;
+        for (std::uint64_t left = fresh; left != 0; left &= left - 1) {
+            const int holder = _holders[std::countr_zero(left)];
+            if ((reachedGroups >> holder & 1) == 0) {
+                reachedGroups |= std::uint64_t{1} << holder;
+                reached |= _slotMasks[holder] & ~_pinnedSlots;
+            }
+        }
+    }
+    return false;
 }
 
 /// Looks, breadth first, for a chain of groups each of which gives up a slot to the one before and moves into another
 /// of its slots, the last into an empty one; then moves them all along it.
 bool LineupSeats::makeRoom(int group) {
+    if (_isNarrow && !reachesEmptySlot(group))
+        return false;
     std::ranges::fill(_reachedFrom, NOBODY);
     std::ranges::fill(_leaves, NOBODY);
     _queue.assign(1, group);
@@ -145,6 +197,7 @@ bool LineupSeats::makeRoom(int group) {
             _reachedFrom[slot] = mover;
             const int holder = _holders[slot];
             if (holder == NOBODY) {
+                fill(slot);
                 for (int into = slot, moving = mover;; into = _leaves[moving], moving = _reachedFrom[into]) {
                     _holders[into] = moving;
                     if (moving == group)

@@ -2,6 +2,7 @@
 
 #include "league/setup/position.h"
 
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -40,8 +41,18 @@ public:
 
 private:
     bool takes(int group, int slot) const;
+    int emptySlotOf(int group) const;
     void take(int slot, int group);
+    void fill(int slot);
+    bool reachesEmptySlot(int group) const;
     bool makeRoom(int group);
+
+    /// No more than 64 slots and 64 groups, so that a mask of bits holds a set of either.
+    bool _isNarrow = false;
+    // While narrow.
+    std::vector<std::uint64_t> _slotMasks; ///< by group
+    std::uint64_t _emptySlots = 0;
+    std::uint64_t _pinnedSlots = 0;
 
     std::vector<int> _groupOfPosition;
     // By group: its slots (a range of `_slotsOfGroups`), how many it may start and how many are seated.

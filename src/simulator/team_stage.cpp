@@ -118,11 +118,11 @@ void TeamStage::recordLineups(int team) {
         _roster.push_back(player);
     }
     releaseWideRegisters();
-    for (const int week : league.allFutureWeeks()) {
-        const LineupPlaces& lineup = RecommendLineup::instance().pickStarters(week, team, _roster, true);
-        LeagueDetails::instance().setBasicTeamFantasyPoints(Week{week}, team, lineup.points);
-        LeagueDetails::instance().setStartingLineup(Week{week}, team, lineup.playerIDs(_roster));
-    }
+    RecommendLineup::instance().pickStartersByWeek(
+        league.allFutureWeeks(), team, _roster, true, [&](int week, const LineupPlaces& lineup) {
+            LeagueDetails::instance().setBasicTeamFantasyPoints(Week{week}, team, lineup.points);
+            LeagueDetails::instance().setStartingLineup(Week{week}, team, lineup.playerIDs(_roster));
+        });
 }
 
 } // namespace tessellor
