@@ -215,7 +215,7 @@ void RecommendLineup::orderMovers() {
     for (std::size_t i = 0; i < count; ++i)
         _moverPoints[i / 2][i % 2] = _candidates[_movers[i]].points;
 
-    // Chosen lane by lane rather than combined as masks, which the compiler would take apart.
+    // Each lane counts one where its comparison holds.
     const Counts one{1, 1};
     const Counts none{0, 0};
     _ordered.resize(count);

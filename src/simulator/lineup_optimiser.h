@@ -64,6 +64,9 @@ public:
 private:
     /// By slot, the positions that are tried there in one pass.
     using Pass = std::vector<std::vector<int>>;
+    /// Two players' points side by side, and counts of each side.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    using Counts = std::int64_t __attribute__((vector_size(2 * sizeof(std::int64_t))));
 
     /// What decides a player's place in this lineup.
     struct Candidate {
@@ -109,15 +112,12 @@ private:
     std::vector<Candidate> _candidates; ///< parallel to the roster
     std::vector<int> _forced;           ///< roster indexes in the user's order
     std::vector<int> _movers;
-    // The movers' points two by two, while they are put in order.
-    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-    using Counts = std::int64_t __attribute__((vector_size(2 * sizeof(std::int64_t))));
-    std::vector<Pair> _moverPoints;
+    std::vector<Pair> _moverPoints; ///< two by two, while the movers are put in order
     std::vector<int> _ordered;
     std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
     std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
     int _chosenFirst = 0;       ///< how many of `_chosen` started ahead of the best: locked or the user's choice
-    std::vector<std::uint64_t> _takers; ///< while the shortcut lays them out
+    std::vector<std::uint64_t> _takers; ///< by slot, whom the shortcut's first pass may put there
     Shape _shape;
     LineupSeats _seats;
     bool _isShortcutAllowed = true;
