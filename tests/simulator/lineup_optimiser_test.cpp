@@ -48,6 +48,20 @@ TEST_F(LineupOptimiser, StartsTheBestAndBenchesTheRestByPosition) {
     EXPECT_EQ(pick({}, {}, WEEK + 1), "Q20,R2,W11,R12,");
 }
 
+// "R5" and "R5.0" score the same; the roster orders below pair players of equal points next to each other and apart.
+TEST_F(LineupOptimiser, TiesGoToTheEarlierRosterPlayer) {
+    setUp({"R", "W", "RW"}, "W5 R5.0 R5 W5.0 R9");
+    const std::pair<QString, QString> cases[] = {
+        {"W5 R5.0 R5 W5.0", "R5.0,W5,R5"},
+        {"R5 R5.0 W5 W5.0", "R5,W5,R5.0"},
+        {"W5.0 W5 R5 R5.0 R9", "R9,W5.0,W5"},
+    };
+    for (const auto& [order, expected] : cases) {
+        roster = order.split(' ');
+        EXPECT_EQ(pick(), expected) << order.toStdString();
+    }
+}
+
 TEST_F(LineupOptimiser, FollowsTheUserInEveryWeek) {
     setUp({"R", "W", "RW"}, "R12 R9 R2 R1 W11 W10");
     for (const int week : {WEEK, WEEK + 1}) {
