@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace tessellor {
 
@@ -126,10 +127,12 @@ void SumTables::rebuild() {
     _levels.resize(projections.getF4BinLength());
     for (int level = 0; level < std::ssize(_levels); ++level) {
         const SumMap& map = projections.getF4Level(level);
+        Table& table = _levels[level];
         for (int i = 0; i < BINS; ++i) {
             for (int k = 0; k < BINS; ++k)
-                _levels[level][i][k] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
+                table.reach[i][k] = static_cast<std::uint8_t>(std::ranges::upper_bound(map[i], k) - map[i].begin());
         }
+        table.findBands();
     }
 }
 
@@ -140,9 +143,25 @@ void SumTables::reach(const BinValues& a, const BinValues& b, const BinValues& s
             const double top = (sum[k] + sum[k + 1]) / 2;
             while (below < BINS && a[i] + b[below] <= top)
                 ++below;
-            result[i][k] = static_cast<std::uint8_t>(below);
+            result.reach[i][k] = static_cast<std::uint8_t>(below);
         }
-        result[i][MAX_BIN] = BINS;
+        result.reach[i][MAX_BIN] = BINS;
+    }
+    result.findBands();
+}
+
+/// Nothing here assumes that a row rises: a band simply runs from the first pair that takes anything to the last that
+/// does not take everything.
+void SumTables::Table::findBands() {
+    for (int i = 0; i < BINS; ++i) {
+        const std::array<std::uint8_t, BINS>& row = reach[i];
+        int first = 0;
+        while (first < BIN_PAIRS && row[2 * first] == 0 && row[2 * first + 1] == 0)
+            ++first;
+        int end = BIN_PAIRS;
+        while (end > first && row[2 * end - 2] == BINS && row[2 * end - 1] == BINS)
+            --end;
+        bands[i] = static_cast<std::uint8_t>(bandOf(first, end));
     }
 }
 
@@ -156,33 +175,70 @@ Distribution F4::run(int level, const Distribution& a, const Distribution& b) {
     return run(SumTables::instance().level(level), a, b);
 }
 
-Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b) {
+namespace {
+
+using Pairs = std::array<BinPair, BIN_PAIRS>;
+using PairIndexes = std::make_integer_sequence<int, BIN_PAIRS>;
+
+/// Adds one row of the first operand, bin `a` of it being `share`, to the sums so far. The pairs before the band would
+/// add exactly 0, and those from its end on the row's share of all of the second operand, without a look-up. Each pair
+/// is named by a constant, so that the sums stay in registers.
+template <int First, int End, int... P>
+[[gnu::always_inline]] inline void addRow(Pairs& upTo, const std::array<std::uint8_t, BINS>& reached,
+                                          const std::array<double, BINS + 1>& lowestOfB, BinPair share,
+                                          std::integer_sequence<int, P...>) {
+    const BinPair whole = share * lowestOfB[BINS];
+    ((P >= End     ? void(upTo[P] += whole)
+      : P >= First ? void(upTo[P] += share * BinPair{lowestOfB[reached[2 * P]], lowestOfB[reached[2 * P + 1]]})
+                   : void()),
+     ...);
+}
+
+} // namespace
+
+Distribution F4::run(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
     std::array<double, BINS + 1> lowestOfB;
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
 
     // Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, in
-    // pairs that the compiler keeps in registers, so that the additions of one bin need not wait for each other.
-    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-    std::array<Pair, BINS / 2> upToPairs{};
+    // pairs that the compiler keeps in registers, so that the additions of one bin need not wait for each other. A
+    // pair of a row outside its band adds what a look-up would, so the sums come out the same to the bit.
+    Pairs upTo{};
     for (int i = 0; i < BINS; ++i) {
-        const std::array<std::uint8_t, BINS>& reached = reach[i];
-        const Pair share{a[i], a[i]};
-#pragma GCC unroll 8
-        for (int pair = 0; pair < BINS / 2; ++pair)
-            upToPairs[pair] += share * Pair{lowestOfB[reached[2 * pair]], lowestOfB[reached[2 * pair + 1]]};
+        const BinPair share{a[i], a[i]};
+        // clang-format off
+        switch (table.bands[i]) {
+#define TESSELLOR_ROW(first, end)                                                                                      \
+    case SumTables::Table::bandOf(first, end):                                                                         \
+        addRow<first, end>(upTo, table.reach[i], lowestOfB, share, PairIndexes{});                                     \
+        break;
+            TESSELLOR_ROW(0, 0) TESSELLOR_ROW(0, 1) TESSELLOR_ROW(0, 2) TESSELLOR_ROW(0, 3) TESSELLOR_ROW(0, 4)
+            TESSELLOR_ROW(0, 5) TESSELLOR_ROW(0, 6) TESSELLOR_ROW(0, 7) TESSELLOR_ROW(0, 8)
+            TESSELLOR_ROW(1, 1) TESSELLOR_ROW(1, 2) TESSELLOR_ROW(1, 3) TESSELLOR_ROW(1, 4) TESSELLOR_ROW(1, 5)
+            TESSELLOR_ROW(1, 6) TESSELLOR_ROW(1, 7) TESSELLOR_ROW(1, 8)
+            TESSELLOR_ROW(2, 2) TESSELLOR_ROW(2, 3) TESSELLOR_ROW(2, 4) TESSELLOR_ROW(2, 5) TESSELLOR_ROW(2, 6)
+            TESSELLOR_ROW(2, 7) TESSELLOR_ROW(2, 8)
+            TESSELLOR_ROW(3, 3) TESSELLOR_ROW(3, 4) TESSELLOR_ROW(3, 5) TESSELLOR_ROW(3, 6) TESSELLOR_ROW(3, 7)
+            TESSELLOR_ROW(3, 8)
+            TESSELLOR_ROW(4, 4) TESSELLOR_ROW(4, 5) TESSELLOR_ROW(4, 6) TESSELLOR_ROW(4, 7) TESSELLOR_ROW(4, 8)
+            TESSELLOR_ROW(5, 5) TESSELLOR_ROW(5, 6) TESSELLOR_ROW(5, 7) TESSELLOR_ROW(5, 8)
+            TESSELLOR_ROW(6, 6) TESSELLOR_ROW(6, 7) TESSELLOR_ROW(6, 8)
+            TESSELLOR_ROW(7, 7) TESSELLOR_ROW(7, 8)
+            TESSELLOR_ROW(8, 8)
+#undef TESSELLOR_ROW
+        default:
+            // `findBands` makes no other.
+            __builtin_unreachable();
+        }
+        // clang-format on
     }
-    Distribution upTo;
-    for (int pair = 0; pair < BINS / 2; ++pair) {
-        upTo[2 * pair] = upToPairs[pair][0];
-        upTo[2 * pair + 1] = upToPairs[pair][1];
-    }
+    // Each bin's share is what reaches up to it less what reaches up to the bin below.
     Distribution sum;
     double below = 0;
-    for (int bin = 0; bin < BINS; ++bin) {
-        sum[bin] = upTo[bin] - below;
-        below = upTo[bin];
-    }
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        ((setPair(sum, P, upTo[P] - BinPair{below, upTo[P][0]}), below = upTo[P][1]), ...);
+    }(PairIndexes{});
     return sum;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -72,30 +73,49 @@ struct Cumulative {
     }
 };
 
+/// Two neighbouring bins, worked on at once: the arithmetic of each is that of a bin on its own, to the bit.
+using BinPair = double __attribute__((vector_size(2 * sizeof(double))));
+constexpr int BIN_PAIRS = BINS / 2;
+
+inline BinPair pairAt(const std::array<double, BINS>& bins, int pair) {
+    BinPair both;
+    std::memcpy(&both, &bins[2 * pair], sizeof both);
+    return both;
+}
+
+inline void setPair(std::array<double, BINS>& bins, int pair, BinPair both) {
+    std::memcpy(&bins[2 * pair], &both, sizeof both);
+}
+
 /// The larger of two independent quantities on one grid.
 inline Cumulative F3(const Cumulative& a, const Cumulative& b) {
     Cumulative larger;
-    for (int bin = 0; bin < BINS; ++bin)
-        larger.upTo[bin] = a.upTo[bin] * b.upTo[bin];
+#pragma GCC unroll 8
+    for (int pair = 0; pair < BIN_PAIRS; ++pair)
+        setPair(larger.upTo, pair, pairAt(a.upTo, pair) * pairAt(b.upTo, pair));
     return larger;
 }
 
 /// The smaller of the two.
 inline Cumulative F3i(const Cumulative& a, const Cumulative& b) {
+    const BinPair one{1, 1};
     Cumulative smaller;
-    for (int bin = 0; bin < BINS; ++bin)
-        smaller.upTo[bin] = 1 - (1 - a.upTo[bin]) * (1 - b.upTo[bin]);
+#pragma GCC unroll 8
+    for (int pair = 0; pair < BIN_PAIRS; ++pair)
+        setPair(smaller.upTo, pair, one - (one - pairAt(a.upTo, pair)) * (one - pairAt(b.upTo, pair)));
     return smaller;
 }
 
 /// Both at once and in place: the first becomes the larger of the two, the second the smaller, as `F3` and `F3i` make
 /// them.
 inline void putInOrder(Cumulative& larger, Cumulative& smaller) {
-    for (int bin = 0; bin < BINS; ++bin) {
-        const double a = larger.upTo[bin];
-        const double b = smaller.upTo[bin];
-        larger.upTo[bin] = a * b;
-        smaller.upTo[bin] = 1 - (1 - a) * (1 - b);
+    const BinPair one{1, 1};
+#pragma GCC unroll 8
+    for (int pair = 0; pair < BIN_PAIRS; ++pair) {
+        const BinPair a = pairAt(larger.upTo, pair);
+        const BinPair b = pairAt(smaller.upTo, pair);
+        setPair(larger.upTo, pair, a * b);
+        setPair(smaller.upTo, pair, one - (one - a) * (one - b));
     }
 }
 
@@ -103,8 +123,17 @@ inline void putInOrder(Cumulative& larger, Cumulative& smaller) {
 /// keeps the running sums in registers.
 class SumTables : public SingleInstance<SumTables> {
 public:
-    /// At [i][k], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
-    using Table = std::array<std::array<std::uint8_t, BINS>, BINS>;
+    struct Table {
+        /// At [i][k], how many of the second operand's lowest bins, added to bin i of the first, end in bin k or below.
+        std::array<std::array<std::uint8_t, BINS>, BINS> reach{};
+        /// By row, its band as `bandOf` gives it: the pairs of bins before the band take none of the second operand,
+        /// those from its end on all of it, so that only the band needs gathering.
+        std::array<std::uint8_t, BINS> bands{};
+
+        static constexpr int bandOf(int first, int end) { return first * (BIN_PAIRS + 1) + end; }
+        /// Works out the bands from `reach`.
+        void findBands();
+    };
 
     /// Reads the maps as they are now. Their rows must not fall, as holds for any two rising grids.
     void rebuild();

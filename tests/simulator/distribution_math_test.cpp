@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <random>
 
 namespace tessellor {
 namespace {
@@ -77,6 +78,94 @@ TEST(Distributions, NoiseSpreadsEachBinNormallyAndTheEndsKeepTheTails) {
         EXPECT_NEAR(upTo, expected, 1e-6);
     }
     EXPECT_NEAR(upTo + smeared[MAX_BIN], 1, 1e-15);
+}
+
+/// Every row gathered in full, in row order: the sum that the bands must give to the bit.
+Distribution plainSum(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
+    std::array<double, BINS + 1> lowestOfB{};
+    std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
+    Distribution upTo{};
+    for (int i = 0; i < BINS; ++i) {
+        for (int k = 0; k < BINS; ++k)
+            upTo[k] += a[i] * lowestOfB[table.reach[i][k]];
+    }
+    Distribution sum;
+    for (int k = 0; k < BINS; ++k)
+        sum[k] = upTo[k] - (k == 0 ? 0 : upTo[k - 1]);
+    return sum;
+}
+
+std::array<std::uint64_t, BINS> bits(const std::array<double, BINS>& values) {
+    return std::bit_cast<std::array<std::uint64_t, BINS>>(values);
+}
+
+/// Random probabilities with some bins empty, as floored distributions have them.
+Distribution randomDistribution(std::mt19937& random) {
+    std::uniform_real_distribution<double> share(0, 1);
+    Distribution distribution;
+    for (double& bin : distribution)
+        bin = share(random) < 0.25 ? 0 : share(random);
+    const double total = std::accumulate(distribution.begin(), distribution.end(), 0.0);
+    for (double& bin : distribution)
+        bin /= total;
+    return distribution;
+}
+
+TEST(Sums, GatheredByBandsAreThePlainSumToTheBit) {
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    std::vector<SumTables::Table> tables;
+    // Sum grids narrower and wider than the two grids' span, so that rows take none or all of the second operand over
+    // long stretches, and a grid that starts high.
+    for (const auto& [from, to] :
+         {std::pair{0.0, 1.0}, std::pair{0.2, 0.7}, std::pair{-0.3, 1.4}, std::pair{0.6, 0.9}}) {
+        const BinValues a = evenGrid(0, 20 + 20 * uniform(random));
+        const BinValues b = evenGrid(0, 5 + 30 * uniform(random));
+        const BinValues sum = evenGrid(from * (a[MAX_BIN] + b[MAX_BIN]), to * (a[MAX_BIN] + b[MAX_BIN]));
+        SumTables::reach(a, b, sum, tables.emplace_back());
+    }
+    // Rows of every shape, rising or not, with rows that take nothing at all.
+    for (int table = 0; table < 4; ++table) {
+        SumTables::Table& made = tables.emplace_back();
+        for (auto& row : made.reach) {
+            const int start = static_cast<int>(random() % (BINS + 1));
+            for (int k = 0; k < BINS; ++k)
+                row[k] = static_cast<std::uint8_t>(k < start    ? 0
+                                                   : table == 3 ? random() % (BINS + 1)
+                                                                : std::min<int>(BINS, (k - start) * 3 / 2));
+            if (table == 2)
+                std::ranges::sort(row);
+        }
+        made.findBands();
+    }
+    for (const SumTables::Table& table : tables) {
+        for (int draw = 0; draw < 50; ++draw) {
+            const Distribution a = randomDistribution(random);
+            const Distribution b = randomDistribution(random);
+            EXPECT_EQ(bits(F4::run(table, a, b)), bits(plainSum(table, a, b)));
+        }
+    }
+}
+
+TEST(Distributions, OrderingInPlaceIsTheLargerAndTheSmallerToTheBit) {
+    std::mt19937 random(7);
+    for (int draw = 0; draw < 20; ++draw) {
+        const Cumulative a = Cumulative::of(randomDistribution(random));
+        const Cumulative b = Cumulative::of(randomDistribution(random));
+        Cumulative larger = a;
+        Cumulative smaller = b;
+        putInOrder(larger, smaller);
+        std::array<double, BINS> expectedLarger;
+        std::array<double, BINS> expectedSmaller;
+        for (int bin = 0; bin < BINS; ++bin) {
+            expectedLarger[bin] = a.upTo[bin] * b.upTo[bin];
+            expectedSmaller[bin] = 1 - (1 - a.upTo[bin]) * (1 - b.upTo[bin]);
+        }
+        EXPECT_EQ(bits(larger.upTo), bits(expectedLarger));
+        EXPECT_EQ(bits(smaller.upTo), bits(expectedSmaller));
+        EXPECT_EQ(bits(F3(a, b).upTo), bits(expectedLarger));
+        EXPECT_EQ(bits(F3i(a, b).upTo), bits(expectedSmaller));
+    }
 }
 
 TEST(Ranks, AreCutFromTheTopBinDown) {
