@@ -45,6 +45,20 @@ void shiftToMean(Distribution& distribution, const BinValues& binValues, double 
 /// All probability on the two bins around `value`, with the mean `value` when it lies on the grid.
 Distribution around(double value, const BinValues& binValues);
 
+/// Two neighbouring bins, worked on at once: the arithmetic of each is that of a bin on its own, to the bit.
+using BinPair = double __attribute__((vector_size(2 * sizeof(double))));
+constexpr int BIN_PAIRS = BINS / 2;
+
+inline BinPair pairAt(const std::array<double, BINS>& bins, int pair) {
+    BinPair both;
+    std::memcpy(&both, &bins[2 * pair], sizeof both);
+    return both;
+}
+
+inline void setPair(std::array<double, BINS>& bins, int pair, BinPair both) {
+    std::memcpy(&bins[2 * pair], &both, sizeof both);
+}
+
 /// For each bin, the probability of that bin or a lower one. In this form the larger and the smaller of two independent
 /// quantities are plain products.
 struct Cumulative {
@@ -64,28 +78,19 @@ struct Cumulative {
         return cumulative;
     }
 
+    /// Each bin is what lies up to it less what lies up to the bin below.
     Distribution distribution() const {
         Distribution result;
-        result[0] = upTo[0];
-        for (int bin = 1; bin < BINS; ++bin)
-            result[bin] = upTo[bin] - upTo[bin - 1];
+        double below = 0;
+#pragma GCC unroll 8
+        for (int pair = 0; pair < BIN_PAIRS; ++pair) {
+            const BinPair upToPair = pairAt(upTo, pair);
+            setPair(result, pair, upToPair - BinPair{below, upToPair[0]});
+            below = upToPair[1];
+        }
         return result;
     }
 };
-
-/// Two neighbouring bins, worked on at once: the arithmetic of each is that of a bin on its own, to the bit.
-using BinPair = double __attribute__((vector_size(2 * sizeof(double))));
-constexpr int BIN_PAIRS = BINS / 2;
-
-inline BinPair pairAt(const std::array<double, BINS>& bins, int pair) {
-    BinPair both;
-    std::memcpy(&both, &bins[2 * pair], sizeof both);
-    return both;
-}
-
-inline void setPair(std::array<double, BINS>& bins, int pair, BinPair both) {
-    std::memcpy(&bins[2 * pair], &both, sizeof both);
-}
 
 /// The larger of two independent quantities on one grid.
 inline Cumulative F3(const Cumulative& a, const Cumulative& b) {

@@ -147,7 +147,7 @@ TEST(Sums, GatheredByBandsAreThePlainSumToTheBit) {
     }
 }
 
-TEST(Distributions, OrderingInPlaceIsTheLargerAndTheSmallerToTheBit) {
+TEST(Distributions, TwoBinsAtATimeWorkOutAsOneAtATimeToTheBit) {
     std::mt19937 random(7);
     for (int draw = 0; draw < 20; ++draw) {
         const Cumulative a = Cumulative::of(randomDistribution(random));
@@ -165,6 +165,11 @@ TEST(Distributions, OrderingInPlaceIsTheLargerAndTheSmallerToTheBit) {
         EXPECT_EQ(bits(smaller.upTo), bits(expectedSmaller));
         EXPECT_EQ(bits(F3(a, b).upTo), bits(expectedLarger));
         EXPECT_EQ(bits(F3i(a, b).upTo), bits(expectedSmaller));
+
+        Distribution expectedBins;
+        for (int bin = 0; bin < BINS; ++bin)
+            expectedBins[bin] = bin == 0 ? a.upTo[0] : a.upTo[bin] - a.upTo[bin - 1];
+        EXPECT_EQ(bits(a.distribution()), bits(expectedBins));
     }
 }
 
