@@ -179,6 +179,8 @@ namespace {
 
 using Pairs = std::array<BinPair, BIN_PAIRS>;
 using PairIndexes = std::make_integer_sequence<int, BIN_PAIRS>;
+/// Every band that `SumTables::Table::bandOf` can name.
+using BandIndexes = std::make_integer_sequence<int, (BIN_PAIRS + 1) * (BIN_PAIRS + 1)>;
 
 /// Adds one row of the first operand, bin `a` of it being `share`, to the sums so far. The pairs before the band would
 /// add exactly 0, and those from its end on the row's share of all of the second operand, without a look-up. Each pair
@@ -194,6 +196,17 @@ template <int First, int End, int... P>
      ...);
 }
 
+/// Adds the row by the code of its band, so that each band's pairs are known to the compiler.
+template <int... Bands>
+[[gnu::always_inline]] inline void addRowOfBand(int band, Pairs& upTo, const std::array<std::uint8_t, BINS>& reached,
+                                                const std::array<double, BINS + 1>& lowestOfB, BinPair share,
+                                                std::integer_sequence<int, Bands...>) {
+    constexpr int ends = BIN_PAIRS + 1;
+    (void)((band == Bands &&
+            (addRow<Bands / ends, Bands % ends>(upTo, reached, lowestOfB, share, PairIndexes{}), true)) ||
+           ...);
+}
+
 } // namespace
 
 Distribution F4::run(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
@@ -207,31 +220,7 @@ Distribution F4::run(const SumTables::Table& table, const Distribution& a, const
     Pairs upTo{};
     for (int i = 0; i < BINS; ++i) {
         const BinPair share{a[i], a[i]};
-        // clang-format off
-        switch (table.bands[i]) {
-#define TESSELLOR_ROW(first, end)                                                                                      \
-    case SumTables::Table::bandOf(first, end):                                                                         \
-        addRow<first, end>(upTo, table.reach[i], lowestOfB, share, PairIndexes{});                                     \
-        break;
-            TESSELLOR_ROW(0, 0) TESSELLOR_ROW(0, 1) TESSELLOR_ROW(0, 2) TESSELLOR_ROW(0, 3) TESSELLOR_ROW(0, 4)
-            TESSELLOR_ROW(0, 5) TESSELLOR_ROW(0, 6) TESSELLOR_ROW(0, 7) TESSELLOR_ROW(0, 8)
-            TESSELLOR_ROW(1, 1) TESSELLOR_ROW(1, 2) TESSELLOR_ROW(1, 3) TESSELLOR_ROW(1, 4) TESSELLOR_ROW(1, 5)
-            TESSELLOR_ROW(1, 6) TESSELLOR_ROW(1, 7) TESSELLOR_ROW(1, 8)
-            TESSELLOR_ROW(2, 2) TESSELLOR_ROW(2, 3) TESSELLOR_ROW(2, 4) TESSELLOR_ROW(2, 5) TESSELLOR_ROW(2, 6)
-            TESSELLOR_ROW(2, 7) TESSELLOR_ROW(2, 8)
-            TESSELLOR_ROW(3, 3) TESSELLOR_ROW(3, 4) TESSELLOR_ROW(3, 5) TESSELLOR_ROW(3, 6) TESSELLOR_ROW(3, 7)
-            TESSELLOR_ROW(3, 8)
-            TESSELLOR_ROW(4, 4) TESSELLOR_ROW(4, 5) TESSELLOR_ROW(4, 6) TESSELLOR_ROW(4, 7) TESSELLOR_ROW(4, 8)
-            TESSELLOR_ROW(5, 5) TESSELLOR_ROW(5, 6) TESSELLOR_ROW(5, 7) TESSELLOR_ROW(5, 8)
-            TESSELLOR_ROW(6, 6) TESSELLOR_ROW(6, 7) TESSELLOR_ROW(6, 8)
-            TESSELLOR_ROW(7, 7) TESSELLOR_ROW(7, 8)
-            TESSELLOR_ROW(8, 8)
-#undef TESSELLOR_ROW
-        default:
-            // `findBands` makes no other.
-            __builtin_unreachable();
-        }
-        // clang-format on
+        addRowOfBand(table.bands[i], upTo, table.reach[i], lowestOfB, share, BandIndexes{});
     }
     // Each bin's share is what reaches up to it less what reaches up to the bin below.
     Distribution sum;
