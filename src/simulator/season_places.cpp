@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace tessellor {
@@ -214,6 +213,7 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
         division.teams.clear();
         division.singles.clear();
         division.games.clear();
+        division.certain = 0;
     }
     _league.teams.clear();
     _league.singles.clear();
@@ -235,22 +235,42 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _chances = _above;
     _isCertain.assign(teamCount, 0);
     _certain = 0;
+    _certainOthers = 0;
     for (int team = 0; team < teamCount; ++team)
         updateCertainty(team);
-    _heads.resize(lists);
-    _byHead.clear();
-    for (std::size_t list = 0; list < lists; ++list) {
-        const SeasonOutcomes* const outcomes = _lists[list];
-        _heads[list] = outcomes == nullptr || outcomes->empty() ? NONE_LEFT : outcomes->front().standing;
-        if (outcomes != nullptr)
-            _byHead.push_back(static_cast<int>(list));
-    }
-    // Sorted in place, as the walk keeps them; a sort that keeps the order of equals could take memory.
-    for (std::size_t sorted = 1; sorted < _byHead.size(); ++sorted) {
-        for (std::size_t at = sorted; at > 0 && _heads[_byHead[at - 1]] < _heads[_byHead[at]]; --at)
-            std::swap(_byHead[at - 1], _byHead[at]);
-    }
     _level = {};
+}
+
+/// Each list is sorted already, so the lists are merged two runs at a time, each run keeping ahead the outcomes of the
+/// run before it that it is level with.
+void SeasonPlaces::order() {
+    _steps.clear();
+    _runEnds.clear();
+    for (std::size_t list = 0; list < _lists.size(); ++list) {
+        if (_lists[list] == nullptr || _lists[list]->empty())
+            continue;
+        for (const SeasonOutcome& outcome : *_lists[list])
+            _steps.push_back({outcome.standing, static_cast<int>(list)});
+        _runEnds.push_back(_steps.size());
+    }
+    _merged.resize(_steps.size());
+    const auto isBetter = [](const Step& one, const Step& other) { return one.standing > other.standing; };
+    while (_runEnds.size() > 1) {
+        std::size_t begin = 0;
+        std::size_t runs = 0;
+        for (std::size_t run = 0; run < _runEnds.size(); run += 2) {
+            const std::size_t middle = _runEnds[run];
+            const std::size_t end = run + 1 < _runEnds.size() ? _runEnds[run + 1] : middle;
+            const auto steps = _steps.begin();
+            std::merge(steps + begin, steps + middle, steps + middle, steps + end, _merged.begin() + begin, isBetter);
+            _runEnds[runs++] = end;
+            begin = end;
+        }
+        _runEnds.resize(runs);
+        std::swap(_steps, _merged);
+    }
+    _byStanding.resize(_steps.size());
+    std::ranges::transform(_steps, _byStanding.begin(), &Step::list);
 }
 
 /// A game's teams count together; its home team brings it in.
@@ -267,67 +287,65 @@ template <int N>
 void SeasonPlaces::walk(Places& result) {
     for (int division = 0; division < _divisionCount; ++division)
         refresh<N>(_divisions[division]);
-    while (nextLevel()) {
-        placeLevel<N>(result);
-        for (const int list : _level) {
-            const SeasonOutcomes& outcomes = *_lists[list];
-            _above[list] += outcomes[_next[list]].probability;
-            // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
-            if (++_next[list] == outcomes.size())
-                _above[list] = 1;
-            _chances[list] = _above[list];
-            _heads[list] = _next[list] < outcomes.size() ? outcomes[_next[list]].standing : NONE_LEFT;
-            updateCertainty(teamOf(list));
+    order();
+    for (std::size_t first = 0; first < _steps.size();) {
+        std::size_t last = first + 1;
+        while (last < _steps.size() && _steps[last].standing == _steps[first].standing)
+            ++last;
+        if (last == first + 1) {
+            placeAlone<N>(_steps[first].list, result);
+            first = last;
+            continue;
         }
+        _level = std::span(_byStanding).subspan(first, last - first);
+        first = last;
+        placeLevel<N>(result);
+        for (const int list : _level)
+            pass(list);
         if (_divisionCount == 0)
             continue;
-        if (_level.size() == 1 && _matesOf == _level.front() && _gameOf[teamOf(_matesOf)] < 0) {
-            // Its division is its mates, counted as it was placed, and the team itself.
-            std::array<double, N> counts;
-            std::copy_n(_mates.begin(), N, counts.begin());
-            addTeam(counts, _chances[_matesOf]);
-            refresh<N>(_divisions[_divisionOf[_matesOf]], counts);
-        } else {
-            for (const int list : _level)
-                refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
-        }
+        for (const int list : _level)
+            refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
     }
 }
 
-/// The lists stay ordered by the standing of their next outcomes, the best first: the lists just passed, which lead the
-/// order, move down to where their next ones belong, the last of them first, ahead of any that they are level with.
-bool SeasonPlaces::nextLevel() {
-    for (std::size_t passed = _level.size(); passed-- > 0;) {
-        const auto from = _byHead.begin() + static_cast<std::ptrdiff_t>(passed);
-        const double head = _heads[*from];
-        const auto to = std::partition_point(from + 1, _byHead.end(), [&](int list) { return _heads[list] > head; });
-        const int list = *from;
-        std::copy(from + 1, to, from);
-        *(to - 1) = list;
+/// Most outcomes are level with none of the others'. Such an outcome's division is its mates, counted as it is placed,
+/// and the team itself.
+template <int N>
+void SeasonPlaces::placeAlone(int list, Places& result) {
+    const int team = teamOf(list);
+    const double chance = (*_lists[list])[_next[list]].probability;
+    const bool isPlaced = chance != 0 && !isOutOfReach(team);
+    Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
+    if (division != nullptr && isPlaced && _gameOf[team] < 0) {
+        std::array<double, N> counts = countsWithout<N>(*division, team, list);
+        placeByDivision<N>(team, counts, chance, result[team].data());
+        pass(list);
+        addTeam(counts, _chances[list]);
+        refresh<N>(*division, counts);
+        return;
     }
-    if (_byHead.empty() || _heads[_byHead.front()] == NONE_LEFT) {
-        _level = {};
-        return false;
-    }
-    const double best = _heads[_byHead.front()];
-    std::size_t level = 1;
-    while (level < _byHead.size() && _heads[_byHead[level]] == best)
-        ++level;
-    _level = std::span(_byHead).first(level);
-    return true;
+    if (isPlaced)
+        place<N>(list, chanceOfWay(list) * chance, result[team].data());
+    pass(list);
+    if (division != nullptr)
+        refresh<N>(*division);
+}
+
+void SeasonPlaces::pass(int list) {
+    const SeasonOutcomes& outcomes = *_lists[list];
+    _above[list] += outcomes[_next[list]].probability;
+    // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
+    if (++_next[list] == outcomes.size())
+        _above[list] = 1;
+    _chances[list] = _above[list];
+    updateCertainty(teamOf(list));
 }
 
 template <int N>
 void SeasonPlaces::placeLevel(Places& result) {
     const auto chanceOf = [&](int list) { return (*_lists[list])[_next[list]].probability; };
     const auto isPlaced = [&](int list) { return chanceOf(list) != 0 && !isOutOfReach(teamOf(list)); };
-    _matesOf = -1;
-    if (_level.size() == 1) {
-        const int list = _level.front();
-        if (isPlaced(list))
-            place<N>(list, chanceOfWay(list) * chanceOf(list), result[teamOf(list)].data());
-        return;
-    }
     // The teams level here; a team of a game may be level in both of its ways.
     int level = 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
@@ -379,8 +397,18 @@ void SeasonPlaces::placeLevel(Places& result) {
 void SeasonPlaces::updateCertainty(int team) {
     const auto isAbove = [&](int list) { return _lists[list] == nullptr || _above[list] == 1; };
     const bool isCertain = isAbove(team) && isAbove(_teamCount + team);
-    _certain += (isCertain ? 1 : 0) - (_isCertain[team] != 0 ? 1 : 0);
+    if (isCertain == (_isCertain[team] != 0))
+        return;
     _isCertain[team] = isCertain ? 1 : 0;
+    const int change = isCertain ? 1 : -1;
+    _certain += change;
+    if (_divisionCount == 0)
+        return;
+    // Each division's teams above for certain but one, which may lead it, are certain to be ahead for a wildcard.
+    Group& division = _divisions[_divisionOf[team]];
+    _certainOthers -= std::max(0, division.certain - 1);
+    division.certain += change;
+    _certainOthers += std::max(0, division.certain - 1);
 }
 
 double SeasonPlaces::chanceOfWay(int list) const {
@@ -409,9 +437,6 @@ void SeasonPlaces::refresh(Group& group) {
 
 template <int N>
 void SeasonPlaces::refresh(Group& group, const std::array<double, N>& counts) {
-    group.certain = 0;
-    for (const int team : group.teams)
-        group.certain += _isCertain[team];
     group.noneAbove = counts[0];
     for (int count = 1; count < N; ++count)
         group.notLeading[count - 1] = counts[count];
@@ -458,12 +483,7 @@ std::array<double, N> SeasonPlaces::countsWithout(const Group& group, int team, 
 bool SeasonPlaces::isOutOfReach(int team) const {
     if (_divisionCount == 0)
         return _certain >= _places;
-    if (_divisions[_divisionOf[team]].certain == 0)
-        return false;
-    int certainOthers = 0;
-    for (int division = 0; division < _divisionCount; ++division)
-        certainOthers += std::max(0, _divisions[division].certain - 1);
-    return certainOthers >= _wildcards;
+    return _divisions[_divisionOf[team]].certain > 0 && _certainOthers >= _wildcards;
 }
 
 template <int N>
@@ -475,8 +495,6 @@ void SeasonPlaces::place(int list, double weight, double* placed) {
     }
     if (_divisionCount > 0) {
         const std::array<double, N> mates = countsWithout<N>(_divisions[_divisionOf[team]], team, list);
-        std::ranges::copy(mates, _mates.begin());
-        _matesOf = list;
         placeByDivision<N>(team, mates, weight, placed);
         return;
     }
@@ -504,9 +522,10 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
     if (_wildcards == 0 || leads == 1)
         return;
 
-    // Its mates above but one, who leads, are others ahead of it for a wildcard. The counts run to the size of the
-    // arrays, which the compiler knows, though only the first `_wildcards` are read.
-    std::array<double, N> behind{};
+    // Its mates above but one, who leads, are others ahead of it for a wildcard. There are fewer wildcards than the
+    // counts that the arrays hold, and a count never reads those above it: the counts run to a size that the compiler
+    // knows, though only the first `_wildcards` are read.
+    std::array<double, N - 1> behind; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
     for (int count = 1; count < N; ++count)
         behind[count - 1] = mates[count];
     for (int division = 0; division < _divisionCount; ++division) {
@@ -514,7 +533,7 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
             continue;
         // In place, from the top down: each count reads only those below it, which have not yet changed.
         const auto& others = _divisions[division].notLeading;
-        for (int count = N - 1; count >= 0; --count) {
+        for (int count = N - 2; count >= 0; --count) {
             double sum = 0;
             for (int below = 0; below <= count; ++below)
                 sum += behind[below] * others[count - below];

@@ -3,7 +3,6 @@
 #include "league/results/distribution.h"
 
 #include <array>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -60,7 +59,6 @@ public:
 
 private:
     static constexpr int MOST_PLACES = 32;
-    static constexpr double NONE_LEFT = -std::numeric_limits<double>::infinity();
 
     /// A point of a rule that integrates over a team's lot, drawn evenly from [0, 1].
     struct Node {
@@ -79,7 +77,7 @@ private:
         double noneAbove = 1;     ///< The chance that none of its teams ends above.
         /// By count of its teams above but the one that leads it, the first `_wildcards`.
         std::array<double, MOST_PLACES + 1> notLeading{};
-        int certain = 0; ///< Its teams above for certain.
+        int certain = 0; ///< Its teams above for certain, kept for divisions.
     };
 
     /// Beyond so many, the counts of the divisions are not held jointly.
@@ -95,8 +93,13 @@ private:
     /// the leaders' seeds and one more than the wildcards.
     template <int N>
     void walk(Places& result);
-    /// The outcome lists whose next outcomes share the best standing left, in `_level`; false once none are left.
-    bool nextLevel();
+    /// Every outcome of the lists, by standing, the best first, in `_steps`.
+    void order();
+    /// Places the outcome at the head of `list`, which no other list's is level with, and passes it.
+    template <int N>
+    void placeAlone(int list, Places& result);
+    /// Counts the outcome at the head of `list` as above from now on.
+    void pass(int list);
     /// Places the outcomes at the head of the lists in `_level` against `_chances`, the teams level with each drawn
     /// by lot.
     template <int N>
@@ -145,19 +148,24 @@ private:
     std::span<const int> _divisionOf;
     std::vector<Group> _divisions; ///< The first `_divisionCount` hold teams.
     int _divisionCount = 0;
-    Group _league;    ///< All the teams, where there are no divisions.
-    int _certain = 0; ///< Teams above for certain.
+    Group _league;          ///< All the teams, where there are no divisions.
+    int _certain = 0;       ///< Teams above for certain.
+    int _certainOthers = 0; ///< By division, its teams above for certain but one, added up.
     std::vector<char> _isCertain;
     // By list.
     std::vector<std::size_t> _next; ///< Its first outcome not yet passed.
     std::vector<double> _above;     ///< The chance that it ends above the standing being placed, 1 once all are passed.
     std::vector<double> _chances;   ///< The same, with the lists level with the one being placed drawn by lot.
-    std::vector<double> _heads;     ///< The standing of its first outcome not yet passed, or `NONE_LEFT`.
-    std::vector<int> _byHead;       ///< The present lists, by the standing of their next outcomes, the best first.
-    std::span<const int> _level;    ///< In `_byHead`, the lists whose next outcomes are at the standing being placed.
-    /// The counts of the mates above of the outcome placed last at this level, by division, and its list, or -1.
-    std::array<double, MOST_PLACES + 1> _mates{};
-    int _matesOf = -1;
+    /// An outcome of a list, where the walk passes it.
+    struct Step {
+        double standing = 0;
+        int list = 0;
+    };
+    std::vector<Step> _steps;  ///< All the lists' outcomes, the best standing first.
+    std::vector<Step> _merged; ///< Room for merging them.
+    std::vector<std::size_t> _runEnds;
+    std::vector<int> _byStanding; ///< The lists of `_steps`.
+    std::span<const int> _level;  ///< In `_byStanding`, the lists whose next outcomes are at the standing being placed.
     std::vector<double> _placedLevel;      ///< By list of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
