@@ -29,6 +29,30 @@ std::array<double, N> noneYet() {
     return counts;
 }
 
+/// One team, above with probability `chance`: what adding it to no team above gives, with no work spent on the counts
+/// that stay 0.
+template <std::size_t N>
+std::array<double, N> oneTeam(double chance) {
+    std::array<double, N> counts{};
+    counts[0] = 1 - chance;
+    counts[1] = chance;
+    return counts;
+}
+
+/// The teams above among those of `teams` that `isCounted` keeps, each with its chance from `chances`.
+template <std::size_t N, typename Counted>
+std::array<double, N> countTeams(std::span<const int> teams, const double* chances, Counted isCounted) {
+    auto team = std::ranges::find_if(teams, isCounted);
+    if (team == teams.end())
+        return noneYet<N>();
+    std::array<double, N> counts = oneTeam<N>(chances[*team]);
+    while (++team != teams.end()) {
+        if (isCounted(*team))
+            addTeam(counts, chances[*team]);
+    }
+    return counts;
+}
+
 /// Adds a pair of teams, of which none, one or both end above with the chances `pair`.
 template <std::size_t N>
 void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
@@ -462,11 +486,8 @@ SeasonPlaces::Both SeasonPlaces::bothAbove(int game) const {
 
 template <int N>
 std::array<double, N> SeasonPlaces::countsWithout(const Group& group, int team, int list) const {
-    std::array<double, N> counts = noneYet<N>();
-    for (const int single : group.singles) {
-        if (single != team)
-            addTeam(counts, _chances[single]);
-    }
+    std::array<double, N> counts =
+        countTeams<N>(group.singles, _chances.data(), [team](int single) { return single != team; });
     const int ownGame = team < 0 ? -1 : _gameOf[team];
     for (const int game : group.games) {
         if (game == ownGame)

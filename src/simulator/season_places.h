@@ -129,7 +129,7 @@ private:
     void placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const;
 
     /// The team whose outcomes `list` holds, and whether they are those should it win.
-    int teamOf(int list) const { return list % _teamCount; }
+    int teamOf(int list) const { return isWon(list) ? list - _teamCount : list; }
     bool isWon(int list) const { return list >= _teamCount; }
     /// The chance of the game's way that the list's outcomes take, or 1 for a team without a game.
     double chanceOfWay(int list) const;
