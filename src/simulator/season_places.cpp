@@ -249,7 +249,6 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _wildcards = _places - _leaderSeeds;
 
     const std::size_t lists = _lists.size();
-    _next.assign(lists, 0);
     _above.assign(lists, 0);
     // A list without outcomes is above everything for certain.
     for (std::size_t list = 0; list < lists; ++list) {
@@ -274,7 +273,8 @@ void SeasonPlaces::order() {
         if (_lists[list] == nullptr || _lists[list]->empty())
             continue;
         for (const SeasonOutcome& outcome : *_lists[list])
-            _steps.push_back({outcome.standing, static_cast<int>(list)});
+            _steps.push_back({outcome.standing, outcome.probability, static_cast<int>(list), false});
+        _steps.back().isLast = true;
         _runEnds.push_back(_steps.size());
     }
     _merged.resize(_steps.size());
@@ -293,8 +293,6 @@ void SeasonPlaces::order() {
         _runEnds.resize(runs);
         std::swap(_steps, _merged);
     }
-    _byStanding.resize(_steps.size());
-    std::ranges::transform(_steps, _byStanding.begin(), &Step::list);
 }
 
 /// A game's teams count together; its home team brings it in.
@@ -317,76 +315,79 @@ void SeasonPlaces::walk(Places& result) {
         while (last < _steps.size() && _steps[last].standing == _steps[first].standing)
             ++last;
         if (last == first + 1) {
-            placeAlone<N>(_steps[first].list, result);
+            placeAlone<N>(_steps[first], result);
             first = last;
             continue;
         }
-        _level = std::span(_byStanding).subspan(first, last - first);
+        _level = std::span(_steps).subspan(first, last - first);
         first = last;
         placeLevel<N>(result);
-        for (const int list : _level)
-            pass(list);
+        for (const Step& step : _level)
+            pass(step);
         if (_divisionCount == 0)
             continue;
-        for (const int list : _level)
-            refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
+        for (const Step& step : _level)
+            refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
     }
 }
 
 /// Most outcomes are level with none of the others'. Such an outcome's division is its mates, counted as it is placed,
 /// and the team itself.
 template <int N>
-void SeasonPlaces::placeAlone(int list, Places& result) {
+void SeasonPlaces::placeAlone(const Step& step, Places& result) {
+    const int list = step.list;
     const int team = teamOf(list);
-    const double chance = (*_lists[list])[_next[list]].probability;
+    const double chance = step.probability;
     const bool isPlaced = chance != 0 && !isOutOfReach(team);
     Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
     if (division != nullptr && isPlaced && _gameOf[team] < 0) {
         std::array<double, N> counts = countsWithout<N>(*division, team, list);
         placeByDivision<N>(team, counts, chance, result[team].data());
-        pass(list);
+        pass(step);
         addTeam(counts, _chances[list]);
         refresh<N>(*division, counts);
         return;
     }
     if (isPlaced)
         place<N>(list, chanceOfWay(list) * chance, result[team].data());
-    pass(list);
+    pass(step);
     if (division != nullptr)
         refresh<N>(*division);
 }
 
-void SeasonPlaces::pass(int list) {
-    const SeasonOutcomes& outcomes = *_lists[list];
-    _above[list] += outcomes[_next[list]].probability;
+void SeasonPlaces::pass(const Step& step) {
+    double& above = _above[step.list];
+    above += step.probability;
     // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
-    if (++_next[list] == outcomes.size())
-        _above[list] = 1;
-    _chances[list] = _above[list];
-    updateCertainty(teamOf(list));
+    if (step.isLast)
+        above = 1;
+    _chances[step.list] = above;
+    const int team = teamOf(step.list);
+    if (above == 1 || _isCertain[team] != 0)
+        updateCertainty(team);
 }
 
 template <int N>
 void SeasonPlaces::placeLevel(Places& result) {
-    const auto chanceOf = [&](int list) { return (*_lists[list])[_next[list]].probability; };
-    const auto isPlaced = [&](int list) { return chanceOf(list) != 0 && !isOutOfReach(teamOf(list)); };
+    const auto isPlaced = [&](const Step& step) { return step.probability != 0 && !isOutOfReach(teamOf(step.list)); };
     // The teams level here; a team of a game may be level in both of its ways.
     int level = 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
-        const int list = _level[member];
-        const bool isRepeated = std::ranges::any_of(
-            _level.first(member), [&](int before) { return teamOf(before) == teamOf(list) && chanceOf(before) != 0; });
-        level += chanceOf(list) != 0 && !isRepeated ? 1 : 0;
+        const Step& step = _level[member];
+        const bool isRepeated = std::ranges::any_of(_level.first(member), [&](const Step& before) {
+            return teamOf(before.list) == teamOf(step.list) && before.probability != 0;
+        });
+        level += step.probability != 0 && !isRepeated ? 1 : 0;
     }
     if (level < 2) {
-        for (const int list : _level) {
-            if (!isPlaced(list))
+        for (const Step& step : _level) {
+            if (!isPlaced(step))
                 continue;
             std::array<double, MOST_PLACES> placed; // NOLINT(cppcoreguidelines-pro-type-member-init): cleared here
             std::fill_n(placed.begin(), _places, 0.0);
-            place<N>(list, 1, placed.data());
-            std::vector<double>& team = result[teamOf(list)];
-            const double chance = chanceOfWay(list) * chanceOf(list);
+            place<N>(step.list, 1, placed.data());
+            std::vector<double>& team = result[teamOf(step.list)];
+            const double chance = chanceOfWay(step.list) * step.probability;
             for (int at = 0; at < _places; ++at)
                 team[at] += chance * placed[at];
         }
@@ -398,21 +399,21 @@ void SeasonPlaces::placeLevel(Places& result) {
     // many points integrates exactly.
     _placedLevel.assign(_level.size() * _places, 0.0);
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
-        for (const int list : _level)
-            _chances[list] = _above[list] + chanceOf(list) * (1 - node.lot);
+        for (const Step& step : _level)
+            _chances[step.list] = _above[step.list] + step.probability * (1 - node.lot);
         if (_divisionCount > 0) {
-            for (const int list : _level)
-                refresh<N>(_divisions[_divisionOf[teamOf(list)]]);
+            for (const Step& step : _level)
+                refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
         }
         for (std::size_t member = 0; member < _level.size(); ++member) {
             if (isPlaced(_level[member]))
-                place<N>(_level[member], node.weight, &_placedLevel[member * _places]);
+                place<N>(_level[member].list, node.weight, &_placedLevel[member * _places]);
         }
     }
     for (std::size_t member = 0; member < _level.size(); ++member) {
-        const int list = _level[member];
+        const int list = _level[member].list;
         std::vector<double>& team = result[teamOf(list)];
-        const double chance = chanceOfWay(list) * chanceOf(list);
+        const double chance = chanceOfWay(list) * _level[member].probability;
         for (int at = 0; at < _places; ++at)
             team[at] += chance * _placedLevel[member * _places + at];
     }

@@ -93,14 +93,21 @@ private:
     /// the leaders' seeds and one more than the wildcards.
     template <int N>
     void walk(Places& result);
+    /// An outcome of a list, as the walk comes to it.
+    struct Step {
+        double standing = 0;
+        double probability = 0;
+        int list = 0;
+        bool isLast = false; ///< Whether it is the list's last.
+    };
     /// Every outcome of the lists, by standing, the best first, in `_steps`.
     void order();
-    /// Places the outcome at the head of `list`, which no other list's is level with, and passes it.
+    /// Places an outcome that no other list's is level with, and passes it.
     template <int N>
-    void placeAlone(int list, Places& result);
-    /// Counts the outcome at the head of `list` as above from now on.
-    void pass(int list);
-    /// Places the outcomes at the head of the lists in `_level` against `_chances`, the teams level with each drawn
+    void placeAlone(const Step& step, Places& result);
+    /// Counts an outcome as above from now on.
+    void pass(const Step& step);
+    /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn
     /// by lot.
     template <int N>
     void placeLevel(Places& result);
@@ -112,7 +119,7 @@ private:
     template <int N>
     void refresh(Group& group, const std::array<double, N>& counts);
     bool isOutOfReach(int team) const;
-    /// Adds the chances of each place of the outcome at the head of `list`, against `_chances`, times `weight`, to
+    /// Adds the chances of each place of the outcome of `list` being placed, against `_chances`, times `weight`, to
     /// `placed`.
     template <int N>
     void place(int list, double weight, double* placed);
@@ -153,19 +160,12 @@ private:
     int _certainOthers = 0; ///< By division, its teams above for certain but one, added up.
     std::vector<char> _isCertain;
     // By list.
-    std::vector<std::size_t> _next; ///< Its first outcome not yet passed.
-    std::vector<double> _above;     ///< The chance that it ends above the standing being placed, 1 once all are passed.
-    std::vector<double> _chances;   ///< The same, with the lists level with the one being placed drawn by lot.
-    /// An outcome of a list, where the walk passes it.
-    struct Step {
-        double standing = 0;
-        int list = 0;
-    };
-    std::vector<Step> _steps;  ///< All the lists' outcomes, the best standing first.
-    std::vector<Step> _merged; ///< Room for merging them.
+    std::vector<double> _above;   ///< The chance that it ends above the standing being placed, 1 once all are passed.
+    std::vector<double> _chances; ///< The same, with the lists level with the one being placed drawn by lot.
+    std::vector<Step> _steps;     ///< All the lists' outcomes, the best standing first.
+    std::vector<Step> _merged;    ///< Room for merging them.
     std::vector<std::size_t> _runEnds;
-    std::vector<int> _byStanding; ///< The lists of `_steps`.
-    std::span<const int> _level;  ///< In `_byStanding`, the lists whose next outcomes are at the standing being placed.
+    std::span<const Step> _level;          ///< In `_steps`, the outcomes at the standing being placed.
     std::vector<double> _placedLevel;      ///< By list of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
