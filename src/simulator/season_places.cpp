@@ -533,13 +533,16 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
     const int own = _divisionOf[team];
     const double leads = mates[0];
     if (leads != 0) {
-        std::array<double, N> leaders = noneYet<N>();
-        for (int division = 0; division < _divisionCount; ++division) {
+        // The first other division's leader comes straight into the counts.
+        const int first = own == 0 ? 1 : 0;
+        std::array<double, N> leaders = oneTeam<N>(1 - _divisions[first].noneAbove);
+        for (int division = first + 1; division < _divisionCount; ++division) {
             if (division != own)
                 addTeam(leaders, 1 - _divisions[division].noneAbove);
         }
+        const double led = weight * leads;
         for (int seed = 0; seed < _leaderSeeds; ++seed)
-            placed[seed] += weight * leads * leaders[seed];
+            placed[seed] += led * leaders[seed];
     }
     if (_wildcards == 0 || leads == 1)
         return;
