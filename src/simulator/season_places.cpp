@@ -341,7 +341,11 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
     const bool isPlaced = chance != 0 && !isOutOfReach(team);
     Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
     if (division != nullptr && isPlaced && _gameOf[team] < 0) {
-        std::array<double, N> counts = countsWithout<N>(*division, team, list);
+        // Without games still to come in its division, its mates are counted here, where the compiler sees the loop.
+        std::array<double, N> counts =
+            division->games.empty()
+                ? countTeams<N>(division->singles, _chances.data(), [team](int single) { return single != team; })
+                : countsWithout<N>(*division, team, list);
         placeByDivision<N>(team, counts, chance, result[team].data());
         pass(step);
         addTeam(counts, _chances[list]);
