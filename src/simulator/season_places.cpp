@@ -359,7 +359,7 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
         refresh<N>(*division);
 }
 
-void SeasonPlaces::pass(const Step& step) {
+inline void SeasonPlaces::pass(const Step& step) {
     double& above = _above[step.list];
     above += step.probability;
     // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
@@ -506,7 +506,7 @@ std::array<double, N> SeasonPlaces::countsWithout(const Group& group, int team, 
 }
 
 /// Whether so many teams end above this outcome for certain that it takes no place; its chances are exactly 0 then.
-bool SeasonPlaces::isOutOfReach(int team) const {
+inline bool SeasonPlaces::isOutOfReach(int team) const {
     if (_divisionCount == 0)
         return _certain >= _places;
     return _divisions[_divisionOf[team]].certain > 0 && _certainOthers >= _wildcards;
@@ -563,8 +563,8 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
         // In place, from the top down: each count reads only those below it, which have not yet changed.
         const auto& others = _divisions[division].notLeading;
         for (int count = N - 2; count >= 0; --count) {
-            double sum = 0;
-            for (int below = 0; below <= count; ++below)
+            double sum = behind[0] * others[count];
+            for (int below = 1; below <= count; ++below)
                 sum += behind[below] * others[count - below];
             behind[count] = sum;
         }
