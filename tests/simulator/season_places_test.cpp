@@ -104,8 +104,10 @@ TEST(SeasonPlaces, AreWhatPlayingOutEveryCombinationGives) {
     std::vector<League> leagues;
     for (int league = 0; league < 40; ++league)
         leagues.push_back({4 + league % 3, league % 2 == 1 ? 2 : 0, 1 + league % 4, 3});
-    // More places than the smaller counts hold.
+    // More places than the smaller counts hold, and as many wildcards as they hold but one.
     for (const League league : {League{10, 0, 6, 2},
+                                {12, 3, 6, 2},
+                                {8, 2, 5, 2},
                                 {10, 0, 9, 2},
                                 {10, 2, 7, 2},
                                 {12, 3, 7, 2},
