@@ -264,8 +264,8 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _level = {};
 }
 
-/// Each list is sorted already, so the lists are merged two runs at a time, each run keeping ahead the outcomes of the
-/// run before it that it is level with.
+/// Each list is sorted already, so the lists are merged two runs at a time. Level outcomes keep the order of their
+/// lists: a team's outcomes should it lose come before those should it win, whatever the order of the teams.
 void SeasonPlaces::order() {
     _steps.clear();
     _runEnds.clear();

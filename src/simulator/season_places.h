@@ -107,8 +107,7 @@ private:
     void placeAlone(const Step& step, Places& result);
     /// Counts an outcome as above from now on.
     void pass(const Step& step);
-    /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn
-    /// by lot.
+    /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn by lot.
     template <int N>
     void placeLevel(Places& result);
     /// Marks a team whose outcomes are all passed as above for certain.
@@ -164,9 +163,9 @@ private:
     std::vector<double> _chances; ///< The same, with the lists level with the one being placed drawn by lot.
     std::vector<Step> _steps;     ///< All the lists' outcomes, the best standing first.
     std::vector<Step> _merged;    ///< Room for merging them.
-    std::vector<std::size_t> _runEnds;
+    std::vector<std::size_t> _runEnds;     ///< Where each run of `_steps` ends, as they are merged.
     std::span<const Step> _level;          ///< In `_steps`, the outcomes at the standing being placed.
-    std::vector<double> _placedLevel;      ///< By list of `_level`, then place.
+    std::vector<double> _placedLevel;      ///< By outcome of `_level`, then place.
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
