@@ -197,16 +197,8 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     _isJoint = _divisionCount > 0 && std::ranges::any_of(games, [&](const DecidingGame& game) {
                    return _divisionOf[game.home] != _divisionOf[game.away];
                });
-    if (_isJoint) {
-        _stride.resize(_divisionCount);
-        int states = 1;
-        for (int division = 0; division < _divisionCount; ++division) {
-            _stride[division] = states;
-            states *= _wildcards + 2;
-        }
-        _joint.resize(states);
-        _jointNext.resize(states);
-    }
+    if (_isJoint)
+        startJointly();
     // The counts of teams above that are kept: one more than the wildcards, and as many as the leaders' seeds, or all
     // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out.
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
@@ -573,6 +565,54 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
         placed[_leaderSeeds + wildcard] += weight * behind[wildcard];
 }
 
+/// The states of the divisions' counts, each from 0 to one more than the wildcards, and what each state holds. The
+/// states hold no more than 4096, so that a division's bit always fits.
+void SeasonPlaces::startJointly() {
+    const int cap = _wildcards + 1;
+    const auto divisions = static_cast<std::size_t>(_divisionCount);
+    std::size_t states = 1;
+    for (std::size_t division = 0; division < divisions; ++division)
+        states *= cap + 1;
+    _joint.resize(states);
+    _jointNext.resize(states);
+    const std::array shape{_divisionCount, _wildcards, _leaderSeeds};
+    if (shape == _jointShape && _placeOf.size() == divisions * states)
+        return;
+    _jointShape = shape;
+    _stride.resize(divisions);
+    for (std::size_t division = 0, stride = 1; division < divisions; ++division, stride *= cap + 1)
+        _stride[division] = static_cast<int>(stride);
+    _belowCap.assign(states, 0);
+    _placeOf.resize(divisions * states);
+    for (std::size_t state = 0; state < states; ++state) {
+        std::array<int, MOST_JOINT_DIVISIONS> counts{};
+        for (std::size_t division = 0; division < divisions; ++division) {
+            counts.at(division) = static_cast<int>(state / _stride[division] % (cap + 1));
+            if (counts.at(division) < cap)
+                _belowCap[state] |= static_cast<std::uint16_t>(1U << division);
+        }
+        // A team leads its division when none of its mates ends above, and then its seed is the number of other
+        // divisions that some team leads from above it. Otherwise it is a wildcard, behind its mates above but one and
+        // the others above but each division's leader.
+        for (std::size_t own = 0; own < divisions; ++own) {
+            int leaders = 0;
+            int others = 0;
+            for (std::size_t division = 0; division < divisions; ++division) {
+                if (division != own) {
+                    leaders += counts.at(division) > 0 ? 1 : 0;
+                    others += std::max(0, counts.at(division) - 1);
+                }
+            }
+            const int mates = counts.at(own);
+            int& place = _placeOf[own * states + state];
+            if (mates == 0)
+                place = leaders < _leaderSeeds ? leaders : -1;
+            else
+                place = others + mates - 1 < _wildcards ? _leaderSeeds + others + mates - 1 : -1;
+        }
+    }
+}
+
 /// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
 /// wildcards: beyond that a division's teams above leave no wildcard, and its leader counts either way.
 void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
@@ -593,70 +633,61 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     if (ownGame >= 0)
         addJointly(_divisionOf[teamOf(partnerList(list))], _chances[partnerList(list)]);
 
-    const int cap = _wildcards + 1;
+    const int* const placeOf = &_placeOf[static_cast<std::size_t>(own) * _joint.size()];
     for (std::size_t state = 0; state < _joint.size(); ++state) {
         const double chance = _joint[state];
-        if (chance == 0)
-            continue;
-        int mates = 0;
-        int leaders = 0;
-        int others = 0;
-        for (int division = 0; division < _divisionCount; ++division) {
-            const int above = static_cast<int>(state / _stride[division]) % (cap + 1);
-            if (division == own) {
-                mates = above;
-            } else {
-                leaders += above > 0 ? 1 : 0;
-                others += std::max(0, above - 1);
-            }
-        }
-        if (mates == 0) {
-            if (leaders < _leaderSeeds)
-                placed[leaders] += weight * chance;
-        } else if (others + mates - 1 < _wildcards) {
-            placed[_leaderSeeds + others + mates - 1] += weight * chance;
-        }
+        if (chance != 0 && placeOf[state] >= 0)
+            placed[placeOf[state]] += weight * chance;
     }
 }
 
-/// One more team of the division, above with this chance.
+/// One more team of the division, above with this chance. The states run in blocks in which the division's count
+/// rises by one from each stretch of `stride` states to the next.
 void SeasonPlaces::addJointly(int division, double chance) {
     if (chance == 0)
         return;
     const int cap = _wildcards + 1;
-    const int stride = _stride[division];
-    // From the top down, so that each count reads the one below it before that one changes.
-    for (std::size_t state = _joint.size(); state-- > 0;) {
-        const int above = static_cast<int>(state / stride) % (cap + 1);
-        if (above == cap)
-            _joint[state] += _joint[state - stride] * chance;
-        else if (above == 0)
-            _joint[state] *= 1 - chance;
-        else
-            _joint[state] = _joint[state] * (1 - chance) + _joint[state - stride] * chance;
+    const auto stride = static_cast<std::size_t>(_stride[division]);
+    const std::size_t block = stride * static_cast<std::size_t>(cap + 1);
+    const double stays = 1 - chance;
+    for (std::size_t first = 0; first < _joint.size(); first += block) {
+        double* const counts = _joint.data() + first;
+        // From the top down, so that each count reads the one below it before that one changes. The top count keeps
+        // those who were there, as it stands for all counts from the cap up.
+        const auto at = [&](int above, std::size_t low) -> double& {
+            return counts[static_cast<std::size_t>(above) * stride + low];
+        };
+        for (std::size_t low = 0; low < stride; ++low)
+            at(cap, low) += at(cap - 1, low) * chance;
+        for (int above = cap - 1; above > 0; --above) {
+            for (std::size_t low = 0; low < stride; ++low)
+                at(above, low) = at(above, low) * stays + at(above - 1, low) * chance;
+        }
+        for (std::size_t low = 0; low < stride; ++low)
+            at(0, low) *= stays;
     }
 }
 
-/// A game's two teams, of these divisions, above as `both` has it.
+/// A game's two teams, of these divisions, above as `both` has it. A count that has reached the cap stays there.
 void SeasonPlaces::addPairJointly(int homeDivision, int awayDivision,
                                   const std::array<std::array<double, 2>, 2>& both) {
-    const int cap = _wildcards + 1;
+    const auto homeStride = static_cast<std::size_t>(_stride[homeDivision]);
+    const auto awayStride = static_cast<std::size_t>(_stride[awayDivision]);
+    const unsigned homeBit = 1U << homeDivision;
+    const unsigned awayBit = 1U << awayDivision;
+    const std::uint16_t* const belowCap = _belowCap.data();
+    double* const next = _jointNext.data();
     std::ranges::fill(_jointNext, 0.0);
     for (std::size_t state = 0; state < _joint.size(); ++state) {
         const double chance = _joint[state];
         if (chance == 0)
             continue;
-        for (int home = 0; home < 2; ++home) {
-            for (int away = 0; away < 2; ++away) {
-                std::size_t next = state;
-                for (const auto& [division, moves] : {std::pair(homeDivision, home), std::pair(awayDivision, away)}) {
-                    const int above = static_cast<int>(next / _stride[division]) % (cap + 1);
-                    if (moves != 0 && above < cap)
-                        next += _stride[division];
-                }
-                _jointNext[next] += chance * both[home][away];
-            }
-        }
+        next[state] += chance * both[0][0];
+        next[(belowCap[state] & awayBit) != 0 ? state + awayStride : state] += chance * both[0][1];
+        // Once the home team is above, the away team's division may have reached the cap, if it is the same one.
+        const std::size_t homeAbove = (belowCap[state] & homeBit) != 0 ? state + homeStride : state;
+        next[homeAbove] += chance * both[1][0];
+        next[(belowCap[homeAbove] & awayBit) != 0 ? homeAbove + awayStride : homeAbove] += chance * both[1][1];
     }
     std::swap(_joint, _jointNext);
 }

@@ -3,6 +3,7 @@
 #include "league/results/distribution.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
 
     /// Beyond so many, the counts of the divisions are not held jointly.
     static constexpr int MOST_JOINT_STATES = 4096;
+    /// As many as such states can hold, each division counting at least 0 and 1.
+    static constexpr std::size_t MOST_JOINT_DIVISIONS = 12;
     static bool isJointlyCheaper(int places, int divisions, int teams, long across);
     /// The games between divisions, if any, counted jointly.
     void placeGiven(int places, std::span<const SeasonOutcomes* const> teams,
@@ -122,6 +125,7 @@ private:
     /// `placed`.
     template <int N>
     void place(int list, double weight, double* placed);
+    void startJointly();
     void placeJointly(int list, double weight, double* placed);
     void addJointly(int division, double chance);
     /// By whether the game's home team and its away team end above, the chance of each.
@@ -172,6 +176,12 @@ private:
     std::vector<double> _joint;
     std::vector<double> _jointNext;
     std::vector<int> _stride;
+    /// By state, a bit for each division whose count in it is below the cap, so that no state is divided up.
+    std::vector<std::uint16_t> _belowCap;
+    /// By division of the team placed, then state: the place that the state leaves it, or -1 for none.
+    std::vector<int> _placeOf;
+    /// The divisions, wildcards and leaders' seeds that the states were last laid out for.
+    std::array<int, 3> _jointShape{};
     // The ways of the games between divisions, where they are played out in turn.
     std::vector<DecidingGame> _within;
     std::vector<DecidingGame> _across;

@@ -142,6 +142,8 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
         int divisions;
         int places;
         bool isWithinDivisions;
+        /// Every other game within a division, the rest across.
+        bool isMixed = false;
     };
     std::vector<League> leagues;
     for (int league = 0; league < 24; ++league)
@@ -152,7 +154,13 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
                                 {9, 3, 4, false},
                                 {12, 6, 9, false},
                                 {12, 4, 8, false},
-                                {8, 2, 1, false}})
+                                {8, 2, 1, false},
+                                // Games within divisions among those held jointly, with few wildcards, so that
+                                // both teams of one can take their division's count to the cap.
+                                {8, 2, 3, false, true},
+                                {10, 2, 2, false, true},
+                                {12, 3, 4, false, true},
+                                {9, 3, 3, false, true}})
         leagues.push_back(league);
     std::mt19937 dice(13);
     for (std::size_t index = 0; index < leagues.size(); ++index) {
@@ -170,7 +178,9 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
         for (int home = 0; home < count; ++home) {
             for (int away = home + 1; away < count && !plays[home] && dice() % 4 != 0; ++away) {
                 const bool isWithin = league.divisions == 0 || divisionOf[home] == divisionOf[away];
-                if (!plays[away] && (isWithin || !league.isWithinDivisions)) {
+                const bool isWanted =
+                    league.isMixed ? isWithin == (games.size() % 2 == 0) : isWithin || !league.isWithinDivisions;
+                if (!plays[away] && isWanted) {
                     games.push_back({home, away, static_cast<double>(dice() % 5) / 4});
                     plays[home] = plays[away] = true;
                 }
