@@ -621,6 +621,7 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     const int ownGame = _gameOf[team];
     std::ranges::fill(_joint, 0.0);
     _joint[0] = 1;
+    _reached.fill(0);
     for (int other = 0; other < _teamCount; ++other) {
         if (other != team && _gameOf[other] < 0)
             addJointly(_divisionOf[other], _chances[other]);
@@ -634,10 +635,34 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
         addJointly(_divisionOf[teamOf(partnerList(list))], _chances[partnerList(list)]);
 
     const int* const placeOf = &_placeOf[static_cast<std::size_t>(own) * _joint.size()];
-    for (std::size_t state = 0; state < _joint.size(); ++state) {
+    forEachReached([&](std::size_t state) {
         const double chance = _joint[state];
         if (chance != 0 && placeOf[state] >= 0)
             placed[placeOf[state]] += weight * chance;
+    });
+}
+
+template <typename Visit>
+void SeasonPlaces::forEachReached(const Visit& visit) const {
+    // The first division's counts lie side by side; the others are counted up in turn, the second fastest.
+    std::array<int, MOST_JOINT_DIVISIONS> counts{};
+    std::size_t first = 0;
+    while (true) {
+        for (std::size_t state = first; state <= first + static_cast<std::size_t>(_reached[0]); ++state)
+            visit(state);
+        int division = 1;
+        for (; division < _divisionCount; ++division) {
+            const auto stride = static_cast<std::size_t>(_stride[division]);
+            if (counts.at(division) < _reached.at(division)) {
+                ++counts.at(division);
+                first += stride;
+                break;
+            }
+            first -= static_cast<std::size_t>(counts.at(division)) * stride;
+            counts.at(division) = 0;
+        }
+        if (division >= _divisionCount)
+            return;
     }
 }
 
@@ -666,6 +691,7 @@ void SeasonPlaces::addJointly(int division, double chance) {
         for (std::size_t low = 0; low < stride; ++low)
             at(0, low) *= stays;
     }
+    _reached.at(division) = std::min(cap, _reached.at(division) + 1);
 }
 
 /// A game's two teams, of these divisions, above as `both` has it. A count that has reached the cap stays there.
@@ -678,18 +704,21 @@ void SeasonPlaces::addPairJointly(int homeDivision, int awayDivision,
     const std::uint16_t* const belowCap = _belowCap.data();
     double* const next = _jointNext.data();
     std::ranges::fill(_jointNext, 0.0);
-    for (std::size_t state = 0; state < _joint.size(); ++state) {
+    forEachReached([&](std::size_t state) {
         const double chance = _joint[state];
         if (chance == 0)
-            continue;
+            return;
         next[state] += chance * both[0][0];
         next[(belowCap[state] & awayBit) != 0 ? state + awayStride : state] += chance * both[0][1];
         // Once the home team is above, the away team's division may have reached the cap, if it is the same one.
         const std::size_t homeAbove = (belowCap[state] & homeBit) != 0 ? state + homeStride : state;
         next[homeAbove] += chance * both[1][0];
         next[(belowCap[homeAbove] & awayBit) != 0 ? homeAbove + awayStride : homeAbove] += chance * both[1][1];
-    }
+    });
     std::swap(_joint, _jointNext);
+    const int cap = _wildcards + 1;
+    _reached.at(homeDivision) = std::min(cap, _reached.at(homeDivision) + 1);
+    _reached.at(awayDivision) = std::min(cap, _reached.at(awayDivision) + 1);
 }
 
 } // namespace tessellor

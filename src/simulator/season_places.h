@@ -128,6 +128,9 @@ private:
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
     void addJointly(int division, double chance);
+    /// Calls `visit` with each state whose counts are all within `_reached`, in their order: no other holds anything.
+    template <typename Visit>
+    void forEachReached(const Visit& visit) const;
     /// By whether the game's home team and its away team end above, the chance of each.
     using Both = std::array<std::array<double, 2>, 2>;
     Both bothAbove(int game) const;
@@ -182,6 +185,8 @@ private:
     std::vector<int> _placeOf;
     /// The divisions, wildcards and leaders' seeds that the states were last laid out for.
     std::array<int, 3> _jointShape{};
+    /// By division, the highest count that a state holding anything can have, as the teams are added.
+    std::array<int, MOST_JOINT_DIVISIONS> _reached{};
     // The ways of the games between divisions, where they are played out in turn.
     std::vector<DecidingGame> _within;
     std::vector<DecidingGame> _across;
