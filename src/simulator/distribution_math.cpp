@@ -231,6 +231,29 @@ Distribution F4::run(const SumTables::Table& table, const Distribution& a, const
     return sum;
 }
 
+Distribution F4::runEveryRow(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
+    std::array<double, BINS + 1> lowestOfB;
+    lowestOfB[0] = 0;
+    std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
+
+    // A pair before a row's band takes none of the second operand and adds exactly 0; one past it takes all of it, as
+    // the band's code adds it.
+    Pairs upTo{};
+    for (int i = 0; i < BINS; ++i) {
+        const std::array<std::uint8_t, BINS>& reached = table.reach[i];
+        const BinPair share{a[i], a[i]};
+        [&]<int... P>(std::integer_sequence<int, P...>) {
+            ((upTo[P] += share * BinPair{lowestOfB[reached[2 * P]], lowestOfB[reached[2 * P + 1]]}), ...);
+        }(PairIndexes{});
+    }
+    Distribution sum;
+    double below = 0;
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        ((setPair(sum, P, upTo[P] - BinPair{below, upTo[P][0]}), below = upTo[P][1]), ...);
+    }(PairIndexes{});
+    return sum;
+}
+
 Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
                      const BinValues& binValues, double& mean) {
     const Distribution sum = run(reach, a, b);

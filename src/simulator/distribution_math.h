@@ -167,6 +167,10 @@ namespace F4 {
 Distribution run(int level, const Distribution& a, const Distribution& b);
 /// The same with a table of `SumTables::reach`.
 Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b);
+/// The same sum to the bit, gathered from every row in full. Each row's band is reached by a jump that is foreseen only
+/// where the same few tables come again and again; where many come one after another, as in a tree built whole, this
+/// costs less, though it gathers more.
+Distribution runEveryRow(const SumTables::Table& reach, const Distribution& a, const Distribution& b);
 /// The same, with the mean of the sum on the grid of its values.
 Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
                  const BinValues& binValues, double& mean);

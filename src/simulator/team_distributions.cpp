@@ -467,13 +467,18 @@ void BuildTeamDistribution::sumTree(int team, Week week, TeamWeek& held) {
                                ? &_kept[team][week.index]
                                : nullptr;
     const SumTables& sums = SumTables::instance();
+    // A tree built whole sums each level once, one after another; a move's evaluation sums the same few again and
+    // again.
+    const bool isWhole = !held.isBuilt;
     for (std::size_t node = _plan->lineupSlots.size(), first = 0; node < tree.size(); ++node, first += 2) {
         const bool isChanged = _changedEntries[first] || _changedEntries[first + 1];
         if (isChanged) {
             if (kept && !isFlagged(held.changedEntries, first) && !isFlagged(held.changedEntries, first + 1)) {
                 copyEntry(held, *kept, node);
             } else {
-                tree[node] = F4::run(sums.level(static_cast<int>(first / 2)), tree[first], tree[first + 1]);
+                const SumTables::Table& table = sums.level(static_cast<int>(first / 2));
+                tree[node] = isWhole ? F4::runEveryRow(table, tree[first], tree[first + 1])
+                                     : F4::run(table, tree[first], tree[first + 1]);
                 flag(held, node);
             }
         }

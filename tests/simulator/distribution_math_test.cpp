@@ -143,6 +143,7 @@ TEST(Sums, GatheredByBandsAreThePlainSumToTheBit) {
             const Distribution a = randomDistribution(random);
             const Distribution b = randomDistribution(random);
             EXPECT_EQ(bits(F4::run(table, a, b)), bits(plainSum(table, a, b)));
+            EXPECT_EQ(bits(F4::runEveryRow(table, a, b)), bits(plainSum(table, a, b)));
         }
     }
 }
