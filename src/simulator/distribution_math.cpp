@@ -207,21 +207,17 @@ template <int... Bands>
            ...);
 }
 
-} // namespace
-
-Distribution F4::run(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
+/// Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, in
+/// pairs that the compiler keeps in registers, so that the additions of one bin need not wait for each other. `addRow`
+/// adds row i with the share of it given.
+template <typename AddRow>
+[[gnu::always_inline]] inline Distribution gather(const Distribution& a, const Distribution& b, const AddRow& addRow) {
     std::array<double, BINS + 1> lowestOfB;
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
-
-    // Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, in
-    // pairs that the compiler keeps in registers, so that the additions of one bin need not wait for each other. A
-    // pair of a row outside its band adds what a look-up would, so the sums come out the same to the bit.
     Pairs upTo{};
-    for (int i = 0; i < BINS; ++i) {
-        const BinPair share{a[i], a[i]};
-        addRowOfBand(table.bands[i], upTo, table.reach[i], lowestOfB, share, BandIndexes{});
-    }
+    for (int i = 0; i < BINS; ++i)
+        addRow(i, upTo, lowestOfB, BinPair{a[i], a[i]});
     // Each bin's share is what reaches up to it less what reaches up to the bin below.
     Distribution sum;
     double below = 0;
@@ -231,27 +227,20 @@ Distribution F4::run(const SumTables::Table& table, const Distribution& a, const
     return sum;
 }
 
-Distribution F4::runEveryRow(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
-    std::array<double, BINS + 1> lowestOfB;
-    lowestOfB[0] = 0;
-    std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
+} // namespace
 
-    // A pair before a row's band takes none of the second operand and adds exactly 0; one past it takes all of it, as
-    // the band's code adds it.
-    Pairs upTo{};
-    for (int i = 0; i < BINS; ++i) {
-        const std::array<std::uint8_t, BINS>& reached = table.reach[i];
-        const BinPair share{a[i], a[i]};
-        [&]<int... P>(std::integer_sequence<int, P...>) {
-            ((upTo[P] += share * BinPair{lowestOfB[reached[2 * P]], lowestOfB[reached[2 * P + 1]]}), ...);
-        }(PairIndexes{});
-    }
-    Distribution sum;
-    double below = 0;
-    [&]<int... P>(std::integer_sequence<int, P...>) {
-        ((setPair(sum, P, upTo[P] - BinPair{below, upTo[P][0]}), below = upTo[P][1]), ...);
-    }(PairIndexes{});
-    return sum;
+/// A pair of a row outside its band adds what a look-up would, so the sums come out the same to the bit.
+Distribution F4::run(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
+    return gather(a, b, [&](int i, Pairs& upTo, const std::array<double, BINS + 1>& lowestOfB, BinPair share) {
+        addRowOfBand(table.bands[i], upTo, table.reach[i], lowestOfB, share, BandIndexes{});
+    });
+}
+
+/// Every row's band taken as all of it.
+Distribution F4::runEveryRow(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
+    return gather(a, b, [&](int i, Pairs& upTo, const std::array<double, BINS + 1>& lowestOfB, BinPair share) {
+        addRow<0, BIN_PAIRS>(upTo, table.reach[i], lowestOfB, share, PairIndexes{});
+    });
 }
 
 Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
