@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <numbers>
 
 namespace tessellor {
@@ -259,13 +261,23 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
 /// Each list is sorted already, so the lists are merged two runs at a time. Level outcomes keep the order of their
 /// lists: a team's outcomes should it lose come before those should it win, whatever the order of the teams.
 void SeasonPlaces::order() {
+    if (reorder())
+        return;
+    // A list too long for a step's index is merged every time.
+    _orderedSizes.clear();
+    const auto lengthOf = [](const SeasonOutcomes* list) { return list == nullptr ? 0 : list->size(); };
+    if (std::ranges::all_of(_lists, [&](const SeasonOutcomes* list) { return lengthOf(list) <= UINT16_MAX + 1U; }))
+        std::ranges::transform(_lists, std::back_inserter(_orderedSizes), lengthOf);
     _steps.clear();
     _runEnds.clear();
     for (std::size_t list = 0; list < _lists.size(); ++list) {
         if (_lists[list] == nullptr || _lists[list]->empty())
             continue;
-        for (const SeasonOutcome& outcome : *_lists[list])
-            _steps.push_back({outcome.standing, outcome.probability, static_cast<int>(list), false});
+        const SeasonOutcomes& outcomes = *_lists[list];
+        for (std::size_t index = 0; index < outcomes.size(); ++index) {
+            _steps.push_back({outcomes[index].standing, outcomes[index].probability, static_cast<int>(list),
+                              static_cast<std::uint16_t>(index), false});
+        }
         _steps.back().isLast = true;
         _runEnds.push_back(_steps.size());
     }
@@ -285,6 +297,40 @@ void SeasonPlaces::order() {
         _runEnds.resize(runs);
         std::swap(_steps, _merged);
     }
+}
+
+/// Takes each step's outcome anew, then moves each that now comes before the one above it up, as far as it goes. The
+/// order is told apart by list and place where standings are level, so it comes out as the merge gives it.
+bool SeasonPlaces::reorder() {
+    const bool isSameShape =
+        !_orderedSizes.empty() &&
+        std::ranges::equal(_lists, _orderedSizes, [](const SeasonOutcomes* list, std::size_t size) {
+            return (list == nullptr ? 0 : list->size()) == size;
+        });
+    if (!isSameShape || _steps.empty())
+        return false;
+    for (Step& step : _steps) {
+        const SeasonOutcome& outcome = (*_lists[step.list])[step.index];
+        // An unordered standing would leave the order to the way it was reached.
+        if (std::isnan(outcome.standing))
+            return false;
+        step.standing = outcome.standing;
+        step.probability = outcome.probability;
+    }
+    const auto isBefore = [](const Step& one, const Step& other) {
+        return one.standing != other.standing ? one.standing > other.standing
+                                              : std::pair(one.list, one.index) < std::pair(other.list, other.index);
+    };
+    for (auto step = _steps.begin() + 1; step < _steps.end(); ++step) {
+        if (!isBefore(*step, *(step - 1)))
+            continue;
+        const Step moving = *step;
+        auto to = step;
+        for (; to > _steps.begin() && isBefore(moving, *(to - 1)); --to)
+            *to = *(to - 1);
+        *to = moving;
+    }
+    return true;
 }
 
 /// A game's teams count together; its home team brings it in.

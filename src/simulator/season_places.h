@@ -101,10 +101,15 @@ private:
         double standing = 0;
         double probability = 0;
         int list = 0;
-        bool isLast = false; ///< Whether it is the list's last.
+        std::uint16_t index = 0; ///< In its list.
+        bool isLast = false;     ///< Whether it is the list's last.
     };
-    /// Every outcome of the lists, by standing, the best first, in `_steps`.
+    /// Every outcome of the lists, by standing, the best first, in `_steps`: level ones in the order of their lists,
+    /// and of their places in them.
     void order();
+    /// The same from the order of the last call, where the lists are as long as then: the standings of one move seldom
+    /// pass each other, so that the order is nearly right already. False where it cannot start from there.
+    bool reorder();
     /// Places an outcome that no other list's is level with, and passes it.
     template <int N>
     void placeAlone(const Step& step, Places& result);
@@ -169,11 +174,12 @@ private:
     std::vector<double> _above;   ///< The chance that it ends above the standing being placed, 1 once all are passed.
     std::vector<double> _chances; ///< The same, with the lists level with the one being placed drawn by lot.
     std::vector<Step> _steps;     ///< All the lists' outcomes, the best standing first.
-    std::vector<Step> _merged;    ///< Room for merging them.
-    std::vector<std::size_t> _runEnds;     ///< Where each run of `_steps` ends, as they are merged.
-    std::span<const Step> _level;          ///< In `_steps`, the outcomes at the standing being placed.
-    std::vector<double> _placedLevel;      ///< By outcome of `_level`, then place.
-    std::vector<std::vector<Node>> _nodes; ///< By number of points.
+    std::vector<std::size_t> _orderedSizes; ///< By list, its length when `_steps` was last ordered.
+    std::vector<Step> _merged;              ///< Room for merging them.
+    std::vector<std::size_t> _runEnds;      ///< Where each run of `_steps` ends, as they are merged.
+    std::span<const Step> _level;           ///< In `_steps`, the outcomes at the standing being placed.
+    std::vector<double> _placedLevel;       ///< By outcome of `_level`, then place.
+    std::vector<std::vector<Node>> _nodes;  ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
     std::vector<double> _joint;

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <span>
 
 namespace tessellor {
 namespace {
@@ -217,6 +218,47 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
             EXPECT_THAT(found[team], testing::Pointwise(testing::DoubleNear(1e-12), expected[team]))
                 << "league " << index << ", team " << team << ", " << games.size() << " games";
         }
+    }
+}
+
+/// A run on lists as long as the last run's starts from that run's order. Standings that pass each other, or come
+/// level, must come out in the order that a fresh run gives them, to the bit: a team of a game that is level with
+/// itself in both its ways counts the way that it loses first.
+TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
+    std::mt19937 dice(5);
+    const std::vector<int> divisions = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+    const std::vector<DecidingGame> games = {{.home = 0, .away = 3, .homeWins = 0.6},
+                                             {.home = 4, .away = 1, .homeWins = 0.3}};
+    std::vector<SeasonOutcomes> lost = randomTeams(dice, 12, 4, 8);
+    std::vector<SeasonOutcomes> won = randomTeams(dice, 12, 3, 8);
+    std::vector<const SeasonOutcomes*> lists;
+    std::vector<const SeasonOutcomes*> ifWon(12, nullptr);
+    for (int team = 0; team < 12; ++team)
+        lists.push_back(&lost[team]);
+    for (const DecidingGame& game : games) {
+        ifWon[game.home] = &won[game.home];
+        ifWon[game.away] = &won[game.away];
+    }
+    SeasonPlaces reused;
+    for (int round = 0; round < 40; ++round) {
+        for (std::vector<SeasonOutcomes>* side : {&lost, &won}) {
+            for (SeasonOutcomes& outcomes : *side) {
+                std::set<double, std::greater<>> drawn;
+                while (drawn.size() < outcomes.size())
+                    drawn.insert(static_cast<double>(dice() % 8));
+                auto outcome = outcomes.begin();
+                for (const double standing : drawn)
+                    (outcome++)->standing = standing;
+            }
+        }
+        const std::span<const int> divisionOf =
+            round % 2 == 0 ? std::span<const int>(divisions) : std::span<const int>();
+        const std::span<const DecidingGame> played = round % 4 < 2 ? std::span(games) : std::span<const DecidingGame>();
+        SeasonPlaces::Places again;
+        SeasonPlaces::Places fresh;
+        reused.run(6, lists, ifWon, played, divisionOf, again);
+        SeasonPlaces().run(6, lists, ifWon, played, divisionOf, fresh);
+        EXPECT_EQ(again, fresh) << "round " << round;
     }
 }
 
