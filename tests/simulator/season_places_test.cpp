@@ -231,10 +231,9 @@ TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
                                              {.home = 4, .away = 1, .homeWins = 0.3}};
     std::vector<SeasonOutcomes> lost = randomTeams(dice, 12, 4, 8);
     std::vector<SeasonOutcomes> won = randomTeams(dice, 12, 3, 8);
-    std::vector<const SeasonOutcomes*> lists;
+    std::vector<const SeasonOutcomes*> lists(12);
     std::vector<const SeasonOutcomes*> ifWon(12, nullptr);
-    for (int team = 0; team < 12; ++team)
-        lists.push_back(&lost[team]);
+    std::ranges::transform(lost, lists.begin(), [](const SeasonOutcomes& team) { return &team; });
     for (const DecidingGame& game : games) {
         ifWon[game.home] = &won[game.home];
         ifWon[game.away] = &won[game.away];
