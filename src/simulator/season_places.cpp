@@ -240,6 +240,23 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     for (int team = 0; team < teamCount; ++team)
         group(_divisionCount == 0 ? _league : _divisions[divisionOf[team]], team);
     _leaderSeeds = _divisionCount == 0 ? 0 : std::min(_places, _divisionCount);
+    // Each team's mates without games, where its division has none, in the division's order.
+    _mates.clear();
+    _matesEnd.assign(teamCount, 0);
+    for (int team = 0; team < teamCount && _divisionCount > 0; ++team) {
+        for (const int single : _divisions[divisionOf[team]].singles) {
+            if (single != team)
+                _mates.push_back(single);
+        }
+        _matesEnd[team] = _mates.size();
+    }
+    _rivals.clear();
+    for (int own = 0; own < _divisionCount; ++own) {
+        for (int division = 0; division < _divisionCount; ++division) {
+            if (division != own)
+                _rivals.push_back(&_divisions[division]);
+        }
+    }
     _wildcards = _places - _leaderSeeds;
 
     const std::size_t lists = _lists.size();
@@ -380,10 +397,9 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
     Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
     if (division != nullptr && isPlaced && _gameOf[team] < 0) {
         // Without games still to come in its division, its mates are counted here, where the compiler sees the loop.
-        std::array<double, N> counts =
-            division->games.empty()
-                ? countTeams<N>(division->singles, _chances.data(), [team](int single) { return single != team; })
-                : countsWithout<N>(*division, team, list);
+        std::array<double, N> counts = division->games.empty()
+                                           ? countTeams<N>(matesOf(team), _chances.data(), [](int) { return true; })
+                                           : countsWithout<N>(*division, team, list);
         placeByDivision<N>(team, counts, chance, result[team].data());
         pass(step);
         addTeam(counts, _chances[list]);
@@ -572,16 +588,25 @@ void SeasonPlaces::place(int list, double weight, double* placed) {
 /// each division.
 template <int N>
 void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const {
-    const int own = _divisionOf[team];
+    // Most leagues have two to four divisions: for them the loops over the rival divisions are known to the compiler.
+    switch (_divisionCount) {
+    case 2: placeAmong<N, 1>(team, mates, weight, placed); return;
+    case 3: placeAmong<N, 2>(team, mates, weight, placed); return;
+    case 4: placeAmong<N, 3>(team, mates, weight, placed); return;
+    default: placeAmong<N, 0>(team, mates, weight, placed);
+    }
+}
+
+template <int N, int Rivals>
+void SeasonPlaces::placeAmong(int team, const std::array<double, N>& mates, double weight, double* placed) const {
+    const int rivalCount = Rivals > 0 ? Rivals : _divisionCount - 1;
+    const Group* const* const rivals = &_rivals[static_cast<std::size_t>(_divisionOf[team]) * rivalCount];
     const double leads = mates[0];
     if (leads != 0) {
-        // The first other division's leader comes straight into the counts.
-        const int first = own == 0 ? 1 : 0;
-        std::array<double, N> leaders = oneTeam<N>(1 - _divisions[first].noneAbove);
-        for (int division = first + 1; division < _divisionCount; ++division) {
-            if (division != own)
-                addTeam(leaders, 1 - _divisions[division].noneAbove);
-        }
+        // The first rival division's leader comes straight into the counts.
+        std::array<double, N> leaders = oneTeam<N>(1 - rivals[0]->noneAbove);
+        for (int rival = 1; rival < rivalCount; ++rival)
+            addTeam(leaders, 1 - rivals[rival]->noneAbove);
         const double led = weight * leads;
         for (int seed = 0; seed < _leaderSeeds; ++seed)
             placed[seed] += led * leaders[seed];
@@ -595,11 +620,9 @@ void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates,
     std::array<double, N - 1> behind; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
     for (int count = 1; count < N; ++count)
         behind[count - 1] = mates[count];
-    for (int division = 0; division < _divisionCount; ++division) {
-        if (division == own)
-            continue;
+    for (int rival = 0; rival < rivalCount; ++rival) {
         // In place, from the top down: each count reads only those below it, which have not yet changed.
-        const auto& others = _divisions[division].notLeading;
+        const auto& others = rivals[rival]->notLeading;
         for (int count = N - 2; count >= 0; --count) {
             double sum = behind[0] * others[count];
             for (int below = 1; below <= count; ++below)

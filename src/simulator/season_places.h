@@ -145,6 +145,9 @@ private:
     std::array<double, N> countsWithout(const Group& group, int team, int list) const;
     template <int N>
     void placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const;
+    /// The same with `Rivals` other divisions, or with as many as there are where it is 0.
+    template <int N, int Rivals>
+    void placeAmong(int team, const std::array<double, N>& mates, double weight, double* placed) const;
 
     /// The team whose outcomes `list` holds, and whether they are those should it win.
     int teamOf(int list) const { return isWon(list) ? list - _teamCount : list; }
@@ -165,6 +168,16 @@ private:
     std::vector<int> _gameOf; ///< By team, the index of its game still to come, or -1.
     std::span<const int> _divisionOf;
     std::vector<Group> _divisions; ///< The first `_divisionCount` hold teams.
+    /// By division, the others in their order, each after the last division's.
+    std::vector<const Group*> _rivals;
+    /// By team, where there are divisions, the others of its division that play no game still to come, each team's
+    /// after the last team's, and where each team's end.
+    std::vector<int> _mates;
+    std::vector<std::size_t> _matesEnd;
+    std::span<const int> matesOf(int team) const {
+        const std::size_t begin = team == 0 ? 0 : _matesEnd[team - 1];
+        return std::span(_mates).subspan(begin, _matesEnd[team] - begin);
+    }
     int _divisionCount = 0;
     Group _league;          ///< All the teams, where there are no divisions.
     int _certain = 0;       ///< Teams above for certain.
