@@ -4,14 +4,23 @@
 #include "platform/lists.h"
 #include "platform/numbers.h"
 #include "simulator/calculator_store.h"
+#include "simulator/distribution_math.h"
 #include "simulator/standings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessellor {
 
 namespace {
+
+/// Two neighbouring values of an array.
+BinPair twoAt(const double* values, int first) {
+    BinPair both;
+    std::memcpy(&both, &values[first], sizeof both);
+    return both;
+}
 
 void zeroRow(PlayoffTable::value_type& row, int places) {
     row.resize(LeagueConfiguration::instance().numOfTeams());
@@ -445,12 +454,25 @@ void CalculatePlayoffResults::pairSlot() {
     double* const holdWeights = _holdWeights.data();
     double* const oppositeWeights = _oppositeWeights.data();
     // The weights of one slot from those of the other; whether none of them moved by more than `SETTLED` of itself.
+    // Two teams are worked on at once, each as on its own, to the bit; a weight that moved by something that is not a
+    // number counts as not moved, as `std::max` has it.
     const auto fit = [teams](const double* chances, const double* others, double* weights) {
         double sum = 0;
         for (int team = 0; team < teams; ++team)
             sum += others[team];
-        double moved = 0;
-        for (int team = 0; team < teams; ++team) {
+        const BinPair sums{sum, sum};
+        BinPair movedPair{0, 0};
+        int team = 0;
+        for (; team + 1 < teams; team += 2) {
+            const BinPair rest = sums - twoAt(others, team);
+            const BinPair weight = rest > 0 ? twoAt(chances, team) / rest : BinPair{0, 0};
+            const BinPair change = weight - twoAt(weights, team);
+            const BinPair by = (change < 0 ? -change : change) - SETTLED * weight;
+            movedPair = movedPair < by ? by : movedPair;
+            std::memcpy(&weights[team], &weight, sizeof weight);
+        }
+        double moved = std::max(movedPair[0], movedPair[1]);
+        for (; team < teams; ++team) {
             const double rest = sum - others[team];
             const double weight = rest > 0 ? chances[team] / rest : 0;
             moved = std::max(moved, std::abs(weight - weights[team]) - SETTLED * weight);
