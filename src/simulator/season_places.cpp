@@ -205,11 +205,27 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out.
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
     if (kept <= 4)
-        walk<4>(result);
+        walkFitted<4>(result);
     else if (kept <= 8)
-        walk<8>(result);
+        walkFitted<8>(result);
     else
-        walk<MOST_PLACES + 1>(result);
+        walkFitted<MOST_PLACES + 1>(result);
+}
+
+/// Most leagues have divisions and are seeded before the last week: for them, all that is known of the league is
+/// known to the compiler.
+template <int N>
+void SeasonPlaces::walkFitted(Places& result) {
+    if (_divisionCount == 0 || !_games.empty()) {
+        walk<N, -1>(result);
+        return;
+    }
+    switch (knownRivals()) {
+    case 1: walk<N, 1>(result); return;
+    case 2: walk<N, 2>(result); return;
+    case 3: walk<N, 3>(result); return;
+    default: walk<N, 0>(result);
+    }
 }
 
 /// The lists keep their memory from one call to the next.
@@ -242,13 +258,12 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _leaderSeeds = _divisionCount == 0 ? 0 : std::min(_places, _divisionCount);
     // Each team's mates without games, where its division has none, in the division's order.
     _mates.clear();
-    _matesEnd.assign(teamCount, 0);
+    _seats.resize(teamCount);
     for (int team = 0; team < teamCount && _divisionCount > 0; ++team) {
         for (const int single : _divisions[divisionOf[team]].singles) {
             if (single != team)
                 _mates.push_back(single);
         }
-        _matesEnd[team] = _mates.size();
     }
     _rivals.clear();
     for (int own = 0; own < _divisionCount; ++own) {
@@ -256,6 +271,15 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
             if (division != own)
                 _rivals.push_back(&_divisions[division]);
         }
+    }
+    for (std::size_t team = 0, mates = 0; team < _seats.size() && _divisionCount > 0; ++team) {
+        Seat& seat = _seats[team];
+        seat.division = &_divisions[divisionOf[team]];
+        const std::size_t count = seat.division->singles.size() - (_gameOf[team] < 0 ? 1 : 0);
+        seat.mates = std::span(_mates).subspan(mates, count);
+        mates += count;
+        seat.rivals = &_rivals[static_cast<std::size_t>(divisionOf[team]) * (_divisionCount - 1)];
+        seat.row = result[team].data();
     }
     _wildcards = _places - _leaderSeeds;
 
@@ -316,36 +340,40 @@ void SeasonPlaces::order() {
     }
 }
 
-/// Takes each step's outcome anew, then moves each that now comes before the one above it up, as far as it goes. The
-/// order is told apart by list and place where standings are level, so it comes out as the merge gives it.
+/// Takes each step's outcome anew and moves it up past those before it that it now comes before, as far as it goes.
+/// The order is told apart by list and place where standings are level, so it comes out as the merge gives it.
 bool SeasonPlaces::reorder() {
-    const bool isSameShape =
-        !_orderedSizes.empty() &&
-        std::ranges::equal(_lists, _orderedSizes, [](const SeasonOutcomes* list, std::size_t size) {
-            return (list == nullptr ? 0 : list->size()) == size;
-        });
-    if (!isSameShape || _steps.empty())
+    if (_orderedSizes.size() != _lists.size() || _steps.empty())
         return false;
-    for (Step& step : _steps) {
-        const SeasonOutcome& outcome = (*_lists[step.list])[step.index];
-        // An unordered standing would leave the order to the way it was reached.
-        if (std::isnan(outcome.standing))
+    _outcomesOf.resize(_lists.size());
+    for (std::size_t list = 0; list < _lists.size(); ++list) {
+        const SeasonOutcomes* const outcomes = _lists[list];
+        if ((outcomes == nullptr ? 0 : outcomes->size()) != _orderedSizes[list])
             return false;
-        step.standing = outcome.standing;
-        step.probability = outcome.probability;
+        _outcomesOf[list] = outcomes == nullptr ? nullptr : outcomes->data();
     }
     const auto isBefore = [](const Step& one, const Step& other) {
         return one.standing != other.standing ? one.standing > other.standing
                                               : std::pair(one.list, one.index) < std::pair(other.list, other.index);
     };
-    for (auto step = _steps.begin() + 1; step < _steps.end(); ++step) {
-        if (!isBefore(*step, *(step - 1)))
+    const SeasonOutcome* const* const outcomesOf = _outcomesOf.data();
+    Step* const steps = _steps.data();
+    for (std::size_t at = 0; at < _steps.size(); ++at) {
+        Step& step = steps[at];
+        const SeasonOutcome& outcome = outcomesOf[step.list][step.index];
+        // An unordered standing would leave the order to the way it was reached.
+        if (std::isnan(outcome.standing))
+            return false;
+        step.standing = outcome.standing;
+        step.probability = outcome.probability;
+        // Those before it are in order already.
+        if (at == 0 || !isBefore(step, steps[at - 1]))
             continue;
-        const Step moving = *step;
-        auto to = step;
-        for (; to > _steps.begin() && isBefore(moving, *(to - 1)); --to)
-            *to = *(to - 1);
-        *to = moving;
+        const Step moving = step;
+        std::size_t to = at;
+        for (; to > 0 && isBefore(moving, steps[to - 1]); --to)
+            steps[to] = steps[to - 1];
+        steps[to] = moving;
     }
     return true;
 }
@@ -360,20 +388,27 @@ void SeasonPlaces::group(Group& group, int team) {
         group.games.push_back(game);
 }
 
-template <int N>
+template <int N, int Rivals>
 void SeasonPlaces::walk(Places& result) {
     for (int division = 0; division < _divisionCount; ++division)
         refresh<N>(_divisions[division]);
     order();
-    for (std::size_t first = 0; first < _steps.size();) {
-        std::size_t last = first + 1;
-        while (last < _steps.size() && _steps[last].standing == _steps[first].standing)
-            ++last;
-        if (last == first + 1) {
-            placeAlone<N>(_steps[first], result);
-            first = last;
+    // Placing an outcome changes no step.
+    const Step* const steps = _steps.data();
+    const std::size_t stepCount = _steps.size();
+    for (std::size_t first = 0; first < stepCount;) {
+        const double standing = steps[first].standing;
+        if (first + 1 == stepCount || steps[first + 1].standing != standing) {
+            if constexpr (Rivals < 0)
+                placeAlone<N>(steps[first], result);
+            else
+                placeQuiet<N, Rivals>(steps[first]);
+            ++first;
             continue;
         }
+        std::size_t last = first + 2;
+        while (last < stepCount && steps[last].standing == standing)
+            ++last;
         _level = std::span(_steps).subspan(first, last - first);
         first = last;
         placeLevel<N>(result);
@@ -397,9 +432,9 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
     Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
     if (division != nullptr && isPlaced && _gameOf[team] < 0) {
         // Without games still to come in its division, its mates are counted here, where the compiler sees the loop.
-        std::array<double, N> counts = division->games.empty()
-                                           ? countTeams<N>(matesOf(team), _chances.data(), [](int) { return true; })
-                                           : countsWithout<N>(*division, team, list);
+        std::array<double, N> counts =
+            division->games.empty() ? countTeams<N>(_seats[team].mates, _chances.data(), [](int) { return true; })
+                                    : countsWithout<N>(*division, team, list);
         placeByDivision<N>(team, counts, chance, result[team].data());
         pass(step);
         addTeam(counts, _chances[list]);
@@ -411,6 +446,25 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
     pass(step);
     if (division != nullptr)
         refresh<N>(*division);
+}
+
+/// Its division's teams are its mates, counted as it is placed, and the team itself, each as laid out for it.
+template <int N, int Rivals>
+[[gnu::always_inline]] inline void SeasonPlaces::placeQuiet(const Step& step) {
+    const int team = step.list;
+    const Seat& seat = _seats[team];
+    Group& division = *seat.division;
+    const double chance = step.probability;
+    if (chance == 0 || (division.certain > 0 && _certainOthers >= _wildcards)) {
+        pass(step);
+        refresh<N>(division, countTeams<N>(division.singles, _chances.data(), [](int) { return true; }));
+        return;
+    }
+    std::array<double, N> counts = countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
+    placeAmong<N, Rivals>(seat.rivals, counts, chance, seat.row);
+    pass(step);
+    addTeam(counts, _chances[team]);
+    refresh<N>(division, counts);
 }
 
 inline void SeasonPlaces::pass(const Step& step) {
@@ -589,18 +643,21 @@ void SeasonPlaces::place(int list, double weight, double* placed) {
 template <int N>
 void SeasonPlaces::placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const {
     // Most leagues have two to four divisions: for them the loops over the rival divisions are known to the compiler.
-    switch (_divisionCount) {
-    case 2: placeAmong<N, 1>(team, mates, weight, placed); return;
-    case 3: placeAmong<N, 2>(team, mates, weight, placed); return;
-    case 4: placeAmong<N, 3>(team, mates, weight, placed); return;
-    default: placeAmong<N, 0>(team, mates, weight, placed);
+    const Group* const* const rivals = _seats[team].rivals;
+    switch (knownRivals()) {
+    case 1: placeAmong<N, 1>(rivals, mates, weight, placed); return;
+    case 2: placeAmong<N, 2>(rivals, mates, weight, placed); return;
+    case 3: placeAmong<N, 3>(rivals, mates, weight, placed); return;
+    default: placeAmong<N, 0>(rivals, mates, weight, placed);
     }
 }
 
 template <int N, int Rivals>
-void SeasonPlaces::placeAmong(int team, const std::array<double, N>& mates, double weight, double* placed) const {
+[[gnu::always_inline]] inline void SeasonPlaces::placeAmong(const Group* const* rivals,
+                                                            const std::array<double, N>& mates, double weight,
+                                                            double* placed) const {
     const int rivalCount = Rivals > 0 ? Rivals : _divisionCount - 1;
-    const Group* const* const rivals = &_rivals[static_cast<std::size_t>(_divisionOf[team]) * rivalCount];
+    const int seeds = Rivals > 0 ? Rivals + 1 : _leaderSeeds;
     const double leads = mates[0];
     if (leads != 0) {
         // The first rival division's leader comes straight into the counts.
@@ -608,7 +665,7 @@ void SeasonPlaces::placeAmong(int team, const std::array<double, N>& mates, doub
         for (int rival = 1; rival < rivalCount; ++rival)
             addTeam(leaders, 1 - rivals[rival]->noneAbove);
         const double led = weight * leads;
-        for (int seed = 0; seed < _leaderSeeds; ++seed)
+        for (int seed = 0; seed < seeds; ++seed)
             placed[seed] += led * leaders[seed];
     }
     if (_wildcards == 0 || leads == 1)
@@ -631,7 +688,7 @@ void SeasonPlaces::placeAmong(int team, const std::array<double, N>& mates, doub
         }
     }
     for (int wildcard = 0; wildcard < _wildcards; ++wildcard)
-        placed[_leaderSeeds + wildcard] += weight * behind[wildcard];
+        placed[seeds + wildcard] += weight * behind[wildcard];
 }
 
 /// The states of the divisions' counts, each from 0 to one more than the wildcards, and what each state holds. The

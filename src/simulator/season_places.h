@@ -95,6 +95,10 @@ private:
     /// `N` is the size of the arrays that hold the counts of teams above: as many as the places, or, by division, as
     /// the leaders' seeds and one more than the wildcards.
     template <int N>
+    void walkFitted(Places& result);
+    /// `Rivals` is -1, or, where the league has divisions and no game is still to come, as for `placeAmong`: then an
+    /// outcome that no other list's is level with is placed by `placeQuiet`.
+    template <int N, int Rivals>
     void walk(Places& result);
     /// An outcome of a list, as the walk comes to it.
     struct Step {
@@ -113,6 +117,9 @@ private:
     /// Places an outcome that no other list's is level with, and passes it.
     template <int N>
     void placeAlone(const Step& step, Places& result);
+    /// The same where the league has divisions and no game is still to come.
+    template <int N, int Rivals>
+    void placeQuiet(const Step& step);
     /// Counts an outcome as above from now on.
     void pass(const Step& step);
     /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn by lot.
@@ -145,9 +152,13 @@ private:
     std::array<double, N> countsWithout(const Group& group, int team, int list) const;
     template <int N>
     void placeByDivision(int team, const std::array<double, N>& mates, double weight, double* placed) const;
-    /// The same with `Rivals` other divisions, or with as many as there are where it is 0.
+    /// The same against the team's `rivals`: `Rivals` other divisions, each of which seeds its leader, or, where it is
+    /// 0, as many as there are and the leaders' seeds as they come.
     template <int N, int Rivals>
-    void placeAmong(int team, const std::array<double, N>& mates, double weight, double* placed) const;
+    void placeAmong(const Group* const* rivals, const std::array<double, N>& mates, double weight,
+                    double* placed) const;
+    /// What `Rivals` is for this league: 0 beyond four divisions, or where some division seeds no leader.
+    int knownRivals() const { return _leaderSeeds == _divisionCount && _divisionCount <= 4 ? _divisionCount - 1 : 0; }
 
     /// The team whose outcomes `list` holds, and whether they are those should it win.
     int teamOf(int list) const { return isWon(list) ? list - _teamCount : list; }
@@ -171,13 +182,16 @@ private:
     /// By division, the others in their order, each after the last division's.
     std::vector<const Group*> _rivals;
     /// By team, where there are divisions, the others of its division that play no game still to come, each team's
-    /// after the last team's, and where each team's end.
+    /// after the last team's.
     std::vector<int> _mates;
-    std::vector<std::size_t> _matesEnd;
-    std::span<const int> matesOf(int team) const {
-        const std::size_t begin = team == 0 ? 0 : _matesEnd[team - 1];
-        return std::span(_mates).subspan(begin, _matesEnd[team] - begin);
-    }
+    /// All that placing a team reads of the layout, by team, laid out where there are divisions.
+    struct Seat {
+        Group* division = nullptr;
+        std::span<const int> mates;
+        const Group* const* rivals = nullptr; ///< Its division's in `_rivals`.
+        double* row = nullptr;                ///< Its places in the result.
+    };
+    std::vector<Seat> _seats;
     int _divisionCount = 0;
     Group _league;          ///< All the teams, where there are no divisions.
     int _certain = 0;       ///< Teams above for certain.
@@ -187,12 +201,13 @@ private:
     std::vector<double> _above;   ///< The chance that it ends above the standing being placed, 1 once all are passed.
     std::vector<double> _chances; ///< The same, with the lists level with the one being placed drawn by lot.
     std::vector<Step> _steps;     ///< All the lists' outcomes, the best standing first.
-    std::vector<std::size_t> _orderedSizes; ///< By list, its length when `_steps` was last ordered.
-    std::vector<Step> _merged;              ///< Room for merging them.
-    std::vector<std::size_t> _runEnds;      ///< Where each run of `_steps` ends, as they are merged.
-    std::span<const Step> _level;           ///< In `_steps`, the outcomes at the standing being placed.
-    std::vector<double> _placedLevel;       ///< By outcome of `_level`, then place.
-    std::vector<std::vector<Node>> _nodes;  ///< By number of points.
+    std::vector<std::size_t> _orderedSizes;        ///< By list, its length when `_steps` was last ordered.
+    std::vector<const SeasonOutcome*> _outcomesOf; ///< By list, where its outcomes are, as `_steps` are reordered.
+    std::vector<Step> _merged;                     ///< Room for merging them.
+    std::vector<std::size_t> _runEnds;             ///< Where each run of `_steps` ends, as they are merged.
+    std::span<const Step> _level;                  ///< In `_steps`, the outcomes at the standing being placed.
+    std::vector<double> _placedLevel;              ///< By outcome of `_level`, then place.
+    std::vector<std::vector<Node>> _nodes;         ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
     std::vector<double> _joint;
