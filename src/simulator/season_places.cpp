@@ -309,6 +309,9 @@ void SeasonPlaces::order() {
     const auto lengthOf = [](const SeasonOutcomes* list) { return list == nullptr ? 0 : list->size(); };
     if (std::ranges::all_of(_lists, [&](const SeasonOutcomes* list) { return lengthOf(list) <= UINT16_MAX + 1U; }))
         std::ranges::transform(_lists, std::back_inserter(_orderedSizes), lengthOf);
+    _orderedData.clear();
+    std::ranges::transform(_lists, std::back_inserter(_orderedData),
+                           [](const SeasonOutcomes* list) { return list == nullptr ? nullptr : list->data(); });
     _steps.clear();
     _runEnds.clear();
     for (std::size_t list = 0; list < _lists.size(); ++list) {
@@ -316,14 +319,13 @@ void SeasonPlaces::order() {
             continue;
         const SeasonOutcomes& outcomes = *_lists[list];
         for (std::size_t index = 0; index < outcomes.size(); ++index) {
-            _steps.push_back({outcomes[index].standing, outcomes[index].probability, static_cast<int>(list),
-                              static_cast<std::uint16_t>(index), false});
+            _steps.push_back({&outcomes[index], static_cast<int>(list), static_cast<std::uint16_t>(index), false});
         }
         _steps.back().isLast = true;
         _runEnds.push_back(_steps.size());
     }
     _merged.resize(_steps.size());
-    const auto isBetter = [](const Step& one, const Step& other) { return one.standing > other.standing; };
+    const auto isBetter = [](const Step& one, const Step& other) { return one.standing() > other.standing(); };
     while (_runEnds.size() > 1) {
         std::size_t begin = 0;
         std::size_t runs = 0;
@@ -340,36 +342,38 @@ void SeasonPlaces::order() {
     }
 }
 
-/// Takes each step's outcome anew and moves it up past those before it that it now comes before, as far as it goes.
-/// The order is told apart by list and place where standings are level, so it comes out as the merge gives it.
+/// Each step points at its outcome, so it sees the outcome's new standing as it is; each that now comes before the one
+/// above it is moved up, as far as it goes. The order is told apart by list and place where standings are level, so it
+/// comes out as the merge gives it.
 bool SeasonPlaces::reorder() {
     if (_orderedSizes.size() != _lists.size() || _steps.empty())
         return false;
-    _outcomesOf.resize(_lists.size());
+    bool isMoved = false;
     for (std::size_t list = 0; list < _lists.size(); ++list) {
         const SeasonOutcomes* const outcomes = _lists[list];
         if ((outcomes == nullptr ? 0 : outcomes->size()) != _orderedSizes[list])
             return false;
-        _outcomesOf[list] = outcomes == nullptr ? nullptr : outcomes->data();
+        const SeasonOutcome* const data = outcomes == nullptr ? nullptr : outcomes->data();
+        isMoved = isMoved || data != _orderedData[list];
+        _orderedData[list] = data;
+    }
+    // A list that was laid out anew keeps its length, and each step its place in it.
+    if (isMoved) {
+        for (Step& step : _steps)
+            step.outcome = _orderedData[step.list] + step.index;
     }
     const auto isBefore = [](const Step& one, const Step& other) {
-        return one.standing != other.standing ? one.standing > other.standing
-                                              : std::pair(one.list, one.index) < std::pair(other.list, other.index);
+        return one.standing() != other.standing() ? one.standing() > other.standing()
+                                                  : std::pair(one.list, one.index) < std::pair(other.list, other.index);
     };
-    const SeasonOutcome* const* const outcomesOf = _outcomesOf.data();
     Step* const steps = _steps.data();
     for (std::size_t at = 0; at < _steps.size(); ++at) {
-        Step& step = steps[at];
-        const SeasonOutcome& outcome = outcomesOf[step.list][step.index];
         // An unordered standing would leave the order to the way it was reached.
-        if (std::isnan(outcome.standing))
+        if (std::isnan(steps[at].standing()))
             return false;
-        step.standing = outcome.standing;
-        step.probability = outcome.probability;
-        // Those before it are in order already.
-        if (at == 0 || !isBefore(step, steps[at - 1]))
+        if (at == 0 || !isBefore(steps[at], steps[at - 1]))
             continue;
-        const Step moving = step;
+        const Step moving = steps[at];
         std::size_t to = at;
         for (; to > 0 && isBefore(moving, steps[to - 1]); --to)
             steps[to] = steps[to - 1];
@@ -397,8 +401,8 @@ void SeasonPlaces::walk(Places& result) {
     const Step* const steps = _steps.data();
     const std::size_t stepCount = _steps.size();
     for (std::size_t first = 0; first < stepCount;) {
-        const double standing = steps[first].standing;
-        if (first + 1 == stepCount || steps[first + 1].standing != standing) {
+        const double standing = steps[first].standing();
+        if (first + 1 == stepCount || steps[first + 1].standing() != standing) {
             if constexpr (Rivals < 0)
                 placeAlone<N>(steps[first], result);
             else
@@ -407,7 +411,7 @@ void SeasonPlaces::walk(Places& result) {
             continue;
         }
         std::size_t last = first + 2;
-        while (last < stepCount && steps[last].standing == standing)
+        while (last < stepCount && steps[last].standing() == standing)
             ++last;
         _level = std::span(_steps).subspan(first, last - first);
         first = last;
@@ -427,7 +431,7 @@ template <int N>
 void SeasonPlaces::placeAlone(const Step& step, Places& result) {
     const int list = step.list;
     const int team = teamOf(list);
-    const double chance = step.probability;
+    const double chance = step.probability();
     const bool isPlaced = chance != 0 && !isOutOfReach(team);
     Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
     if (division != nullptr && isPlaced && _gameOf[team] < 0) {
@@ -454,7 +458,7 @@ template <int N, int Rivals>
     const int team = step.list;
     const Seat& seat = _seats[team];
     Group& division = *seat.division;
-    const double chance = step.probability;
+    const double chance = step.probability();
     if (chance == 0 || (division.certain > 0 && _certainOthers >= _wildcards)) {
         pass(step);
         refresh<N>(division, countTeams<N>(division.singles, _chances.data(), [](int) { return true; }));
@@ -469,7 +473,7 @@ template <int N, int Rivals>
 
 inline void SeasonPlaces::pass(const Step& step) {
     double& above = _above[step.list];
-    above += step.probability;
+    above += step.probability();
     // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
     if (step.isLast)
         above = 1;
@@ -481,15 +485,15 @@ inline void SeasonPlaces::pass(const Step& step) {
 
 template <int N>
 void SeasonPlaces::placeLevel(Places& result) {
-    const auto isPlaced = [&](const Step& step) { return step.probability != 0 && !isOutOfReach(teamOf(step.list)); };
+    const auto isPlaced = [&](const Step& step) { return step.probability() != 0 && !isOutOfReach(teamOf(step.list)); };
     // The teams level here; a team of a game may be level in both of its ways.
     int level = 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
         const Step& step = _level[member];
         const bool isRepeated = std::ranges::any_of(_level.first(member), [&](const Step& before) {
-            return teamOf(before.list) == teamOf(step.list) && before.probability != 0;
+            return teamOf(before.list) == teamOf(step.list) && before.probability() != 0;
         });
-        level += step.probability != 0 && !isRepeated ? 1 : 0;
+        level += step.probability() != 0 && !isRepeated ? 1 : 0;
     }
     if (level < 2) {
         for (const Step& step : _level) {
@@ -499,7 +503,7 @@ void SeasonPlaces::placeLevel(Places& result) {
             std::fill_n(placed.begin(), _places, 0.0);
             place<N>(step.list, 1, placed.data());
             std::vector<double>& team = result[teamOf(step.list)];
-            const double chance = chanceOfWay(step.list) * step.probability;
+            const double chance = chanceOfWay(step.list) * step.probability();
             for (int at = 0; at < _places; ++at)
                 team[at] += chance * placed[at];
         }
@@ -512,7 +516,7 @@ void SeasonPlaces::placeLevel(Places& result) {
     _placedLevel.assign(_level.size() * _places, 0.0);
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
         for (const Step& step : _level)
-            _chances[step.list] = _above[step.list] + step.probability * (1 - node.lot);
+            _chances[step.list] = _above[step.list] + step.probability() * (1 - node.lot);
         if (_divisionCount > 0) {
             for (const Step& step : _level)
                 refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
@@ -525,7 +529,7 @@ void SeasonPlaces::placeLevel(Places& result) {
     for (std::size_t member = 0; member < _level.size(); ++member) {
         const int list = _level[member].list;
         std::vector<double>& team = result[teamOf(list)];
-        const double chance = chanceOfWay(list) * _level[member].probability;
+        const double chance = chanceOfWay(list) * _level[member].probability();
         for (int at = 0; at < _places; ++at)
             team[at] += chance * _placedLevel[member * _places + at];
     }

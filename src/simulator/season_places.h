@@ -102,11 +102,12 @@ private:
     void walk(Places& result);
     /// An outcome of a list, as the walk comes to it.
     struct Step {
-        double standing = 0;
-        double probability = 0;
+        const SeasonOutcome* outcome = nullptr;
         int list = 0;
         std::uint16_t index = 0; ///< In its list.
         bool isLast = false;     ///< Whether it is the list's last.
+        double standing() const { return outcome->standing; }
+        double probability() const { return outcome->probability; }
     };
     /// Every outcome of the lists, by standing, the best first, in `_steps`: level ones in the order of their lists,
     /// and of their places in them.
@@ -201,13 +202,13 @@ private:
     std::vector<double> _above;   ///< The chance that it ends above the standing being placed, 1 once all are passed.
     std::vector<double> _chances; ///< The same, with the lists level with the one being placed drawn by lot.
     std::vector<Step> _steps;     ///< All the lists' outcomes, the best standing first.
-    std::vector<std::size_t> _orderedSizes;        ///< By list, its length when `_steps` was last ordered.
-    std::vector<const SeasonOutcome*> _outcomesOf; ///< By list, where its outcomes are, as `_steps` are reordered.
-    std::vector<Step> _merged;                     ///< Room for merging them.
-    std::vector<std::size_t> _runEnds;             ///< Where each run of `_steps` ends, as they are merged.
-    std::span<const Step> _level;                  ///< In `_steps`, the outcomes at the standing being placed.
-    std::vector<double> _placedLevel;              ///< By outcome of `_level`, then place.
-    std::vector<std::vector<Node>> _nodes;         ///< By number of points.
+    std::vector<std::size_t> _orderedSizes;         ///< By list, its length when `_steps` was last ordered.
+    std::vector<const SeasonOutcome*> _orderedData; ///< By list, where its outcomes were then.
+    std::vector<Step> _merged;                      ///< Room for merging them.
+    std::vector<std::size_t> _runEnds;              ///< Where each run of `_steps` ends, as they are merged.
+    std::span<const Step> _level;                   ///< In `_steps`, the outcomes at the standing being placed.
+    std::vector<double> _placedLevel;               ///< By outcome of `_level`, then place.
+    std::vector<std::vector<Node>> _nodes;          ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
     std::vector<double> _joint;
