@@ -55,6 +55,15 @@ std::array<double, N> countTeams(std::span<const int> teams, const double* chanc
     return counts;
 }
 
+/// The first `Count` of `teams`, each with its chance from `chances`.
+template <std::size_t N, std::size_t Count>
+[[gnu::always_inline]] inline std::array<double, N> countFirst(std::span<const int> teams, const double* chances) {
+    std::array<double, N> counts = oneTeam<N>(chances[teams[0]]);
+    for (std::size_t team = 1; team < Count; ++team)
+        addTeam(counts, chances[teams[team]]);
+    return counts;
+}
+
 /// Adds a pair of teams, of which none, one or both end above with the chances `pair`.
 template <std::size_t N>
 void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
@@ -460,25 +469,28 @@ template <int N, int Rivals>
     Group& division = *seat.division;
     const double chance = step.probability();
     if (chance == 0 || (division.certain > 0 && _certainOthers >= _wildcards)) {
-        pass(step);
+        pass<false>(step);
         refresh<N>(division, countTeams<N>(division.singles, _chances.data(), [](int) { return true; }));
         return;
     }
-    std::array<double, N> counts = countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
+    // Most divisions hold four teams: for them the loop over the mates is known to the compiler.
+    constexpr std::size_t MOST_MATES = 3;
+    std::array<double, N> counts = seat.mates.size() == MOST_MATES
+                                       ? countFirst<N, MOST_MATES>(seat.mates, _chances.data())
+                                       : countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
     placeAmong<N, Rivals>(seat.rivals, counts, chance, seat.row);
-    pass(step);
+    pass<false>(step);
     addTeam(counts, _chances[team]);
     refresh<N>(division, counts);
 }
 
+template <bool HasGames>
 inline void SeasonPlaces::pass(const Step& step) {
     double& above = _above[step.list];
-    above += step.probability();
     // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
-    if (step.isLast)
-        above = 1;
+    above = step.isLast ? 1 : above + step.probability();
     _chances[step.list] = above;
-    const int team = teamOf(step.list);
+    const int team = HasGames ? teamOf(step.list) : step.list;
     if (above == 1 || _isCertain[team] != 0)
         updateCertainty(team);
 }
@@ -691,8 +703,11 @@ template <int N, int Rivals>
             behind[count] = sum;
         }
     }
-    for (int wildcard = 0; wildcard < _wildcards; ++wildcard)
-        placed[seeds + wildcard] += weight * behind[wildcard];
+    // Over the counts that the arrays hold, so that the loop is known to the compiler.
+    for (int wildcard = 0; wildcard < N - 1; ++wildcard) {
+        if (wildcard < _wildcards)
+            placed[seeds + wildcard] += weight * behind[wildcard];
+    }
 }
 
 /// The states of the divisions' counts, each from 0 to one more than the wildcards, and what each state holds. The

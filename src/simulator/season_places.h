@@ -121,7 +121,8 @@ private:
     /// The same where the league has divisions and no game is still to come.
     template <int N, int Rivals>
     void placeQuiet(const Step& step);
-    /// Counts an outcome as above from now on.
+    /// Counts an outcome as above from now on; `HasGames` is false where no game is still to come.
+    template <bool HasGames = true>
     void pass(const Step& step);
     /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn by lot.
     template <int N>
