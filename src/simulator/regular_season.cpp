@@ -631,9 +631,13 @@ void CalculateRegSeasonResults::addToSeason(int week, int team, const Distributi
 
 void CalculateRegSeasonResults::publish(bool store) {
     LeagueDetails& details = LeagueDetails::instance();
+    Variables& variables = Variables::instance();
     _outcomes.resize(teamCount());
     _outcomesIfWon.resize(teamCount());
     _tieBreaks.resize(teamCount());
+    _tieBreakEnds.resize(teamCount());
+    // Where wins decide, each run describes both lists afresh, so they are handed over rather than copied.
+    const bool isDescribedAfresh = _criterion == WinCriterion::Wins && _firstWeek > 1;
     for (int team = 0; team < teamCount(); ++team) {
         describeOutcomes(team);
         if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {
@@ -644,13 +648,18 @@ void CalculateRegSeasonResults::publish(bool store) {
             if (store)
                 details.setWinBinValues(binned.wins);
         }
-        Variables::instance().setRegSeasonProb(team, _regSeasonDistributions[team]);
-        Variables::instance().regSeasonOutcomes(team) = _outcomes[team];
-        Variables::instance().regSeasonOutcomesIfWon(team) = _outcomesIfWon[team];
+        variables.setRegSeasonProb(team, _regSeasonDistributions[team]);
+        if (isDescribedAfresh) {
+            std::swap(variables.regSeasonOutcomes(team), _outcomes[team]);
+            std::swap(variables.regSeasonOutcomesIfWon(team), _outcomesIfWon[team]);
+        } else {
+            variables.regSeasonOutcomes(team) = _outcomes[team];
+            variables.regSeasonOutcomesIfWon(team) = _outcomesIfWon[team];
+        }
         if (store)
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
-    Variables::instance().decidingGames() = _decidingGames;
+    variables.decidingGames() = _decidingGames;
     if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed)
         _winBaseline.results = _regSeasonDistributions;
     if (store && _criterion == WinCriterion::VictoryPoints)
@@ -693,11 +702,16 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
     TieBreak points;
-    for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
-        if (week < _firstWeek) {
+    // What the team has scored is added first, and stays as long as the league does.
+    const int lastPlayed = lastPlayedWeek();
+    if (_reusesLastRun && holds(_scored, team)) {
+        points.mean = _scored[team];
+    } else {
+        for (int week = 1; week <= lastPlayed; ++week)
             points.mean += playedPoints(week, team);
-            continue;
-        }
+        growTo(_scored, team) = points.mean;
+    }
+    for (int week = std::max(1, lastPlayed + 1); week <= league.numRegSeasonWeeks(); ++week) {
         if (week == _decidingWeek)
             continue;
         const Distribution& distribution = variables.getTeamDist(week, team);
@@ -711,6 +725,7 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
         points.variance += std::max(0.0, square - mean * mean);
     }
     _tieBreaks[team] = points;
+    _tieBreakEnds[team] = pointEndsOf(points);
 }
 
 /// Where wins decide, every number of wins goes with two ways for the points to end, which hold the mean and variance
@@ -769,7 +784,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         _winBaseline.isCounting[team] != 0
             ? _wins[team].probabilities()
             : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
-    describeWins(counts, 0, pointEndsOf(_tieBreaks[team]), outcomes);
+    describeWins(counts, 0, _tieBreakEnds[team], outcomes);
 }
 
 /// The ways for the team's season points to end, with those of the deciding week, should it lose its game there and
@@ -980,14 +995,29 @@ void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcom
 /// Every number of wins, and `extraWins` more, with each way for the points to end.
 void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
                                              SeasonOutcomes& outcomes) {
+    // Room for as many as there can be is made first, so that the loop writes through a pointer that nothing else can
+    // move, and what is left over is cut off at the end.
+    const int ends = points.count;
+    const std::size_t start = outcomes.size();
+    outcomes.resize(start + counts.size() * ends);
+    SeasonOutcome* outcome = outcomes.data() + start;
     for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
-        if (counts[wins] == 0)
+        const double count = counts[wins];
+        if (count == 0)
             continue;
-        for (int end = 0; end < points.count; ++end) {
-            const double chance = points.count == 1 ? counts[wins] : counts[wins] * points.chances[end];
-            outcomes.push_back({(wins + extraWins) * WIN_STANDING + points.points[end], chance});
+        const double standing = (wins + extraWins) * WIN_STANDING;
+        // One end is certain, and two are the most common.
+        if (ends == 1) {
+            *outcome++ = {standing + points.points[0], count};
+        } else if (ends == 2) {
+            *outcome++ = {standing + points.points[0], count * points.chances[0]};
+            *outcome++ = {standing + points.points[1], count * points.chances[1]};
+        } else {
+            for (int end = 0; end < ends; ++end)
+                *outcome++ = {standing + points.points[end], count * points.chances[end]};
         }
     }
+    outcomes.resize(static_cast<std::size_t>(outcome - outcomes.data()));
 }
 
 /// Where wins decide, the games of the last regular week are played out one by one once no more than two weeks are

@@ -144,7 +144,10 @@ private:
         double mean = 0;
         double variance = 0;
     };
-    std::vector<TieBreak> _tieBreaks; ///< By team.
+    std::vector<TieBreak> _tieBreaks;     ///< By team.
+    std::vector<PointEnds> _tieBreakEnds; ///< By team, the ways for those points to end.
+    /// By team, what it scored in the weeks played, which `_tieBreaks` start from.
+    std::vector<double> _scored;
     /// By team, the ways its season can end, as finely as this run knows them; for a team in a deciding game, should it
     /// lose that game, and should it win it.
     std::vector<SeasonOutcomes> _outcomes;
