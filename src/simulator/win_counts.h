@@ -1,7 +1,9 @@
 #pragma once
 
 #include "league/results/distribution.h"
+#include "simulator/distribution_math.h"
 
+#include <cstring>
 #include <vector>
 
 namespace tessellor {
@@ -36,11 +38,23 @@ inline void WinCounts::F8(double winProbability) {
     const int most = static_cast<int>(counts.size()) - 1; // wins before the game
     counts.push_back((most >= 0 ? counts[most] : 0) * winProbability);
     // From the top down, so that each count reads the one below it as it was before the game; the counts are
-    // independent of each other, and so worked out side by side. Below no wins lies a count of 0.
-    for (int wins = most; wins > 0; --wins)
-        counts[wins] = counts[wins] * lossProbability + counts[wins - 1] * winProbability;
+    // independent of each other, and so worked out two at a time, each as on its own. Below no wins lies a count of 0.
+    double* const count = counts.data();
+    const BinPair losses{lossProbability, lossProbability};
+    const BinPair wins{winProbability, winProbability};
+    int upper = most; // the higher of the two counts
+    for (; upper > 1; upper -= 2) {
+        BinPair both;
+        BinPair below;
+        std::memcpy(&both, &count[upper - 1], sizeof both);
+        std::memcpy(&below, &count[upper - 2], sizeof below);
+        both = both * losses + below * wins;
+        std::memcpy(&count[upper - 1], &both, sizeof both);
+    }
+    if (upper == 1)
+        count[1] = count[1] * lossProbability + count[0] * winProbability;
     if (most >= 0)
-        counts[0] = counts[0] * lossProbability + 0 * winProbability;
+        count[0] = count[0] * lossProbability + 0 * winProbability;
 }
 
 } // namespace tessellor
