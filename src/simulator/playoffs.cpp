@@ -9,11 +9,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tessellor {
 
 namespace {
+
+/// The bits of two values.
+using PairBits = std::uint64_t __attribute__((vector_size(2 * sizeof(std::uint64_t))));
+
+/// Both values without their signs.
+BinPair absolute(BinPair values) {
+    constexpr std::uint64_t ALL_BUT_SIGN = ~(std::uint64_t{1} << 63);
+    return reinterpret_cast<BinPair>(reinterpret_cast<PairBits>(values) & PairBits{ALL_BUT_SIGN, ALL_BUT_SIGN});
+}
 
 /// Two neighbouring values of an array.
 BinPair twoAt(const double* values, int first) {
@@ -455,7 +465,7 @@ void CalculatePlayoffResults::pairSlot() {
     double* const oppositeWeights = _oppositeWeights.data();
     // The weights of one slot from those of the other; whether none of them moved by more than `SETTLED` of itself.
     // Two teams are worked on at once, each as on its own, to the bit; a weight that moved by something that is not a
-    // number counts as not moved, as `std::max` has it.
+    // number counts as not moved, as `std::max` has it. A move of -0 is taken as 0, which is no more than 0 either.
     const auto fit = [teams](const double* chances, const double* others, double* weights) {
         double sum = 0;
         for (int team = 0; team < teams; ++team)
@@ -467,7 +477,7 @@ void CalculatePlayoffResults::pairSlot() {
             const BinPair rest = sums - twoAt(others, team);
             const BinPair weight = rest > 0 ? twoAt(chances, team) / rest : BinPair{0, 0};
             const BinPair change = weight - twoAt(weights, team);
-            const BinPair by = (change < 0 ? -change : change) - SETTLED * weight;
+            const BinPair by = absolute(change) - SETTLED * weight;
             movedPair = movedPair < by ? by : movedPair;
             std::memcpy(&weights[team], &weight, sizeof weight);
         }
