@@ -398,7 +398,15 @@ bool CalculatePlayoffResults::focusPlayoffScenario(int week, Round round, int fi
 void CalculatePlayoffResults::playWeek(int week, Round round) {
     const Row& before = _table[week];
     Row& after = _table[week + LeagueConfiguration::instance().weeksPerPlayoffMatchup()];
-    zeroRow(after, round.survivors());
+    // Every chance of the row is worked out below where the row before has every team, so it only takes its shape.
+    const int realTeams = LeagueConfiguration::instance().numOfTeams();
+    if (std::ssize(before) >= realTeams) {
+        after.resize(realTeams);
+        for (std::vector<double>& team : after)
+            team.resize(round.survivors());
+    } else {
+        zeroRow(after, round.survivors());
+    }
     _teams = static_cast<int>(std::min(before.size(), after.size()));
     const int teams = _teams;
     lookUpChances(week);
@@ -425,22 +433,26 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
     }
 }
 
-/// Copies the teams' chances of the week side by side, those that are not held as NaN, and a team's chance against
-/// itself as 0, so that a sum over all opponents can run through it.
+/// Points at each team's chances of the week where every opponent's is held, and copies them elsewhere, those that are
+/// not held as NaN.
 void CalculatePlayoffResults::lookUpChances(int week) {
     const Variables& variables = Variables::instance();
     const int teams = _teams;
+    _chanceRows.resize(teams);
     _chances.resize(static_cast<std::size_t>(teams) * teams);
     _holds.resize(teams);
     _opposite.resize(teams);
     _hasFiniteChances.clear();
     for (int team = 0; team < teams; ++team) {
         const std::span<const double> held = variables.getPlayoffWinProbs(week, team);
-        double* const chances = chancesOf(team).data();
-        const int known = std::min(static_cast<int>(held.size()), teams);
-        std::copy_n(held.data(), known, chances);
-        std::fill(chances + known, chances + teams, NaN);
-        chances[team] = 0;
+        if (std::ssize(held) >= teams) {
+            _chanceRows[team] = held.data();
+            continue;
+        }
+        double* const chances = &_chances[static_cast<std::size_t>(team) * teams];
+        std::copy(held.begin(), held.end(), chances);
+        std::fill(chances + held.size(), chances + teams, NaN);
+        _chanceRows[team] = chances;
     }
 }
 
@@ -510,7 +522,7 @@ void CalculatePlayoffResults::playSlot() {
         const double weight = _holdWeights[team];
         if (weight == 0)
             continue;
-        const double* const chances = chancesOf(team).data();
+        const double* const chances = chancesOf(team);
 
         // Only this team's games add to its own sum while it is being played.
         double own = slot[team];
@@ -526,18 +538,27 @@ void CalculatePlayoffResults::playSlot() {
                 if (opponent != team)
                     meet(opponent);
             }
-        } else if (std::isfinite(weight * opposite[team])) {
-            // Each opponent's sum takes one term from this team, and this team's own sum takes its terms in the order
-            // of its opponents, so both run through all teams side by side. The team itself adds to its own sum a
-            // finite meeting times its chance of 0, which for the same reason changes no bit, and to its sum as an
-            // opponent a term that its own sum then replaces.
-            for (int opponent = 0; opponent < teams; ++opponent)
-                meet(opponent);
         } else {
-            for (int opponent = 0; opponent < teams; ++opponent) {
-                if (opponent != team)
+            // Every other team, in their order, two at a time: the team's own sum takes both terms in that order, and
+            // each opponent's sum its one term, each as on its own. A team does not meet itself: were that meeting
+            // finite, with a chance of 0 it would add a 0 to its own sum, which for the same reason changes no bit.
+            const BinPair weights{weight, weight};
+            const auto meetAll = [&](int first, int last) {
+                int opponent = first;
+                for (; opponent + 1 < last; opponent += 2) {
+                    const BinPair meetings = weights * twoAt(opposite, opponent);
+                    const BinPair chance = twoAt(chances, opponent);
+                    const BinPair won = meetings * chance;
+                    own += won[0];
+                    own += won[1];
+                    const BinPair sums = twoAt(slot, opponent) + meetings * (1 - chance);
+                    std::memcpy(&slot[opponent], &sums, sizeof sums);
+                }
+                if (opponent < last)
                     meet(opponent);
-            }
+            };
+            meetAll(0, team);
+            meetAll(team + 1, teams);
         }
         slot[team] = own;
     }
@@ -547,10 +568,10 @@ void CalculatePlayoffResults::playSlot() {
 bool CalculatePlayoffResults::hasFiniteChances(int team) {
     if (_hasFiniteChances.empty()) {
         for (int each = 0; each < _teams; ++each) {
-            const std::span<const double> chances = chancesOf(each);
+            const double* const chances = chancesOf(each);
             bool isFinite = true;
             for (int opponent = 0; isFinite && opponent < _teams; ++opponent)
-                isFinite = std::isfinite(chances[opponent]);
+                isFinite = opponent == each || std::isfinite(chances[opponent]);
             _hasFiniteChances.push_back(isFinite ? 1 : 0);
         }
     }

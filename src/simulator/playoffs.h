@@ -69,11 +69,9 @@ private:
     void pairSlot();
     void playSlot();
     bool hasFiniteChances(int team);
-    /// The team's chances against each other team in the week being played.
-    std::span<double> chancesOf(int team) {
-        const auto teams = static_cast<std::size_t>(_teams);
-        return std::span(_chances).subspan(team * teams, teams);
-    }
+    /// The team's chances against each other team in the week being played; its chance against itself is not a number
+    /// to go by.
+    const double* chancesOf(int team) const { return _chanceRows[team]; }
     void valueFutureSeason(int week);
 
     PlayoffTable _table;
@@ -102,10 +100,12 @@ private:
     Row _scenario;
     /// The teams in the week being played.
     int _teams = 0;
-    // For the week being played, by team and opponent, the team's chance; by team, whether they are all finite, empty
+    // For the week being played, by team, its chances by opponent: where `Variables` holds them for every opponent,
+    // there, else copied into `_chances`, those that are not held as NaN. By team, whether they are all finite, empty
     // until that is needed. For the slot being played, by team: its chance of the slot after the week, as far as it
     // has been summed, and its chances of the slot and of the opposite slot before it. Then the teams whose chance of
     // the opposite slot is not 0.
+    std::vector<const double*> _chanceRows;
     std::vector<double> _chances;
     std::vector<char> _hasFiniteChances;
     std::vector<double> _slot;
