@@ -8,13 +8,14 @@ WinCounts::Binned WinCounts::compress() {
     std::vector<double>& entries = _probabilities;
     double lowest = 0;
     auto highest = static_cast<double>(entries.size() - 1);
+    // The one result that every way below fills, so that it is built where the caller keeps it.
+    Binned binned;
 
     // Too few entries are padded below with counts of 0, and each keeps a bin of its own. A bin of a padded count adds
     // that 0 to a 0, so it is left as it is.
     if (const auto missing = BINS - std::ssize(entries); missing > 0) {
         lowest -= static_cast<double>(missing);
         const double step = (highest - lowest) / static_cast<double>(BINS - 1);
-        Binned binned;
         for (int entry = 0; entry < std::ssize(entries); ++entry)
             binned.distribution[missing + entry] += entries[entry];
         for (int bin = 0; bin < BINS; ++bin)
@@ -33,7 +34,6 @@ WinCounts::Binned WinCounts::compress() {
     const double step = (highest - lowest) / static_cast<double>(entries.size() - 1);
     const int excess = static_cast<int>(entries.size()) - BINS;
     const int lostAtLowEnd = excess - excess / 3;
-    Binned binned;
     for (int entry = 0; entry < std::ssize(entries); ++entry)
         binned.distribution[std::clamp(entry - lostAtLowEnd, 0, MAX_BIN)] += entries[entry];
     for (int bin = 0; bin < BINS; ++bin)
