@@ -995,9 +995,20 @@ void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcom
 /// Every number of wins, and `extraWins` more, with each way for the points to end.
 void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
                                              SeasonOutcomes& outcomes) {
-    // Room for as many as there can be is made first, so that the loop writes through a pointer that nothing else can
-    // move, and what is left over is cut off at the end.
     const int ends = points.count;
+    if (ends > 2) {
+        // Only a team with a deciding game has more.
+        for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
+            if (counts[wins] == 0)
+                continue;
+            for (int end = 0; end < ends; ++end)
+                outcomes.push_back(
+                    {(wins + extraWins) * WIN_STANDING + points.points[end], counts[wins] * points.chances[end]});
+        }
+        return;
+    }
+    // One end is certain, and two are the most common. Room for as many outcomes as there can be is made first, so
+    // that the loop writes through a pointer that nothing else can move, and what is left over is cut off at the end.
     const std::size_t start = outcomes.size();
     outcomes.resize(start + counts.size() * ends);
     SeasonOutcome* outcome = outcomes.data() + start;
@@ -1006,15 +1017,11 @@ void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, 
         if (count == 0)
             continue;
         const double standing = (wins + extraWins) * WIN_STANDING;
-        // One end is certain, and two are the most common.
         if (ends == 1) {
             *outcome++ = {standing + points.points[0], count};
-        } else if (ends == 2) {
+        } else {
             *outcome++ = {standing + points.points[0], count * points.chances[0]};
             *outcome++ = {standing + points.points[1], count * points.chances[1]};
-        } else {
-            for (int end = 0; end < ends; ++end)
-                *outcome++ = {standing + points.points[end], count * points.chances[end]};
         }
     }
     outcomes.resize(static_cast<std::size_t>(outcome - outcomes.data()));
