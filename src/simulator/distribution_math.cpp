@@ -211,36 +211,53 @@ template <int... Bands>
 /// pairs that the compiler keeps in registers, so that the additions of one bin need not wait for each other. `addRow`
 /// adds row i with the share of it given.
 template <typename AddRow>
-[[gnu::always_inline]] inline Distribution gather(const Distribution& a, const Distribution& b, const AddRow& addRow) {
+[[gnu::always_inline]] inline void gather(const Distribution& a, const Distribution& b, const AddRow& addRow,
+                                          Distribution& sum) {
     std::array<double, BINS + 1> lowestOfB;
     lowestOfB[0] = 0;
     std::partial_sum(b.begin(), b.end(), lowestOfB.begin() + 1);
     Pairs upTo{};
     for (int i = 0; i < BINS; ++i)
         addRow(i, upTo, lowestOfB, BinPair{a[i], a[i]});
-    // Each bin's share is what reaches up to it less what reaches up to the bin below.
-    Distribution sum;
+    // Each bin's share is what reaches up to it less what reaches up to the bin below. The operands have been read.
     double below = 0;
     [&]<int... P>(std::integer_sequence<int, P...>) {
         ((setPair(sum, P, upTo[P] - BinPair{below, upTo[P][0]}), below = upTo[P][1]), ...);
     }(PairIndexes{});
-    return sum;
 }
 
 } // namespace
 
 /// A pair of a row outside its band adds what a look-up would, so the sums come out the same to the bit.
+void F4::run(const SumTables::Table& table, const Distribution& a, const Distribution& b, Distribution& sum) {
+    gather(
+        a, b,
+        [&](int i, Pairs& upTo, const std::array<double, BINS + 1>& lowestOfB, BinPair share) {
+            addRowOfBand(table.bands[i], upTo, table.reach[i], lowestOfB, share, BandIndexes{});
+        },
+        sum);
+}
+
 Distribution F4::run(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
-    return gather(a, b, [&](int i, Pairs& upTo, const std::array<double, BINS + 1>& lowestOfB, BinPair share) {
-        addRowOfBand(table.bands[i], upTo, table.reach[i], lowestOfB, share, BandIndexes{});
-    });
+    Distribution sum;
+    run(table, a, b, sum);
+    return sum;
 }
 
 /// Every row's band taken as all of it.
+void F4::runEveryRow(const SumTables::Table& table, const Distribution& a, const Distribution& b, Distribution& sum) {
+    gather(
+        a, b,
+        [&](int i, Pairs& upTo, const std::array<double, BINS + 1>& lowestOfB, BinPair share) {
+            addRow<0, BIN_PAIRS>(upTo, table.reach[i], lowestOfB, share, PairIndexes{});
+        },
+        sum);
+}
+
 Distribution F4::runEveryRow(const SumTables::Table& table, const Distribution& a, const Distribution& b) {
-    return gather(a, b, [&](int i, Pairs& upTo, const std::array<double, BINS + 1>& lowestOfB, BinPair share) {
-        addRow<0, BIN_PAIRS>(upTo, table.reach[i], lowestOfB, share, PairIndexes{});
-    });
+    Distribution sum;
+    runEveryRow(table, a, b, sum);
+    return sum;
 }
 
 Distribution F4::run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
@@ -288,19 +305,25 @@ F5::Smear::Smear(double sd, const BinValues& binValues, const BinTops& binTops) 
 }
 
 Distribution F5::Smear::apply(const Distribution& distribution) const {
+    Distribution result;
+    apply(distribution, 0, result);
+    return result;
+}
+
+void F5::Smear::apply(const Distribution& distribution, int firstSource, Distribution& result) const {
     // Each bin adds its sources in their order, but the bins are gathered side by side. A source without probability
     // adds exactly nothing, and a floored distribution has many.
-    Distribution result{};
-    for (int source = 0; source < BINS; ++source) {
+    Distribution sum{};
+    for (int source = firstSource; source < BINS; ++source) {
         const double share = distribution[source];
         if (share == 0)
             continue;
         const Distribution& spread = _spread[source];
 #pragma GCC unroll 16
         for (int bin = 0; bin < BINS; ++bin)
-            result[bin] += share * spread[bin];
+            sum[bin] += share * spread[bin];
     }
-    return result;
+    result = sum;
 }
 
 Distribution F5::run(double sd, double floor, const Distribution& distribution, const BinValues& binValues,

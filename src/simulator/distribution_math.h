@@ -92,6 +92,16 @@ struct Cumulative {
     }
 };
 
+/// Whether two lists of bins hold equal values, bin by bin, as `==` on them finds.
+inline bool sameBins(const std::array<double, BINS>& a, const std::array<double, BINS>& b) {
+    using Mask = std::int64_t __attribute__((vector_size(2 * sizeof(std::int64_t))));
+    Mask all = pairAt(a, 0) == pairAt(b, 0);
+#pragma GCC unroll 8
+    for (int pair = 1; pair < BIN_PAIRS; ++pair)
+        all &= pairAt(a, pair) == pairAt(b, pair);
+    return (all[0] & all[1]) != 0;
+}
+
 /// The larger of two independent quantities on one grid.
 inline Cumulative F3(const Cumulative& a, const Cumulative& b) {
     Cumulative larger;
@@ -167,10 +177,13 @@ namespace F4 {
 Distribution run(int level, const Distribution& a, const Distribution& b);
 /// The same with a table of `SumTables::reach`.
 Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b);
+/// The same, written to `sum`, which may be one of the operands.
+void run(const SumTables::Table& reach, const Distribution& a, const Distribution& b, Distribution& sum);
 /// The same sum to the bit, gathered from every row in full. Each row's band is reached by a jump that is foreseen only
 /// where the same few tables come again and again; where many come one after another, as in a tree built whole, this
 /// costs less, though it gathers more.
 Distribution runEveryRow(const SumTables::Table& reach, const Distribution& a, const Distribution& b);
+void runEveryRow(const SumTables::Table& reach, const Distribution& a, const Distribution& b, Distribution& sum);
 /// The same, with the mean of the sum on the grid of its values.
 Distribution run(const SumTables::Table& reach, const Distribution& a, const Distribution& b,
                  const BinValues& binValues, double& mean);
@@ -191,6 +204,8 @@ public:
     Smear(double sd, const BinValues& binValues, const BinTops& binTops);
 
     Distribution apply(const Distribution& distribution) const;
+    /// The same, written to `result`, with the bins below `firstSource` taken to hold nothing: they are not read.
+    void apply(const Distribution& distribution, int firstSource, Distribution& result) const;
 
 private:
     std::array<Distribution, BINS> _spread{}; ///< Where the probability of each bin goes.

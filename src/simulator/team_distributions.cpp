@@ -55,10 +55,6 @@ const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
     return kept.tree.back();
 }
 
-bool BuildTeamDistribution::isMasked(const TeamWeek& held) {
-    return held.tree.size() <= MASK_BITS && held.orderStatistics.size() <= MASK_BITS;
-}
-
 void BuildTeamDistribution::copyBack(TeamWeek& held, const TeamWeek& kept) {
     for (std::size_t entry = 0; entry < held.tree.size(); ++entry) {
         if (isFlagged(held.changedEntries, entry))
@@ -84,11 +80,6 @@ void BuildTeamDistribution::copyEntry(TeamWeek& held, const TeamWeek& kept, std:
     held.changedEntries &= ~(std::uint64_t{1} << entry);
 }
 
-void BuildTeamDistribution::flag(TeamWeek& held, std::size_t entry) {
-    if (entry < MASK_BITS)
-        held.changedEntries |= std::uint64_t{1} << entry;
-}
-
 const Distribution& BuildTeamDistribution::currentTotal(int team, Week week) {
     const TeamWeek& held = teamWeek(team, week);
     return held.isPutBack ? _kept[team][week.index].tree.back() : held.tree.back();
@@ -107,6 +98,7 @@ const LineupPlan& BuildTeamDistribution::plan() {
 /// A week that was put back copies back the ranks of the positions that its ranking will not redo.
 void BuildTeamDistribution::startTeam(int team, const LineupMarks& marks) {
     _replacementLevels.assign(plan().depths.size(), NaN);
+    _floorBins.assign(plan().depths.size(), {-1, -1});
     std::uint64_t redone = 0;
     for (std::size_t positionID = 0; positionID < std::min(marks.givenPositionFlags.size(), MASK_BITS); ++positionID)
         redone |= std::uint64_t{marks.givenPositionFlags[positionID]} << positionID;
@@ -152,9 +144,9 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
         if (week.index == league.nflWeek()) {
             held.isRanked = false;
             rankByPoints(week, players, marks);
-            fillCurrentSlots(team, week, marks, store.toLeagueDetails);
+            fillCurrentSlots(team, week, held, marks, store.toLeagueDetails);
         } else {
-            fillFutureSlots(team, week, marks, store.toLeagueDetails);
+            fillFutureSlots(team, week, held, marks, store.toLeagueDetails);
         }
         sumTree(team, week, held);
     }
@@ -233,8 +225,8 @@ void BuildTeamDistribution::setSlot(TeamWeek& held, int index, const Distributio
     }
 }
 
-void BuildTeamDistribution::fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store) {
-    TeamWeek& held = teamWeek(team, week);
+void BuildTeamDistribution::fillCurrentSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks,
+                                             bool store) {
     const std::vector<Distribution>& tree = held.tree;
     _counters.assign(_places.size(), 0);
     const auto nextPlace = [this](const LineupPlan::Source& source) -> const Place& {
@@ -402,25 +394,27 @@ BuildTeamDistribution::Sifted& BuildTeamDistribution::matchSifted(int team, std:
     return sifted;
 }
 
-/// The best of what the slot's positions offer and of what earlier flex slots passed over.
-Cumulative BuildTeamDistribution::bestFor(const TeamWeek& held, const LineupPlan::Slot& slot) {
+/// The best of what the slot's positions offer and of what earlier flex slots passed over: for a slot of one position,
+/// its rank itself.
+const Cumulative& BuildTeamDistribution::bestFor(const TeamWeek& held, const LineupPlan::Slot& slot) {
     const std::vector<std::vector<Cumulative>>& ranks = held.orderStatistics;
     const LineupPlan::Source& first = slot.sources.front();
-    Cumulative best = ranks[first.positionID][first.depth];
+    if (slot.sources.size() == 1)
+        return ranks[first.positionID][first.depth];
+    _best = ranks[first.positionID][first.depth];
     for (const LineupPlan::Source& source : std::span(slot.sources).subspan(1)) {
         Cumulative loser = ranks[source.positionID][source.depth];
         Cumulative& carry = _carries[source.carry];
-        putInOrder(best, loser);
-        putInOrder(best, carry);
+        putInOrder(_best, loser);
+        putInOrder(_best, carry);
         carry = F3(loser, carry);
     }
-    return best;
+    return _best;
 }
 
-void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store) {
-    const Projections& projections = Projections::instance();
+/// Each starter is the offer floored at the level, as `F5::floored` makes it, and then blurred by the slot's noise.
+void BuildTeamDistribution::fillFutureSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store) {
     const bool isSeason = week.index > NFL_WEEKS;
-    TeamWeek& held = teamWeek(team, week);
     std::vector<Distribution>& tree = held.tree;
     _carries.assign(_plan->carries, Cumulative::zero());
 
@@ -429,20 +423,28 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, const LineupMar
             continue;
         // Every marked slot takes its offer, in order, since each passes on what it leaves to the flex slots after it.
         const LineupPlan::Slot& slot = _plan->lineupSlots[index];
-        const Cumulative offer = bestFor(held, slot);
+        const Cumulative& offer = bestFor(held, slot);
         const double replacement = replacementLevel(slot.positionID());
-        if (held.isBuilt && !store && held.levels[index] == replacement && held.offers[index].upTo == offer.upTo)
+        if (held.isBuilt && !store && held.levels[index] == replacement &&
+            sameBins(held.offers[index].upTo, offer.upTo))
             continue;
         held.offers[index] = offer;
         held.levels[index] = replacement;
         _changedEntries[index] = true;
         flag(held, index);
 
-        const Distribution starter =
-            F5::floored(replacement, offer.distribution(), projections.getTopBinValues(slot.positionID(), isSeason));
-        tree[index] = (isSeason ? slot.seasonNoise : slot.weekNoise).apply(starter);
+        // The bins below the floor give what they hold to the floor's, and the noise reads them no more.
+        Distribution starter = offer.distribution();
+        const int floor = floorBin(slot.positionID(), isSeason);
+        double below = 0;
+        for (int bin = 0; bin < floor; ++bin)
+            below += starter[bin];
+        starter[floor] += below;
+        (isSeason ? slot.seasonNoise : slot.weekNoise).apply(starter, floor, tree[index]);
 
         if (store) {
+            const Projections& projections = Projections::instance();
+            std::fill_n(starter.begin(), floor, 0);
             LeagueDetails& details = LeagueDetails::instance();
             const BinValues& values = projections.getBinValues(slot.positionID(), isSeason);
             details.setStarter(team, week, index, tree[index], F10(tree[index], values), &starter,
@@ -457,6 +459,13 @@ double BuildTeamDistribution::replacementLevel(int positionID) {
     if (std::isnan(level))
         level = PseudoPlayers::instance().getPseudoWaiverThreshold(positionID);
     return level;
+}
+
+int BuildTeamDistribution::floorBin(int positionID, bool isSeason) {
+    int& bin = _floorBins[positionID][isSeason];
+    if (bin < 0)
+        bin = binOf(replacementLevel(positionID), Projections::instance().getTopBinValues(positionID, isSeason));
+    return bin;
 }
 
 /// A node is added afresh where one of its two entries changed. Where both hold what they held at `keepAll`, so does
@@ -477,8 +486,10 @@ void BuildTeamDistribution::sumTree(int team, Week week, TeamWeek& held) {
                 copyEntry(held, *kept, node);
             } else {
                 const SumTables::Table& table = sums.level(static_cast<int>(first / 2));
-                tree[node] = isWhole ? F4::runEveryRow(table, tree[first], tree[first + 1])
-                                     : F4::run(table, tree[first], tree[first + 1]);
+                if (isWhole)
+                    F4::runEveryRow(table, tree[first], tree[first + 1], tree[node]);
+                else
+                    F4::run(table, tree[first], tree[first + 1], tree[node]);
                 flag(held, node);
             }
         }

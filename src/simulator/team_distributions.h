@@ -110,9 +110,14 @@ private:
     };
 
     TeamWeek& teamWeek(int team, Week week);
-    static bool isMasked(const TeamWeek& held);
+    static bool isMasked(const TeamWeek& held) {
+        return held.tree.size() <= MASK_BITS && held.orderStatistics.size() <= MASK_BITS;
+    }
     static bool isFlagged(std::uint64_t mask, std::size_t bit) { return bit < MASK_BITS && (mask >> bit & 1) != 0; }
-    static void flag(TeamWeek& held, std::size_t entry);
+    static void flag(TeamWeek& held, std::size_t entry) {
+        if (entry < MASK_BITS)
+            held.changedEntries |= std::uint64_t{1} << entry;
+    }
     static void copyBack(TeamWeek& held, const TeamWeek& kept);
     /// With its offer and level, and no longer flagged.
     static void copyEntry(TeamWeek& held, const TeamWeek& kept, std::size_t entry);
@@ -121,11 +126,14 @@ private:
     void averageTeams(int team, Week week);
     Sifted& matchSifted(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
-    void fillCurrentSlots(int team, Week week, const LineupMarks& marks, bool store);
+    void fillCurrentSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store);
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
-    Cumulative bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
-    void fillFutureSlots(int team, Week week, const LineupMarks& marks, bool store);
+    /// Valid until the next call.
+    const Cumulative& bestFor(const TeamWeek& held, const LineupPlan::Slot& slot);
+    void fillFutureSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store);
     double replacementLevel(int positionID);
+    /// The bin that holds the position's level on its grid of a week or of the season.
+    int floorBin(int positionID, bool isSeason);
     void sumTree(int team, Week week, TeamWeek& held);
 
     std::optional<LineupPlan> _plan;
@@ -155,8 +163,11 @@ private:
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
-    /// By position ID, the level that its slots are floored at in the team's weeks; NaN until asked.
+    Cumulative _best;
+    /// By position ID, the level that its slots are floored at in the team's weeks; NaN until asked. Then the bin that
+    /// holds it on the grid of a week and on that of the season; -1 until asked.
     std::vector<double> _replacementLevels;
+    std::vector<std::array<int, 2>> _floorBins;
     /// By entry of the tree, whether this evaluation changed it.
     std::vector<std::uint8_t> _changedEntries;
 };
