@@ -81,12 +81,12 @@ struct Cumulative {
     /// Each bin is what lies up to it less what lies up to the bin below.
     Distribution distribution() const {
         Distribution result;
-        double below = 0;
+        setPair(result, 0, pairAt(upTo, 0) - BinPair{0, upTo[0]});
 #pragma GCC unroll 8
-        for (int pair = 0; pair < BIN_PAIRS; ++pair) {
-            const BinPair upToPair = pairAt(upTo, pair);
-            setPair(result, pair, upToPair - BinPair{below, upToPair[0]});
-            below = upToPair[1];
+        for (int pair = 1; pair < BIN_PAIRS; ++pair) {
+            BinPair below;
+            std::memcpy(&below, &upTo[2 * pair - 1], sizeof below);
+            setPair(result, pair, pairAt(upTo, pair) - below);
         }
         return result;
     }

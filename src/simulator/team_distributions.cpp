@@ -406,8 +406,13 @@ const Cumulative& BuildTeamDistribution::bestFor(const TeamWeek& held, const Lin
         Cumulative loser = ranks[source.positionID][source.depth];
         Cumulative& carry = _carries[source.carry];
         putInOrder(_best, loser);
-        putInOrder(_best, carry);
-        carry = F3(loser, carry);
+        if (_isCarryEmpty[source.carry]) {
+            carry = loser;
+            _isCarryEmpty[source.carry] = false;
+        } else {
+            putInOrder(_best, carry);
+            carry = F3(loser, carry);
+        }
     }
     return _best;
 }
@@ -416,7 +421,8 @@ const Cumulative& BuildTeamDistribution::bestFor(const TeamWeek& held, const Lin
 void BuildTeamDistribution::fillFutureSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store) {
     const bool isSeason = week.index > NFL_WEEKS;
     std::vector<Distribution>& tree = held.tree;
-    _carries.assign(_plan->carries, Cumulative::zero());
+    _carries.resize(_plan->carries);
+    _isCarryEmpty.assign(_plan->carries, true);
 
     for (int index = 0; index < std::ssize(_plan->lineupSlots); ++index) {
         if (!marks.changedSlots[index])

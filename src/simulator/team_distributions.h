@@ -163,6 +163,8 @@ private:
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
     std::vector<Cumulative> _carries;
+    /// By carry, whether it still holds nobody: ordering against him changes nothing, to the last bit.
+    std::vector<std::uint8_t> _isCarryEmpty;
     Cumulative _best;
     /// By position ID, the level that its slots are floored at in the team's weeks; NaN until asked. Then the bin that
     /// holds it on the grid of a week and on that of the season; -1 until asked.
