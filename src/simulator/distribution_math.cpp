@@ -202,9 +202,11 @@ template <int... Bands>
                                                 const std::array<double, BINS + 1>& lowestOfB, BinPair share,
                                                 std::integer_sequence<int, Bands...>) {
     constexpr int ends = BIN_PAIRS + 1;
-    (void)((band == Bands &&
-            (addRow<Bands / ends, Bands % ends>(upTo, reached, lowestOfB, share, PairIndexes{}), true)) ||
-           ...);
+    // Every code names a band, so the jump to it needs no check.
+    if (!((band == Bands &&
+           (addRow<Bands / ends, Bands % ends>(upTo, reached, lowestOfB, share, PairIndexes{}), true)) ||
+          ...))
+        __builtin_unreachable();
 }
 
 /// Each bin's running sum takes the first operand's bins in their order, but the bins are gathered side by side, in
