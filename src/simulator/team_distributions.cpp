@@ -308,22 +308,40 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
     }
 
     _seen.assign(positions, 0);
-    for (const RosterPlayer& player : players) {
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        const RosterPlayer& player = players[at];
         if (player.positionID < 0 || static_cast<std::size_t>(player.positionID) >= positions)
             continue;
         const int seen = _seen[player.positionID]++;
         if (seen < _firstSiftedInAnyWeek[player.positionID])
             continue;
+        SiftedPosition& known = sifted.positions[player.positionID];
+        const int noted = _noted[at];
         for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
             const std::size_t place = index * positions + static_cast<std::size_t>(player.positionID);
             if (seen < _firstSifted[place])
                 continue;
             const int week = _rankedWeeks[index];
             std::vector<Cumulative>& holders = _rankedTeamWeeks[index]->orderStatistics[player.positionID];
-            Cumulative sinking = Cumulative::of(player.projection->getProbDist(week));
-            // Ordering against a player certain to score nothing changes neither side, to the last bit, so a holder
-            // that nobody has reached yet can simply take the player. The smaller that leaves the last holder is
-            // nobody's, so only the larger is worked out there.
+            // Ordering against a player certain to score nothing changes neither side, to the last bit, so such a
+            // player is passed over where his distribution is known, and a holder that nobody has reached yet can
+            // simply take the next. The smaller that leaves the last holder is nobody's, so only the larger is worked
+            // out there.
+            Cumulative sinking;
+            if (noted >= 0) {
+                const std::size_t entry = static_cast<std::size_t>(week) * known.players.size() + noted;
+                if (known.cumulated[entry] == SiftedPosition::UNKNOWN) {
+                    known.cumulatives[entry] = Cumulative::of(player.projection->getProbDist(week));
+                    known.cumulated[entry] = sameBins(known.cumulatives[entry].upTo, Cumulative::zero().upTo)
+                                                 ? SiftedPosition::NOBODY
+                                                 : SiftedPosition::KNOWN;
+                }
+                if (known.cumulated[entry] == SiftedPosition::NOBODY)
+                    continue;
+                sinking = known.cumulatives[entry];
+            } else {
+                sinking = Cumulative::of(player.projection->getProbDist(week));
+            }
             int& filled = _filled[place];
             const int last = static_cast<int>(holders.size()) - 1;
             for (int holder = 0; holder < std::min(filled, last); ++holder)
@@ -350,22 +368,29 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
 }
 
 /// A ranking of everything notes the team's players afresh, and keeps no ranks yet, since the distributions may be
-/// new. Any other finds, by position, how many of the noted players the roster starts with; none while a distribution
-/// has been set since they were noted, as the players may score otherwise now.
+/// new. Any other finds, by position, how many of the noted players the roster starts with, and where the noted players
+/// hold each of its players; none while a distribution has been set since they were noted, as the players may score
+/// otherwise now.
 BuildTeamDistribution::Sifted& BuildTeamDistribution::matchSifted(int team, std::span<const RosterPlayer> players,
                                                                   const LineupMarks& marks) {
     const std::vector<int>& depths = _plan->depths;
     Sifted& sifted = growTo(_sifted, team);
     _matched.assign(depths.size(), 0);
+    _noted.assign(players.size(), -1);
     if (marks.isEverything || sifted.positions.size() != depths.size()) {
         sifted.positions.resize(depths.size());
         for (SiftedPosition& kept : sifted.positions) {
             kept.players.clear();
             kept.written.fill(0);
         }
-        for (const RosterPlayer& player : players) {
-            if (holds(depths, player.positionID))
-                sifted.positions[player.positionID].players.push_back(player.projection);
+        for (std::size_t at = 0; at < players.size(); ++at) {
+            const RosterPlayer& player = players[at];
+            if (!holds(depths, player.positionID))
+                continue;
+            std::vector<const Projection*>& noted = sifted.positions[player.positionID].players;
+            if (marks.isEverything)
+                _noted[at] = static_cast<int>(noted.size());
+            noted.push_back(player.projection);
         }
         for (std::size_t positionID = 0; positionID < depths.size(); ++positionID) {
             SiftedPosition& kept = sifted.positions[positionID];
@@ -373,6 +398,9 @@ BuildTeamDistribution::Sifted& BuildTeamDistribution::matchSifted(int team, std:
             const std::size_t size = WEEK_INDEXES * kept.players.size() * kept.depth;
             if (kept.ranks.size() < size)
                 kept.ranks.resize(size);
+            if (kept.cumulatives.size() < WEEK_INDEXES * kept.players.size())
+                kept.cumulatives.resize(WEEK_INDEXES * kept.players.size());
+            kept.cumulated.assign(WEEK_INDEXES * kept.players.size(), SiftedPosition::UNKNOWN);
         }
         sifted.distributionsSet = Projection::distributionsSet();
         sifted.isNoted = marks.isEverything;
@@ -382,7 +410,8 @@ BuildTeamDistribution::Sifted& BuildTeamDistribution::matchSifted(int team, std:
         return sifted;
 
     _seen.assign(depths.size(), 0);
-    for (const RosterPlayer& player : players) {
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        const RosterPlayer& player = players[at];
         if (!holds(depths, player.positionID))
             continue;
         const std::vector<const Projection*>& noted = sifted.positions[player.positionID].players;
@@ -390,6 +419,9 @@ BuildTeamDistribution::Sifted& BuildTeamDistribution::matchSifted(int team, std:
         int& matched = _matched[player.positionID];
         if (matched == seen && seen < std::ssize(noted) && noted[seen] == player.projection)
             ++matched;
+        const auto found = std::ranges::find(noted, player.projection);
+        if (found != noted.end())
+            _noted[at] = static_cast<int>(found - noted.begin());
     }
     return sifted;
 }

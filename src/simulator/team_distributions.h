@@ -87,6 +87,13 @@ private:
         std::vector<Cumulative> ranks;
         /// By week index, for how many of the players, from the first, the ranks are written.
         std::array<int, WEEK_INDEXES> written{};
+        /// By week index, then by player, his distribution in the form that the ranks take, and whether it is written
+        /// yet and whether he is certain to score nothing; written by the first ranking that sifts him.
+        std::vector<Cumulative> cumulatives;
+        std::vector<std::uint8_t> cumulated;
+        static constexpr std::uint8_t UNKNOWN = 0;
+        static constexpr std::uint8_t KNOWN = 1;
+        static constexpr std::uint8_t NOBODY = 2;
 
         std::vector<Cumulative>::iterator ranksAfter(int week, int player) {
             return ranks.begin() + static_cast<std::ptrdiff_t>((week * players.size() + player) * depth);
@@ -156,6 +163,9 @@ private:
     /// how many come before the first that any later week sifts, and whether some week has yet to keep the ranks that
     /// one of the noted players leaves.
     std::vector<int> _matched;
+    /// By player of the roster, where the noted players of his position hold him; -1 where they do not, or where what
+    /// they hold may be out of date.
+    std::vector<int> _noted;
     std::vector<int> _seen;
     std::vector<int> _firstSiftedInAnyWeek;
     std::vector<bool> _isKeeping;
