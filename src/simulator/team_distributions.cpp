@@ -8,6 +8,7 @@
 #include "simulator/pseudo_players.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace tessellor {
@@ -107,8 +108,9 @@ void BuildTeamDistribution::startTeam(int team, const LineupMarks& marks) {
         if (!held.isPutBack)
             continue;
         const TeamWeek& kept = _kept[team][week];
-        for (std::size_t positionID = 0; positionID < held.orderStatistics.size(); ++positionID) {
-            if (isFlagged(held.changedPositions & ~redone, positionID))
+        for (std::uint64_t left = held.changedPositions & ~redone; left != 0; left &= left - 1) {
+            const auto positionID = static_cast<std::size_t>(std::countr_zero(left));
+            if (positionID < held.orderStatistics.size())
                 held.orderStatistics[positionID] = kept.orderStatistics[positionID];
         }
         held.changedPositions &= redone;
@@ -134,8 +136,11 @@ const Distribution& BuildTeamDistribution::run(int team, Week week, std::span<co
         // the last move's, which is right for that move's offer and level.
         if (held.isPutBack) {
             const TeamWeek& kept = _kept[team][week.index];
-            for (std::size_t slot = 0; slot < _plan->lineupSlots.size(); ++slot) {
-                if (isFlagged(held.changedEntries, slot) && !marks.changedSlots[slot]) {
+            for (std::uint64_t left = held.changedEntries; left != 0; left &= left - 1) {
+                const auto slot = static_cast<std::size_t>(std::countr_zero(left));
+                if (slot >= _plan->lineupSlots.size())
+                    break;
+                if (!marks.changedSlots[slot]) {
                     copyEntry(held, kept, slot);
                     _changedEntries[slot] = true;
                 }
@@ -174,7 +179,7 @@ double BuildTeamDistribution::futurePoints(int team) const {
     return sum;
 }
 
-BuildTeamDistribution::TeamWeek& BuildTeamDistribution::teamWeek(int team, Week week) {
+BuildTeamDistribution::TeamWeek& BuildTeamDistribution::makeTeamWeek(int team, Week week) {
     TeamWeek& held = growTo(_teams, team).at(week.index);
     if (held.tree.empty()) {
         const std::size_t slotCount = plan().lineupSlots.size();
@@ -279,16 +284,22 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
     _filled.assign(_rankedWeeks.size() * positions, 0);
     _firstSiftedInAnyWeek.assign(positions, NOT_RANKED);
     _isKeeping.assign(positions, false);
+    // A position that the caller did not name has the same players as when this team and week were last ranked, so it
+    // keeps its ranks, even where a flex slot ties it to one that changed. One that no slot lists has none.
+    _listedPositions.clear();
+    _givenPositions.clear();
+    for (std::size_t positionID = 0; positionID < positions; ++positionID) {
+        if (_plan->depths[positionID] == 0)
+            continue;
+        _listedPositions.push_back(positionID);
+        if (positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID])
+            _givenPositions.push_back(positionID);
+    }
     for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
         TeamWeek& held = *_rankedTeamWeeks[index];
         const int week = _rankedWeeks[index];
-        // A position that the caller did not name has the same players as when this team and week were last ranked,
-        // so it keeps its ranks, even where a flex slot ties it to one that changed. One that no slot lists has none.
-        for (std::size_t positionID = 0; positionID < positions; ++positionID) {
+        for (const std::size_t positionID : held.isRanked ? _givenPositions : _listedPositions) {
             std::vector<Cumulative>& holders = held.orderStatistics[positionID];
-            if (holders.empty() || (held.isRanked && !(positionID < marks.givenPositionFlags.size() &&
-                                                       marks.givenPositionFlags[positionID])))
-                continue;
             const SiftedPosition& kept = sifted.positions[positionID];
             const int resumed = std::min(_matched[positionID], kept.written[week]);
             if (resumed == 0)

@@ -116,7 +116,16 @@ private:
         const Distribution* distribution = nullptr; ///< Null while nobody holds the place.
     };
 
-    TeamWeek& teamWeek(int team, Week week);
+    /// Made on first use.
+    TeamWeek& teamWeek(int team, Week week) {
+        if (team >= 0 && team < std::ssize(_teams)) {
+            TeamWeek& held = _teams[team].at(week.index);
+            if (!held.tree.empty())
+                return held;
+        }
+        return makeTeamWeek(team, week);
+    }
+    TeamWeek& makeTeamWeek(int team, Week week);
     static bool isMasked(const TeamWeek& held) {
         return held.tree.size() <= MASK_BITS && held.orderStatistics.size() <= MASK_BITS;
     }
@@ -168,6 +177,9 @@ private:
     std::vector<int> _noted;
     std::vector<int> _seen;
     std::vector<int> _firstSiftedInAnyWeek;
+    /// The positions that some slot lists, and those of them that the caller named.
+    std::vector<std::size_t> _listedPositions;
+    std::vector<std::size_t> _givenPositions;
     std::vector<bool> _isKeeping;
     /// By position ID.
     std::vector<std::vector<Place>> _places;
