@@ -475,15 +475,15 @@ void CalculatePlayoffResults::pairSlot() {
     const double* const opposite = _opposite.data();
     double* const holdWeights = _holdWeights.data();
     double* const oppositeWeights = _oppositeWeights.data();
-    // The weights of one slot from those of the other; whether none of them moved by more than `SETTLED` of itself.
-    // Two teams are worked on at once, each as on its own, to the bit; a weight that moved by something that is not a
-    // number counts as not moved, as `std::max` has it. A move of -0 is taken as 0, which is no more than 0 either.
-    const auto fit = [teams](const double* chances, const double* others, double* weights) {
-        double sum = 0;
-        for (int team = 0; team < teams; ++team)
-            sum += others[team];
+    // The weights of one slot from those of the other, whose sum is given; whether none of them moved by more than
+    // `SETTLED` of itself, and the sum of the new weights, added in the order of the teams, as the next fit would add
+    // them. Two teams are worked on at once, each as on its own, to the bit; a weight that moved by something that is
+    // not a number counts as not moved, as `std::max` has it. A move of -0 is taken as 0, which is no more than 0
+    // either.
+    const auto fit = [teams](const double* chances, const double* others, double sum, double* weights, double& total) {
         const BinPair sums{sum, sum};
         BinPair movedPair{0, 0};
+        total = 0;
         int team = 0;
         for (; team + 1 < teams; team += 2) {
             const BinPair rest = sums - twoAt(others, team);
@@ -492,6 +492,8 @@ void CalculatePlayoffResults::pairSlot() {
             const BinPair by = absolute(change) - SETTLED * weight;
             movedPair = movedPair < by ? by : movedPair;
             std::memcpy(&weights[team], &weight, sizeof weight);
+            total += weight[0];
+            total += weight[1];
         }
         double moved = std::max(movedPair[0], movedPair[1]);
         for (; team < teams; ++team) {
@@ -499,16 +501,21 @@ void CalculatePlayoffResults::pairSlot() {
             const double weight = rest > 0 ? chances[team] / rest : 0;
             moved = std::max(moved, std::abs(weight - weights[team]) - SETTLED * weight);
             weights[team] = weight;
+            total += weight;
         }
         return !(moved > 0);
     };
-    fit(opposite, holdWeights, oppositeWeights);
+    double holdSum = 0;
+    for (int team = 0; team < teams; ++team)
+        holdSum += holdWeights[team];
+    double oppositeSum = 0;
+    fit(opposite, holdWeights, holdSum, oppositeWeights, oppositeSum);
     for (int turn = 0; turn < MOST_TURNS; ++turn) {
-        fit(holds, oppositeWeights, holdWeights);
-        if (fit(opposite, holdWeights, oppositeWeights))
+        fit(holds, oppositeWeights, oppositeSum, holdWeights, holdSum);
+        if (fit(opposite, holdWeights, holdSum, oppositeWeights, oppositeSum))
             break;
     }
-    fit(holds, oppositeWeights, holdWeights);
+    fit(holds, oppositeWeights, oppositeSum, holdWeights, holdSum);
 }
 
 /// Each team's games for the slot, in the order of the teams, against the teams of the opposite slot as `pairSlot`
