@@ -237,7 +237,8 @@ void SeasonPlaces::walkFitted(Places& result) {
     }
 }
 
-/// The lists keep their memory from one call to the next.
+/// The lists keep their memory from one call to the next, and the layout stays as it was while the league's divisions
+/// and games do.
 void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& result) {
     const int teamCount = _teamCount;
     result.resize(teamCount);
@@ -247,6 +248,47 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _places = std::clamp(places, 0, MOST_PLACES);
 
     _divisionOf = divisionOf;
+    if (!isLaidOut(divisionOf))
+        layOut(divisionOf);
+    for (Group& division : _divisions)
+        division.certain = 0;
+    for (std::size_t team = 0; team < _seats.size() && _divisionCount > 0; ++team)
+        _seats[team].row = result[team].data();
+    _leaderSeeds = _divisionCount == 0 ? 0 : std::min(_places, _divisionCount);
+    _wildcards = _places - _leaderSeeds;
+
+    const std::size_t lists = _lists.size();
+    _above.assign(lists, 0);
+    // A list without outcomes is above everything for certain.
+    for (std::size_t list = 0; list < lists; ++list) {
+        if (_lists[list] != nullptr && _lists[list]->empty())
+            _above[list] = 1;
+    }
+    _chances = _above;
+    _isCertain.assign(teamCount, 0);
+    _certain = 0;
+    _certainOthers = 0;
+    // No team is certain but one whose outcomes, should it lose, are all above already.
+    for (int team = 0; team < teamCount; ++team) {
+        if (_lists[team] == nullptr || _above[team] == 1)
+            updateCertainty(team);
+    }
+    _level = {};
+}
+
+bool SeasonPlaces::isLaidOut(std::span<const int> divisionOf) const {
+    if (_laidOutTeams != _teamCount || !std::ranges::equal(divisionOf, _laidOutDivisionOf) ||
+        _gameOf != _laidOutGameOf || std::ssize(_games) != std::ssize(_laidOutHomes))
+        return false;
+    for (std::size_t game = 0; game < _games.size(); ++game) {
+        if (_games[game].home != _laidOutHomes[game])
+            return false;
+    }
+    return true;
+}
+
+void SeasonPlaces::layOut(std::span<const int> divisionOf) {
+    const int teamCount = _teamCount;
     int divisions = 0;
     for (int team = 0; team < std::ssize(divisionOf) && team < teamCount; ++team)
         divisions = std::max(divisions, divisionOf[team] + 1);
@@ -256,7 +298,6 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
         division.teams.clear();
         division.singles.clear();
         division.games.clear();
-        division.certain = 0;
     }
     _league.teams.clear();
     _league.singles.clear();
@@ -264,7 +305,6 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
     _divisionCount = divisions < 2 ? 0 : divisions;
     for (int team = 0; team < teamCount; ++team)
         group(_divisionCount == 0 ? _league : _divisions[divisionOf[team]], team);
-    _leaderSeeds = _divisionCount == 0 ? 0 : std::min(_places, _divisionCount);
     // Each team's mates without games, where its division has none, in the division's order.
     _mates.clear();
     _seats.resize(teamCount);
@@ -288,24 +328,13 @@ void SeasonPlaces::start(int places, std::span<const int> divisionOf, Places& re
         seat.mates = std::span(_mates).subspan(mates, count);
         mates += count;
         seat.rivals = &_rivals[static_cast<std::size_t>(divisionOf[team]) * (_divisionCount - 1)];
-        seat.row = result[team].data();
     }
-    _wildcards = _places - _leaderSeeds;
-
-    const std::size_t lists = _lists.size();
-    _above.assign(lists, 0);
-    // A list without outcomes is above everything for certain.
-    for (std::size_t list = 0; list < lists; ++list) {
-        if (_lists[list] != nullptr && _lists[list]->empty())
-            _above[list] = 1;
-    }
-    _chances = _above;
-    _isCertain.assign(teamCount, 0);
-    _certain = 0;
-    _certainOthers = 0;
-    for (int team = 0; team < teamCount; ++team)
-        updateCertainty(team);
-    _level = {};
+    _laidOutTeams = teamCount;
+    _laidOutDivisionOf.assign(divisionOf.begin(), divisionOf.end());
+    _laidOutGameOf = _gameOf;
+    _laidOutHomes.clear();
+    for (const DecidingGame& game : _games)
+        _laidOutHomes.push_back(game.home);
 }
 
 /// Each list is sorted already, so the lists are merged two runs at a time. Level outcomes keep the order of their

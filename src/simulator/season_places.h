@@ -91,6 +91,9 @@ private:
                     std::span<const SeasonOutcomes* const> ifWon, std::span<const DecidingGame> games,
                     std::span<const int> divisionOf, Places& result);
     void start(int places, std::span<const int> divisionOf, Places& result);
+    /// Whether the divisions, mates, rivals and seats are laid out for these divisions and the games of this run.
+    bool isLaidOut(std::span<const int> divisionOf) const;
+    void layOut(std::span<const int> divisionOf);
     void group(Group& group, int team);
     /// `N` is the size of the arrays that hold the counts of teams above: as many as the places, or, by division, as
     /// the leaders' seeds and one more than the wildcards.
@@ -194,6 +197,11 @@ private:
         double* row = nullptr;                ///< Its places in the result.
     };
     std::vector<Seat> _seats;
+    // What the layout was last made for: the teams, their divisions and games, and each game's home team.
+    int _laidOutTeams = -1;
+    std::vector<int> _laidOutDivisionOf;
+    std::vector<int> _laidOutGameOf;
+    std::vector<int> _laidOutHomes;
     int _divisionCount = 0;
     Group _league;          ///< All the teams, where there are no divisions.
     int _certain = 0;       ///< Teams above for certain.
