@@ -280,11 +280,14 @@ Distribution F4::meanKeeping(int level, const Distribution& a, const Distributio
 }
 
 Distribution F5::floored(double floor, const Distribution& distribution, const BinTops& binTops) {
-    const int floorBin = binOf(floor, binTops);
     Distribution result = distribution;
-    result[floorBin] += std::accumulate(distribution.begin(), distribution.begin() + floorBin, 0.0);
-    std::fill_n(result.begin(), floorBin, 0);
+    floorAt(binOf(floor, binTops), result);
     return result;
+}
+
+void F5::floorAt(int floorBin, Distribution& distribution) {
+    distribution[floorBin] += std::accumulate(distribution.begin(), distribution.begin() + floorBin, 0.0);
+    std::fill_n(distribution.begin(), floorBin, 0);
 }
 
 F5::Smear::Smear(double sd, const BinValues& binValues, const BinTops& binTops) {

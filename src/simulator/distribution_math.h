@@ -196,6 +196,8 @@ namespace F5 {
 
 /// Moves all probability below `floor` into the bin that holds it.
 Distribution floored(double floor, const Distribution& distribution, const BinTops& binTops);
+/// The same in place, for a floor whose bin is known.
+void floorAt(int floorBin, Distribution& distribution);
 
 /// Normal noise on one grid, worked out once for any number of distributions.
 class Smear {

@@ -460,7 +460,7 @@ const Cumulative& BuildTeamDistribution::bestFor(const TeamWeek& held, const Lin
     return _best;
 }
 
-/// Each starter is the offer floored at the level, as `F5::floored` makes it, and then blurred by the slot's noise.
+/// Each starter is the offer floored at the level and then blurred by the slot's noise.
 void BuildTeamDistribution::fillFutureSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store) {
     const bool isSeason = week.index > NFL_WEEKS;
     std::vector<Distribution>& tree = held.tree;
@@ -482,18 +482,14 @@ void BuildTeamDistribution::fillFutureSlots(int team, Week week, TeamWeek& held,
         _changedEntries[index] = true;
         flag(held, index);
 
-        // The bins below the floor give what they hold to the floor's, and the noise reads them no more.
+        // The noise reads no bin below the floor, which holds nothing once floored.
         Distribution starter = offer.distribution();
         const int floor = floorBin(slot.positionID(), isSeason);
-        double below = 0;
-        for (int bin = 0; bin < floor; ++bin)
-            below += starter[bin];
-        starter[floor] += below;
+        F5::floorAt(floor, starter);
         (isSeason ? slot.seasonNoise : slot.weekNoise).apply(starter, floor, tree[index]);
 
         if (store) {
             const Projections& projections = Projections::instance();
-            std::fill_n(starter.begin(), floor, 0);
             LeagueDetails& details = LeagueDetails::instance();
             const BinValues& values = projections.getBinValues(slot.positionID(), isSeason);
             details.setStarter(team, week, index, tree[index], F10(tree[index], values), &starter,
