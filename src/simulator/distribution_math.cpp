@@ -53,6 +53,16 @@ double F10(const Distribution& probabilities, const BinValues& binValues) {
     return std::transform_reduce(probabilities.begin(), probabilities.end(), binValues.begin(), 0.0);
 }
 
+Moments momentsOf(const Distribution& probabilities, const BinValues& binValues) {
+    double mean = 0;
+    double square = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        mean += probabilities[bin] * binValues[bin];
+        square += probabilities[bin] * (binValues[bin] * binValues[bin]);
+    }
+    return {mean, std::max(0.0, square - mean * mean)};
+}
+
 int binOf(double value, const BinTops& binTops) {
     int bin = 0;
     while (bin < MAX_BIN && value > binTops[bin])

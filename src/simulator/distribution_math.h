@@ -20,6 +20,15 @@ double phi(double x);
 /// The expected value of a distribution.
 double F10(const Distribution& probabilities, const BinValues& binValues);
 
+/// The mean and variance of some points.
+struct Moments {
+    double mean = 0;
+    double variance = 0;
+};
+/// Those of a distribution. Rounding can take the variance of one that lies nearly all in one bin a little below 0: it
+/// is kept at 0 or more.
+Moments momentsOf(const Distribution& probabilities, const BinValues& binValues);
+
 /// The bin that holds `value`; a value on a bin's top belongs to that bin.
 int binOf(double value, const BinTops& binTops);
 

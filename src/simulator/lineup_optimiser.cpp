@@ -154,7 +154,7 @@ void RecommendLineup::applyChoices(const QStringList& forcedStarters, const QStr
 
 void RecommendLineup::optimise() {
     chooseStarters();
-    if (_isShortcutAllowed && _shape.isNarrow && _chosenFirst == 0)
+    if (_shape.isNarrow && _chosenFirst == 0)
         layOutBestFirst();
     else
         layOut();

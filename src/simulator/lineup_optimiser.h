@@ -57,10 +57,6 @@ public:
     /// The players left out by the last call with `computeBench`: by position, then weakest first.
     const QStringList& getBenchPlayerIds() const { return _benchPlayerIDs; }
 
-    /// Whether a lineup whose starters all start on their points alone may be laid out by the shortcut for it. Without,
-    /// every lineup is laid out as one with locks and choices is, which gives the same; for comparing the two.
-    void allowShortcut(bool allow) { _isShortcutAllowed = allow; }
-
 private:
     /// By slot, the positions that are tried there in one pass.
     using Pass = std::vector<std::vector<int>>;
@@ -120,7 +116,6 @@ private:
     std::vector<std::uint64_t> _takers; ///< by slot, whom the shortcut's first pass may put there
     Shape _shape;
     LineupSeats _seats;
-    bool _isShortcutAllowed = true;
     const std::vector<QString>* _ownSlots = nullptr; ///< the site's lineup, when locked starters must stay in place
     LineupPlaces _lineup;
     QStringList _benchPlayerIDs;

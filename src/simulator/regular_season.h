@@ -41,44 +41,9 @@ public:
     int vpRanks() const { return _vpRanks; }
 
 private:
-    struct TieBreak;
-
-    int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
-    /// Whether the team's result has to be worked out afresh rather than taken from the last run.
-    bool isRecomputed(int team) const { return !holds(_isTeamRecomputed, team) || _isTeamRecomputed[team] != 0; }
-    /// Notes, for `isRecomputed`, which teams `Variables` says have changed since the last run.
-    void noteChangedTeams();
-    /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
-    /// added up on: while those come out as in the last run, so does the total of a team that did not change.
-    bool isTotalRecomputed(int team) const {
-        return _criterion != WinCriterion::FantasyPoints || !_pointSeason.areGridsAsBefore || isRecomputed(team);
-    }
-    void playPastPlayoffWeek(int week);
-    void playLongRounds();
-    void addUpRound(int first, int last, int team, const BinValues& weekGrid);
-    void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
-    void startCountingChangedGames(int week, const WeekMatchups& matchups);
-    void keepWinCounts(int week);
-    int lastPlayedWeek() const;
-
-    void countPastWins();
-    void sumPastPoints();
-    void sumPastVictoryPoints();
-    void placePastTotals();
-    void startPointSeason();
-    BinValues widestPointGrid() const;
-    void addPointWeek(int week);
-
-    void playGames(int week, bool store);
-    void addVictoryPoints(int week, bool store);
-    Distribution victoryPointsOf(int team, const BinTops& tops) const;
-    void addToSeason(int week, int team, const Distribution& distribution);
-    void publish(bool store);
-    void noteTieBreak(int team);
-    void findDecidingGames();
-    void keepCountsBeforeDecidingGames(int week);
-    void describeOutcomes(int team);
-    void sumPointsToCome(int team, SeasonOutcomes& outcomes);
+    /// A team's season points, which settle equal records where wins decide: what it has scored and the mean and
+    /// variance of what it is expected to add.
+    using TieBreak = Moments;
     /// A few ways for a team's season points to end, the most first, and their chances.
     struct PointEnds {
         static constexpr int MOST = 12;
@@ -87,25 +52,84 @@ private:
         int count = 0;
         void add(double total, double chance);
     };
+
+    int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
+    int lastPlayedWeek() const;
+    /// Whether the team's result has to be worked out afresh rather than taken from the last run.
+    bool isRecomputed(int team) const {
+        return !holds(_changes.isRecomputed, team) || _changes.isRecomputed[team] != 0;
+    }
+    /// Notes, for `isRecomputed`, which teams `Variables` says have changed since the last run.
+    void noteChangedTeams();
+    /// Where points decide, a team's total depends on its own weeks alone, and on the grids that all teams' totals are
+    /// added up on: while those come out as in the last run, so does the total of a team that did not change.
+    bool isTotalRecomputed(int team) const {
+        return _criterion != WinCriterion::FantasyPoints || !_pointSeason.areGridsAsBefore || isRecomputed(team);
+    }
+
+    // The weeks played.
+    void countPastWins();
+    void sumPastPoints();
+    void sumPastVictoryPoints();
+    void placePastTotals();
+    void addToSeason(int week, int team, const Distribution& distribution);
+    void publish(bool store);
+
+    // The playoff weeks.
+    void playPastPlayoffWeek(int week);
+    void playLongRounds();
+    void addUpRound(int first, int last, int team, const BinValues& weekGrid);
+
+    // Where points decide (regular_season_points.cpp).
+    void startPointSeason();
+    BinValues widestPointGrid() const;
+    void addPointWeek(int week);
+    void endPointSeason();
+    void sumPointsToCome(int team, SeasonOutcomes& outcomes);
+
+    // Where wins or victory points decide (regular_season_wins.cpp).
+    void playGames(int week, bool store);
+    void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
+    void startCountingChangedGames(int week, const WeekMatchups& matchups);
+    void keepWinCounts(int week);
+    void addVictoryPoints(int week, bool store);
+    Distribution victoryPointsOf(int team, const BinTops& tops) const;
+
+    // The ways for each team's season to end (regular_season_outcomes.cpp).
+    void describeOutcomes(int team);
+    void noteTieBreak(int team);
+    static PointEnds pointEndsOf(const TieBreak& points);
+    static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+                             SeasonOutcomes& outcomes);
+
+    // The last week's games, played out one by one (regular_season_deciding_games.cpp).
+    void findDecidingGames();
+    void keepCountsBeforeDecidingGames(int week);
     /// The deciding week's points count by the means of at most so many shares of them.
     static constexpr int MOST_SHARES = 4;
     std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks,
                                                        int shares) const;
     bool describeTwoWeeks(int team, int opponent);
-    static PointEnds pointEndsOf(const TieBreak& points);
-    static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
-                             SeasonOutcomes& outcomes);
 
-    /// Set during a run that takes from the last what the changed teams do not reach.
-    bool _reusesLastRun = false;
-    /// Whether the last run finished, so that its results can be taken over.
-    bool _hasRun = false;
-    /// By week and matchup, the home team's chance of winning as the last run found it.
-    std::vector<std::vector<double>> _homeWins;
-    /// By team, whether its weeks may have changed since the last run: all do when the run takes nothing from it.
-    std::vector<char> _isTeamRecomputed;
-    /// The teams for which it is set, in order.
-    std::vector<int> _recomputedTeams;
+    WinCriterion _criterion = WinCriterion::Wins;
+    int _firstWeek = 1;
+    int _vpRanks = 0;
+    std::vector<Distribution> _regSeasonDistributions;
+    std::vector<double> _pastTotals; ///< By team, what the weeks played give it.
+
+    /// What a what-if changed, and whether the run takes from the last one.
+    struct Changes {
+        /// Set during a run that takes from the last what the changed teams do not reach.
+        bool reusesLastRun = false;
+        /// Whether the last run finished, so that its results can be taken over.
+        bool hasRun = false;
+        /// By team, whether its weeks may have changed since the last run: all do when the run takes nothing from it.
+        std::vector<char> isRecomputed;
+        /// The teams for which it is set, in order.
+        std::vector<int> teams;
+    };
+    Changes _changes;
+
     /// By team, in one playoff week, what beats its points there (`F6::beaten`); empty while the week is not projected.
     struct Beaten {
         std::vector<Distribution> byTeam;
@@ -120,6 +144,12 @@ private:
     };
     std::vector<RoundTotal> _roundTotals; ///< By team, in the round being worked out.
     SumTables::Table _roundSum{};
+
+    /// By week and matchup, the home team's chance of winning as the last run found it.
+    std::vector<std::vector<double>> _homeWins;
+    /// By team: over the season where wins decide, over one week where victory points do.
+    std::vector<WinCounts> _wins;
+    F9::Ranks _weekRanks;
 
     /// Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
     /// the wins of only those teams that one of its games reaches.
@@ -138,43 +168,37 @@ private:
     };
     WinBaseline _winBaseline;
 
-    /// A team's season points, which settle equal records where wins decide: what it has scored and the mean and
-    /// variance of what it is expected to add.
-    struct TieBreak {
-        double mean = 0;
-        double variance = 0;
+    /// By team, its season points where wins decide.
+    struct TieBreaks {
+        std::vector<TieBreak> points;
+        std::vector<PointEnds> ends; ///< The ways for those points to end.
+        std::vector<double> scored;  ///< What it scored in the weeks played, which `points` start from.
     };
-    std::vector<TieBreak> _tieBreaks;     ///< By team.
-    std::vector<PointEnds> _tieBreakEnds; ///< By team, the ways for those points to end.
-    /// By team, what it scored in the weeks played, which `_tieBreaks` start from.
-    std::vector<double> _scored;
+    TieBreaks _tieBreaks;
+
     /// By team, the ways its season can end, as finely as this run knows them; for a team in a deciding game, should it
     /// lose that game, and should it win it.
-    std::vector<SeasonOutcomes> _outcomes;
-    std::vector<SeasonOutcomes> _outcomesIfWon;
-    /// Where wins decide, the last week's games that are played out one by one, and the week; 0 when there are none.
-    std::vector<DecidingGame> _decidingGames;
-    int _decidingWeek = 0;
-    std::vector<int> _decidingGameOf;               ///< By team, its game among them, or -1.
-    std::vector<std::vector<double>> _countsBefore; ///< By team, its win counts before that week.
-    SumTables::Table _pointsToCome{};
-    std::vector<double> _scaledCounts;
+    struct Outcomes {
+        std::vector<SeasonOutcomes> byTeam;
+        std::vector<SeasonOutcomes> ifWon;
+    };
+    Outcomes _outcomes;
 
-    WinCriterion _criterion = WinCriterion::Wins;
-    int _firstWeek = 1;
-    int _vpRanks = 0;
-    std::vector<Distribution> _regSeasonDistributions;
-    /// By team: over the season where wins decide, over one week where victory points do.
-    std::vector<WinCounts> _wins;
-    std::vector<double> _pastTotals;
-    F9::Ranks _weekRanks;
+    /// Where wins decide, the last week's games that are played out one by one.
+    struct DecidingWeek {
+        int week = 0; ///< 0 when there are none.
+        std::vector<DecidingGame> games;
+        std::vector<int> gameOf;                       ///< By team, its game among them, or -1.
+        std::vector<std::vector<double>> countsBefore; ///< By team, its win counts before that week.
+        std::vector<double> scaledCounts;              ///< Room for counts scaled by a result's chance.
+    };
+    DecidingWeek _deciding;
 
     /// The grids that a points season is added up on, sized at each evaluation to where the teams' totals can lie, and
     /// how each week's total joins the one before.
     struct PointSeasonGrids {
         bool isUsed = false;
         BinValues weekGrid{};                                    ///< The grid of a team's week.
-        BinValues weekSquares{};                                 ///< The squares of its values.
         std::array<BinValues, NFL_WEEKS + 1> totalGrids{};       ///< By week, the grid of the total through it.
         std::array<SumTables::Table, NFL_WEEKS + 1> sumTables{}; ///< By week, how it joins the total before it.
         /// By week, the grids of the total before and through it that its sum table was worked out for, and the grid of
@@ -183,6 +207,8 @@ private:
         BinValues sumTableWeekGrid{};
         /// Whether every week added so far had the grids that it had in the last run.
         bool areGridsAsBefore = false;
+        /// How one team's weeks to come join, each on a grid of its own.
+        SumTables::Table toComeSum{};
     };
     PointSeasonGrids _pointSeason;
 
@@ -194,11 +220,6 @@ private:
     };
     PointTotals _pointTotals;
 
-    /// The mean and variance of a team's total through a week.
-    struct Moments {
-        double mean = NaN;
-        double variance = NaN;
-    };
     /// What the last run of a points season added up, which a what-if takes over for the teams that did not change.
     struct LastPointRun {
         /// By team, the regular-season results.

@@ -114,14 +114,6 @@ const std::vector<SeasonPlaces::Node>& SeasonPlaces::nodes(int count) {
     return nodes;
 }
 
-void SeasonPlaces::run(int places, std::span<const SeasonOutcomes> teams, std::span<const int> divisionOf,
-                       Places& result) {
-    _pointed.clear();
-    for (const SeasonOutcomes& team : teams)
-        _pointed.push_back(&team);
-    run(places, _pointed, {}, {}, divisionOf, result);
-}
-
 void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const int> divisionOf,
                        Places& result) {
     run(places, teams, {}, {}, divisionOf, result);

@@ -50,8 +50,6 @@ public:
     /// The first `places` places. `divisionOf` gives each team's division by index from 0, or is empty when the league
     /// has none: then the leaders of the divisions, the best first, take the first places and the best of the others
     /// the places after them.
-    void run(int places, std::span<const SeasonOutcomes> teams, std::span<const int> divisionOf, Places& result);
-    /// The same, for outcomes kept elsewhere.
     void run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const int> divisionOf, Places& result);
     /// The same with `games` still to be played: `teams` gives the outcomes of each of their teams should it lose,
     /// and `ifWon`, by team, those should it win.
@@ -179,7 +177,6 @@ private:
     int _teamCount = 0;
     /// The teams' outcomes should they lose, or whatever their game, then should they win, absent for those without.
     std::vector<const SeasonOutcomes*> _lists;
-    std::vector<const SeasonOutcomes*> _pointed; ///< For the first overload.
     std::span<const DecidingGame> _games;
     std::vector<int> _gameOf; ///< By team, the index of its game still to come, or -1.
     std::span<const int> _divisionOf;

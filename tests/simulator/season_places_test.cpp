@@ -12,6 +12,14 @@
 namespace tessellor {
 namespace {
 
+/// The lists as `SeasonPlaces` reads them.
+std::vector<const SeasonOutcomes*> listsOf(const std::vector<SeasonOutcomes>& teams) {
+    std::vector<const SeasonOutcomes*> lists;
+    for (const SeasonOutcomes& team : teams)
+        lists.push_back(&team);
+    return lists;
+}
+
 /// Every combination of the teams' outcomes, and every order of the teams that end level, played out and seeded: the
 /// division leaders first, then the others, each group in the order of the standings.
 SeasonPlaces::Places enumerate(int places, const std::vector<SeasonOutcomes>& teams,
@@ -125,7 +133,7 @@ TEST(SeasonPlaces, AreWhatPlayingOutEveryCombinationGives) {
             divisionOf.push_back(team % league.divisions);
         SeasonPlaces::Places found;
         SeasonPlaces seasonPlaces;
-        seasonPlaces.run(league.places, teams, divisionOf, found);
+        seasonPlaces.run(league.places, listsOf(teams), divisionOf, found);
         const SeasonPlaces::Places expected = enumerate(league.places, teams, divisionOf);
         for (int team = 0; team < league.teams; ++team) {
             EXPECT_THAT(found[team], testing::Pointwise(testing::DoubleNear(1e-12), expected[team]))
@@ -231,9 +239,8 @@ TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
                                              {.home = 4, .away = 1, .homeWins = 0.3}};
     std::vector<SeasonOutcomes> lost = randomTeams(dice, 12, 4, 8);
     std::vector<SeasonOutcomes> won = randomTeams(dice, 12, 3, 8);
-    std::vector<const SeasonOutcomes*> lists(12);
+    const std::vector<const SeasonOutcomes*> lists = listsOf(lost);
     std::vector<const SeasonOutcomes*> ifWon(12, nullptr);
-    std::ranges::transform(lost, lists.begin(), [](const SeasonOutcomes& team) { return &team; });
     for (const DecidingGame& game : games) {
         ifWon[game.home] = &won[game.home];
         ifWon[game.away] = &won[game.away];
@@ -264,7 +271,7 @@ TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
 TEST(SeasonPlaces, GiveATeamThatCannotReachAPlaceExactlyNothing) {
     const std::vector<SeasonOutcomes> teams = {{{3, 1}}, {{2, 0.5}, {0, 0.5}}, {{2, 1}}, {{1, 1}}};
     SeasonPlaces::Places places;
-    SeasonPlaces().run(2, teams, {}, places);
+    SeasonPlaces().run(2, listsOf(teams), {}, places);
     EXPECT_EQ(places[0], (std::vector<double>{1, 0}));
     EXPECT_EQ(places[3], (std::vector<double>{0, 0}));
     EXPECT_DOUBLE_EQ(places[1][1], 0.25);

@@ -1,0 +1,174 @@
+#include "simulator/regular_season.h"
+
+#include "league/results/projections.h"
+#include "league/setup/league_configuration.h"
+#include "platform/lists.h"
+#include "simulator/bin_grids.h"
+#include "simulator/calculator_store.h"
+
+#include <cmath>
+
+namespace tessellor {
+
+namespace {
+
+/// Far more than a season's points, so that a win counts for more than any number of them.
+constexpr double WIN_STANDING = 1e6;
+
+} // namespace
+
+/// A team's season points as the sum of its weeks: what it scored and, for the weeks to come, what it is expected to.
+void CalculateRegSeasonResults::noteTieBreak(int team) {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const Variables& variables = Variables::instance();
+    const BinValues& grid = Projections::instance().TeamBinValues();
+    TieBreak points;
+    // What the team has scored is added first, and stays as long as the league does.
+    const int lastPlayed = lastPlayedWeek();
+    if (_changes.reusesLastRun && holds(_tieBreaks.scored, team)) {
+        points.mean = _tieBreaks.scored[team];
+    } else {
+        for (int week = 1; week <= lastPlayed; ++week)
+            points.mean += playedPoints(week, team);
+        growTo(_tieBreaks.scored, team) = points.mean;
+    }
+    for (int week = std::max(1, lastPlayed + 1); week <= league.numRegSeasonWeeks(); ++week) {
+        if (week == _deciding.week)
+            continue;
+        const Moments added = momentsOf(variables.getTeamDist(week, team), grid);
+        points.mean += added.mean;
+        points.variance += added.variance;
+    }
+    _tieBreaks.points[team] = points;
+    _tieBreaks.ends[team] = pointEndsOf(points);
+}
+
+/// Where wins decide, every number of wins goes with two ways for the points to end, which hold the mean and variance
+/// of the team's season points, so that equal records are settled by points as the seeds are. Where points or victory
+/// points decide, the outcomes are the team's totals.
+void CalculateRegSeasonResults::describeOutcomes(int team) {
+    SeasonOutcomes& outcomes = _outcomes.byTeam[team];
+    // With one week left, a points season ends at the points scored and that week's, as they are; once it is over, at
+    // each team's total; in between, at the totals on the grid that they share. Before anything has been played, and
+    // where victory points decide, no outcomes are given and the totals are pooled.
+    const int lastRegularWeek = LeagueConfiguration::instance().numRegSeasonWeeks();
+    if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && _firstWeek == lastRegularWeek) {
+        const bool isKept = _changes.reusesLastRun && !isRecomputed(team) && !outcomes.empty();
+        if (!isKept)
+            sumPointsToCome(team, outcomes);
+        return;
+    }
+    if (_criterion != WinCriterion::Wins) {
+        outcomes.clear();
+        if (_firstWeek > lastRegularWeek && holds(_pastTotals, team)) {
+            outcomes.push_back({_pastTotals[team], 1});
+        } else if (_criterion == WinCriterion::FantasyPoints && _firstWeek > 1) {
+            const Distribution& result = _regSeasonDistributions[team];
+            const BinValues& grid = _pointSeason.isUsed ? _pointSeason.totalGrids.at(lastRegularWeek)
+                                                        : Projections::instance().getBinValues(fullSeasonRow());
+            for (int bin = MAX_BIN; bin >= 0; --bin) {
+                if (result[bin] != 0)
+                    outcomes.push_back({grid[bin], result[bin]});
+            }
+        }
+        return;
+    }
+
+    outcomes.clear();
+    // Before the season a win is as much another team's loss as ever, and the seeds that independent seasons give
+    // agree less with played seasons than the pooled ones do.
+    if (_firstWeek <= 1)
+        return;
+    if (isRecomputed(team) || !_changes.reusesLastRun)
+        noteTieBreak(team);
+    SeasonOutcomes& ifWon = _outcomes.ifWon[team];
+    ifWon.clear();
+    if (holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0) {
+        const DecidingGame& game = _deciding.games[_deciding.gameOf[team]];
+        const int opponent = game.home == team ? game.away : game.home;
+        if (describeTwoWeeks(team, opponent))
+            return;
+        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks.points[team], MOST_SHARES);
+        describeWins(_deciding.countsBefore[team], 0, lost, outcomes);
+        describeWins(_deciding.countsBefore[team], 1, won, ifWon);
+        return;
+    }
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const int lastWeek = std::max(league.numRegSeasonWeeks(), _firstWeek - 1);
+    const std::vector<double>& counts =
+        _winBaseline.isCounting[team] != 0
+            ? _wins[team].probabilities()
+            : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
+    describeWins(counts, 0, _tieBreaks.ends[team], outcomes);
+}
+
+/// Two ways for the points to end, one deviation either side of their mean, which hold its mean and variance; or one
+/// where they are certain.
+CalculateRegSeasonResults::PointEnds CalculateRegSeasonResults::pointEndsOf(const TieBreak& points) {
+    PointEnds ends;
+    const double spread = std::sqrt(points.variance);
+    if (spread > 0) {
+        ends.add(points.mean + spread, 0.5);
+        ends.add(points.mean - spread, 0.5);
+    } else {
+        ends.add(points.mean, 1);
+    }
+    return ends;
+}
+
+/// Keeps the ends from the most points down, each once.
+void CalculateRegSeasonResults::PointEnds::add(double total, double chance) {
+    int at = count;
+    while (at > 0 && points[at - 1] < total)
+        --at;
+    if (at > 0 && points[at - 1] == total) {
+        chances[at - 1] += chance;
+        return;
+    }
+    if (count == MOST)
+        return;
+    for (int moved = count; moved > at; --moved) {
+        points[moved] = points[moved - 1];
+        chances[moved] = chances[moved - 1];
+    }
+    points[at] = total;
+    chances[at] = chance;
+    ++count;
+}
+
+/// Every number of wins, and `extraWins` more, with each way for the points to end.
+void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+                                             SeasonOutcomes& outcomes) {
+    const int ends = points.count;
+    if (ends > 2) {
+        // Only a team with a deciding game has more.
+        for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
+            if (counts[wins] == 0)
+                continue;
+            for (int end = 0; end < ends; ++end)
+                outcomes.push_back(
+                    {(wins + extraWins) * WIN_STANDING + points.points[end], counts[wins] * points.chances[end]});
+        }
+        return;
+    }
+    // One end is certain, and two are the most common. Room for as many outcomes as there can be is made first, so
+    // that the loop writes through a pointer that nothing else can move, and what is left over is cut off at the end.
+    const std::size_t start = outcomes.size();
+    outcomes.resize(start + counts.size() * ends);
+    SeasonOutcome* outcome = outcomes.data() + start;
+    for (int wins = static_cast<int>(counts.size()) - 1; wins >= 0; --wins) {
+        const double count = counts[wins];
+        if (count == 0)
+            continue;
+        const double standing = (wins + extraWins) * WIN_STANDING;
+        if (ends == 1) {
+            *outcome++ = {standing + points.points[0], count};
+        } else {
+            *outcome++ = {standing + points.points[0], count * points.chances[0]};
+            *outcome++ = {standing + points.points[1], count * points.chances[1]};
+        }
+    }
+    outcomes.resize(static_cast<std::size_t>(outcome - outcomes.data()));
+}
+
+} // namespace tessellor

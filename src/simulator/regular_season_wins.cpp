@@ -1,0 +1,149 @@
+#include "simulator/regular_season.h"
+
+#include "league/results/league_details.h"
+#include "league/results/projections.h"
+#include "league/setup/league_configuration.h"
+#include "platform/lists.h"
+#include "simulator/bin_grids.h"
+#include "simulator/calculator_store.h"
+
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace tessellor {
+
+namespace {
+
+/// A week's victory points come in whole numbers that mostly lie above their bin's value, so the inner bins count a
+/// quarter step more.
+double expectedVictoryPoints(const Distribution& distribution, const BinValues& values) {
+    const double innerBins = 1 - distribution[0] - distribution[MAX_BIN];
+    return F10(distribution, values) + innerBins * values[1] / 4;
+}
+
+} // namespace
+
+void CalculateRegSeasonResults::playGames(int week, bool store) {
+    const WeekMatchups& matchups = requiredMatchups(week);
+    std::vector<double>& chances = growTo(_homeWins, week);
+    if (std::ssize(chances) < std::ssize(matchups))
+        chances.resize(matchups.size(), NaN);
+    updateHomeWins(week, matchups, chances);
+    if (_winBaseline.isFollowed)
+        startCountingChangedGames(week, matchups);
+    if (week == _deciding.week)
+        keepCountsBeforeDecidingGames(week);
+
+    // `updateHomeWins` has checked that each game's teams are in the league.
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (!matchup)
+            continue;
+        const auto [home, away] = *matchup;
+        const double homeWins = chances[index];
+        if (week == _deciding.week && _deciding.gameOf[home] >= 0)
+            _deciding.games[_deciding.gameOf[home]].homeWins = homeWins;
+        if (_winBaseline.isCounting[home] != 0)
+            _wins[home].F8(homeWins);
+        if (_winBaseline.isCounting[away] != 0)
+            _wins[away].F8(1 - homeWins);
+        if (store) {
+            const int game = LeagueDetails::gameOfMatchup(index);
+            LeagueDetails::instance().setWinProb(home, Week{week}, game, homeWins);
+            LeagueDetails::instance().setWinProb(away, Week{week}, game, 1 - homeWins);
+        }
+    }
+    if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed) {
+        keepWinCounts(week);
+        growTo(_winBaseline.homeWins, week) = chances;
+    }
+}
+
+/// A game of two teams that did not change keeps the chance that the last run gave it.
+void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances) {
+    const std::span<const Distribution> points = Variables::instance().getTeamDists(week);
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (!matchup)
+            continue;
+        const auto [home, away] = *matchup;
+        if (!holds(_changes.isRecomputed, home) || !holds(_changes.isRecomputed, away))
+            throw std::out_of_range("Week " + std::to_string(week) + " plays a team that is not in the league.");
+        if (_changes.isRecomputed[home] == 0 && _changes.isRecomputed[away] == 0)
+            continue;
+        if (std::max(home, away) >= std::ssize(points))
+            throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+        chances[index] = F6::run(points[home], points[away]);
+    }
+}
+
+/// A team's counts through a week follow from the chances of its games through that week alone, game by game. So a
+/// team whose games have all had the baseline's chances, to the bit, has the baseline's counts; once one of them has
+/// not, it counts on from the baseline's counts through the week before.
+void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMatchups& matchups) {
+    const std::vector<double>& chances = _homeWins[week];
+    const std::vector<double>& baseline = _winBaseline.homeWins.at(week);
+    const std::vector<WinCounts>& before = _winBaseline.winsThrough.at(week - _firstWeek);
+    if (std::ssize(baseline) < std::ssize(matchups) || std::ssize(before) < teamCount())
+        throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
+    const auto startCounting = [&](int team) {
+        if (_winBaseline.isCounting[team] == 0) {
+            _winBaseline.isCounting[team] = 1;
+            _wins[team] = before[team];
+        }
+    };
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        const std::optional<Matchup>& matchup = matchups[index];
+        if (matchup && std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>(baseline[index])) {
+            startCounting(matchup->homeTeam);
+            startCounting(matchup->awayTeam);
+        }
+    }
+}
+
+/// Keeps the counts through the week as the baseline's.
+void CalculateRegSeasonResults::keepWinCounts(int week) {
+    std::vector<WinCounts>& kept = growTo(_winBaseline.winsThrough, week - (_firstWeek - 1));
+    kept.resize(_wins.size());
+    std::ranges::copy(_wins, kept.begin());
+}
+
+void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
+    const Projections& projections = Projections::instance();
+    const int row = victoryPointWeekRow(gamesPerTeam(week));
+    F9::run(_vpRanks, Variables::instance().getTeamDists(week), false, _weekRanks);
+
+    for (int team = 0; team < teamCount(); ++team) {
+        const Distribution points = victoryPointsOf(team, projections.getTopBinValues(row));
+        if (store) {
+            LeagueDetails& details = LeagueDetails::instance();
+            details.setVictoryPointDists(team, Week{week}, points);
+            details.setTeamVictoryPoints(team, Week{week},
+                                         expectedVictoryPoints(points, projections.getBinValues(row)));
+        }
+        addToSeason(week, team, points);
+    }
+}
+
+/// The week's victory points, its wins and the rank of its score taken as independent.
+Distribution CalculateRegSeasonResults::victoryPointsOf(int team, const BinTops& tops) const {
+    const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
+    const std::vector<double>& winCounts = _wins[team].probabilities();
+    const std::vector<double>& ranks = _weekRanks.at(team);
+
+    Distribution points{};
+    for (int wins = 0; wins < std::ssize(winCounts); ++wins) {
+        const double winPoints = wins * rules.pointsPerWin;
+        double unranked = 1;
+        for (int rank = 0; rank < _vpRanks; ++rank) {
+            points[binOf(rules.pointsPerRank[rank] + winPoints, tops)] += ranks[rank] * winCounts[wins];
+            unranked -= ranks[rank];
+        }
+        points[binOf(winPoints, tops)] += unranked * winCounts[wins];
+    }
+    return points;
+}
+
+} // namespace tessellor
