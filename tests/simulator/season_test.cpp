@@ -265,19 +265,21 @@ protected:
         int divisions = 0;
         bool isDynasty = false;
         bool isKeeper = false;
+        int week = 6;
     };
 
     static QString describe(const Kind& kind) {
-        return QString("%1, %2 divisions, dynasty %3, keeper %4")
+        return QString("%1, %2 divisions, dynasty %3, keeper %4, week %5")
             .arg(kind.criterion)
             .arg(kind.divisions)
             .arg(kind.isDynasty)
-            .arg(kind.isKeeper);
+            .arg(kind.isKeeper)
+            .arg(kind.week);
     }
 
-    /// The sample league in week 6, made of that kind; `calculate` comes next.
+    /// The sample league in its week, made of that kind; `calculate` comes next.
     void loadKind(const Kind& kind) {
-        load({.week = 6, .divisions = kind.divisions});
+        load({.week = kind.week, .divisions = kind.divisions});
         league.setRegSeasonWinCriteria(kind.criterion);
         league.setIsDynastyLeague(kind.isDynasty);
         if (kind.isKeeper)
@@ -369,12 +371,20 @@ std::ptrdiff_t firstDifference(const std::vector<std::uint64_t>& first, const st
 // as a full evaluation of the same rosters gives it.
 TEST_F(WhatIfStages, MovesInARowGiveWhatAFullEvaluationGivesToTheLastBit) {
     using namespace RegSeasonWinCriteria;
-    const std::vector<Kind> kinds{{WINS, 0},
-                                  {WINS, 3, true},
-                                  {FANTASY_POINTS, 0, true},
-                                  {FANTASY_POINTS, 3},
-                                  {VICTORY_POINTS, 0, false, true},
-                                  {VICTORY_POINTS, 3, true}};
+    std::vector<Kind> kinds{{WINS, 0},
+                            {WINS, 3, true},
+                            {FANTASY_POINTS, 0, true},
+                            {FANTASY_POINTS, 3},
+                            {VICTORY_POINTS, 0, false, true},
+                            {VICTORY_POINTS, 3, true}};
+    // Late in the season the outcomes follow the games to come one by one: two and one weeks before the end, each
+    // team's own game and the last week's games; five before, the weeks as a whole.
+    for (const int week : {10, 13, 14}) {
+        for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES) {
+            for (const int divisions : {0, 3})
+                kinds.push_back({.criterion = criterion, .divisions = divisions, .week = week});
+        }
+    }
     /// Each team's player in the slot gives way to the free agent of that rank at the slot's position.
     using Move = std::vector<std::tuple<int, int, int>>;
     const std::vector<Move> moves{{{0, 1, 0}, {5, 2, 0}}, {{0, 3, 1}, {7, 0, 0}},  {{0, 1, 2}},
