@@ -5,11 +5,11 @@
 namespace tessellor {
 namespace {
 
-/// The sample league in week 6. Its clock moves on as it is read, so that a slice ends after a few hundred moves, as
-/// it does in real time with the quick pacing.
+/// The sample league in a week of its season, week 6 unless told. Its clock moves on as it is read, so that a slice
+/// ends after a few hundred moves, as it does in real time with the quick pacing.
 struct MidSeasonWorld : EnginesWorld {
-    MidSeasonWorld() : EnginesWorld(SampleSize::Full) {
-        load({.week = 6});
+    explicit MidSeasonWorld(int week = 6) : EnginesWorld(SampleSize::Full) {
+        load({.week = week});
         calculate();
         platform.clock.setCostOfReading(10ms);
     }
@@ -23,8 +23,9 @@ void waiverSearch(benchmark::State& state) {
 }
 BENCHMARK(waiverSearch)->Name("Waivers/Search")->Unit(benchmark::kMillisecond);
 
-void tradeSearch(benchmark::State& state, int width) {
-    MidSeasonWorld world;
+/// The widest search of `width` players a side, in the week.
+void tradeSearch(benchmark::State& state, int width, int week = 6) {
+    MidSeasonWorld world(week);
     RecommendTrades& finder = world.engines.tradeFinder;
     const SumsCounter sums(state);
     for ([[maybe_unused]] auto iteration : state) {
@@ -36,6 +37,7 @@ void tradeSearch(benchmark::State& state, int width) {
     state.counters["trades"] = static_cast<double>(finder.numberPossibleTrades()[0]);
 }
 BENCHMARK_CAPTURE(tradeSearch, one, 1)->Name("Trades/OneForOne")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tradeSearch, oneInWeek13, 1, 13)->Name("Trades/OneForOneInWeek13")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tradeSearch, two, 2)->Name("Trades/TwoForTwo")->Unit(benchmark::kSecond)->Apply(repeatLongRuns);
 
 } // namespace

@@ -59,7 +59,8 @@ void whatIf(benchmark::State& state) {
 BENCHMARK(whatIf)->Name("Season/WhatIf")->Unit(benchmark::kMicrosecond);
 
 /// The sample league in a week of its season: in week 14, the last of the regular season, one week's games decide the
-/// standings; in week 13 they do too, after a week whose results go with each team's points.
+/// standings; in week 13 they do too, after a week whose results go with each team's points; in week 12 the weeks to
+/// come count as a whole, as in week 6.
 void whatIfInWeek(benchmark::State& state, int week) {
     EnginesWorld world(SampleSize::Full);
     world.load({.week = week});
@@ -67,6 +68,7 @@ void whatIfInWeek(benchmark::State& state, int week) {
     swapBacks(state, world);
 }
 BENCHMARK_CAPTURE(whatIfInWeek, week6, 6)->Name("Season/WhatIfInWeek6")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInWeek, week12, 12)->Name("Season/WhatIfInWeek12")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(whatIfInWeek, week13, 13)->Name("Season/WhatIfInWeek13")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(whatIfInWeek, week14, 14)->Name("Season/WhatIfInWeek14")->Unit(benchmark::kMicrosecond);
 
