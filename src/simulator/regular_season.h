@@ -72,6 +72,8 @@ private:
     void sumPastPoints();
     void sumPastVictoryPoints();
     void placePastTotals();
+
+    // A week to come, added to a team's season, and the seasons handed on.
     void addToSeason(int week, int team, const Distribution& distribution);
     void publish(bool store);
 
