@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -98,8 +99,10 @@ SumsCounter::SumsCounter(benchmark::State& state) : _state(state) {
 
 SumsCounter::~SumsCounter() {
 #ifdef TESSELLOR_CALLGRIND
-    // The dump names the iterations that its instructions were spent on.
-    CALLGRIND_DUMP_STATS_AT(("iterations " + std::to_string(_state.iterations())).c_str());
+    // The dump names the iterations that its instructions were spent on. The label is read when the request is made,
+    // after the statement that hands it over has ended, so it must outlive that statement.
+    const std::string label = "iterations " + std::to_string(_state.iterations());
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
 #endif
     recordSeconds(_state, static_cast<double>(std::clock() - _start) / CLOCKS_PER_SEC);

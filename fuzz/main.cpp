@@ -1,6 +1,8 @@
 // The entry points that libFuzzer calls. It ignores options with two dashes, which leaves those to us:
 //   --target=NAME   which one to run; without it, the names are listed
 //   --seeds=FOLDER  writes the target's seeds there first
+//   --heap          prints the bytes in use after each input, for scripts/fuzz --check-memory
+//   --keep=BYTES    keeps that much more after each input: a leak planted to show that the check finds one
 
 #include "target.h"
 
@@ -8,11 +10,16 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <memory>
+#include <vector>
 
+// The address sanitizer's count of the bytes that the program holds; only the fuzz preset links this file.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
@@ -24,6 +31,10 @@ constexpr qsizetype MOST_GROWTH = 128;
 
 /// Never destroyed: a target may hold an app of its own, which would otherwise end after some of Qt's statics at exit.
 fuzz::Target* target = nullptr;
+
+bool reportsHeap = false;
+std::size_t bytesKept = 0;
+std::vector<std::unique_ptr<char[]>> kept;
 
 QString option(const QString& name) {
     return QCoreApplication::arguments().filter(name).value(0).mid(name.size());
@@ -62,6 +73,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             std::cout << name << '\n';
         std::exit(option("--target=").isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
+    reportsHeap = QCoreApplication::arguments().contains("--heap");
+    bytesKept = option("--keep=").toULongLong();
     if (const QString folder = option("--seeds="); !folder.isEmpty()) {
         for (int number = 0; const QByteArray& seed : target->seeds()) {
             if (!writeFile(folder + "/seed-" + QString::number(++number), seed))
@@ -73,6 +86,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     target->run(bytesAt(data, size));
+    if (bytesKept > 0) {
+        // Written to, so that the pages are really taken.
+        kept.push_back(std::make_unique<char[]>(bytesKept));
+        std::fill_n(kept.back().get(), bytesKept, '\1');
+    }
+    if (reportsHeap)
+        std::cerr << "heap: " << __sanitizer_get_current_allocated_bytes() << '\n';
     return 0;
 }
 

@@ -86,7 +86,7 @@ private:
 Strengths starterStrengths(const Breakdown& ranks, int column) {
     StrengthList list;
     for (const BreakdownRow& row : ranks) {
-        if (row.kind == BreakdownRow::Kind::LineupSlot)
+        if (row.kind == BreakdownRow::Kind::Slot)
             list.add(row.label, row.cells[column]);
     }
     return list.joined();
@@ -111,7 +111,7 @@ QString adviceFrom(const Breakdown& pointsOverAverage) {
             sum += cell.isEmpty() ? 0 : cell.value;
             weeks += cell.isEmpty() ? 0 : 1;
         }
-        if (row.kind == BreakdownRow::Kind::LineupSlot && weeks > 0)
+        if (row.kind == BreakdownRow::Kind::Slot && weeks > 0)
             margins.emplace_back(sum / weeks, row.label);
     }
     if (margins.empty())

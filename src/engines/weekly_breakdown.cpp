@@ -169,8 +169,7 @@ Breakdown weeklyBreakdown(int team, BreakdownMeasure measure) {
     Breakdown rows;
     for (int slot = 0; slot < LeagueConfiguration::instance().numOfLineupSlots(); ++slot) {
         const auto pointsOf = [slot](int of, int week) { return slotPoints(of, week, slot); };
-        fillStandings(rows.emplace_back(emptyRow(BreakdownRow::Kind::LineupSlot, slotLabel(slot))), team, pointsOf,
-                      measure);
+        fillStandings(rows.emplace_back(emptyRow(BreakdownRow::Kind::Slot, slotLabel(slot))), team, pointsOf, measure);
     }
     fillStandings(rows.emplace_back(emptyRow(BreakdownRow::Kind::Team, "Your Rank")), team, teamPoints, measure);
     addGameRows(rows, team, measure);

@@ -18,9 +18,9 @@ struct BreakdownCell {
 };
 
 struct BreakdownRow {
-    enum class Kind { LineupSlot, Team, Opponent, WinProbability };
+    enum class Kind { Slot, Team, Opponent, WinProbability };
 
-    Kind kind = Kind::LineupSlot;
+    Kind kind = Kind::Slot;
     QString label{};
     /// By `BreakdownColumn`. Weeks already played are empty, as are the totals of the rows about opponents.
     std::vector<BreakdownCell> cells{};
