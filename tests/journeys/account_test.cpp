@@ -257,6 +257,25 @@ TEST_F(AccountJourney, WhileASetUpPopupWaitsForTheUserTheStripMakesNoEstimate) {
     expectLoadedOn(PageNumber::Home);
 }
 
+TEST_F(AccountJourney, TheStripSaysThatTheLoadIsAlmostDoneOnlyNearItsEnd) {
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    QStringList early;
+    waitUntil("the set-up popup", [&] {
+        if (isShown("hgProgress") && text("hgProgress/lblTimeRemaining") == "Loading is almost done")
+            early << text("hgProgress/lblPercent");
+        return isShown("setupPopup");
+    });
+    closeSetupPopup();
+    waitUntil("the load to end", [&] {
+        const bool isEarly = homeView().hgProgress()->property("fraction").toDouble() < 0.9;
+        if (isShown("hgProgress") && isEarly && text("hgProgress/lblTimeRemaining") == "Loading is almost done")
+            early << text("hgProgress/lblPercent");
+        return !StartUp::runningCalculations();
+    });
+    EXPECT_EQ(early, QStringList());
+}
+
 TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {
     signIn();
     router().script({.fault = local::Fault::Silence, .matching = "TYPE=rosters"});
