@@ -126,6 +126,65 @@ TEST_F(AccountJourney, ANewUserRegistersAndMakesALeagueByHand) {
     });
 }
 
+TEST_F(AccountJourney, AnAddThatIsClosedLeavesNoNewSlotAndAnEmptySlotCanBeSetUp) {
+    signIn();
+    const auto slotsAtServer = [&] { return server().database().leaguesOf(AccountProfile::accountNum()).size(); };
+    const std::size_t before = slotsAtServer();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        tap("addTradeEvaluationLeague");
+        tap("providerSelection/closeButton");
+        waitUntilGone("providerSelection");
+    }
+    EXPECT_EQ(slotsAtServer(), before + 1);
+    EXPECT_EQ(texts("myLeagues").filter("Trade evaluation").size(), 1);
+
+    // A tap sets it up. Once its site is chosen, its bin gives the site back, without a question or a re-enter.
+    const LeaguePtr empty = AccountProfile::leagues().back();
+    tap(rowOf(*empty));
+    tap("providerSelection/btn" + LeagueProvider::MY_FANTASY_LEAGUE);
+    tap("leagueForm/cancel");
+    waitUntilGone("leagueForm");
+    EXPECT_EQ(empty->provider, LeagueProvider::MY_FANTASY_LEAGUE);
+    tap(rowOf(*empty) + "/reenter");
+    waitUntil("the site to go",
+              [&] { return AccountProfile::getProvider(empty->subscription) == SiteCode::NOT_CHOSEN; });
+    EXPECT_FALSE(isShown("alertBox") || isShown("providerSelection"));
+    EXPECT_EQ(server().database().leaguesOf(AccountProfile::accountNum()).back().deletesAllowed, MAX_DELETES_ALLOWED);
+
+    tap("addTradeEvaluationLeague");
+    waitFor("providerSelection");
+    EXPECT_EQ(slotsAtServer(), before + 1);
+}
+
+TEST_F(AccountJourney, TheBinOfALinkedLeagueAsksFirstAndNamesTheLeague) {
+    signIn();
+    tap("addLeague");
+    tap("btn" + LeagueProvider::MY_FANTASY_LEAGUE);
+    type("leagueForm/leagueId", Mfl::SEASON_LEAGUE_ID);
+    tap("leagueForm/submit");
+    pick("leagueForm/choice", server().site<Mfl>().league().teams[1].name);
+    tap("leagueForm/submit");
+    closeSetupPopup();
+    expectLoadedOn(PageNumber::TeamRating);
+    const LeaguePtr rated = AccountProfile::selectedLeague();
+    ASSERT_EQ(rated->kind(), SlotKind::TeamRating);
+    chooseFromMenu("lblMyAccount");
+
+    tap(rowOf(*rated) + "/reenter");
+    EXPECT_EQ(text("alertBox/message"), "Confirm to empty this slot: what it holds of " + league().leagueName() +
+                                            " is deleted, and you can link another league to it.");
+    tap("alertBox/no");
+    EXPECT_FALSE(rated->accountNum.isEmpty());
+    EXPECT_EQ(router().count(Operations::RESET_LEAGUE.name), 0);
+
+    const LeaguePtr linked = slotOf(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap(rowOf(*linked) + "/reenter");
+    EXPECT_TRUE(text("alertBox/message").endsWith("You currently have 3 re-enters remaining."));
+    tap("alertBox/yes");
+    waitFor("providerSelection");
+    EXPECT_EQ(linked->accountNum, "");
+}
+
 TEST_F(AccountJourney, ARegistrationWhoseAnswerIsLostEndsSignedInAndNotInRed) {
     // The first attempt creates the account and its answer is lost; a server that does not know the repeat for what it
     // is calls the address taken.
@@ -255,6 +314,25 @@ TEST_F(AccountJourney, WhileASetUpPopupWaitsForTheUserTheStripMakesNoEstimate) {
     EXPECT_EQ(text("hgProgress/lblTimeRemaining"), "");
     closeSetupPopup();
     expectLoadedOn(PageNumber::Home);
+}
+
+TEST_F(AccountJourney, TheStripSaysThatTheLoadIsAlmostDoneOnlyNearItsEnd) {
+    signIn();
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    QStringList early;
+    waitUntil("the set-up popup", [&] {
+        if (isShown("hgProgress") && text("hgProgress/lblTimeRemaining") == "Loading is almost done")
+            early << text("hgProgress/lblPercent");
+        return isShown("setupPopup");
+    });
+    closeSetupPopup();
+    waitUntil("the load to end", [&] {
+        const bool isEarly = homeView().hgProgress()->property("fraction").toDouble() < 0.9;
+        if (isShown("hgProgress") && isEarly && text("hgProgress/lblTimeRemaining") == "Loading is almost done")
+            early << text("hgProgress/lblPercent");
+        return !StartUp::runningCalculations();
+    });
+    EXPECT_EQ(early, QStringList());
 }
 
 TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {

@@ -5,6 +5,8 @@
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
 
+#include <QDeadlineTimer>
+
 namespace tessellor {
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(GatewayJourney, AGuestLinksAnEspnLeague) {
     pick("leagueForm/choice", sample.name);
     tap("leagueForm/submit");
     expectToLoad(sample);
+}
+
+TEST_F(GatewayJourney, WhileTheSiteWaitsForASignInTheStripMakesNoEstimate) {
+    signIn();
+    // The sign-in that the slot holds is refused, so the load asks the user for one.
+    const LeaguePtr slot = slotOf(LeagueProvider::CBS);
+    slot->accountNum = slot->accountNum.section(':', 0, 2) + ":not-the-one";
+    tap(rowOf(*slot));
+    waitFor("credentialsForm");
+    // The run goes on reporting while it waits.
+    QDeadlineTimer wait(1000);
+    waitUntil("a while", [&] { return wait.hasExpired(); });
+    EXPECT_TRUE(isShown("credentialsForm"));
+    EXPECT_EQ(text("hgProgress/lblTimeRemaining"), "");
+    type("credentialsForm/userName", "demo");
+    type("credentialsForm/password", Cbs::PASSWORD);
+    tap("credentialsForm/submit");
+    waitFor("setupPopup");
+    closeSetupPopup();
+    waitUntil("the league to load", StartUp::hasResults);
 }
 
 TEST_F(GatewayJourney, ACbsDraftIsFollowed) {

@@ -211,6 +211,22 @@ TEST_F(SeasonJourney, ATwoForTwoSearchLeavesTheWindowLiveAndAReloadStopsIt) {
     EXPECT_TRUE(StartUp::hasResults());
 }
 
+TEST_F(SeasonJourney, TheSearchMarksOnlyTheWidthsItHasFinishedAndBackClosesItsBoxFirst) {
+    startTwoForTwoSearch();
+    const QStringList lines = texts("progressBox");
+    const auto lineOf = [&](const char* what) { return lines.filter(what).value(0); };
+    EXPECT_TRUE(lineOf("Evaluating 1x1 Trades: ").startsWith("+ ")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lineOf("Evaluating 2x2 Trades: ").startsWith("    ")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lineOf("Total trades evaluated: ").startsWith("    ")) << lines.join('\n').toStdString();
+
+    back();
+    waitUntilGone("progressBox");
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TradeFinder);
+    EXPECT_TRUE(RecommendTrades::instance().isRunning());
+    back();
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
+}
+
 TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {
     stopTradeSearchByWaivers();
     const QString stopped = text("stoppedText");

@@ -2,6 +2,7 @@
 #include "league/setup/league_configuration.h"
 #include "support/journeys/journey.h"
 #include "ui/shell/figure_texts.h"
+#include "ui/shell/home_view.h"
 
 namespace tessellor {
 namespace {
@@ -49,6 +50,31 @@ TEST_F(TeamJourney, TheRatingShowsGradesAdviceAndGridAndFinishesBothAnalyses) {
     tap("tradeAnalysis/start");
     waitForText("teams that would be good trading partners");
     EXPECT_TRUE(isEnabled("waiverAnalysis/start"));
+}
+
+TEST_F(TeamJourney, DuringADraftTheStandingsSayThatTheirGamesWerePlayedByEmptyRosters) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE, 1);
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    ASSERT_EQ(league.rosterState(), RosterState::DRAFT);
+    ASSERT_EQ(league.nflWeek(), 6);
+    tap("warningDialog/continueBtn");
+    // Around the user's own picks the app changes pages by itself.
+    waitUntil("the standings of the draft's team page", [&] {
+        if (homeView().getCurrentPage() != PageNumber::MyTeam)
+            tap("tabs/My team");
+        else if (!isShown("allTeams"))
+            tap("view.0");
+        return isShown("standingsNote");
+    });
+    // The site has the teams tie each game of the weeks before the draft, none of them with a player.
+    EXPECT_THAT(texts("allTeams").filter("."), testing::Each(QString("2.5")));
+    EXPECT_EQ(text("standingsNote"),
+              "Weeks 1 to 5 were played before this league's draft, by empty rosters: these standings count those "
+              "games.");
+
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap("view.0");
+    EXPECT_FALSE(isShown("standingsNote"));
 }
 
 } // namespace

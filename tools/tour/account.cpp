@@ -106,6 +106,9 @@ void account(AppDriver& app) {
     signedOut(app);
     app.signIn();
     app.picture("account-leagues");
+    app.tap(AppDriver::rowOf(*AppDriver::slotOf(LeagueProvider::MY_FANTASY_LEAGUE)) + "/reenter");
+    app.picture("account-reenter");
+    app.tap("alertBox/no");
     linkALeague(app);
     gatewayForms(app);
     setUpPopups(app);

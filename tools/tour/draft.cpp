@@ -9,6 +9,9 @@ void draft(AppDriver& app) {
     app.openLeague(LeagueProvider::MY_FANTASY_LEAGUE, 1);
     app.tap("warningDialog/continueBtn");
     app.picture("draft-my-team");
+    app.tap("view.0");
+    app.picture("draft-my-team-standings");
+    app.tap("view.1");
     followDraftToOwnPick(app, app.server().site<local::MflStandIn>().draft());
     app.picture("draft-best-picks");
     app.tap("tabs/Board");

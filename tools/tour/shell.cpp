@@ -1,6 +1,7 @@
 #include "driver/app/app_driver.h"
 #include "platform/desktop.h"
 #include "tour/legs.h"
+#include "ui/season/trade_finder/search_texts.h"
 #include "ui/shell/home_view.h"
 #include "ui/shell/popups/dropdown_popup.h"
 #include "ui/shell/progress/progress_box.h"
@@ -30,6 +31,14 @@ void shell(AppDriver& app) {
     ProgressBox::instance().updateProgressBox(4, 0.45);
     app.picture("shell-progress");
     app.tap("closeButton");
+
+    // A two-for-two search that has done its one-for-one trades.
+    const QStringList lines = searchProgressLines(
+        {"Evaluating 1x1 Trades: 3564 of 3564 completed.", "Evaluating 2x2 Trades: 104 of 257499 completed."}, 261'063);
+    ProgressBox::instance().openProgressBox("TF", 1, lines);
+    ProgressBox::instance().editProgressBox(lines, finishedLines(lines), 0.41);
+    app.picture("shell-progress-trades");
+    app.back();
 
     DropdownPopup::choose("League type", QStringList{"Dynasty", "Keeper", "Redraft"}, "Keeper", {});
     app.picture("shell-choice");

@@ -143,6 +143,13 @@ void PelmarkMobileFinalHomeView::updateStartUpProgressBar(int task, double fract
         _hgProgress.updateProgressBar(startUpTasks(), task, fraction);
 }
 
+void PelmarkMobileFinalHomeView::askUser(const std::function<void()>& ask) {
+    const PopupController* before = PopupStack::instance().top();
+    ask();
+    if (PopupController* asking = PopupStack::instance().top(); asking && asking != before)
+        _hgProgress.waitWhileOpen(*asking);
+}
+
 void PelmarkMobileFinalHomeView::updateDeveloperButtonStatus() {
     _showDeveloperButton = AccountProfile::isDeveloper();
     emit changed();

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <map>
 
 namespace tessellor {
@@ -55,6 +56,8 @@ public:
 
     void updateStartUpProgressBar(int task, double fraction);
     void toggleStartUpProgressBar(bool show) { _hgProgress.toggleVisibility(show); }
+    /// Runs `ask`, which puts a question to the user on a load's behalf, and has the strip wait for its answer.
+    void askUser(const std::function<void()>& ask);
     void updateDeveloperButtonStatus();
     /// Appends to the log file as it stands, without a line end.
     void log(const QString& text);

@@ -86,15 +86,15 @@ bool Utility::isStartupCalculationRunning() const {
 }
 
 void Utility::askCredentials() {
-    ShellLinks::instance().askCredentials();
+    homeView().askUser([] { ShellLinks::instance().askCredentials(); });
 }
 
 void Utility::askESPNCredentials() {
-    ShellLinks::instance().askESPNCredentials();
+    homeView().askUser([] { ShellLinks::instance().askESPNCredentials(); });
 }
 
 void Utility::askYahooCredentials() {
-    ShellLinks::instance().askYahooCredentials();
+    homeView().askUser([] { ShellLinks::instance().askYahooCredentials(); });
 }
 
 void Utility::askMyFantasyLeaguePassword(const QString& action) {

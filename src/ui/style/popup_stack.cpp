@@ -11,8 +11,11 @@ void PopupStack::closeAll() {
 
 bool PopupStack::handleBackKey() {
     PopupController* popup = top();
-    if (!popup || !popup->closesOnBackKey())
+    if (!popup)
         return false;
+    // A modal popup that keeps the key keeps it from the page behind, too: that page is not the one in use.
+    if (!popup->closesOnBackKey())
+        return popup->isModal();
     popup->dismiss();
     return true;
 }

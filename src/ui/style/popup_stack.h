@@ -20,7 +20,7 @@ public:
     PopupController* top() const { return _popups.empty() ? nullptr : _popups.back(); }
 
     void closeAll();
-    /// Offers the Back key to the popup in front, and says whether that one took it.
+    /// Offers the Back key to the popup in front, and says whether that one took it. A modal one always does.
     bool handleBackKey();
 
 signals:

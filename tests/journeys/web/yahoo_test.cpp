@@ -9,6 +9,7 @@
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -66,6 +67,10 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     tap("leagueForm/submit");
     waitForText("has either timed-out or failed");
     picture("yahoo-expired");
+    // The load goes on reporting while the form waits for the user, and nobody can tell how long that will be.
+    QDeadlineTimer wait(1000);
+    waitUntil("a few reports", [&] { return wait.hasExpired(); });
+    EXPECT_EQ(text("hgProgress/lblTimeRemaining"), "");
     authorize();
     // Within an account the web view keeps the user signed in at Yahoo.
     EXPECT_TRUE(router().requests("YahooFantasyAuth").back().cookie(YahooStandIn::SIGN_IN_COOKIE));

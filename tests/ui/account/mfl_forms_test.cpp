@@ -112,6 +112,7 @@ TEST_F(MflFormsTest, ASlotThatHasChangedSitesBehindTheFormIsLeftAlone) {
     findLeague();
     account.reenterSlot(slot->leagueId);
     settle();
+    account.openSlot(slot->leagueId);
     ProviderSelection::instance().choose(LeagueProvider::MANUAL);
     settle();
 

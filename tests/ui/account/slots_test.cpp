@@ -147,12 +147,40 @@ TEST_F(SlotsTest, ARefusedReenterLeavesTheSlotWhole) {
     EXPECT_EQ(stored(*mfl).subscription, mfl->subscription);
 }
 
-TEST_F(SlotsTest, ATeamRatingSlotIsReenteredAtOnceAndAtNoCost) {
+TEST_F(SlotsTest, ATeamRatingSlotAsksTooAndIsEmptiedAtNoCost) {
     const LeaguePtr slot = addSlot(SiteCode::MFL, mfl->accountNum, SlotKind::TeamRating);
+    slot->deletesAllowed = 1;
     account.reenterSlot(slot->leagueId);
+    EXPECT_EQ(AlertBox::instance().message(), "Confirm to empty this slot: what it holds of League is deleted, and "
+                                              "you can link another league to it.");
+    AlertBox::instance().press(Alert::NO);
     settle();
+    EXPECT_EQ(stored(*slot).accountNum, mfl->accountNum);
+
+    confirmReenter(slot);
     EXPECT_EQ(stored(*slot).accountNum, "");
     EXPECT_EQ(stored(*slot).deletesAllowed, MAX_DELETES_ALLOWED);
+}
+
+TEST_F(SlotsTest, TheBinOfASlotWithoutALeagueOnlyGivesItsSiteBack) {
+    const LeaguePtr slot = addSlot(SiteCode::CBS, "", SlotKind::TradeEvaluation);
+    slot->name.clear();
+    account.reenterSlot(slot->leagueId);
+    settle();
+    EXPECT_FALSE(AlertBox::instance().isOpen());
+    EXPECT_EQ(callsOf(Operations::RESET_LEAGUE), 0);
+    for (const League& each : {*slot, stored(*slot)}) {
+        EXPECT_EQ(ModeDescriptor::siteCode(each.subscription), SiteCode::NOT_CHOSEN);
+        EXPECT_EQ(each.deletesAllowed, MAX_DELETES_ALLOWED);
+    }
+    EXPECT_FALSE(ProviderSelection::instance().isOpen());
+
+    // Now unused, it is what the next add of its kind takes.
+    account.addTradeEvaluationLeague();
+    settle();
+    EXPECT_EQ(callsOf(Operations::ADD_NEW_LEAGUE), 0);
+    EXPECT_EQ(AccountProfile::selectedLeague(), slot);
+    EXPECT_TRUE(ProviderSelection::instance().isOpen());
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(TradeFinderTest, StartingAStoppedSearchAgainTriesEveryTradeFromTheFirst) 
     EXPECT_THAT(lines(box), testing::Contains(QString("    Total trades to evaluate: %1").arg(total)));
 
     runUntil([this] { return !page.isSearching(); });
-    EXPECT_THAT(lines(box), testing::Contains(QString("    Total trades evaluated: %1 of %1").arg(total)));
+    EXPECT_THAT(lines(box), testing::Contains(QString("+ Total trades evaluated: %1 of %1").arg(total)));
     EXPECT_GT(page.recommendations()->count(), 0);
     // Gone on from, a search that is done has nothing left to try.
     page.goOn();

@@ -152,5 +152,20 @@ TEST(SearchTextsTest, CountsTheTradesAndEstimatesTheTime) {
               "Total trades evaluated: 425 of 10000");
 }
 
+TEST(SearchTextsTest, MarksALineDoneOnlyOnceItsEveryTradeIsTried) {
+    const QString oneForOne = "Evaluating 1x1 Trades: %1 of 400 completed.";
+    const QString twoForTwo = "Evaluating 2x2 Trades: %1 of 9600 completed. (0 pruned.)";
+    const std::pair<QStringList, int> cases[] = {
+        {{oneForOne.arg(0), twoForTwo.arg(0)}, 0},
+        {{oneForOne.arg(399), twoForTwo.arg(0)}, 0},
+        {{oneForOne.arg(400), twoForTwo.arg(0)}, 1},
+        {{oneForOne.arg(400), twoForTwo.arg(9599)}, 1},
+        {{oneForOne.arg(400), twoForTwo.arg(9600)}, 3},
+        {{oneForOne.arg(40), "Evaluating 2x2 Trades: 0 of 0 completed."}, 0},
+    };
+    for (const auto& [lines, done] : cases)
+        EXPECT_EQ(finishedLines(searchProgressLines(lines, 10'000)), done) << lines.join(' ').toStdString();
+}
+
 } // namespace
 } // namespace tessellor

@@ -1,5 +1,6 @@
 #include "engines/scorvin.h"
 #include "platform/files.h"
+#include "ui/dialogs/alert_box.h"
 #include "ui/shell/popups/about_us.h"
 #include "ui/shell/shell_test.h"
 
@@ -120,9 +121,19 @@ TEST_F(HomeView, BackClosesAPopupFirstAndLeavesOnlyThePagesWithTabs) {
 
     EXPECT_TRUE(view.handleBackKey());
     EXPECT_EQ(view.getCurrentPage(), TradeFinder);
+    // The progress box goes as its close button takes it, and only then the page.
+    EXPECT_TRUE(view.handleBackKey());
+    EXPECT_EQ(view.getCurrentPage(), TradeFinder);
+    EXPECT_EQ(PopupStack::instance().top(), nullptr);
     EXPECT_TRUE(view.handleBackKey());
     EXPECT_EQ(view.getCurrentPage(), Account);
-    EXPECT_EQ(PopupStack::instance().top(), &shell.progressBox);
+
+    // A modal popup that keeps the key keeps it from the page behind.
+    show(TradeFinder);
+    Global::utility().showAlert("Sure?", {}, Alert::YES | Alert::NO);
+    EXPECT_TRUE(view.handleBackKey());
+    EXPECT_EQ(view.getCurrentPage(), TradeFinder);
+    EXPECT_TRUE(AlertBox::instance().isOpen());
 }
 
 TEST_F(HomeView, EngineReportsReachOnlyTheShownPageThatWaitsForThem) {

@@ -1,3 +1,4 @@
+#include "ui/dialogs/alert_box.h"
 #include "ui/shell/progress/progress_box.h"
 #include "ui/shell/progress/progress_texts.h"
 #include "ui/shell/shell_test.h"
@@ -32,12 +33,46 @@ TEST_F(Progress, TheStripEstimatesFromItsLastShowing) {
     EXPECT_EQ(strip("percent"), "50.0%");
     EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.5 minutes");
 
-    // The load goes on after its last report, and after a quick start: it never takes no time at all.
+    // The load goes on after its last report: it never takes no time at all.
     bridge.updateStartUpProgressBar(8, 0.999);
     EXPECT_EQ(strip("timeRemaining"), "Loading is almost done");
     bridge.updateStartUpProgressBar(8, 1);
     EXPECT_EQ(strip("percent"), "100%");
     EXPECT_EQ(strip("timeRemaining"), "Loading is almost done");
+}
+
+TEST_F(Progress, AQuickStartIsNoSignOfTheEnd) {
+    const auto strip = [&](const char* name) { return view.hgProgress()->property(name).toString(); };
+    bridge.toggleStartUpProgressBar(true);
+    platform.clock.skip(20ms);
+    bridge.updateStartUpProgressBar(0, 0.047);
+    EXPECT_EQ(strip("timeRemaining"), "");
+    platform.clock.skip(980ms);
+    bridge.updateStartUpProgressBar(1, 0.33);
+    EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 2 seconds");
+}
+
+TEST_F(Progress, WhileALoadWaitsForTheUserTheStripMakesNoEstimate) {
+    const auto strip = [&](const char* name) { return view.hgProgress()->property(name).toString(); };
+    bridge.toggleStartUpProgressBar(true);
+    platform.clock.skip(10s);
+    bridge.updateStartUpProgressBar(0, 0.1);
+    EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.5 minutes");
+
+    // A site asks for a sign-in, and the user takes a minute over it.
+    view.askUser([] { Global::utility().showAlert("Sign in, please."); });
+    for (int report = 0; report < 6; ++report) {
+        platform.clock.skip(10s);
+        bridge.updateStartUpProgressBar(0, 0.1 + report * 0.01);
+        EXPECT_EQ(strip("timeRemaining"), "");
+    }
+    AlertBox::instance().press(Alert::OK);
+    bridge.updateStartUpProgressBar(0, 0.2);
+    EXPECT_EQ(strip("timeRemaining"), "");
+    // Only the pace since the answer counts: a tenth in 10 s.
+    platform.clock.skip(10s);
+    bridge.updateStartUpProgressBar(1, 0.3);
+    EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.2 minutes");
 }
 
 TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
@@ -67,6 +102,7 @@ TEST_F(Progress, ABoxThatGoesOnCountsOnlyTheProgressSinceItsReopening) {
         {0, 0.25, "Estimated time to complete: 30 seconds"},
         {0.5, 0.5, ""},
         {0, 0.999, "Almost done"},
+        {0, 0.01, "Estimated time to complete: 16.5 minutes"},
     };
     for (const auto& [atOpening, fraction, estimate] : cases) {
         box.openProgressBox("TF", 1, {"Trades"}, atOpening);

@@ -12,6 +12,7 @@
 
 #include <QVariantList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -60,7 +61,8 @@ public:
     // The slots (account_slots.cpp). Taps are ignored while a league loads or the server is changing a slot.
 
     Q_INVOKABLE void openSlot(int leagueId);
-    /// Empties a slot, so that another league can be linked to it.
+    /// Empties a slot, so that another league can be linked to it, once the user has confirmed. A slot that holds no
+    /// league gives its site back.
     Q_INVOKABLE void reenterSlot(int leagueId);
     Q_INVOKABLE void addLeague() { addSlot(SlotKind::TeamRating); }
     Q_INVOKABLE void addTradeEvaluationLeague() { addSlot(SlotKind::TradeEvaluation); }
@@ -99,6 +101,8 @@ private:
     void addSlot(SlotKind kind);
     void resetSlot(const LeaguePtr& slot, int reentersLeft);
     void leagueDeleted(const LeaguePtr& slot);
+    /// Sets the slot's site back to not chosen, at the server and then here, and goes on whatever the answer.
+    void storeWithoutSite(const LeaguePtr& slot, const std::function<void()>& then);
     void askCredentials();
     void askCredentialsOf(const QString& provider);
 

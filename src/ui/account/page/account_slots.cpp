@@ -18,10 +18,20 @@ bool isComplete(const League& slot) {
     return !slot.name.isEmpty() && !slot.provider.isEmpty() && !slot.accountNum.isEmpty();
 }
 
+/// Asked when the bin of a slot that holds a league is tapped.
 QString reenterQuestion(const League& slot) {
-    return "By selecting Re-Enter, you indicate you intend to delete your old league information and load a new "
-           "league. You are allowed to do this up to three times. You currently have " +
+    const QString question = "Confirm to empty this slot: what it holds of " + slot.name.section(':', 0, 0) +
+                             " is deleted, and you can link another league to it.";
+    if (slot.kind() == SlotKind::TeamRating)
+        return question;
+    return question + " You are allowed to do this up to three times. You currently have " +
            QString::number(slot.deletesAllowed) + " re-enters remaining.";
+}
+
+/// A slot that holds no league and has no site yet, which an add can take instead of asking the server for another.
+bool isUnused(const League& slot, SlotKind kind) {
+    return slot.kind() == kind && slot.name.isEmpty() && slot.accountNum.isEmpty() &&
+           AccountProfile::getProvider(slot.subscription) == SiteCode::NOT_CHOSEN;
 }
 
 } // namespace
@@ -93,6 +103,15 @@ void Account::addSlot(SlotKind kind) {
         return;
     // A guest's preferred site is good for this one slot.
     const auto forgetPreferredSite = [] { AccountProfile::urlTag().setHost({}); };
+    // The server cannot take a slot back, so one that an earlier add left unused is used first.
+    const std::vector<LeaguePtr>& leagues = AccountProfile::leagues();
+    if (const auto unused =
+            std::ranges::find_if(leagues, [kind](const LeaguePtr& slot) { return isUnused(*slot, kind); });
+        unused != leagues.end()) {
+        setupLeague(*unused);
+        forgetPreferredSite();
+        return;
+    }
     _slotChange = Server::instance().addNewLeague(
         AccountProfile::accountNum(), AccountProfile::newSlotDescriptor(kind),
         [this, forgetPreferredSite](const ReturnValue& answer) {
@@ -107,17 +126,21 @@ void Account::reenterSlot(int leagueId) {
     const LeaguePtr slot = AccountProfile::getLeagueByDBLeagueId(leagueId);
     if (!slot || isBusy())
         return;
-    if (slot->kind() == SlotKind::TeamRating) {
-        resetSlot(slot, MAX_DELETES_ALLOWED);
+    // A slot that holds no league only gives its site back: there is nothing to delete, and no re-enter to spend.
+    if (slot->name.isEmpty() && slot->accountNum.isEmpty()) {
+        storeWithoutSite(slot, [this] { updateUI(); });
         return;
     }
+    const int reentersLeft = slot->kind() == SlotKind::TeamRating || AccountProfile::isDeveloper()
+                                 ? MAX_DELETES_ALLOWED
+                                 : std::max(slot->deletesAllowed - 1, 0);
     AlertBox::instance().setYesLabel("Confirm");
     AlertBox::instance().setNoLabel("Go Back");
-    Global::utility().showAlert(reenterQuestion(*slot), {}, Alert::YES | Alert::NO, [this, slot](int button) {
-        if (button == Alert::YES)
-            resetSlot(slot,
-                      AccountProfile::isDeveloper() ? MAX_DELETES_ALLOWED : std::max(slot->deletesAllowed - 1, 0));
-    });
+    Global::utility().showAlert(reenterQuestion(*slot), {}, Alert::YES | Alert::NO,
+                                [this, slot, reentersLeft](int button) {
+                                    if (button == Alert::YES)
+                                        resetSlot(slot, reentersLeft);
+                                });
 }
 
 void Account::resetSlot(const LeaguePtr& slot, int reentersLeft) {
@@ -138,18 +161,21 @@ void Account::leagueDeleted(const LeaguePtr& slot) {
     slot->accountNum.clear();
     slot->decrementDeletesAllowed();
     updateUI();
+    storeWithoutSite(slot, [this, slot] { setupLeague(slot); });
+}
 
+void Account::storeWithoutSite(const LeaguePtr& slot, const std::function<void()>& then) {
     const QString withoutSite = AccountProfile::descriptorWithSite(slot->subscription, SiteCode::NOT_CHOSEN);
     _slotChange = Server::instance().updateSubscriptionType(
         slot->leagueId, withoutSite,
-        [this, slot, withoutSite](const ReturnValue& answer) {
+        [slot, withoutSite, then](const ReturnValue& answer) {
             if (answer.succeeded()) {
                 slot->subscription = withoutSite;
                 slot->provider = League::extractProvider(withoutSite).value_or(slot->provider);
             }
-            setupLeague(slot);
+            then();
         },
-        [this, slot] { setupLeague(slot); });
+        then);
 }
 
 void Account::askCredentials() {

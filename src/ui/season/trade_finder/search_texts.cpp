@@ -59,4 +59,13 @@ QStringList searchProgressLines(QStringList lines, std::int64_t trades) {
     return lines;
 }
 
+int finishedLines(const QStringList& lines) {
+    const auto isFinished = [](const QString& line) {
+        const QString counts = line.section(": ", 1);
+        return counts.section(" of ", 0, 0) == counts.section(" of ", 1).section(' ', 0, 0);
+    };
+    const auto firstUnfinished = std::ranges::find_if_not(lines, isFinished);
+    return static_cast<int>(firstUnfinished - lines.begin());
+}
+
 } // namespace tessellor

@@ -22,4 +22,7 @@ QStringList searchPlanLines(const TradeCounts& counts, int maxWidth, double full
 /// The engine's lines, one for each width, and under them their sum.
 QStringList searchProgressLines(QStringList lines, std::int64_t trades);
 
+/// How many of the progress lines, from the first, count every trade of theirs as evaluated ("400 of 400").
+int finishedLines(const QStringList& lines);
+
 } // namespace tessellor

@@ -174,8 +174,8 @@ QString TradeRecommendations::stoppedText() const {
 
 void TradeRecommendations::updateTradeFinderProgressBar(const QStringList& lines, double fraction) {
     if (_isSearching) {
-        ProgressBox::instance().editProgressBox(searchProgressLines(lines, _tradesToEvaluate),
-                                                static_cast<int>(lines.size()), fraction);
+        const QStringList shown = searchProgressLines(lines, _tradesToEvaluate);
+        ProgressBox::instance().editProgressBox(shown, finishedLines(shown), fraction);
     }
 }
 

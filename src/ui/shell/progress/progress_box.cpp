@@ -9,7 +9,7 @@
 namespace tessellor {
 
 TaskListDialog::TaskListDialog(Palette::Color doneColor)
-    : PopupController("Shell/TaskListView", Modality::Modal, Dismissal::OwnControls), _doneColor(doneColor) {}
+    : PopupController("Shell/TaskListView", Modality::Modal, Dismissal::BackKey), _doneColor(doneColor) {}
 
 void TaskListDialog::openProgressBox(const QString& moduleID, int number, const QStringList& tasks,
                                      double doneAtOpening) {

@@ -91,6 +91,14 @@ PageFrame {
             title: root.controller.teamStandings
             flush: true
 
+            Caption {
+                objectName: "standingsNote"
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                Layout.bottomMargin: Theme.tiny
+                visible: text !== ""
+                text: root.controller.standingsNote
+            }
             DataTable {
                 objectName: "allTeams"
                 model: root.controller.allTeams

@@ -9,6 +9,7 @@
 #include "ui/team/home/standings_table.h"
 #include "ui/team/home/team_outlook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessellor {
@@ -18,6 +19,16 @@ namespace {
 constexpr auto INSTRUCTIONS =
     "The large figure is the chance that your team wins the league, from a simulation of every game still to be "
     "played. All advice in this app aims to raise it.\n\nTo see another team's chances, pick it above the roster.";
+
+/// A league that drafts after the season has begun has games behind it all the same, whose rosters were empty: the
+/// site's results of those weeks, ties as a rule, are what its standings count.
+QString standingsNote(const LeagueConfiguration& league) {
+    const int playedWeeks = std::min(league.nflWeek() - 1, league.numRegSeasonWeeks());
+    if (league.rosterState() != RosterState::DRAFT || playedWeeks < 1)
+        return {};
+    const QString weeks = playedWeeks == 1 ? "Week 1 was" : QString("Weeks 1 to %1 were").arg(playedWeeks);
+    return weeks + " played before this league's draft, by empty rosters: these standings count those games.";
+}
 
 } // namespace
 
@@ -63,6 +74,7 @@ void Home::update() {
     _week = adviceWeek();
     _teamStandings = "Team Standings: " + QString(criteria).replace("Points", "Pts");
     _standingsUnit = criteria == RegSeasonWinCriteria::WINS ? "Wins" : "Points";
+    _standingsNote = standingsNote(league);
     _allTeams.setRows(standingsRows(_pickedTeamId.value_or(league.myTeamID())));
     showTeam(league.myTeamID());
 }

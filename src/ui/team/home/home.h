@@ -26,6 +26,7 @@ class Home : public tessellor::AbstractPage {
     Q_PROPERTY(tessellor::RowModel* matchups READ matchups CONSTANT)
     Q_PROPERTY(QString teamStandings MEMBER _teamStandings NOTIFY changed)
     Q_PROPERTY(QString standingsUnit MEMBER _standingsUnit NOTIFY changed)
+    Q_PROPERTY(QString standingsNote MEMBER _standingsNote NOTIFY changed)
     Q_PROPERTY(tessellor::RowModel* allTeams READ allTeams CONSTANT)
     Q_PROPERTY(tessellor::RowModel* roster READ roster CONSTANT)
     Q_PROPERTY(bool showsRoster MEMBER _showsRoster NOTIFY changed)
@@ -67,6 +68,8 @@ private:
     RowModel _matchups;
     QString _teamStandings;
     QString _standingsUnit;
+    /// Empty unless the standings need a word to be understood.
+    QString _standingsNote;
     RowModel _allTeams;
     RowModel _roster;
 };
