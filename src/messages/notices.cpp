@@ -14,6 +14,8 @@ constexpr Row WARNINGS[] = {
      "To prevent this warning box from showing up, set the number of playoff teams in the league setup back to {B1} and save it to the server. If your actual number of playoff teams is {A1}, then ask your commissioner to fix your playoff matchup brackets."},
     {"AP-001 CoPilotSetup-001", "This product does not support your timezone, which is {A1} and{A2:not}observing daylight savings; auto-setting to {A3}.",
      "If you would like this product to support your timezone, please email a support request to {support} with your timezone details ({A1} and{A2:not}observing daylight savings)."},
+    {"STARTUP-006", "The sign-in to your league's site was closed before it was completed, so your league was not loaded.",
+     "To load your league, tap it on My Leagues and complete the sign-in when its site asks for it."},
     {"DU-001", "The draft picks in the team rosters you saved on the server don't match the draft board. {A1} has a player, {A2}, who was selected with pick {A3}, but {A4} has that pick.",
      "On a desktop version of this product go to League Setup and either fix the draft pick information under Roster Management, or update the draft pick information with the Initial Draft Order and Detailed Draft Order pages so that the draft pick information of the rosters matches the draft board."},
 };

@@ -64,8 +64,8 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
 }
 
 TEST_F(Catalogue, EveryWarningAndNoticeHasAText) {
-    for (const char* id :
-         {"PGMNGR-001", "PGMNGR-002", "PP-001", "AdjustNumPlayoffTeams-001", "CoPilotSetup-001", "AP-001", "DU-001"})
+    for (const char* id : {"PGMNGR-001", "PGMNGR-002", "PP-001", "AdjustNumPlayoffTeams-001", "CoPilotSetup-001",
+                           "AP-001", "DU-001", "STARTUP-006"})
         EXPECT_FALSE(WarningMessages::getMsg(id).description.isEmpty()) << id;
 
     const QString notices =

@@ -8,6 +8,7 @@
 #include "sites/yahoo/client.h"
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
+#include "ui/dialogs/msg.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -112,6 +113,40 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
     picture("yahoo-draft");
 }
 
+TEST_F(YahooJourney, ClosingTheSignInSaysSoAndHowToLoadTheLeague) {
+    tap("addLeague");
+    tap("btnYahoo");
+    authorize();
+    // Yahoo turns the token down halfway through the load, which then waits for a new sign-in.
+    router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
+    pick("leagueForm/choice", site.league().name);
+    tap("leagueForm/submit");
+    waitForText("has either timed-out or failed");
+    const LeaguePtr linked = AccountProfile::selectedLeague();
+    tap("yahooSessionForm/closeButton");
+
+    waitFor("warningDialog");
+    EXPECT_EQ(Msg::instance().msgID(), "STARTUP-006");
+    EXPECT_TRUE(shows("The sign-in to your league's site was closed"));
+    EXPECT_TRUE(shows("tap it on My Leagues and complete the sign-in"));
+    EXPECT_FALSE(shows("invalid league configuration"));
+    picture("yahoo-declined");
+    tap("warningDialog/continueBtn");
+    EXPECT_FALSE(isShown("hgProgress") || StartUp::runningCalculations());
+
+    // What the message says is enough.
+    chooseFromMenu("lblMyAccount");
+    int skip = 0;
+    while (slotOf(LeagueProvider::YSS, skip) != linked)
+        ++skip;
+    tapSlot(LeagueProvider::YSS, skip);
+    authorize();
+    closeSetupPopup();
+    waitForLeague();
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_EQ(LeagueConfiguration::instance().leagueName(), site.league().name);
+}
+
 TEST_F(YahooJourney, ALeagueBeforeItsDraftIsAskedItsPhaseOnce) {
     // No pick made yet, and none for a good while.
     site.draft() =
@@ -169,9 +204,9 @@ TEST_F(YahooJourney, TheNextAccountStartsItsYahooSignInAfresh) {
     waitForText("has either timed-out or failed");
     // Declined, the sign-in ends the load.
     back();
-    waitFor("errorDialog");
-    tap("errorDialog/continueBtn");
-    waitUntilGone("errorDialog");
+    waitFor("warningDialog");
+    tap("warningDialog/continueBtn");
+    waitUntilGone("warningDialog");
     chooseFromMenu("lblLogoff");
     registerAnotherAccount();
 
