@@ -39,6 +39,18 @@ protected:
         return false;
     }
 
+    /// Links the site's league, whose load Yahoo halts by turning the token down: the sign-in form asks again.
+    void linkWhileTheTokenExpires() {
+        tap("addLeague");
+        tap("btnYahoo");
+        authorize();
+        router().script(
+            {.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
+        pick("leagueForm/choice", site.league().name);
+        tap("leagueForm/submit");
+        waitForText("has either timed-out or failed");
+    }
+
     /// From the sign-in form that a log-off leaves, registers a new account on the same device.
     void registerAnotherAccount() {
         tap("loginForm/newAccount");
@@ -114,14 +126,7 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
 }
 
 TEST_F(YahooJourney, ClosingTheSignInSaysSoAndHowToLoadTheLeague) {
-    tap("addLeague");
-    tap("btnYahoo");
-    authorize();
-    // Yahoo turns the token down halfway through the load, which then waits for a new sign-in.
-    router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
-    pick("leagueForm/choice", site.league().name);
-    tap("leagueForm/submit");
-    waitForText("has either timed-out or failed");
+    linkWhileTheTokenExpires();
     const LeaguePtr linked = AccountProfile::selectedLeague();
     tap("yahooSessionForm/closeButton");
 
@@ -195,13 +200,7 @@ TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
 }
 
 TEST_F(YahooJourney, TheNextAccountStartsItsYahooSignInAfresh) {
-    tap("addLeague");
-    tap("btnYahoo");
-    authorize();
-    router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
-    pick("leagueForm/choice", site.league().name);
-    tap("leagueForm/submit");
-    waitForText("has either timed-out or failed");
+    linkWhileTheTokenExpires();
     // Declined, the sign-in ends the load.
     back();
     waitFor("warningDialog");
