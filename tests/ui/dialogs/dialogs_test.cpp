@@ -70,7 +70,7 @@ TEST_F(DialogsTest, OnlyAYahooErrorIsCutAndOnlyAWarningWithATextShows) {
     EXPECT_EQ(msg.property("title"), "QRW-Error: YAHOOAPI-019");
     msg.reportWarning("MFLAPI", 6, {}, {});
     EXPECT_EQ(msg.property("title"), "QRW-Warning: MFLAPI-006");
-    EXPECT_TRUE(msg.description().endsWith("24 hour period."));
+    EXPECT_TRUE(msg.description().endsWith("24-hour period."));
 }
 
 TEST_F(DialogsTest, TheLinkOpensOnlyWebPages) {
