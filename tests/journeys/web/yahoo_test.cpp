@@ -48,7 +48,7 @@ protected:
             {.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
         pick("leagueForm/choice", site.league().name);
         tap("leagueForm/submit");
-        waitForText("has either timed-out or failed");
+        waitForText("has either timed out or failed");
     }
 
     /// From the sign-in form that a log-off leaves, registers a new account on the same device.
@@ -72,12 +72,14 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     tap("addLeague");
     tap("btnYahoo");
     EXPECT_TRUE(text("yahooSessionForm/msg").startsWith("For successful Yahoo authentication"));
+    // Yahoo's page opens in the app, which has no pop-ups to allow.
+    EXPECT_FALSE(text("yahooSessionForm/msg").contains("pop-up"));
     authorize();
 
     router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
     pick("leagueForm/choice", site.league().name);
     tap("leagueForm/submit");
-    waitForText("has either timed-out or failed");
+    waitForText("has either timed out or failed");
     picture("yahoo-expired");
     authorize();
     // Within an account the web view keeps the user signed in at Yahoo.

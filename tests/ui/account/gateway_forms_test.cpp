@@ -77,7 +77,7 @@ TEST_F(GatewayFormsTest, EspnFetchesItsListAndRefusesAChoiceThatIsNotInIt) {
     settle();
     EXPECT_EQ(form.msg()->text(), "League list updated.");
     form.submit();
-    EXPECT_EQ(form.msg()->text(), "Please select the league.");
+    EXPECT_EQ(form.msg()->text(), "Please select your league.");
     EXPECT_EQ(slot->accountNum, "");
 
     linkTeam(0);

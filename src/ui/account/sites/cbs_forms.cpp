@@ -60,7 +60,7 @@ void CBSForm::submit() {
         return;
     }
     if (leagueId().isEmpty()) {
-        msg()->showError("Please enter league ID.");
+        msg()->showError("Please enter the league ID.");
         return;
     }
     setLeagueId(cleanCbsLeagueId(leagueId()));

@@ -62,7 +62,7 @@ void MyFantasyLeagueForm::display(const LeaguePtr& slot) {
 
 void MyFantasyLeagueForm::submit() {
     if (year().isEmpty()) {
-        msg()->showError("Please select year.");
+        msg()->showError("Please select the year.");
         return;
     }
     if (leagueId().isEmpty()) {
