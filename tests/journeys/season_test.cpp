@@ -188,6 +188,7 @@ TEST_F(SeasonJourney, AConfirmedProposalReachesTheSiteOnce) {
     EXPECT_TRUE(shows("You are about to offer " + LeagueConfiguration::instance().getTeam(trade.otherTeamID)->name +
                       " the following trade."));
     EXPECT_FALSE(shows(" You give:"));
+    picture("trade-offer");
     tap("infoDialog/accept");
     waitForText("Trade proposal submitted successfully.");
 

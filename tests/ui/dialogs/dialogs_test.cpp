@@ -153,7 +153,7 @@ TEST_F(DialogsTest, AYahooPasswordStaysOnTheDevice) {
 TEST_F(DialogsTest, TheHelpFormLeavesOutAnUnreadableScreenshot) {
     help.display("Home", "Home");
     help.submitTicket();
-    answer("Please select support request type.");
+    answer("Please select the type of your support request.");
 
     ASSERT_TRUE(writeFile(platform.home.filePath("good.png"), "PNG"));
     platform.desktop.chosenPaths = {platform.home.filePath("gone.png"), platform.home.filePath("good.png")};
