@@ -38,7 +38,7 @@ Grade gradeTitle(int team) {
     for (int other = 0; other < teams; ++other)
         rank += titleChanceOf(other) > chance ? 1 : 0;
     return {gradeOf(chance, fairShare),
-            QString("Your team has a %1 chance to win the league, which ranks %2 of %3. An average team has %4.")
+            QString("Your team's chance to win the league is %1, which ranks %2 of %3. An average team's is %4.")
                 .arg(percent(chance), QString::number(rank), QString::number(teams), percent(fairShare))};
 }
 
@@ -52,7 +52,7 @@ void gradePlayoffs(TeamRating& rating, int team) {
     const double reaches = std::min(1.0, chanceOfPlaying(team, league.numRegSeasonWeeks() + 1));
     const double fairToReach = static_cast<double>(league.numPlayoffTeams()) / std::max(1, league.numOfTeams());
     rating.regularSeason = {gradeOf(reaches, fairToReach),
-                            QString("Your team has a %1 chance to reach the playoffs. An average team has %2.")
+                            QString("Your team's chance to reach the playoffs is %1. An average team's is %2.")
                                 .arg(percent(reaches), percent(fairToReach))};
 
     const double wins = reaches > 0 ? titleChanceOf(team) / reaches : 0;

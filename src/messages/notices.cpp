@@ -6,31 +6,33 @@ namespace {
 // clang-format off
 constexpr Row WARNINGS[] = {
     {"PGMNGR-001", "You must select a league before leaving the account page.",
-     "Select a league by clicking a green Go button in the Select League column."},
+     "Tap a league on My Leagues to load it."},
     {"PGMNGR-002", "Please wait while the season calculation is running.", "Navigate to pages after it finishes."},
-    {"PP-001", "Your roster size is set to {A1}.  However, the highest meaningful setting is {A2} so Tessellor is auto-setting your maximum roster size to prevent it from hanging.",
-     "To prevent this warning box from showing up, go to League Setup -> Roster Management, set your roster size to {B1} or less and save to the server."},
-    {"AdjustNumPlayoffTeams-001", "Your number of playoff teams is set to {A1}.  However, based on playoff matchups, it appears the number of playoff teams in your league is {A2}. Tessellor is auto-setting the number of playoff teams to prevent a crash.",
-     "To prevent this warning box from showing up, go to League Setup -> Schedule and Playoff Seeding, change number of playoff teams and set back to {B1} and then save to the server.  If your actual number of playoff teams is {A1}, then ask your commissioner to fix your playoff matchup brackets."},
+    {"PP-001", "Your roster size is set to {A1}. However, the highest meaningful setting is {A2}, so Tessellor is auto-setting your maximum roster size to prevent it from hanging.",
+     "To prevent this warning box from showing up, on a desktop version of this product go to League Setup -> Roster Management, set your roster size to {B1} or less and save to the server."},
+    {"AdjustNumPlayoffTeams-001", "Your number of playoff teams is set to {A1}. However, based on playoff matchups, it appears the number of playoff teams in your league is {A2}. Tessellor is auto-setting the number of playoff teams to prevent a crash.",
+     "To prevent this warning box from showing up, set the number of playoff teams in the league setup back to {B1} and save it to the server. If your actual number of playoff teams is {A1}, then ask your commissioner to fix your playoff matchup brackets."},
     {"AP-001 CoPilotSetup-001", "This product does not support your timezone, which is {A1} and{A2:not}observing daylight savings; auto-setting to {A3}.",
      "If you would like this product to support your timezone, please email a support request to {support} with your timezone details ({A1} and{A2:not}observing daylight savings)."},
-    {"DU-001", "The draft picks in the team rosters you saved on the server don't match the draft board. {A1} has a player, {A2}, which was selected with pick {A3}, but {A4} has that pick.",
-     "On a desktop version of this product go to League Setup and either fix the draft pick information under Roster Management, or update the draft pick information with the Initial Draft Order and Detailed Draft Order pages so that the draft pick information of the rosters, matches the draft board."},
+    {"STARTUP-006", "The sign-in to your league's site was closed before it was completed, so your league was not loaded.",
+     "To load your league, tap it on My Leagues and complete the sign-in when its site asks for it."},
+    {"DU-001", "The draft picks in the team rosters you saved on the server don't match the draft board. {A1} has a player, {A2}, who was selected with pick {A3}, but {A4} has that pick.",
+     "On a desktop version of this product go to League Setup and either fix the draft pick information under Roster Management, or update the draft pick information with the Initial Draft Order and Detailed Draft Order pages so that the draft pick information of the rosters matches the draft board."},
 };
 
 constexpr Row INFORMATION[] = {
-    {"PU-001", "{A1} {A2} just released new player projections. To use the latest projections, You need to reload Tessellor. Do you want to reload now?"},
-    {"US-001", "You have unsaved changes, do you want to save them before reloading with new projections?"},
+    {"PU-001", "{A1} {A2} just released new player projections. To use the latest projections, you need to reload Tessellor. Do you want to reload now?"},
+    {"US-001", "You have unsaved changes. Do you want to save them before reloading with new projections?"},
     {"IS-001", "Tessellor measures waiver and trade transactions by how much they improve your team's probability to win the championship. Unfortunately your team no longer has a chance to win the championship. Therefore Tessellor is currently unable to measure the value of waiver and trade transactions."},
-    {"AP-001", "Blending Percentages are set to default since we have new Projection Provider: {A1}"},
+    {"AP-001", "Blending Percentages are set to default since we have a new Projection Provider: {A1}"},
     {"AP-002", "Blending Percentages are set to default since we have shut off projections from {A1}"},
-    {"TF-001", "You are about to make the following trade offer: You get: {A1} You give: {A2}."},
+    {"TF-001", "You are about to offer {A3} the following trade.<BR>You get: {A1}<BR>You give: {A2}"},
     {"WR-001", "Waiver Requests submitted successfully."},
     {"WR-002", "You are about to drop {A1} and add {A2}."},
     {"WR-003", "You are about to submit a waiver request."},
     {"MFLSETLINEUPAPI-001", "Lineup submitted successfully."},
     {"MFLSENDTRADEAPI-001", "Trade proposal submitted successfully."},
-    {"MFLSETWAIVERAPI-001", "Add/Drop Completed successfully."},
+    {"MFLSETWAIVERAPI-001", "Add/Drop completed successfully."},
     // The maker's notice and the sites' own replies
     {"AP-003 MFLSETLINEUPAPI-002 MFLSENDTRADEAPI-002 RTFSSETLINEUPAPI-001 CBSSETLINEUPAPI-001 CBSSETWAIVERAPI-001 CBSSENDTRADEAPI-001", "{A1}"},
     {"DA-001", "You are about to drop {A1}."},
@@ -38,7 +40,7 @@ constexpr Row INFORMATION[] = {
     {"RM-001", "In pre-draft mode, manually entered team rosters and draft picks are considered to be previous year info valuable for helping decide dynasty and keeper decisions. In draft mode, manually entered team rosters and draft picks are considered to be current year info and players will show up on your draft board for draft and simulated drafts."},
     {"AUTOCYCLE-001", "Auto-Cycle mode completed."},
     {"LeagueWiseAutoCycleReport-001", "No Report Found."},
-    {"ServerSync-001", "You are about to save your settings to the server with empty rosters. Continuing will cause you to lose any roster data you might have. If this is not your intended action – close your browser now and contact customer support at {support}. If you intended your rosters to be empty, click continue below."},
+    {"ServerSync-001", "You are about to save your settings to the server with empty rosters. Continuing will cause you to lose any roster data you might have. If this is not what you intend, close Tessellor now and contact customer support at {support}. If you intended your rosters to be empty, tap Continue below."},
 };
 // clang-format on
 

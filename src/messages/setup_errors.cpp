@@ -4,13 +4,13 @@ namespace tessellor::catalogue {
 namespace {
 
 constexpr std::string_view SERIOUS =
-    "This is a serious error.  If restarting Tessellor does not resolve the issue please submit a support request.";
+    "This is a serious error. If restarting Tessellor does not resolve the issue, please submit a support request.";
 constexpr std::string_view CHECK_THE_SITE =
     "Correct this on your league's website, or ask your commissioner to, and reload your league.";
 constexpr std::string_view CHANGE_THE_SETUP =
     "Change the setting in the league setup or on your league's website, and reload your league.";
 constexpr std::string_view COMPLETE_THE_SCHEDULE =
-    "Ask your commissioner to complete the schedule, or set the regular season win criteria to {B1}.";
+    "Ask your commissioner to complete the schedule, or set the regular season win criterion to {B1}.";
 constexpr std::string_view WITHDRAW_THE_OFFER =
     "Reject or withdraw the offer on your league's website, and reload your league.";
 
@@ -20,12 +20,12 @@ constexpr Row ROWS[] = {
     {"LC-001", "Invalid league configuration; the league's website is not defined.", SERIOUS},
     {"LC-002", "Invalid league configuration; the league's website is set to {A1}, legal values are {A2}.", SERIOUS},
     {"LC-003", "Invalid league configuration; your team is number {A1}, counted from 0, but the league has only {A2} teams.",
-     "Return to the My Account page and choose your team again."},
+     "On My Leagues, empty this league's slot with its bin, link the league to it again and choose your team."},
     {"LC-004", "The NFL week is set to {A1}, legal values are -12 to 17.", SERIOUS},
     {"LC-005", "Invalid league configuration; the regular season has no games.", CHANGE_THE_SETUP},
     {"LC-006", "Invalid league configuration; the regular season is {A1} weeks long, but a season has only 17.", CHANGE_THE_SETUP},
-    {"LC-007", "Invalid league configuration; the regular season win criteria is not defined.", CHANGE_THE_SETUP},
-    {"LC-008", "Invalid league configuration; the regular season win criteria is {A1}, legal values are {A2}.", CHANGE_THE_SETUP},
+    {"LC-007", "Invalid league configuration; the regular season win criterion is not defined.", CHANGE_THE_SETUP},
+    {"LC-008", "Invalid league configuration; the regular season win criterion is {A1}, legal values are {A2}.", CHANGE_THE_SETUP},
     {"LC-009", "Playoffs of {A1} teams take {A2} weeks, which do not fit into a 17-week season after {A3} regular season weeks.",
      "Shorten the regular season, the playoff rounds or the list of playoff teams in the league setup."},
     {"LC-010", "Playoffs of {A1} teams take {A2} weeks, but the league has {A3} playoff weeks.", CHANGE_THE_SETUP},
@@ -63,7 +63,7 @@ constexpr Row ROWS[] = {
     {"LC-068", "The first team has {A1} regular season matchups, but team {A2} has {A3}.", COMPLETE_THE_SCHEDULE},
     {"LC-069", "Team {A1} has no regular season matchups.", COMPLETE_THE_SCHEDULE},
     {"LC-106", "In week {A1} the teams do not all play equally often, so victory points cannot be awarded fairly.",
-     "Ask your commissioner to complete that week's schedule, or choose another regular season win criteria."},
+     "Ask your commissioner to complete that week's schedule, or choose another regular season win criterion."},
 
     // Waiver and trade rules
     {"LC-033", "Invalid league configuration; the waiver rules are not defined.", SERIOUS},
@@ -151,15 +151,15 @@ constexpr Row ROWS[] = {
 
     // Settings by hand that override the site's
     {"RM-001", "You have just saved team roster data to the Quarrow server. In the future, when you load Tessellor, the team rosters you entered will override the team roster data coming from your actual league.",
-     "Please make sure to press \"Reset to Default Settings\" for real drafts and other functions when you want to use your actual league data."},
+     "Please make sure to tap Reset in the league setup, which restores the default settings, for real drafts and other functions when you want to use your actual league data."},
     {"DR-001", "Auto Draft Sync is off because you are manually overriding team roster data in League Setup -> Roster Management.",
      "If you are in a real draft and want to auto sync, on a desktop version of this product go to League Setup -> Roster Management, click \"Reset to Default Settings\" and reload Tessellor."},
-    {"DR-002", "Tessellor is in Auction mode. Draft pick recommendations are for standard drafts. This feature is for users that have both an auction, and a rookie draft.",
+    {"DR-002", "Tessellor is in Auction mode. Draft pick recommendations are for standard drafts. This feature is for users who have both an auction and a rookie draft.",
      "Verify your league setup. If these settings are correct, then continue."},
     {"DR-003", "Auto Draft Sync is off because you are manually overriding the draft order.",
      "If you are in a real draft and want to auto sync, reset the draft order to its default settings and reload Tessellor."},
     {"DR-004", "Your rosters do not follow your league's website, because you have entered them by hand.",
-     "To use the rosters of your actual league, press \"Reset to Default Settings\" and reload Tessellor."},
+     "To use the rosters of your actual league, tap Reset in the league setup, which restores the default settings and reloads your league."},
     {"DO-001 DDO-001", "Editing the draft order switches Tessellor to manual draft mode, in which you enter every pick yourself.",
      "To follow your league's draft automatically, reset the draft order to its default settings."},
     {"DO-002 DDO-002", "Yahoo publishes the draft order 30 minutes before the draft.", "Reload your league then, and the order will be filled in."},

@@ -38,7 +38,7 @@ void offerSetupFile(const QString& document, std::function<void(SaveOutcome)> on
             name, [onEnd, content](const std::optional<QString>& path) { onEnd(write(path, content)); });
     };
     if (setup.leagueProvider() == LeagueProvider::MANUAL) {
-        Global::utility().showAlert("Please click on OK to download League setup details.", {}, Alert::OK,
+        Global::utility().showAlert("Please tap OK to save the league setup details to a file.", {}, Alert::OK,
                                     [offer](int) { offer(); });
     } else {
         offer();

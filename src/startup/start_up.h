@@ -14,8 +14,8 @@ namespace tessellor {
 /// live. Whoever must not see a half-built league polls `runningCalculations`.
 ///
 /// A run ends on the landing page or with one message: that of a failed check, that of a load which gave up, or its own
-/// for a step that keeps throwing and for a site's sign-in form that was closed. It waits without limit only for the
-/// user.
+/// for a step that keeps throwing and, as a warning, for a site's sign-in form that was closed. It waits without limit
+/// only for the user.
 class StartUp : public SingleInstance<StartUp> {
 public:
     static constexpr auto moduleID = "STARTUP";

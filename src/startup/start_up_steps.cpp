@@ -62,6 +62,9 @@ constexpr int FEWEST_TRADE_JUDGES = 3;
 constexpr auto TRADE_EVALUATION_MODULE = "VX";
 constexpr int TOO_FEW_JUDGES = 1;
 
+/// A warning, not an error: nothing failed, and the user knows why.
+constexpr int SIGN_IN_DECLINED = 6;
+
 League& selectedSlot() {
     const LeaguePtr slot = AccountProfile::selectedLeague();
     if (!slot)
@@ -143,8 +146,10 @@ void StartUp::reset() {
 
 void StartUp::awaitLeague() {
     const SiteClient* site = SiteClients::instance().client(league().leagueProvider());
-    if (site && site->loadFailed() && _wasSignInDeclined)
-        return reportFailure(std::runtime_error("the league's site needs a sign-in, and its form was closed"));
+    if (site && site->loadFailed() && _wasSignInDeclined) {
+        Global::utility().reportWarning(moduleID, SIGN_IN_DECLINED);
+        return giveUp();
+    }
     if ((site && site->loadFailed()) || Global::sportInfoLoadFailed())
         return giveUp();
     Global::utility().updateStartUpProgressBar(ReadingLeague, Progress::LEAGUE_READ * (site ? site->progress() : 1));

@@ -52,7 +52,8 @@ TEST_F(ApplicationTest, ClosingASitesSignInFormEndsTheLoadWithAMessage) {
         ASSERT_EQ(utility.count(form), 1);
         close();
         EXPECT_FALSE(finishRun());
-        EXPECT_EQ(utility.messageIDs, QStringList{"STARTUP-003"});
+        EXPECT_EQ(utility.messageIDs, QStringList{"STARTUP-006"});
+        EXPECT_EQ(utility.count("reportWarning"), 1);
         EXPECT_FALSE(utility.isProgressBarVisible);
     }
 

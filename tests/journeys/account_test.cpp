@@ -232,11 +232,13 @@ TEST_F(AccountJourney, LinkLeagueStaysUnderTheFingerWhenItsMessageGoes) {
     type("leagueForm/leagueId", Mfl::SEASON_LEAGUE_ID);
     tap("leagueForm/submit");
     waitFor("leagueForm/choice");
-    EXPECT_EQ(text("leagueForm/msg"), "Please select team.");
+    EXPECT_EQ(text("leagueForm/msg"), "Please select your team.");
+    // It asks for the next step, as the CBS form does: only going on without a team is refused.
+    EXPECT_FALSE(property("leagueForm/msg", "isError").toBool());
     const QPoint aimedAt = restingCenter("leagueForm/submit");
 
     pick("leagueForm/choice", server().site<Mfl>().league().teams[1].name);
-    EXPECT_FALSE(shows("Please select team."));
+    EXPECT_FALSE(shows("Please select your team."));
     EXPECT_EQ(restingCenter("leagueForm/submit"), aimedAt);
     tapAt(aimedAt);
     waitFor("setupPopup");

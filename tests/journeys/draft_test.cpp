@@ -92,6 +92,26 @@ TEST_F(DraftJourney, AWholeDraftCanBeEntered) {
     EXPECT_EQ(errorsShown(), QStringList());
 }
 
+TEST_F(DraftJourney, APickByHandStopsTheSyncAndSaysHowToTurnItOnAgain) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE, 1);
+    tap("warningDialog/continueBtn"); // The site's warning about draft mode.
+    waitForRecommendations();
+    tap("tabs/Board");
+    waitForPage(PageNumber::DraftBoard);
+    EXPECT_FALSE(isShown("syncIsOff"));
+    tap("btnSwitchToManual");
+    tap("alertBox/yes");
+    // The board has no reload of its own.
+    EXPECT_EQ(text("syncIsOff"), "Auto Draft Sync is off. To turn it on again, tap your league on My Leagues.");
+
+    tapSlot(LeagueProvider::MY_FANTASY_LEAGUE, 1);
+    waitForLeague();
+    waitForRecommendations();
+    tap("tabs/Board");
+    waitForPage(PageNumber::DraftBoard);
+    EXPECT_FALSE(isShown("syncIsOff"));
+}
+
 TEST_F(DraftJourney, TheBoardFollowsTheSiteAndTheRecommendationComesByItself) {
     openLeague(LeagueProvider::MY_FANTASY_LEAGUE, 1);
     followLiveDraft(*this, server().site<local::MflStandIn>().draft());

@@ -184,6 +184,11 @@ TEST_F(SeasonJourney, AConfirmedProposalReachesTheSiteOnce) {
 
     tap("recTable.1.send");
     waitForText("You get: " + namesOf(trade.receivedPlayerIDs).join("; "));
+    // The partner is named, and what is got and given are lines of their own.
+    EXPECT_TRUE(shows("You are about to offer " + LeagueConfiguration::instance().getTeam(trade.otherTeamID)->name +
+                      " the following trade."));
+    EXPECT_FALSE(shows(" You give:"));
+    picture("trade-offer");
     tap("infoDialog/accept");
     waitForText("Trade proposal submitted successfully.");
 

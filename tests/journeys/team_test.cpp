@@ -4,6 +4,8 @@
 #include "ui/shell/figure_texts.h"
 #include "ui/shell/home_view.h"
 
+#include <QRegularExpression>
+
 namespace tessellor {
 namespace {
 
@@ -45,10 +47,24 @@ TEST_F(TeamJourney, TheRatingShowsGradesAdviceAndGridAndFinishesBothAnalyses) {
     EXPECT_TRUE(text("grade.0.text").contains("chance to win the league"));
     EXPECT_THAT(texts("breakdown"), testing::IsSupersetOf({"Wk6", "Playoff Total", "QB", "Win Probability"}));
 
+    // "a 8.18% chance" reads wrong, and so would "an 18.2%" for most numbers: the figure goes where no article is.
+    tap("grade.1.toggle");
+    for (const char* grade : {"grade.0.text", "grade.1.text"})
+        EXPECT_FALSE(text(grade).contains(QRegularExpression(R"(\ban? \d)"))) << qPrintable(text(grade));
+
     tap("waiverAnalysis/start");
-    waitForText("for a total improvement of");
+    waitForText("Tessellor's Waiver Recommendations tool found");
+    // Only the rounds that improve something are counted and listed.
+    const QString waivers = text("waiverAnalysis/result");
+    const QRegularExpressionMatch rounds = QRegularExpression(R"(found (\d+) Rounds? )").match(waivers);
+    ASSERT_TRUE(rounds.hasMatch()) << qPrintable(waivers);
+    EXPECT_EQ(waivers.count('%') - (rounds.captured(1) == "1" ? 0 : 1), rounds.captured(1).toInt());
+    EXPECT_FALSE(waivers.contains(QRegularExpression(R"(\b0(\.0+)?%)"))) << qPrintable(waivers);
+
     tap("tradeAnalysis/start");
-    waitForText("teams that would be good trading partners");
+    waitForText("good trading partner");
+    // The finder offers at most two players a side.
+    EXPECT_FALSE(text("tradeAnalysis/result").contains("3x3"));
     EXPECT_TRUE(isEnabled("waiverAnalysis/start"));
 }
 

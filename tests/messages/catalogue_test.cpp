@@ -64,8 +64,8 @@ TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
 }
 
 TEST_F(Catalogue, EveryWarningAndNoticeHasAText) {
-    for (const char* id :
-         {"PGMNGR-001", "PGMNGR-002", "PP-001", "AdjustNumPlayoffTeams-001", "CoPilotSetup-001", "AP-001", "DU-001"})
+    for (const char* id : {"PGMNGR-001", "PGMNGR-002", "PP-001", "AdjustNumPlayoffTeams-001", "CoPilotSetup-001",
+                           "AP-001", "DU-001", "STARTUP-006"})
         EXPECT_FALSE(WarningMessages::getMsg(id).description.isEmpty()) << id;
 
     const QString notices =
@@ -79,18 +79,50 @@ TEST_F(Catalogue, EveryWarningAndNoticeHasAText) {
 }
 
 TEST_F(Catalogue, TextsSayWhatTheyMeanInWordsTheUserKnows) {
-    const QRegularExpression repeated(R"(\b(\w+)\s+\1\b)", QRegularExpression::CaseInsensitiveOption);
-    const char* slips[] = {"authenication", "with you ", "Calculater", "commisioner", "go the ", "Scorvin"};
+    using Option = QRegularExpression::PatternOption;
+    struct Slip {
+        const char* pattern;
+        const char* what;
+        QRegularExpression::PatternOptions options = Option::CaseInsensitiveOption;
+    };
+    const Slip slips[] = {
+        {R"(\b(\w+)\s+\1\b)", "a doubled word"},
+        {R"(^\s|\s$|<BR>\s|\s<BR>)", "a space at the start or end of a line", {}},
+        {"  ", "a doubled space", {}},
+        {R"(\s[.,;:?!])", "a space before punctuation", {}},
+        // A value's shape follows a colon, and the value of `{A2:not}` brings its own spaces.
+        {R"((?<!\{[AB]\d)[.,;:?!][A-Za-z]|(?<!:not)\}[A-Za-z])", "a missing space after punctuation or a value", {}},
+        // "a 8.18%": a value may be such a number as well.
+        {R"(\ba (?:\{A|8|1[18](?!\d)))", "\"a\" before a number that may begin with a vowel sound"},
+        {R"(\ba (?:[ai]|o(?!ne)|e(?!u)|u(?!ni|s[eu]))\w)", "\"a\" before a vowel"},
+        {R"(\w\?\s+If\b|etc\.\?)", "a question mark after a command", {}},
+        {R"(, You\b|\bIds?\b)", "a capital that does not belong there", {}},
+        {"authenication|intermitently|continously|commisioner|calculater|constellation bowl|verus\\b|complimentary",
+         "a misspelling"},
+        {R"(caused due|along side|to prevent lose|follow on |please perform|league provider website|set correct\b|)"
+         R"(win criteria is|with you |go the |timed-out|errored-out|Scorvin)",
+         "a slip of grammar or a name the user does not know"},
+        {R"(My Account|Edit button|\bclick Edit|Go button|Select League column|Yahoo login)",
+         "a control or page that the app does not have"},
+        {R"(browser tab|browser cache|browser's|in your browser|another browser|close your browser|pop-up)",
+         "a browser or window that the app does not have"},
+    };
+    // Only a desktop version has a mouse and a computer.
+    const QRegularExpression desktopOnly(R"(\bclick|computer)", Option::CaseInsensitiveOption);
     for (const std::span<const catalogue::Row> rows :
          {catalogue::setupErrors(), catalogue::calculationErrors(), catalogue::serverErrors(), catalogue::siteErrors(),
           catalogue::warnings(), catalogue::information()}) {
         for (const catalogue::Row& row : rows) {
             for (const std::string_view part : {row.description, row.action}) {
                 const QString text = QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
-                EXPECT_FALSE(repeated.match(text).hasMatch())
-                    << row.ids << ": " << repeated.match(text).captured().toStdString();
-                for (const char* slip : slips)
-                    EXPECT_FALSE(text.contains(slip)) << row.ids << ": " << slip;
+                for (const auto& [pattern, what, options] : slips) {
+                    const QRegularExpressionMatch found = QRegularExpression(pattern, options).match(text);
+                    EXPECT_FALSE(found.hasMatch())
+                        << row.ids << ": " << what << ", \"" << found.captured().toStdString() << '"';
+                }
+                if (!text.contains("desktop version")) {
+                    EXPECT_FALSE(text.contains(desktopOnly)) << row.ids << ": " << text.toStdString();
+                }
                 // The dialog shows a row's own link in its description, and the address it opens as a button below.
                 if (text.contains("link above")) {
                     EXPECT_TRUE(row.description.find("<A>") != std::string_view::npos) << row.ids;
@@ -121,9 +153,9 @@ TEST_F(Catalogue, FillsInValues) {
 TEST_F(Catalogue, OnlyItsOwnMarkupIsMarkup) {
     const MessageText text = ErrorMessages::getMsg("MFLAPIAuthentication-002", {"<img src=x><BR>", "a&b"}).description;
     EXPECT_THAT(text.html.toStdString(), HasSubstr("<br><a href=\"#\">a&amp;b</a><br>"));
-    EXPECT_THAT(text.html.toStdString(), HasSubstr("&lt;img src=x&gt;&lt;BR&gt; </a>"));
-    EXPECT_THAT(text.raw.toStdString(), HasSubstr("<BR><A><img src=x><BR> </A>"));
-    EXPECT_THAT(text.plain.toStdString(), HasSubstr("URL: \na&b\n"));
+    EXPECT_THAT(text.html.toStdString(), HasSubstr("&lt;img src=x&gt;&lt;BR&gt;</a>"));
+    EXPECT_THAT(text.raw.toStdString(), HasSubstr("<BR><A><img src=x><BR></A>"));
+    EXPECT_THAT(text.plain.toStdString(), HasSubstr("URL:\na&b\n"));
 
     EXPECT_EQ(InfoMessages::getMsg("MFLSETLINEUPAPI-002", {"<b>"}).html, "&lt;b&gt;");
     EXPECT_EQ(InfoMessages::getMsg("AP-003", {"<B>Down</B><br><a href='https://a.example'>more</a><img src=x>"

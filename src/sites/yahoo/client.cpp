@@ -229,15 +229,15 @@ bool YahooAPI::selectLeague(const Leagues& leagues) {
 }
 
 void YahooAPI::reportMissingLeague(const Leagues& leagues) {
-    QString summary;
+    QStringList summary;
     for (const yahoo::LeagueEntry& entry : leagues)
-        summary += entry.name + " (" + entry.league_key + ") , ";
-    summary.chop(2);
+        summary.push_back(entry.name + " (" + entry.league_key + ')');
     const LeaguePtr slot = AccountProfile::selectedLeague();
-    const QString wanted = (slot ? slot->name.section(':', 0, 0) : QString()) + " (" + _leagueID + ") ";
+    const QString wanted = (slot ? slot->name.section(':', 0, 0) : QString()) + " (" + _leagueID + ')';
 
     failLoad();
-    Global::utility().reportError(moduleID, LEAGUE_MISSING, {summary + '.', wanted});
+    Global::utility().reportError(moduleID, LEAGUE_MISSING,
+                                  {summary.isEmpty() ? QString("none") : summary.join(", "), wanted});
 }
 
 // ---- The chain

@@ -90,18 +90,18 @@ void Help::readScreenShots(const QStringList& paths) {
         setStatus("All the files are uploaded successfully.");
         return;
     }
-    setStatus(QString("%1 out of %2 screen shots loaded.").arg(_screenShots.size()).arg(paths.size()));
+    setStatus(QString("%1 out of %2 screenshots loaded.").arg(_screenShots.size()).arg(paths.size()));
     AlertBox::instance().show("These files could not be read and are left out: " + unreadable.join(", "), "Error");
 }
 
 QString Help::missingInput() const {
     if (_requestType.isEmpty())
-        return "Please select support request type.";
+        return "Please select the type of your support request.";
     if (_category.isEmpty())
-        return "Please select support request category.";
+        return "Please select the category of your support request.";
     if (lacksYahooSignIn())
         return YAHOO_SIGN_IN_MISSING;
-    return _comment.isEmpty() ? "Please provide description about ticket." : "";
+    return _comment.isEmpty() ? "Please tell us more about the issue." : "";
 }
 
 void Help::submitTicket() {

@@ -115,7 +115,7 @@ void Msg::submitTicket() {
     } else if (_email.isEmpty() || _email == TestPort::NO_EMAIL) {
         alert.show(EMAIL_MISSING, {}, Alert::OK, [this](int) { emit emailWanted(); });
     } else if (!isEmailAddress(_email)) {
-        alert.show("Please enter a valid email address", {}, Alert::OK, [this](int) { emit emailWanted(); });
+        alert.show("Please enter a valid email address.", {}, Alert::OK, [this](int) { emit emailWanted(); });
     } else if (isOneOf(_msgID, {"STARTUP-003", "SRVR-033"})) {
         confirmThenSend(
             "Please confirm you have checked your internet connection and tried to reload your league before submitting a support request. To help us isolate the issue, can you also try to load your league from another device and let us know if you still have the issue on the other device.");
@@ -128,7 +128,7 @@ void Msg::submitTicket() {
             "Please confirm that you have tried the recommended procedure before submitting this support request by adding a note in the comment section.");
     } else if (_msgID == HELD_SETUP && _comment.isEmpty()) {
         alert.show(
-            "Please give us the details of exactly the last few things you did before attempting to save your league data");
+            "Please give us the details of exactly the last few things you did before attempting to save your league data.");
     } else {
         sendTestData();
     }

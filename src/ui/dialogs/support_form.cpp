@@ -49,7 +49,7 @@ void SupportForm::send(SupportRequest request) {
         request.yahooCredentials = Global::encodeCredentials(_yahooName, _yahooPassword);
 
     _isSending = true;
-    setStatus("Please wait while ticket is submitting...");
+    setStatus("Please wait while your request is being sent...");
     _handOver.start(pace::SUPPORT_FORM_HAND_OVER, [this, request = std::move(request)] {
         if (request.yahooCredentials) {
             AccountProfile::signIns().yahooCredentials = *request.yahooCredentials;

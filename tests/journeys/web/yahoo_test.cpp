@@ -8,6 +8,7 @@
 #include "sites/yahoo/client.h"
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
+#include "ui/dialogs/msg.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -39,6 +40,18 @@ protected:
         return false;
     }
 
+    /// Links the site's league, whose load Yahoo halts by turning the token down: the sign-in form asks again.
+    void linkWhileTheTokenExpires() {
+        tap("addLeague");
+        tap("btnYahoo");
+        authorize();
+        router().script(
+            {.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
+        pick("leagueForm/choice", site.league().name);
+        tap("leagueForm/submit");
+        waitForText("has either timed out or failed");
+    }
+
     /// From the sign-in form that a log-off leaves, registers a new account on the same device.
     void registerAnotherAccount() {
         tap("loginForm/newAccount");
@@ -60,12 +73,14 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     tap("addLeague");
     tap("btnYahoo");
     EXPECT_TRUE(text("yahooSessionForm/msg").startsWith("For successful Yahoo authentication"));
+    // Yahoo's page opens in the app, which has no pop-ups to allow.
+    EXPECT_FALSE(text("yahooSessionForm/msg").contains("pop-up"));
     authorize();
 
     router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
     pick("leagueForm/choice", site.league().name);
     tap("leagueForm/submit");
-    waitForText("has either timed-out or failed");
+    waitForText("has either timed out or failed");
     picture("yahoo-expired");
     // The load goes on reporting while the form waits for the user, and nobody can tell how long that will be.
     QDeadlineTimer wait(1000);
@@ -117,6 +132,33 @@ TEST_F(YahooJourney, ALiveDraftIsFollowed) {
     picture("yahoo-draft");
 }
 
+TEST_F(YahooJourney, ClosingTheSignInSaysSoAndHowToLoadTheLeague) {
+    linkWhileTheTokenExpires();
+    const LeaguePtr linked = AccountProfile::selectedLeague();
+    tap("yahooSessionForm/closeButton");
+
+    waitFor("warningDialog");
+    EXPECT_EQ(Msg::instance().msgID(), "STARTUP-006");
+    EXPECT_TRUE(shows("The sign-in to your league's site was closed"));
+    EXPECT_TRUE(shows("tap it on My Leagues and complete the sign-in"));
+    EXPECT_FALSE(shows("invalid league configuration"));
+    picture("yahoo-declined");
+    tap("warningDialog/continueBtn");
+    EXPECT_FALSE(isShown("hgProgress") || StartUp::runningCalculations());
+
+    // What the message says is enough.
+    chooseFromMenu("lblMyAccount");
+    int skip = 0;
+    while (slotOf(LeagueProvider::YSS, skip) != linked)
+        ++skip;
+    tapSlot(LeagueProvider::YSS, skip);
+    authorize();
+    closeSetupPopup();
+    waitForLeague();
+    EXPECT_TRUE(StartUp::hasResults());
+    EXPECT_EQ(LeagueConfiguration::instance().leagueName(), site.league().name);
+}
+
 TEST_F(YahooJourney, ALeagueBeforeItsDraftIsAskedItsPhaseOnce) {
     // No pick made yet, and none for a good while.
     site.draft() =
@@ -165,18 +207,12 @@ TEST_F(YahooJourney, AfterALogOffTheNextAccountFindsNothingOfTheFirst) {
 }
 
 TEST_F(YahooJourney, TheNextAccountStartsItsYahooSignInAfresh) {
-    tap("addLeague");
-    tap("btnYahoo");
-    authorize();
-    router().script({.fault = Fault::Replace, .matching = "/settings", .answer = Answer::error(401, "token_expired")});
-    pick("leagueForm/choice", site.league().name);
-    tap("leagueForm/submit");
-    waitForText("has either timed-out or failed");
+    linkWhileTheTokenExpires();
     // Declined, the sign-in ends the load.
     back();
-    waitFor("errorDialog");
-    tap("errorDialog/continueBtn");
-    waitUntilGone("errorDialog");
+    waitFor("warningDialog");
+    tap("warningDialog/continueBtn");
+    waitUntilGone("warningDialog");
     chooseFromMenu("lblLogoff");
     registerAnotherAccount();
 

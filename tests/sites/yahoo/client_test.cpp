@@ -218,7 +218,7 @@ TEST_F(YahooClient, AMissingLeagueIsWorthOneNewSignIn) {
     authorize();
     EXPECT_FALSE(finishLoad());
     ASSERT_THAT(utility.messageIDs, ElementsAre("YAHOOAPI-021"));
-    EXPECT_THAT(utility.errors[0].params, ElementsAre("North (390.l.7) , South (390.l.8) .", "West (359.l.30001) "));
+    EXPECT_THAT(utility.errors[0].params, ElementsAre("North (390.l.7), South (390.l.8)", "West (359.l.30001)"));
     EXPECT_FALSE(yahoo.authentication.isAuthenticated());
 }
 

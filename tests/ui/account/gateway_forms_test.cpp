@@ -42,7 +42,8 @@ TEST_F(GatewayFormsTest, CbsLinksTheTappedOneOfTwoTeamsOfOneName) {
     submitCredentials(Cbs::PASSWORD);
 
     findLeague("https://Sample.football.example/");
-    EXPECT_EQ(frontPopup<LeagueForm>()->msg()->text(), "Please select team.");
+    EXPECT_EQ(frontPopup<LeagueForm>()->msg()->text(), "Please select your team.");
+    EXPECT_FALSE(frontPopup<LeagueForm>()->msg()->isError());
     const int number = CBSSS::instance().LeagueTeams().at(3).number;
     linkTeam(3);
     const AccountString linked(stored(*slot).accountNum);
@@ -76,7 +77,7 @@ TEST_F(GatewayFormsTest, EspnFetchesItsListAndRefusesAChoiceThatIsNotInIt) {
     settle();
     EXPECT_EQ(form.msg()->text(), "League list updated.");
     form.submit();
-    EXPECT_EQ(form.msg()->text(), "Please select the league.");
+    EXPECT_EQ(form.msg()->text(), "Please select your league.");
     EXPECT_EQ(slot->accountNum, "");
 
     linkTeam(0);

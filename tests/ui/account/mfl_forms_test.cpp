@@ -35,7 +35,7 @@ TEST_F(MflFormsTest, TheTappedOneOfTwoTeamsOfOneNameIsLinked) {
     site.league().teams[1].name = site.league().teams[3].name = "<b>Twins</b>";
     const LeaguePtr slot = beginLinking();
     findLeague();
-    EXPECT_EQ(frontPopup<LeagueForm>()->msg()->text(), "Please select team.");
+    EXPECT_EQ(frontPopup<LeagueForm>()->msg()->text(), "Please select your team.");
     router.script({.fault = local::Fault::Silence, .matching = "TYPE=league&"});
     linkTeam(1);
 

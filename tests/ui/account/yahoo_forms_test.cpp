@@ -61,7 +61,7 @@ TEST_F(YahooFormsTest, OfTwoLeaguesOfOneNameTheTappedOneIsLinked) {
     EXPECT_EQ(form.msg()->text(), "League list updated.");
     EXPECT_EQ(cachedLeagues.size(), 2U);
     form.submit();
-    EXPECT_EQ(form.msg()->text(), "Please select league.");
+    EXPECT_EQ(form.msg()->text(), "Please select your league.");
 
     choose(form, 1);
     form.submit();

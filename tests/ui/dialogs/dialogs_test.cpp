@@ -70,7 +70,7 @@ TEST_F(DialogsTest, OnlyAYahooErrorIsCutAndOnlyAWarningWithATextShows) {
     EXPECT_EQ(msg.property("title"), "QRW-Error: YAHOOAPI-019");
     msg.reportWarning("MFLAPI", 6, {}, {});
     EXPECT_EQ(msg.property("title"), "QRW-Warning: MFLAPI-006");
-    EXPECT_TRUE(msg.description().endsWith("24 hour period."));
+    EXPECT_TRUE(msg.description().endsWith("24-hour period."));
 }
 
 TEST_F(DialogsTest, TheLinkOpensOnlyWebPages) {
@@ -153,7 +153,7 @@ TEST_F(DialogsTest, AYahooPasswordStaysOnTheDevice) {
 TEST_F(DialogsTest, TheHelpFormLeavesOutAnUnreadableScreenshot) {
     help.display("Home", "Home");
     help.submitTicket();
-    answer("Please select support request type.");
+    answer("Please select the type of your support request.");
 
     ASSERT_TRUE(writeFile(platform.home.filePath("good.png"), "PNG"));
     platform.desktop.chosenPaths = {platform.home.filePath("gone.png"), platform.home.filePath("good.png")};

@@ -45,9 +45,10 @@ TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
         EXPECT_EQ(verdictHeader(verdict), header) << name;
     }
     EXPECT_TRUE(verdictText(HelpsStronger, 4)
-                    .contains("from 4 industry experts indicate that this trade might only "
+                    .contains("from 4 industry experts indicates that this trade might only "
                               "help the stronger team."));
-    const QRegularExpression repeated(R"(\b(\w+)\s+\1\b)");
+    // "Analysis ... indicate" and doubled words or spaces.
+    const QRegularExpression repeated(R"(\b(\w+)\s+\1\b|  |\bindicate\b)");
     for (const TradeVerdict verdict : {HelpsBoth, HelpsNeither, HelpsWeaker, WeakerOvertakes, HelpsStronger})
         EXPECT_FALSE(repeated.match(verdictText(verdict, 3)).hasMatch()) << verdictText(verdict, 3).toStdString();
 }

@@ -11,8 +11,8 @@ namespace tessellor {
 namespace {
 
 constexpr auto REFUSAL_EXPLANATION =
-    "The credentials you entered could not be authenticated. Please double check your username and password. If this "
-    "is persistent, please try resetting your password to ten or less characters.";
+    "The credentials you entered could not be authenticated. Please double-check your username and password. If this "
+    "persists, please try resetting your password to ten or fewer characters.";
 
 } // namespace
 

@@ -55,6 +55,9 @@ protected:
         QString id;
     };
 
+    /// A notice once the teams are offered, and a refusal when the user goes on without picking one.
+    static constexpr auto PICK_YOUR_TEAM = "Please select your team.";
+
     /// Which of several entries of the same name is meant when none was tapped.
     enum class NameRule { FirstMatch, LastMatch };
 

@@ -58,7 +58,7 @@ void LoginForm::login_clickHandler() {
         emit passwordRefused();
         return;
     }
-    _msg.showNotice("Please wait while you are being logged in....");
+    _msg.showNotice("Please wait while you are being logged in...");
     _call = Server::instance().loginUser(
         _email, _password,
         [this, sent = Credentials{_email, _password}](const ReturnValue& answer) { onAnswer(sent, answer); },

@@ -56,11 +56,11 @@ void CBSForm::askToSignIn(const LeaguePtr& slot) {
 
 void CBSForm::submit() {
     if (showsChoices()) {
-        linkChosenTeam();
+        linkChosenTeam(true);
         return;
     }
     if (leagueId().isEmpty()) {
-        msg()->showError("Please enter league ID.");
+        msg()->showError("Please enter the league ID.");
         return;
     }
     setLeagueId(cleanCbsLeagueId(leagueId()));
@@ -115,15 +115,17 @@ void CBSForm::onTeamsLoaded() {
     for (const cbs::ListedTeam& team : client.LeagueTeams())
         teams.push_back({team.name, QString::number(team.number)});
     offer(std::move(teams));
-    linkChosenTeam();
+    linkChosenTeam(false);
 }
 
-void CBSForm::linkChosenTeam() {
+void CBSForm::linkChosenTeam(bool isSubmitted) {
     if (const std::optional<Choice> team = chosen(NameRule::FirstMatch))
         link(_leagueName + ':' + Global::removeHTMLTag(team->text),
              QStringList{leagueId(), team->id, _session, storedCredentials()}.join(':'));
+    else if (isSubmitted)
+        msg()->showError(PICK_YOUR_TEAM);
     else
-        msg()->showNotice("Please select team.");
+        msg()->showNotice(PICK_YOUR_TEAM);
 }
 
 void CBSForm::onLeagueEdited() {

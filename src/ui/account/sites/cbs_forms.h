@@ -32,7 +32,8 @@ private:
     void onSignInEnded();
     void loadTeams();
     void onTeamsLoaded();
-    void linkChosenTeam();
+    /// `isSubmitted`: the user tapped the form's button, rather than the teams arriving.
+    void linkChosenTeam(bool isSubmitted);
     void onLeagueEdited() override;
 
     CBSSessionForm& _sessionForm;

@@ -79,7 +79,7 @@ void ESPNForm::offerStoredLeagues() {
 void ESPNForm::submit() {
     const std::optional<Choice> choice = chosen(NameRule::LastMatch);
     if (!choice) {
-        msg()->showError("Please select the league.");
+        msg()->showError("Please select your league.");
         return;
     }
     const espn::ListedLeague& entry = *std::ranges::find(_leagues, choice->id, &espn::ListedLeague::leagueId);

@@ -62,7 +62,7 @@ void MyFantasyLeagueForm::display(const LeaguePtr& slot) {
 
 void MyFantasyLeagueForm::submit() {
     if (year().isEmpty()) {
-        msg()->showError("Please select year.");
+        msg()->showError("Please select the year.");
         return;
     }
     if (leagueId().isEmpty()) {
@@ -73,7 +73,7 @@ void MyFantasyLeagueForm::submit() {
         if (const std::optional<Choice> franchise = chosen(NameRule::LastMatch))
             linkFranchise(*franchise);
         else
-            msg()->showError("Please select team.");
+            msg()->showError(PICK_YOUR_TEAM);
         return;
     }
 
@@ -99,7 +99,7 @@ void MyFantasyLeagueForm::onChecked() {
     for (const mfl::Franchise& franchise : client.franchisesXMLList())
         franchises.push_back({franchise.name, franchise.id});
     offer(std::move(franchises));
-    msg()->showError("Please select team.");
+    msg()->showNotice(PICK_YOUR_TEAM);
 }
 
 void MyFantasyLeagueForm::linkFranchise(const Choice& franchise) {

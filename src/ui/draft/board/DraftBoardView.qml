@@ -79,7 +79,7 @@ PageFrame {
         objectName: "syncIsOff"
         visible: root.controller.hasLeftSite
         horizontalAlignment: Text.AlignHCenter
-        text: "Auto Draft Sync is off (Reload to turn on again)"
+        text: "Auto Draft Sync is off. To turn it on again, tap your league on My Leagues."
         color: Theme.rgb(Colors.LIGHT_ORANGE)
     }
     Card {

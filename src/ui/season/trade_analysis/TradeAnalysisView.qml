@@ -32,7 +32,7 @@ SeasonFrame {
             PickerField {
                 objectName: "ddlTeam"
                 text: root.controller.opponentName
-                placeholderText: "Select A Team"
+                placeholderText: "Select a team"
                 onClicked: root.controller.pickOpponent()
             }
         }

@@ -38,7 +38,7 @@ bool weakerOvertakes(const ProviderOpinion& teams) {
 
 /// In the order of `TradeVerdict`; %1 is the number of providers.
 constexpr std::array EXPLANATIONS{
-    "Analysis using projections from %1 industry experts unanimously indicate that this trade helps neither team. "
+    "Analysis using projections from %1 industry experts unanimously indicates that this trade helps neither team. "
     "Although this is likely a bad trade for both teams involved, it does not negatively impact the rest of the league "
     "and should be allowed.",
 
@@ -46,15 +46,15 @@ constexpr std::array EXPLANATIONS{
     "differing viewpoints should be allowed to make a trade as long as there is a reasonable chance the trade can help "
     "them.",
 
-    "Analysis using projections from %1 industry experts indicate that this trade might only help the weaker team.  A "
-    "trade that only helps the weaker team should be allowed as long as it does not cause the weaker team to be "
-    "stronger than the stronger team because it does not substantially impact the rest of the league.",
+    "Analysis using projections from %1 industry experts indicates that this trade might only help the weaker team. A "
+    "trade that only helps the weaker team should be allowed as long as it does not make the weaker team the "
+    "stronger one, because then it does not substantially impact the rest of the league.",
 
-    "Analysis using projections from %1 industry experts indicate that this trade might significantly help only the "
-    "weaker team.  A trade that significantly helps one team and only hurts the other team can negatively impact "
+    "Analysis using projections from %1 industry experts indicates that this trade might significantly help only the "
+    "weaker team. A trade that significantly helps one team and only hurts the other team can negatively impact "
     "the rest of the league and should not be allowed.",
 
-    "Analysis using projections from %1 industry experts indicate that this trade might only help the stronger team.  "
+    "Analysis using projections from %1 industry experts indicates that this trade might only help the stronger team. "
     "A trade that helps only the stronger team and only hurts the other team can negatively impact the rest of the "
     "league and should not be allowed.",
 };

@@ -226,9 +226,10 @@ void TradeRecommendations::confirmSendTrade(int index) {
         return;
     const TradeRecommendation& trade = trades()[index];
     const TradeProposal proposal{trade.givenPlayerIDs, trade.receivedPlayerIDs, trade.otherTeamID};
-    Global::utility().showInfo(moduleID, CONFIRM_OFFER,
-                               {namesOf(trade.receivedPlayerIDs), namesOf(trade.givenPlayerIDs)}, true,
-                               [proposal] { MyFantasyLeagueSendTrade::instance().sendTrade(proposal); });
+    Global::utility().showInfo(
+        moduleID, CONFIRM_OFFER,
+        {namesOf(trade.receivedPlayerIDs), namesOf(trade.givenPlayerIDs), nameOfTeam(trade.otherTeamID)}, true,
+        [proposal] { MyFantasyLeagueSendTrade::instance().sendTrade(proposal); });
 }
 
 } // namespace tessellor

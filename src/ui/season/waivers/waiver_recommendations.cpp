@@ -133,7 +133,7 @@ void WaiverRecommendations::pickMaxRounds() {
     QStringList counts;
     for (int count = 1; count <= usedPositions(); ++count)
         counts.push_back(QString::number(count));
-    DropdownPopup::choose("Select Number of Round", counts, _maxRounds, [this](const DropdownPopup::Choice& choice) {
+    DropdownPopup::choose("Select Number of Rounds", counts, _maxRounds, [this](const DropdownPopup::Choice& choice) {
         if (!_isChoosing)
             return;
         league().editWaiverRules().maxRounds = choice.text.toInt();

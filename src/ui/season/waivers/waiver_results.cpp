@@ -104,7 +104,7 @@ void WaiverResults::removeWaiverRequest(int index) {
         pickBestMove();
         emit changed();
     };
-    Global::utility().showAlert("Are you sure you want to remove this waiver request from queue?",
+    Global::utility().showAlert("Are you sure you want to remove this waiver request from the queue?",
                                 "Waiver Recommendation", Alert::YES | Alert::NO, remove);
 }
 

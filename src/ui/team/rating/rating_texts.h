@@ -12,8 +12,8 @@ QString opportunityText(bool hasPlayoffs, bool isDecidedByPoints);
 
 /// "1.23%, 0.500% and 0.0312%".
 QString formatArray(const QStringList& gains);
-/// The result of a waiver analysis for the loaded league.
-QString waiverSentence(const TeamRating& rating, int rounds);
+/// The result of a waiver analysis for the loaded league. Rounds that add nothing are left out.
+QString waiverSentence(const TeamRating& rating);
 QString tradeSentence(int partners);
 
 } // namespace tessellor

@@ -130,8 +130,7 @@ void Scorvin::updateWaiverRecommendationsProgress() {
         return;
     const RecommendWaivers& engine = RecommendWaivers::instance();
     if (calculator().waiverAnalysisCompleted())
-        _waivers.end(
-            waiverSentence(calculator().getTeamRating(), static_cast<int>(engine.finalRecommendedRounds().size())));
+        _waivers.end(waiverSentence(calculator().getTeamRating()));
     else
         _waivers.update(engine.percentComplete());
 }

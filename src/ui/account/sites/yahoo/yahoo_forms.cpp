@@ -78,7 +78,7 @@ void YahooAPIForm::offerLeagues(std::vector<yahoo::LeagueEntry> leagues) {
 void YahooAPIForm::submit() {
     const std::optional<Choice> choice = chosen(NameRule::FirstMatch);
     if (!choice) {
-        msg()->showError("Please select league.");
+        msg()->showError("Please select your league.");
         return;
     }
     msg()->clear();

@@ -19,16 +19,16 @@ YahooAPIAuthentication& authentication() {
 }
 
 QString explanation(const QString& errorCode) {
-    const QString failed = "Your Yahoo Authentication has either timed-out or failed. You must complete the Yahoo "
+    const QString failed = "Your Yahoo Authentication has either timed out or failed. You must complete the Yahoo "
                            "authentication process again.";
-    const QString ifSlow = "If the Yahoo authenticate page takes more than 30 seconds to load, close it and click "
+    const QString ifSlow = "If the Yahoo authenticate page takes more than 30 seconds to load, close it and tap "
                            "Authenticate Now again.";
     const QString ifItFails = " If it fails again, it is likely related to a peak load issue with Yahoo and you should "
                               "try again at a different time.";
     if (errorCode == YahooAuthenticationError::TOKEN_EXPIRED || errorCode == YahooAuthenticationError::WRONG_LEAGUE)
         return failed + ' ' + ifSlow + ifItFails;
-    return "For successful Yahoo authentication you must: \n - Allow Yahoo to open a pop-up \n - Not be logged into a "
-           "different Yahoo account than the one your league is in \n - " +
+    return "For successful Yahoo authentication you must:\n - Sign in on Yahoo's own page, which opens in "
+           "Tessellor\n - Not be logged into a different Yahoo account than the one your league is in\n - " +
            ifSlow;
 }
 
