@@ -144,6 +144,9 @@ TEST_F(MflClient, TheLeagueRequestIsUnknownOnlyWhereTheSiteSaysSo) {
         {"API access limit exceeded for league 10001", false},
         {"Missing/Invalid League Access for League ID 10001", false},
         {"Internal server error", false},
+        {"Internal error: league database not found", false},
+        {"Invalid league ID 10001 on this server, try www", false},
+        {"Error: League ID 10001 does not exist in the cache", false},
     };
     for (const auto& [siteText, isUnknownLeague] : cases) {
         SCOPED_TRACE(siteText);
