@@ -12,10 +12,10 @@ namespace tessellor::LeagueAssembly {
 namespace {
 
 constexpr int NOBODY = -1;
-/// Every set of the positions is tried, with each of its splits in two, and placed in the slots: no real lineup comes
-/// near either limit.
+/// Every set of the positions is tried, with each of its splits in two, and placed in the slots, each placing a search
+/// through the slots and their rows: no real lineup comes near either limit.
 constexpr int MOST_POSITIONS = 14;
-constexpr std::int64_t MOST_SETS_BY_SLOTS = std::int64_t{1} << 20;
+constexpr std::int64_t MOST_STEPS = std::int64_t{1} << 25;
 
 using Positions = std::uint32_t; ///< a set of positions, by their place among those that the rows list
 
@@ -106,8 +106,11 @@ std::vector<StarterMaximum> starterMaxima(const RowSlots& lineup) {
         }
     }
     std::ranges::sort(positionIDs);
+    std::int64_t links = 0; // of a slot with a row
+    for (const std::vector<int>& rows : lineup.slotRows)
+        links += std::ssize(rows);
     if (std::ssize(positionIDs) > MOST_POSITIONS ||
-        (std::int64_t{1} << positionIDs.size()) * std::ssize(lineup.slotRows) > MOST_SETS_BY_SLOTS)
+        (std::int64_t{1} << positionIDs.size()) * (std::ssize(lineup.slotRows) + rowCount) * links > MOST_STEPS)
         return ownRowMaxima(lineup);
 
     const auto setOf = [&](const LineupSlot& positions) {
