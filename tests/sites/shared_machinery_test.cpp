@@ -3,6 +3,7 @@
 #include "sites/retrying_request.h"
 #include "sites/scoring_vector.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 #include <gmock/gmock.h>
 
@@ -133,14 +134,7 @@ TEST_F(LineupRowsTest, EachSetOfPositionsStartsNoMoreThanItsRowsHold) {
         }
         LeagueAssembly::setLineupSlots(league, starters, 0, starterRows);
 
-        QStringList maxima;
-        for (const StarterMaximum& maximum : league.starterMaxima()) {
-            QStringList names;
-            for (const int positionID : maximum.positionIDs)
-                names.append(league.getPositionName(positionID));
-            maxima.append(names.join('/') + ' ' + QString::number(maximum.maximum));
-        }
-        EXPECT_EQ(maxima, expected);
+        EXPECT_EQ(starterMaximumNames(), expected);
     }
 }
 
