@@ -14,23 +14,11 @@ namespace {
 constexpr int UNLIMITED = std::numeric_limits<int>::max();
 constexpr int MASK_BITS = 64;
 
-/// Whether every slot lists all of the positions or none of them, and some slot lists them.
-bool slotsKeepTogether(const std::vector<LineupSlot>& lineupSlots, const LineupSlot& positionIDs) {
-    bool isListed = false;
-    for (const LineupSlot& slot : lineupSlots) {
-        const auto listed =
-            std::ranges::count_if(positionIDs, [&](int positionID) { return contains(slot, positionID); });
-        if (listed != 0 && listed != std::ssize(positionIDs))
-            return false;
-        isListed = isListed || listed != 0;
-    }
-    return isListed;
-}
-
 } // namespace
 
 void LineupSeats::clear() {
     std::ranges::fill(_count, 0);
+    std::ranges::fill(_sharedCount, 0);
     std::ranges::fill(_isClosed, false);
     std::ranges::fill(_holders, NOBODY);
     std::ranges::fill(_isPinned, false);
@@ -46,30 +34,63 @@ void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std:
         for (const int positionID : slot)
             positionCount = std::max(positionCount, positionID + 1);
     }
-    _groupOfPosition.assign(positionCount, NOBODY);
-    _maximum.clear();
 
-    for (const StarterMaximum& maximum : maxima) {
-        const auto isFree = [&](int positionID) {
-            return holds(_groupOfPosition, positionID) && _groupOfPosition[positionID] == NOBODY;
-        };
-        if (!std::ranges::all_of(maximum.positionIDs, isFree) || !slotsKeepTogether(lineupSlots, maximum.positionIDs))
-            continue;
-        for (const int positionID : maximum.positionIDs)
-            _groupOfPosition[positionID] = static_cast<int>(_maximum.size());
-        _maximum.push_back(maximum.maximum);
-    }
-    for (const LineupSlot& slot : lineupSlots) {
-        for (const int positionID : slot) {
-            if (_groupOfPosition[positionID] == NOBODY) {
-                _groupOfPosition[positionID] = static_cast<int>(_maximum.size());
-                _maximum.push_back(UNLIMITED);
-            }
+    // Positions that every slot and every maximum lists together or not at all are one group: by position, the slots
+    // and maxima that list it.
+    std::vector<std::vector<int>> listedBy(positionCount);
+    std::vector<char> isListed(positionCount, false);
+    for (int slot = 0; slot < std::ssize(lineupSlots); ++slot) {
+        for (const int positionID : lineupSlots[slot]) {
+            listedBy[positionID].push_back(slot);
+            isListed[positionID] = true;
         }
     }
+    for (int maximum = 0; maximum < std::ssize(maxima); ++maximum) {
+        for (const int positionID : maxima[maximum].positionIDs) {
+            if (holds(listedBy, positionID))
+                listedBy[positionID].push_back(-1 - maximum);
+        }
+    }
+    _groupOfPosition.assign(positionCount, NOBODY);
+    std::vector<int> firstOfGroup;
+    for (int positionID = 0; positionID < positionCount; ++positionID) {
+        if (!isListed[positionID])
+            continue;
+        const auto same =
+            std::ranges::find_if(firstOfGroup, [&](int first) { return listedBy[first] == listedBy[positionID]; });
+        _groupOfPosition[positionID] = static_cast<int>(same - firstOfGroup.begin());
+        if (same == firstOfGroup.end())
+            firstOfGroup.push_back(positionID);
+    }
+    const int groups = static_cast<int>(firstOfGroup.size());
+    _maximum.assign(groups, UNLIMITED);
+
+    // A maximum of one group caps it alone; one of several is counted beside the groups.
+    _sharedMaximum.clear();
+    std::vector<std::vector<int>> sharedOfGroup(groups);
+    for (const StarterMaximum& maximum : maxima) {
+        std::vector<int> capped;
+        for (const int positionID : maximum.positionIDs) {
+            if (const int group = groupOf(positionID); group != NOBODY && !contains(capped, group))
+                capped.push_back(group);
+        }
+        if (capped.size() == 1) {
+            _maximum[capped.front()] = std::min(_maximum[capped.front()], maximum.maximum);
+        } else if (!capped.empty()) {
+            for (const int group : capped)
+                sharedOfGroup[group].push_back(static_cast<int>(_sharedMaximum.size()));
+            _sharedMaximum.push_back(maximum.maximum);
+        }
+    }
+    _firstShared.assign(groups + 1, 0);
+    _sharedOfGroups.clear();
+    for (int group = 0; group < groups; ++group) {
+        _sharedOfGroups.insert(_sharedOfGroups.end(), sharedOfGroup[group].begin(), sharedOfGroup[group].end());
+        _firstShared[group + 1] = static_cast<int>(_sharedOfGroups.size());
+    }
+    _sharedCount.assign(_sharedMaximum.size(), 0);
 
     // Each group's slots, in slot order, one after the other; `_leaves` notes the last slot that counted a group.
-    const int groups = static_cast<int>(_maximum.size());
     _count.assign(groups, 0);
     _leaves.assign(groups, NOBODY);
     const auto forEachGroup = [&](int slot, auto&& visit) {
@@ -108,7 +129,7 @@ void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std:
 bool LineupSeats::seat(int group) {
     if (group == NOBODY || _isClosed[group])
         return false;
-    if (_count[group] >= _maximum[group]) {
+    if (isCapped(group)) {
         _isClosed[group] = true;
         return false;
     }
@@ -132,7 +153,7 @@ int LineupSeats::emptySlotOf(int group) const {
 }
 
 bool LineupSeats::seatIn(int group, int slot) {
-    if (group == NOBODY || _count[group] >= _maximum[group] || !takes(group, slot) || _holders[slot] != NOBODY)
+    if (group == NOBODY || isCapped(group) || !takes(group, slot) || _holders[slot] != NOBODY)
         return false;
     take(slot, group);
     _isPinned[slot] = true;
@@ -147,11 +168,27 @@ bool LineupSeats::takes(int group, int slot) const {
     return std::find(first, last, slot) != last;
 }
 
+bool LineupSeats::isCapped(int group) const {
+    if (_count[group] >= _maximum[group])
+        return true;
+    for (int i = _firstShared[group]; i < _firstShared[group + 1]; ++i) {
+        if (const int shared = _sharedOfGroups[i]; _sharedCount[shared] >= _sharedMaximum[shared])
+            return true;
+    }
+    return false;
+}
+
+void LineupSeats::count(int group) {
+    ++_count[group];
+    for (int i = _firstShared[group]; i < _firstShared[group + 1]; ++i)
+        ++_sharedCount[_sharedOfGroups[i]];
+    ++_seated;
+}
+
 void LineupSeats::take(int slot, int group) {
     _holders[slot] = group;
     fill(slot);
-    ++_count[group];
-    ++_seated;
+    count(group);
 }
 
 void LineupSeats::fill(int slot) {
@@ -203,8 +240,7 @@ bool LineupSeats::makeRoom(int group) {
                     if (moving == group)
                         break;
                 }
-                ++_count[group];
-                ++_seated;
+                count(group);
                 return true;
             }
             if (holder != group && _leaves[holder] == NOBODY) {

@@ -8,20 +8,20 @@
 
 namespace tessellor {
 
-/// The lineup slots seen as seats for groups of interchangeable players. A group is one position, or the
-/// positions that a starter maximum caps together; every slot takes all of a group or none of it. Players are seated
-/// one at a time, and one more of a group fits exactly when some legal lineup holds him and all who are seated already,
-/// each group within its slots and its maximum. Those seated may move to other slots of their group to make
-/// room, but never leave the lineup.
+/// The lineup slots seen as seats for groups of interchangeable players. A group is the positions that every slot
+/// and every starter maximum lists together or not at all, often one position alone. Players are seated one at a time,
+/// and one more of a group fits exactly when some legal lineup holds him and all who are seated already, each in a slot
+/// of his group and no maximum exceeded. Those seated may move to other slots of their group to make room, but never
+/// leave the lineup.
 ///
-/// The lineups that hold a set of players thus form a matroid: seating the best first, and passing over whoever no
-/// longer fits, gives the best lineup there is. A group that once did not fit never fits again.
+/// Where the maxima are what a site's lineup rows allow of each set of positions, the lineups that hold a set of
+/// players form a matroid: seating the best first, and passing over whoever no longer fits, gives the best lineup there
+/// is. A group that once did not fit never fits again.
 class LineupSeats {
 public:
     static constexpr int NOBODY = -1;
 
-    /// Works out the groups and their slots, and starts an empty lineup. A maximum whose positions some slot splits is
-    /// not one that these slots can keep, and is left out.
+    /// Works out the groups and their slots, and starts an empty lineup.
     void arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
     /// Starts an empty lineup in the slots last arranged, without allocating.
     void clear();
@@ -40,6 +40,8 @@ public:
     bool isFull() const { return _seated == std::ssize(_holders); }
 
 private:
+    bool isCapped(int group) const;
+    void count(int group);
     bool takes(int group, int slot) const;
     int emptySlotOf(int group) const;
     void take(int slot, int group);
@@ -61,6 +63,11 @@ private:
     std::vector<int> _maximum;
     std::vector<int> _count;
     std::vector<char> _isClosed; ///< found without room once, and so for good
+    // The maxima of several groups: by group, which (a range of `_sharedOfGroups`); by maximum, its starters so far.
+    std::vector<int> _firstShared;
+    std::vector<int> _sharedOfGroups;
+    std::vector<int> _sharedMaximum;
+    std::vector<int> _sharedCount;
     // By slot.
     std::vector<int> _holders;
     std::vector<char> _isPinned;

@@ -1,5 +1,7 @@
 #include "sites/league_assembly.h"
 
+#include "sites/starter_maxima.h"
+
 #include "league/calendar/week.h"
 #include "league/services/event_log.h"
 #include "league/services/global.h"
@@ -8,7 +10,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <map>
 
 namespace tessellor::LeagueAssembly {
 
@@ -32,28 +33,6 @@ const QString& positionTypeOf(int basePosition) {
     default: return PositionType::OFFENSIVE_PLAYER;
     }
 }
-
-namespace {
-
-/// Flex slots shared by several rows let a row start more than its maximum, so the lineup has to be held to it as well.
-/// A row that shares a position with another is the site's own flex combination: its slots are its limit.
-void keepStarterMaxima(LeagueConfiguration& league, const std::vector<StarterRow>& rows,
-                       const std::vector<CommonModules::StarterLimits>& limits, const std::vector<int>& slotsOfRow) {
-    std::map<int, int> rowsOfPosition;
-    for (const StarterRow& row : rows) {
-        for (const int positionID : row.positionIDs)
-            ++rowsOfPosition[positionID];
-    }
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const int maximum = std::max(limits[row].minimum, limits[row].maximum);
-        const bool isOwnRow =
-            std::ranges::all_of(rows[row].positionIDs, [&](int positionID) { return rowsOfPosition[positionID] == 1; });
-        if (isOwnRow && maximum < slotsOfRow[row])
-            league.addStarterMaximum({rows[row].positionIDs, maximum});
-    }
-}
-
-} // namespace
 
 void reportUncountedRules(const QString& moduleID, int number, const QString& site, const QStringList& codes) {
     if (codes.isEmpty())
@@ -140,19 +119,25 @@ void setLineupSlots(LeagueConfiguration& league, int starters, int defensiveStar
     starters = plausibleCount(starters);
     defensiveStarters = std::clamp(defensiveStarters, 0, starters);
 
-    std::vector<int> slotsOfRow(rows.size());
-    for (const auto& rowNumbers : CommonModules::ConvertFlexPositions(starters, defensiveStarters, limits)) {
+    RowSlots lineup;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        lineup.rowPositions.push_back(rows[row].positionIDs);
+        lineup.rowMaxima.push_back(std::max(limits[row].minimum, limits[row].maximum));
+    }
+    for (auto& rowNumbers : CommonModules::ConvertFlexPositions(starters, defensiveStarters, limits)) {
         LineupSlot slot;
         for (const int rowNumber : rowNumbers) {
-            ++slotsOfRow[rowNumber];
             for (const int positionID : rows[rowNumber].positionIDs) {
                 if (std::ranges::find(slot, positionID) == slot.end())
                     slot.push_back(positionID);
             }
         }
         league.setLineupRequirement(league.numOfLineupSlots(), std::move(slot));
+        lineup.slotRows.push_back(std::move(rowNumbers));
     }
-    keepStarterMaxima(league, rows, limits, slotsOfRow);
+    // Flex slots shared by several rows let a row start more than its maximum, so the lineup is held to it as well.
+    for (StarterMaximum& maximum : starterMaxima(lineup))
+        league.addStarterMaximum(std::move(maximum));
 }
 
 Team newTeam(const QString& name) {

@@ -61,19 +61,30 @@ TEST_F(MyFantasyLeagueAnswers, AnErrorForThePlayersOrTheRulesEndsTheRunWithTheSi
     }
 }
 
-TEST_F(MyFantasyLeagueAnswers, AnEmptyListOfPlayersEndsTheRunAndKeepsTheStoredLeague) {
+TEST_F(MyFantasyLeagueAnswers, AListOfPlayersThatLacksTheRostersEndsTheRunAndKeepsTheStoredLeague) {
     const LeaguePtr slot = selectLeagueOf(MFL);
     const Json stored{{"leagueName", "Joe's"}};
     storeSetup(*slot, stored);
 
-    platform.router.script({.fault = local::Fault::Replace,
-                            .matching = "TYPE=players",
-                            .times = local::Script::ALWAYS,
-                            .answer = local::Answer::xml(R"(<players timestamp="1725000000"/>)")});
-    EXPECT_FALSE(open(MFL));
-    settle();
-    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
-    EXPECT_EQ(storedSetup(*slot), stored);
+    // Empty, and holding one of the rostered players.
+    const SampleTeam& team = localServer.site<local::MflStandIn>().league().teams.front();
+    ASSERT_FALSE(team.roster.empty());
+    const SamplePlayer& rostered = localServer.world().season().players()[team.roster.front()];
+    for (const QString& players : {QString(R"(<players timestamp="1725000000"/>)"),
+                                   QString(R"(<players><player id="%1" stats_id="%2" position="QB"/></players>)")
+                                       .arg(rostered.mflID, rostered.statsID)}) {
+        SCOPED_TRACE(players.toStdString());
+        platform.router.clearScripts();
+        utility.forget();
+        platform.router.script({.fault = local::Fault::Replace,
+                                .matching = "TYPE=players",
+                                .times = local::Script::ALWAYS,
+                                .answer = local::Answer::xml(players.toUtf8())});
+        EXPECT_FALSE(open(MFL));
+        settle();
+        EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+        EXPECT_EQ(storedSetup(*slot), stored);
+    }
 }
 
 TEST_F(MyFantasyLeagueAnswers, RulesThatAreNotCountedAreToldAndTheRunGoesOn) {

@@ -3,6 +3,7 @@
 #include "sites/retrying_request.h"
 #include "sites/scoring_vector.h"
 #include "support/league/league_test.h"
+#include "support/sites/league_summary.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,48 @@ TEST(LeagueAssembly, NumbersNamesakesInEitherStyle) {
     const QStringList names{"Sharks", "Jets", "sharks"};
     EXPECT_EQ(LeagueAssembly::distinctNames(names, FirstKeepsName), QStringList({"Sharks", "Jets", "sharks#1"}));
     EXPECT_EQ(LeagueAssembly::distinctNames(names, AllNumbered), QStringList({"Sharks#1", "Jets", "sharks#2"}));
+}
+
+using LineupRowsTest = LeagueTest;
+
+TEST_F(LineupRowsTest, EachSetOfPositionsStartsNoMoreThanItsRowsHold) {
+    using Row = std::pair<QStringList, CommonModules::StarterLimits>;
+    const struct {
+        const char* league;
+        int starters;
+        std::vector<Row> rows;
+        QStringList maxima;
+    } cases[] = {
+        // The slots are QB, RB, RB, WR, WR, RB/WR, TE, RB/TE, the flex row's and K, which hold the receivers to four.
+        {"a flex row of the site's own beside the rows of its positions",
+         10,
+         {{{"QB"}, {1, 1}},
+          {{"RB"}, {2, 3}},
+          {{"WR"}, {2, 3}},
+          {{"TE"}, {1, 2}},
+          {{"QB", "RB", "WR", "TE"}, {1, 1}},
+          {{"K"}, {1, 1}}},
+         {"RB 4", "QB/RB 5"}},
+        {"rows that share the slots left over", 8, {{{"DL"}, {2, 3}}, {{"LB"}, {2, 3}}, {{"DB"}, {2, 3}}}, {"DL 3"}},
+        {"rows whose slots are their limit", 4, {{{"QB"}, {1, 1}}, {{"RB", "WR"}, {1, 3}}}, {}},
+    };
+    for (const auto& [name, starters, rows, expected] : cases) {
+        SCOPED_TRACE(name);
+        league.clear();
+        std::vector<LeagueAssembly::StarterRow> starterRows;
+        for (const auto& [positions, limits] : rows) {
+            LineupSlot positionIDs;
+            for (const QString& position : positions) {
+                if (league.getPositionID(position) < 0)
+                    league.addPosition({position, PositionType::OFFENSIVE_PLAYER});
+                positionIDs.push_back(league.getPositionID(position));
+            }
+            starterRows.push_back({positionIDs, limits});
+        }
+        LeagueAssembly::setLineupSlots(league, starters, 0, starterRows);
+
+        EXPECT_EQ(starterMaximumNames(), expected);
+    }
 }
 
 using ScoringVectorTest = LeagueTest;

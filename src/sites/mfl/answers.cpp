@@ -170,12 +170,12 @@ std::optional<QString> errorText(const QByteArray& xml) {
 }
 
 bool saysLeagueIsUnknown(const QString& siteText) {
-    // "Missing/Invalid League Access" is a refusal, not an unknown league: an invalid league must be its ID.
+    // Only the whole of one of the site's own answers for a league that it does not have, with the ID as asked: words
+    // such as "league" and "not found" also come in its faults ("Internal error: league database not found") and its
+    // refusals ("Missing/Invalid League Access"), after which the league may well be there.
     static const QRegularExpression unknown(
-        R"(invalid\s+league\s*id|league\s*id\b.*\binvalid|no\s+such\s+league|unknown\s+league|)"
-        R"(league\b.*\b(does\s*n[o']t\s+exist|not\s+found))",
-        QRegularExpression::CaseInsensitiveOption);
-    return unknown.match(siteText).hasMatch();
+        QRegularExpression::anchoredPattern(R"(Invalid league ID( \S+)?|League ID \S+ does not exist|No such league)"));
+    return unknown.match(siteText.trimmed()).hasMatch();
 }
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml) {

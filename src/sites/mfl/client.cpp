@@ -253,6 +253,7 @@ void MyFantasyLeague::loadPlayers() {
         case PlayerList::Missing: giveUp(PLAYERS_MISSING, QString(_load.address())); return; // It goes with the load.
         case PlayerList::Usable: break;
         }
+        _loaded.playersAddress = _load.address();
         _loaded.players = mfl::PlayerIndex(_loaded.units.uniquifiers);
         _loaded.players.load(league(), rows, _loaded.lockedPlayers);
         addProgress(STEP_PROGRESS);
@@ -269,6 +270,7 @@ MyFantasyLeague::PlayerList MyFantasyLeague::acceptPlayers(const std::vector<mfl
         // A list cut short still serves the players that it has; without any, every roster would be empty.
         if (rows.empty())
             return PlayerList::Missing;
+        _loaded.isPlayerListThin = true;
         Global::utility().reportError(moduleID, PLAYERS_MISSING, {_load.address()});
     }
     _retryPlayerCount = 0;
@@ -293,19 +295,29 @@ void MyFantasyLeague::loadWeeklyResults() {
 
 void MyFantasyLeague::loadRosters() {
     fetch("rosters", "Rosters Request", mfl::parseRostersXML, [this](const auto& rosters) {
-        reportUnlisted(mfl::applyRosters(league(), rosters, _loaded.players, _loaded.units));
+        if (!acceptRosters(mfl::applyRosters(league(), rosters, _loaded.players, _loaded.units)))
+            return;
         addProgress(STEP_PROGRESS);
         loadDraftResults(LoadKind::Full);
     });
 }
 
-void MyFantasyLeague::reportUnlisted(const mfl::UnlistedPlayers& unlisted) {
+bool MyFantasyLeague::acceptRosters(const mfl::UnlistedPlayers& unlisted) {
     if (unlisted.siteIDs.isEmpty())
-        return;
+        return true;
     EventLog::instance().append(
         "MyFantasyLeague rostered players not in the player list: " + unlisted.siteIDs.join(", ") + '\n');
+    // A list that lacks most of the rostered players is not the site's list of players, whatever its length: the
+    // advice would be for teams that nobody has.
+    if (unlisted.siteIDs.size() * 2 > unlisted.rostered) {
+        failLoad();
+        if (!_loaded.isPlayerListThin)
+            Global::utility().reportError(moduleID, PLAYERS_MISSING, {_loaded.playersAddress});
+        return false;
+    }
     Global::utility().reportWarning(moduleID, PLAYERS_UNLISTED,
                                     {QString::number(unlisted.siteIDs.size()), QString::number(unlisted.rostered)});
+    return true;
 }
 
 void MyFantasyLeague::loadDraftResults(LoadKind kind) {

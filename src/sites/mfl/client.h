@@ -64,6 +64,8 @@ private:
         QSet<QString> lockedPlayers;
         QSet<QString> teamsPlaying;
         mfl::PlayerIndex players;
+        QString playersAddress;
+        bool isPlayerListThin = false; ///< and so told of already
         std::optional<mfl::HomePage> lastSeason;
         std::optional<mfl::DraftAnswer> lastSeasonsDraft;
     };
@@ -92,8 +94,9 @@ private:
     void loadNflSchedule();
     void loadWeeklyResults();
     void loadRosters();
-    /// Tells once per load of the players on rosters whom the list of players lacks.
-    void reportUnlisted(const mfl::UnlistedPlayers& unlisted);
+    /// Tells once per load of the players on rosters whom the list of players lacks, or ends the load where it lacks
+    /// most of them. Returns whether the load goes on.
+    bool acceptRosters(const mfl::UnlistedPlayers& unlisted);
     void loadDraftResults(LoadKind kind);
     void loadRule();
     void loadLastYearDraftResult(const mfl::HomePage& lastSeason);

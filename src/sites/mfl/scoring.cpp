@@ -2,6 +2,7 @@
 
 #include "league/setup/league_configuration.h"
 #include "platform/coerce.h"
+#include "platform/lists.h"
 #include "sites/league_assembly.h"
 #include "sites/mfl/league_settings.h"
 #include "sites/mfl/scoring_table.h"
@@ -146,7 +147,16 @@ bool hasEvent(const QString& positionType, const QString& event) {
     return std::ranges::any_of(scoringTable(positionType), [&](const Row& row) { return row.event == event; });
 }
 
+/// Whether the site scores the event for players of the type although our table counts it only for others: the
+/// returns, which are the team defence's and also those of the offence's returners.
+bool isAlsoScoredFor(const QString& positionType, const QString& event) {
+    static const QStringList returns{"UY", "#UT", "KY", "#KT"};
+    return positionType == PositionType::OFFENSIVE_PLAYER && returns.contains(event);
+}
+
 void addUncounted(Uncounted& uncounted, const QString& event, const QStringList& positions) {
+    if (positions.isEmpty())
+        return;
     auto entry = std::ranges::find(uncounted, event, &Uncounted::value_type::first);
     if (entry == uncounted.end())
         entry = uncounted.insert(entry, {event, {}});
@@ -158,13 +168,14 @@ void addUncounted(Uncounted& uncounted, const QString& event, const QStringList&
 
 void matchBlock(const LeagueConfiguration& league, const PositionRules& block, Matches& matches, Uncounted& uncounted) {
     std::map<QString, std::vector<int>> positionsByType;
-    QStringList namesInLeague;
+    std::vector<std::pair<QString, QString>> namesInLeague; // the site's name and the type, in the block's order
     std::set<QString> typesNotInLeague;
     for (const QString& name : block.positions) {
         if (const std::optional<int> positionID = findPosition(league, name)) {
-            positionsByType[league.getPositionType(*positionID)].push_back(*positionID);
-            if (!namesInLeague.contains(name))
-                namesInLeague.append(name);
+            const QString& type = league.getPositionType(*positionID);
+            positionsByType[type].push_back(*positionID);
+            if (!contains(namesInLeague, std::pair(name, type)))
+                namesInLeague.emplace_back(name, type);
         } else if (const std::optional<int> base = basePosition(name)) {
             typesNotInLeague.insert(LeagueAssembly::positionTypeOf(*base));
         }
@@ -172,7 +183,7 @@ void matchBlock(const LeagueConfiguration& league, const PositionRules& block, M
 
     for (const ScoringRuleText& text : block.rules) {
         SiteRule rule(text);
-        bool isCounted = false;
+        std::set<QString> countedFor;
         for (const QString& type : positionTypes()) {
             if (!rule.isUsable() || !positionsByType.contains(type))
                 continue;
@@ -180,18 +191,29 @@ void matchBlock(const LeagueConfiguration& league, const PositionRules& block, M
                 if (auto match = row.event == text.event ? rule.match(row) : std::nullopt) {
                     match->positionIDs = positionsByType[type];
                     matches[&row].push_back(std::move(*match));
-                    isCounted = true;
+                    countedFor.insert(type);
                 }
             }
         }
-        // An event of the positions that the block names and the league does not have is meant for those: a
-        // defensive player's in a block that also names offensive positions, say. Any other goes uncounted for the
-        // positions that the league has, even where another type of position counts it: the team defence's return
-        // touchdowns and yards, which the site awards the offence's returners too.
+        if (text.event.isEmpty())
+            continue;
+        // An event that no position of the league counts and that is one of the positions that the block names and the
+        // league does not have is meant for those: a defensive player's in a block that also names offensive
+        // positions, say. Any other goes uncounted for the positions that the league has. So does an event that some
+        // type counts for a type that the site also scores it for: the offence's returners, beside the team defence.
         const bool isForOthers =
             std::ranges::any_of(typesNotInLeague, [&](const QString& type) { return hasEvent(type, text.event); });
-        if (!isCounted && !isForOthers && !positionsByType.empty() && !text.event.isEmpty())
-            addUncounted(uncounted, text.event, namesInLeague);
+        const auto isUncounted = [&](const QString& type) {
+            if (countedFor.contains(type))
+                return false;
+            return isAlsoScoredFor(type, text.event) || (countedFor.empty() && !isForOthers);
+        };
+        QStringList names;
+        for (const auto& [name, type] : namesInLeague) {
+            if (isUncounted(type))
+                names.append(name);
+        }
+        addUncounted(uncounted, text.event, names);
     }
 }
 

@@ -128,6 +128,16 @@ TEST_F(CbsLeagueAnswer, ExpandsShorthandsAndKeepsPositionsOfEqualRank) {
     EXPECT_EQ(league.getPositionType(league.getPlayer("4")->positionID), PositionType::DEFENSIVE_PLAYER);
 }
 
+TEST_F(CbsLeagueAnswer, RowsBesideTheFlexRowKeepTheirMaximumWithIt) {
+    rules()["rosterLimits"].erase("Starters");
+    setPositions({{"QB", 1, 1}, {"RB", 2, 3}, {"WR", 2, 3}, {"TE", 1, 2}, {"K", 1, 1}, {"DST", 1, 1}, {"FLEX", 1, 1}},
+                 11);
+    read();
+    EXPECT_THAT(lineupSlotNames(),
+                ElementsAre("QB", "RB", "RB", "WR", "WR", "RB/WR", "TE", "RB/TE", "QB/RB/WR/TE", "K", "DST"));
+    EXPECT_THAT(starterMaximumNames(), ElementsAre("RB 4", "QB/RB 5"));
+}
+
 TEST_F(CbsLeagueAnswer, TurnsRunningTotalsIntoWeeklyResults) {
     ldata()["schedules"] = json(R"({
         "12": [["1", "11", "W 250.9-90", "1-0-0"], ["2", "13", "T 361.7-200", "1-0-1"], ["3", "11", "IN PROGRESS", ""],

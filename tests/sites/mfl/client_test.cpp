@@ -2,6 +2,8 @@
 #include "local_server/mfl/mfl_exports.h"
 #include "sites/mfl/mfl_test.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace tessellor {
@@ -144,6 +146,9 @@ TEST_F(MflClient, TheLeagueRequestIsUnknownOnlyWhereTheSiteSaysSo) {
         {"API access limit exceeded for league 10001", false},
         {"Missing/Invalid League Access for League ID 10001", false},
         {"Internal server error", false},
+        {"Internal error: league database not found", false},
+        {"Invalid league ID 10001 on this server, try www", false},
+        {"Error: League ID 10001 does not exist in the cache", false},
     };
     for (const auto& [siteText, isUnknownLeague] : cases) {
         SCOPED_TRACE(siteText);
@@ -186,11 +191,50 @@ TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
     EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: " + named.toStdString()));
 }
 
-TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTaken) {
-    answer("TYPE=players", R"(<players><player id="1" stats_id="1" position="QB"/></players>)");
+TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenWhereItHoldsTheRosters) {
+    // Only the rostered players, which are fewer than the site's shortest list.
+    QSet<QString> rostered;
+    for (const SampleTeam& team : site.league().teams) {
+        for (const int player : team.roster)
+            rostered.insert(season().players()[player].mflID);
+    }
+    QString players = local::MflExport::players(season());
+    static const QRegularExpression element(R"re(<player id="(\w+)"[^>]*/>)re");
+    for (const QRegularExpressionMatch& match : element.globalMatch(QString(players))) {
+        if (!rostered.contains(match.captured(1)))
+            players.remove(match.captured(0));
+    }
+    ASSERT_LT(players.count("<player "), 250);
+    answer("TYPE=players", players.toUtf8());
     EXPECT_TRUE(open(seasonSlot));
     EXPECT_EQ(count("TYPE=players"), 30);
-    EXPECT_EQ(utility.messageIDs, QStringList({"MFLAPI-008", "MFLAPI-012"}));
+    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    SampleLeagueCheck{season(), site.league()}.expectRosters();
+}
+
+TEST_F(MflClient, AListOfPlayersThatLacksMostOfTheRosteredOnesEndsTheLoad) {
+    QByteArray otherIDs = local::MflExport::players(season());
+    otherIDs.replace(" id=\"", " id=\"9");
+    const struct {
+        const char* name;
+        QByteArray players;
+        int requests;
+    } cases[] = {
+        {"a list of one player", R"(<players><player id="1" stats_id="1" position="QB"/></players>)", 30},
+        {"a full list of other players", otherIDs, 1},
+    };
+    for (const auto& [name, players, requests] : cases) {
+        SCOPED_TRACE(name);
+        startAfresh();
+        answer("TYPE=players", players);
+        EXPECT_FALSE(open(seasonSlot));
+        settle();
+        EXPECT_TRUE(client.loadFailed());
+        EXPECT_EQ(count("TYPE=players"), requests);
+        EXPECT_EQ(count("TYPE=draftResults"), 0);
+        ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+        EXPECT_TRUE(utility.errors[0].params[0].contains("TYPE=players"));
+    }
 }
 
 TEST_F(MflClient, AnEmptyListOfPlayersEndsTheLoad) {

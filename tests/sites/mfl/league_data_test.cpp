@@ -210,14 +210,7 @@ TEST_F(MflLeagueData, EverySplitOfTheDefensiveStartersThatTheSiteAllowsCanBeStar
                                      << lineupSlotNames().join(", ").toStdString();
 
     // The slots would also start four linemen: the lineup is held to the site's three.
-    QStringList maxima;
-    for (const StarterMaximum& maximum : league.starterMaxima()) {
-        QStringList names;
-        for (const int positionID : maximum.positionIDs)
-            names << league.getPositionName(positionID);
-        maxima << names.join('/') + ' ' + QString::number(maximum.maximum);
-    }
-    EXPECT_EQ(maxima, QStringList({"DT/DE 3"}));
+    EXPECT_EQ(starterMaximumNames(), QStringList({"DT/DE 3"}));
 }
 
 TEST_F(MflLeagueData, PlayerIDs) {

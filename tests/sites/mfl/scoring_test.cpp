@@ -77,6 +77,18 @@ TEST_F(MflScoring, ReturnTouchdownsOfTheOffenceAreNamedWhereTheTeamDefenceCounts
     expectItems("QB", {{2, 0.04}});
 }
 
+TEST_F(MflScoring, ReturnTouchdownsOfABlockWithTheTeamDefenceAreNamedForTheOffence) {
+    const std::vector<PositionRules> blocks{
+        {{"QB", "RB", "WR", "TE", "Def"}, {{"#UT", "0-99", "*6"}, {"#KT", "0-99", "*6"}, {"SK", "0-99", "*1"}}}};
+    EXPECT_EQ(applyScoring(league, blocks), QStringList({"#UT (QB/RB/WR)", "#KT (QB/RB/WR)"}));
+    expectItems("Def", {{1, 1}, {11, 6}, {13, 6}});
+
+    league.clear();
+    for (const char* name : {"QB", "RB"})
+        league.addPosition({name, PositionType::OFFENSIVE_PLAYER});
+    EXPECT_EQ(applyScoring(league, blocks), QStringList({"#UT (QB/RB)", "#KT (QB/RB)"})) << "a league without Def";
+}
+
 TEST_F(MflScoring, ABlockReachesThePositionsThatItNames) {
     applyScoring(league, {{{"QB", "QB", "WR", "XX", "TE"}, {{"P2", "0-9", "*2"}}}, {{"DT"}, {{"SK", "0-9", "*3"}}}});
 

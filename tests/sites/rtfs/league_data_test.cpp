@@ -98,6 +98,24 @@ TEST_F(RtfsLeagueData, EachNameInTheLineupMakesOnePosition) {
                                                          LineupSlot{3}, LineupSlot{4}));
 }
 
+TEST_F(RtfsLeagueData, RowsBesideTheFlexRowsKeepTheirMaximumWithThem) {
+    begin(teamsXml(2), R"(
+    <roster max-players="24"/>
+    <lineup max-starters="19" max-defensive-starters="9">
+        <row position="QB" min="1"/><row position="RB" min="2" max="3"/><row position="WR" min="2" max="3"/>
+        <row position="TE" min="1" max="2"/><row position="OFlex" min="1"/><row position="K" min="1"/>
+        <row position="DL" min="2" max="3"/><row position="LB" min="2" max="3"/><row position="DB" min="2" max="3"/>
+        <row position="DFlex" min="1"/>
+        <offensive-flex-eligible position="RB"/><offensive-flex-eligible position="WR"/>
+        <offensive-flex-eligible position="TE"/>
+        <defensive-flex-eligible position="DL"/><defensive-flex-eligible position="LB"/>
+        <defensive-flex-eligible position="DB"/>
+    </lineup>)");
+    EXPECT_THAT(lineupSlotNames(), ElementsAre("QB", "RB", "RB", "WR", "WR", "RB/WR", "TE", "RB/TE", "RB/WR/TE", "K",
+                                               "DL", "DL", "LB", "LB", "DL/LB", "DB", "DB", "DL/DB", "DL/LB/DB"));
+    EXPECT_THAT(starterMaximumNames(), ElementsAre("RB 4", "DL 4"));
+}
+
 TEST_F(RtfsLeagueData, PlayersWithoutAStatsIdAreNamedByPositionAndTeam) {
     begin(teamsXml(2), MIXED_LINEUP);
     const auto available = rtfs::parseAvailablePlayersXML(document(R"(<available-players>

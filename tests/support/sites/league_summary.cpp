@@ -35,6 +35,18 @@ QStringList lineupSlotNames() {
     return names;
 }
 
+QStringList starterMaximumNames() {
+    const QStringList positions = positionNames();
+    QStringList names;
+    for (const StarterMaximum& maximum : LeagueConfiguration::instance().starterMaxima()) {
+        QStringList parts;
+        for (const int positionID : maximum.positionIDs)
+            parts.append(positions.value(positionID));
+        names.append(parts.join('/') + ' ' + QString::number(maximum.maximum));
+    }
+    return names;
+}
+
 void expectItems(std::span<const double> items, const ScoringItems& expected) {
     ASSERT_FALSE(items.empty());
     std::vector<double> all(items.size());

@@ -13,6 +13,8 @@ QStringList teamNames();
 QStringList positionNames();
 /// "QB", "RB/WR/TE"...
 QStringList lineupSlotNames();
+/// "RB 4", "QB/RB 5"...
+QStringList starterMaximumNames();
 
 /// Points by item of a `ScoringVector`.
 using ScoringItems = std::map<int, double>;
