@@ -149,16 +149,21 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
 
 /// Where wins decide, the games of the last regular week are played out one by one once no more than two weeks are
 /// left, when each of its real teams plays at most one there. Earlier, with many games to go, a team's wins depend
-/// little on how any one game of the others goes, and twelve equal teams keep exactly equal chances.
+/// little on how any one game of the others goes; unless few teams go through, at most a quarter of them. Then a
+/// favourite is in unless one or two rivals pass it, and what independent teams leave out weighs most: its losses are
+/// their wins. With the last week's games played out from any week, such leagues agree with played seasons as well as
+/// those that seed more teams, and with so few places to count the cost stays small.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     constexpr int MOST_GAMES = 8;
     constexpr int WEEKS_LEFT = 2;
+    constexpr int TEAMS_A_PLACE = 4; // at least so many real teams for each playoff place make few places
     const int week = league.numRegSeasonWeeks();
+    const bool areFewPlaces = league.numPlayoffTeams() * TEAMS_A_PLACE <= league.numOfTeams();
     _deciding.games.clear();
     _deciding.gameOf.assign(teamCount(), -1);
     _deciding.week = 0;
-    if (_criterion != WinCriterion::Wins || _firstWeek > week || week - _firstWeek >= WEEKS_LEFT ||
+    if (_criterion != WinCriterion::Wins || _firstWeek > week || (week - _firstWeek >= WEEKS_LEFT && !areFewPlaces) ||
         !league.hasMatchupList(week))
         return;
     const int realTeams = league.numOfTeams();

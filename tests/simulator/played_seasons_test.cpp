@@ -528,7 +528,7 @@ Limits limitsFor(const QString& criterion, int playoffTeams) {
     if (criterion != RegSeasonWinCriteria::WINS)
         return {.title = 0.012, .playoffs = 0.04};
     if (playoffTeams <= 3)
-        return {.title = 0.07, .playoffs = 0.135};
+        return {};
     return playoffTeams <= 5 ? Limits{.title = 0.03, .playoffs = 0.08} : Limits{.title = 0.015, .playoffs = 0.065};
 }
 
