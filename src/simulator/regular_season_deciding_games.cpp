@@ -132,18 +132,8 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
         describeWins(_deciding.scaledCounts, won, lost, outcomes);
         describeWins(_deciding.scaledCounts, won + 1, wonLast, ifWon);
     }
-    for (SeasonOutcomes* list : {&outcomes, &ifWon}) {
-        std::ranges::sort(*list, std::ranges::greater(), &SeasonOutcome::standing);
-        // Each standing once.
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < list->size(); ++index) {
-            if (kept > 0 && (*list)[kept - 1].standing == (*list)[index].standing)
-                (*list)[kept - 1].probability += (*list)[index].probability;
-            else
-                (*list)[kept++] = (*list)[index];
-        }
-        list->resize(kept);
-    }
+    mergeEqualStandings(outcomes);
+    mergeEqualStandings(ifWon);
     return true;
 }
 

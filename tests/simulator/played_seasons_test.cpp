@@ -555,6 +555,28 @@ TEST_P(PlayedSeasonsOfFewPlaces, GiveTheModelsTitleAndPlayoffOdds) {
 }
 INSTANTIATE_TEST_SUITE_P(Week, PlayedSeasonsOfFewPlaces, testing::Values(8, 11, 12));
 
+class PlayedVictoryPointSeasons : public PlayedSeasons, public testing::WithParamInterface<int> {};
+
+/// Where victory points decide, the odds are further off, for a week's rank and its wins are taken as independent, but
+/// no team is shown as certain that the season can take the other way.
+TEST_P(PlayedVictoryPointSeasons, ShowNoFalseCertainty) {
+    const int week = GetParam();
+    load({.week = week, .divisions = 0});
+    calculate();
+    drawWeeks();
+    for (const int divisions : {0, 3}) {
+        divide(league, divisions);
+        for (const int playoffTeams : {4, 6}) {
+            league.setNumPlayoffTeams(playoffTeams);
+            league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+            calculate();
+            expectAgreement(formatOf(week, divisions, playoffTeams, RegSeasonWinCriteria::VICTORY_POINTS), 0.045,
+                            0.165);
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Week, PlayedVictoryPointSeasons, testing::Values(12, 13, 14));
+
 class PlayedTwoWeekRounds : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 /// Four teams after thirteen weeks, two weeks to a round: a round goes to the sum of its weeks, and only the teams of
