@@ -142,7 +142,9 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
 /// little on how any one game of the others goes; unless few teams go through, at most a quarter of them. Then a
 /// favourite is in unless one or two rivals pass it, and what independent teams leave out weighs most: its losses are
 /// their wins. With the last week's games played out from any week, such leagues agree with played seasons as well as
-/// those that seed more teams, and with so few places to count the cost stays small.
+/// those that seed more teams. It costs: where those games cross divisions, the divisions' counts are held jointly for
+/// every outcome placed, and a what-if in week 8 with 3 of 12 teams going through and 3 divisions takes about 18 times
+/// the instructions of one with 6.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     constexpr int MOST_GAMES = 8;
