@@ -87,6 +87,10 @@ void CalculateRegSeasonResults::past() {
     if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
         placePastTotals();
+        // Nothing to come yet, for certain; the lists keep their memory from one run to the next.
+        _victoryPoints.toCome.resize(teams);
+        for (SeasonOutcomes& toCome : _victoryPoints.toCome)
+            toCome.assign(1, {.standing = 0, .probability = 1});
         return;
     }
     sumPastPoints();

@@ -95,11 +95,13 @@ private:
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
     void addVictoryPoints(int week, bool store);
-    Distribution victoryPointsOf(int team, const BinTops& tops) const;
+    void describeVictoryPointWeek(int team);
+    void addExactVictoryPoints(int team);
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
     void noteTieBreak(int team);
+    void describeVictoryPoints(int team);
     static PointEnds pointEndsOf(const TieBreak& points);
     static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
@@ -153,6 +155,16 @@ private:
     std::vector<WinCounts> _wins;
     F9::Ranks _weekRanks;
 
+    /// Where victory points decide, by team, those that it can add in the weeks to come, unrounded, as standings; a
+    /// team's in the week being added; and room for their sum.
+    struct VictoryPointsToCome {
+        static constexpr std::size_t MOST_VALUES = 256;
+        std::vector<SeasonOutcomes> toCome;
+        SeasonOutcomes week;
+        SeasonOutcomes sums;
+    };
+    VictoryPointsToCome _victoryPoints;
+
     /// Where wins decide, the last run that took nothing from an earlier one is the baseline: a what-if after it counts
     /// the wins of only those teams that one of its games reaches.
     struct WinBaseline {
@@ -170,7 +182,7 @@ private:
     };
     WinBaseline _winBaseline;
 
-    /// By team, its season points where wins decide.
+    /// By team, its season points where wins or victory points decide.
     struct TieBreaks {
         std::vector<TieBreak> points;
         std::vector<PointEnds> ends; ///< The ways for those points to end.

@@ -132,33 +132,30 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
         describeWins(_deciding.scaledCounts, won, lost, outcomes);
         describeWins(_deciding.scaledCounts, won + 1, wonLast, ifWon);
     }
-    for (SeasonOutcomes* list : {&outcomes, &ifWon}) {
-        std::ranges::sort(*list, std::ranges::greater(), &SeasonOutcome::standing);
-        // Each standing once.
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < list->size(); ++index) {
-            if (kept > 0 && (*list)[kept - 1].standing == (*list)[index].standing)
-                (*list)[kept - 1].probability += (*list)[index].probability;
-            else
-                (*list)[kept++] = (*list)[index];
-        }
-        list->resize(kept);
-    }
+    mergeEqualStandings(outcomes);
+    mergeEqualStandings(ifWon);
     return true;
 }
 
 /// Where wins decide, the games of the last regular week are played out one by one once no more than two weeks are
 /// left, when each of its real teams plays at most one there. Earlier, with many games to go, a team's wins depend
-/// little on how any one game of the others goes, and twelve equal teams keep exactly equal chances.
+/// little on how any one game of the others goes; unless few teams go through, at most a quarter of them. Then a
+/// favourite is in unless one or two rivals pass it, and what independent teams leave out weighs most: its losses are
+/// their wins. With the last week's games played out from any week, such leagues agree with played seasons as well as
+/// those that seed more teams. It costs: where those games cross divisions, the divisions' counts are held jointly for
+/// every outcome placed, and a what-if in week 8 with 3 of 12 teams going through and 3 divisions takes about 18 times
+/// the instructions of one with 6.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     constexpr int MOST_GAMES = 8;
     constexpr int WEEKS_LEFT = 2;
+    constexpr int TEAMS_A_PLACE = 4; // at least so many real teams for each playoff place make few places
     const int week = league.numRegSeasonWeeks();
+    const bool areFewPlaces = league.numPlayoffTeams() * TEAMS_A_PLACE <= league.numOfTeams();
     _deciding.games.clear();
     _deciding.gameOf.assign(teamCount(), -1);
     _deciding.week = 0;
-    if (_criterion != WinCriterion::Wins || _firstWeek > week || week - _firstWeek >= WEEKS_LEFT ||
+    if (_criterion != WinCriterion::Wins || _firstWeek > week || (week - _firstWeek >= WEEKS_LEFT && !areFewPlaces) ||
         !league.hasMatchupList(week))
         return;
     const int realTeams = league.numOfTeams();

@@ -49,13 +49,18 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
 void CalculateRegSeasonResults::describeOutcomes(int team) {
     SeasonOutcomes& outcomes = _outcomes.byTeam[team];
     // With one week left, a points season ends at the points scored and that week's, as they are; once it is over, at
-    // each team's total; in between, at the totals on the grid that they share. Before anything has been played, and
-    // where victory points decide, no outcomes are given and the totals are pooled.
+    // each team's total; in between, at the totals on the grid that they share. Where victory points decide, a season
+    // under way ends at its victory points, as they are. Before anything has been played, no outcomes are given and
+    // the totals are pooled.
     const int lastRegularWeek = LeagueConfiguration::instance().numRegSeasonWeeks();
     if (_criterion == WinCriterion::FantasyPoints && _pointSeason.isUsed && _firstWeek == lastRegularWeek) {
         const bool isKept = _changes.reusesLastRun && !isRecomputed(team) && !outcomes.empty();
         if (!isKept)
             sumPointsToCome(team, outcomes);
+        return;
+    }
+    if (_criterion == WinCriterion::VictoryPoints && _firstWeek > 1 && _firstWeek <= lastRegularWeek) {
+        describeVictoryPoints(team);
         return;
     }
     if (_criterion != WinCriterion::Wins) {
@@ -100,6 +105,23 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
             ? _wins[team].probabilities()
             : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
     describeWins(counts, 0, _tieBreaks.ends[team], outcomes);
+}
+
+/// Where victory points decide, each total that the team can end at, its victory points so far and those to come, goes
+/// with two ways for its season points to end, which settle equal totals.
+void CalculateRegSeasonResults::describeVictoryPoints(int team) {
+    noteTieBreak(team);
+    SeasonOutcomes& outcomes = _outcomes.byTeam[team];
+    outcomes.clear();
+    const PointEnds& points = _tieBreaks.ends[team];
+    const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
+    for (const SeasonOutcome& toCome : _victoryPoints.toCome.at(team)) {
+        for (int end = 0; end < points.count; ++end) {
+            outcomes.push_back({(scored + toCome.standing) * WIN_STANDING + points.points[end],
+                                toCome.probability * points.chances[end]});
+        }
+    }
+    mergeEqualStandings(outcomes);
 }
 
 /// Two ways for the points to end, one deviation either side of their mean, which hold its mean and variance; or one

@@ -7,6 +7,7 @@
 #include "simulator/bin_grids.h"
 #include "simulator/calculator_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
@@ -116,7 +117,10 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     F9::run(_vpRanks, Variables::instance().getTeamDists(week), false, _weekRanks);
 
     for (int team = 0; team < teamCount(); ++team) {
-        const Distribution points = victoryPointsOf(team, projections.getTopBinValues(row));
+        describeVictoryPointWeek(team);
+        Distribution points{};
+        for (const SeasonOutcome& value : _victoryPoints.week)
+            points[binOf(value.standing, projections.getTopBinValues(row))] += value.probability;
         if (store) {
             LeagueDetails& details = LeagueDetails::instance();
             details.setVictoryPointDists(team, Week{week}, points);
@@ -124,26 +128,59 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
                                          expectedVictoryPoints(points, projections.getBinValues(row)));
         }
         addToSeason(week, team, points);
+        addExactVictoryPoints(team);
     }
 }
 
-/// The week's victory points, its wins and the rank of its score taken as independent.
-Distribution CalculateRegSeasonResults::victoryPointsOf(int team, const BinTops& tops) const {
+/// The week's victory points, its wins and the rank of its score taken as independent, as they come: each value once.
+void CalculateRegSeasonResults::describeVictoryPointWeek(int team) {
     const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
     const std::vector<double>& winCounts = _wins[team].probabilities();
     const std::vector<double>& ranks = _weekRanks.at(team);
-
-    Distribution points{};
+    SeasonOutcomes& week = _victoryPoints.week;
+    week.clear();
     for (int wins = 0; wins < std::ssize(winCounts); ++wins) {
         const double winPoints = wins * rules.pointsPerWin;
         double unranked = 1;
         for (int rank = 0; rank < _vpRanks; ++rank) {
-            points[binOf(rules.pointsPerRank[rank] + winPoints, tops)] += ranks[rank] * winCounts[wins];
+            week.push_back({victoryPointsForRank(rules, rank) + winPoints, ranks[rank] * winCounts[wins]});
             unranked -= ranks[rank];
         }
-        points[binOf(winPoints, tops)] += unranked * winCounts[wins];
+        week.push_back({winPoints, unranked * winCounts[wins]});
     }
-    return points;
+    mergeEqualStandings(week);
+}
+
+/// The week's victory points, unrounded, added to those that the team has to come: the standings compare them as they
+/// are, so that a team that cannot catch up shows exactly 0, and a team whose rounded season is narrower than its own
+/// still shows the seasons in which it is caught. Victory points come in few values, and the sums of a season's weeks
+/// mostly meet again; beyond `MOST_VALUES` of them, neighbours are merged at their mean.
+void CalculateRegSeasonResults::addExactVictoryPoints(int team) {
+    SeasonOutcomes& toCome = _victoryPoints.toCome.at(team);
+    SeasonOutcomes& sums = _victoryPoints.sums;
+    sums.clear();
+    for (const SeasonOutcome& before : toCome) {
+        for (const SeasonOutcome& added : _victoryPoints.week)
+            sums.push_back({before.standing + added.standing, before.probability * added.probability});
+    }
+    mergeEqualStandings(sums);
+    while (sums.size() > VictoryPointsToCome::MOST_VALUES) {
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < sums.size(); index += 2) {
+            SeasonOutcome merged = sums[index];
+            if (index + 1 < sums.size()) {
+                const SeasonOutcome& next = sums[index + 1];
+                const double chance = merged.probability + next.probability;
+                if (chance > 0)
+                    merged.standing =
+                        (merged.standing * merged.probability + next.standing * next.probability) / chance;
+                merged.probability = chance;
+            }
+            sums[kept++] = merged;
+        }
+        sums.resize(kept);
+    }
+    toCome.assign(sums.begin(), sums.end());
 }
 
 } // namespace tessellor

@@ -84,6 +84,18 @@ void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes) 
     }
 }
 
+void mergeEqualStandings(SeasonOutcomes& outcomes) {
+    std::ranges::sort(outcomes, std::ranges::greater(), &SeasonOutcome::standing);
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < outcomes.size(); ++index) {
+        if (kept > 0 && outcomes[kept - 1].standing == outcomes[index].standing)
+            outcomes[kept - 1].probability += outcomes[index].probability;
+        else
+            outcomes[kept++] = outcomes[index];
+    }
+    outcomes.resize(kept);
+}
+
 const std::vector<SeasonPlaces::Node>& SeasonPlaces::nodes(int count) {
     if (std::ssize(_nodes) <= count)
         _nodes.resize(count + 1);

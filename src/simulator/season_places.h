@@ -30,6 +30,10 @@ struct DecidingGame {
 /// The outcomes of a distribution whose bins are the standings themselves, the highest bin best.
 void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes);
 
+/// Orders outcomes as `SeasonOutcomes` holds them: the best standing first, each once, with the chances of all that
+/// held it.
+void mergeEqualStandings(SeasonOutcomes& outcomes);
+
 /// The chance of each place in the final standings, worked out from the teams' outcomes as from independent teams:
 /// for each outcome of a team, every other team finishes above it with its own probability, so its place is the number
 /// of teams above it, and teams that end level are put in an order drawn by lot. Nothing is pooled, so the chances of

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <numbers>
 #include <numeric>
-#include <set>
 
 // Plays the sample league's remaining season out many times, as its own league would: every player's points drawn
 // from his distribution, the lineup that a manager would set, the schedule, the results so far, the division leaders
@@ -216,11 +215,16 @@ protected:
     std::vector<int> leadersFirst(const std::vector<int>& order) const {
         if (league.divisionNames().size() < 2)
             return order;
-        std::set<int> led;
+        std::vector<int> led;
         std::vector<int> leaders;
         std::vector<int> others;
-        for (const int team : order)
-            (led.insert(league.teams()[team].divisionID).second ? leaders : others).push_back(team);
+        for (const int team : order) {
+            const int division = league.teams()[team].divisionID;
+            const bool leads = !contains(led, division);
+            if (leads)
+                led.push_back(division);
+            (leads ? leaders : others).push_back(team);
+        }
         leaders.insert(leaders.end(), others.begin(), others.end());
         return leaders;
     }
@@ -229,6 +233,7 @@ protected:
     struct Record {
         double wins = 0;
         double points = 0;
+        double victoryPoints = 0;
     };
     std::vector<Record> records; ///< By season and team.
     bool tiesByPoints = true;
@@ -341,9 +346,11 @@ private:
         return totals;
     }
 
-    /// Every season's record over the regular season.
+    /// Every season's record over the regular season. A week's victory points are those of its rank, the number of
+    /// teams that scored more, and of its wins.
     void tally() {
         const int teams = league.numOfTeams();
+        const VictoryPointRules& rules = league.victoryPointRules();
         records.assign(static_cast<std::size_t>(SEASONS) * teams, {});
         for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
             for (int run = 0; run < SEASONS; ++run) {
@@ -351,31 +358,47 @@ private:
                 for (const std::optional<Matchup>& game : league.getMatchups(week)) {
                     const double home = points[week][game->homeTeam][run];
                     const double away = points[week][game->awayTeam][run];
-                    record[game->homeTeam].wins += home > away ? 1 : (home == away ? 0.5 : 0);
-                    record[game->awayTeam].wins += away > home ? 1 : (home == away ? 0.5 : 0);
+                    const double homeWins = home > away ? 1 : (home == away ? 0.5 : 0);
+                    record[game->homeTeam].wins += homeWins;
+                    record[game->awayTeam].wins += 1 - homeWins;
+                    record[game->homeTeam].victoryPoints += rules.pointsPerWin * homeWins;
+                    record[game->awayTeam].victoryPoints += rules.pointsPerWin * (1 - homeWins);
                 }
-                for (int team = 0; team < teams; ++team)
-                    record[team].points += points[week][team][run];
+                for (int team = 0; team < teams; ++team) {
+                    const double scored = points[week][team][run];
+                    record[team].points += scored;
+                    std::size_t rank = 0;
+                    for (int other = 0; other < teams; ++other)
+                        rank += points[week][other][run] > scored ? 1 : 0;
+                    record[team].victoryPoints += rank < rules.pointsPerRank.size() ? rules.pointsPerRank[rank] : 0;
+                }
             }
         }
     }
 
-    /// Best first: the division leaders where there are divisions, then the others, by wins or by points alone.
-    /// Equal records go to the team with more points, as in the league's own seeding, or by lot without
-    /// `tiesByPoints`.
+    /// Best first: the division leaders where there are divisions, then the others, by wins, by victory points or by
+    /// points alone. Equal records go to the team with more points, as in the league's own seeding, or by lot without
+    /// `tiesByPoints`; equal victory points to the team with more wins, then more points.
     std::vector<int> seed(int run) const {
         const int teams = league.numOfTeams();
-        const bool byWins = league.regSeasonWinCriteria() == RegSeasonWinCriteria::WINS;
+        const QString criterion = league.regSeasonWinCriteria();
+        const bool byWins = criterion == RegSeasonWinCriteria::WINS;
+        const bool byVictoryPoints = criterion == RegSeasonWinCriteria::VICTORY_POINTS;
         const Record* record = &records[static_cast<std::size_t>(run) * teams];
         std::array<double, 16> lots{};
         std::generate_n(lots.begin(), teams, [this] { return lotDice.uniform(); });
         std::vector<int> order(teams);
         std::iota(order.begin(), order.end(), 0);
         const auto rank = [&](int team) {
+            if (byVictoryPoints)
+                return std::tuple(record[team].victoryPoints, record[team].wins, record[team].points, team);
             return std::tuple(byWins ? record[team].wins : record[team].points,
                               byWins && tiesByPoints ? record[team].points : 0, lots[team], team);
         };
-        std::ranges::sort(order, [&](int one, int other) { return rank(one) > rank(other); });
+        std::array<decltype(rank(0)), 16> ranks{};
+        for (int team = 0; team < teams; ++team)
+            ranks[team] = rank(team);
+        std::ranges::sort(order, [&](int one, int other) { return ranks[one] > ranks[other]; });
         return leadersFirst(order);
     }
 
@@ -420,6 +443,22 @@ QString formatOf(int week, int divisions, int playoffTeams, const QString& crite
         .arg(criterion);
 }
 
+/// The worst differences allowed over the teams.
+struct Limits {
+    double title = 0.035;
+    double playoffs = 0.08;
+};
+
+/// Before the season and early in it, with equal records settled by points, the model agrees more closely than the
+/// common limits ask: these are its worst differences there, and a little more.
+Limits limitsIn(int week, bool tiesByPoints) {
+    if (!tiesByPoints || week > 6)
+        return {};
+    if (week < 1)
+        return {.title = 0.012, .playoffs = 0.03};
+    return week <= 2 ? Limits{.title = 0.014, .playoffs = 0.04} : Limits{.title = 0.018, .playoffs = 0.06};
+}
+
 class PlayedSeasonsOfLeague : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 /// In every format of the league, before the season, in its middle and in its last weeks. `TESSELLOR_TIES_BY_LOT=1`
@@ -435,7 +474,8 @@ TEST_P(PlayedSeasonsOfLeague, GiveTheModelsTitleAndPlayoffOdds) {
             league.setNumPlayoffTeams(playoffTeams);
             league.setRegSeasonWinCriteria(criterion);
             calculate();
-            expectAgreement(formatOf(week, divisions, playoffTeams, criterion), 0.035, 0.08);
+            const Limits limits = limitsIn(week, tiesByPoints);
+            expectAgreement(formatOf(week, divisions, playoffTeams, criterion), limits.title, limits.playoffs);
         }
     }
 }
@@ -467,6 +507,75 @@ TEST_F(PlayedSeasons, FollowTheBracketThatTheLeagueSeeded) {
     report("week 15, a bracket of 5 seeded by wins, FantasyPoints", worst);
     EXPECT_LE(worst, 0.02);
 }
+
+/// Shares the teams out among `divisions` divisions as the sample league does, the first teams in the first.
+void divide(LeagueConfiguration& league, int divisions) {
+    constexpr std::array NAMES = {"East", "Central", "West", "North"};
+    league.removeAllDivisions();
+    for (int division = 0; division < divisions; ++division)
+        league.addDivisionName(NAMES.at(division));
+    const int teams = league.numOfTeams();
+    for (int teamID = 0; teamID < teams; ++teamID) {
+        Team team = league.teams()[teamID];
+        team.divisionID = teamID * divisions / teams;
+        league.setTeam(teamID, team);
+    }
+}
+
+/// Where points decide, the model agrees closely with any number of playoff teams; where wins do, it agrees least
+/// where fewest teams go through.
+Limits limitsFor(const QString& criterion, int playoffTeams) {
+    if (criterion != RegSeasonWinCriteria::WINS)
+        return {.title = 0.012, .playoffs = 0.04};
+    if (playoffTeams <= 3)
+        return {};
+    return playoffTeams <= 5 ? Limits{.title = 0.03, .playoffs = 0.08} : Limits{.title = 0.015, .playoffs = 0.065};
+}
+
+class PlayedSeasonsOfFewPlaces : public PlayedSeasons, public testing::WithParamInterface<int> {};
+
+/// From the middle of the season on, with few or many playoff teams. The league is drawn once and then divided.
+TEST_P(PlayedSeasonsOfFewPlaces, GiveTheModelsTitleAndPlayoffOdds) {
+    const int week = GetParam();
+    load({.week = week, .divisions = 0});
+    calculate();
+    drawWeeks();
+    for (const int divisions : {0, 2, 4}) {
+        divide(league, divisions);
+        for (const int playoffTeams : {2, 3, 5, 8}) {
+            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                league.setNumPlayoffTeams(playoffTeams);
+                league.setRegSeasonWinCriteria(criterion);
+                calculate();
+                const Limits limits = limitsFor(criterion, playoffTeams);
+                expectAgreement(formatOf(week, divisions, playoffTeams, criterion), limits.title, limits.playoffs);
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Week, PlayedSeasonsOfFewPlaces, testing::Values(8, 11, 12));
+
+class PlayedVictoryPointSeasons : public PlayedSeasons, public testing::WithParamInterface<int> {};
+
+/// Where victory points decide, the odds are further off, for a week's rank and its wins are taken as independent, but
+/// no team is shown as certain that the season can take the other way.
+TEST_P(PlayedVictoryPointSeasons, ShowNoFalseCertainty) {
+    const int week = GetParam();
+    load({.week = week, .divisions = 0});
+    calculate();
+    drawWeeks();
+    for (const int divisions : {0, 3}) {
+        divide(league, divisions);
+        for (const int playoffTeams : {4, 6}) {
+            league.setNumPlayoffTeams(playoffTeams);
+            league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+            calculate();
+            expectAgreement(formatOf(week, divisions, playoffTeams, RegSeasonWinCriteria::VICTORY_POINTS), 0.045,
+                            0.165);
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Week, PlayedVictoryPointSeasons, testing::Values(12, 13, 14));
 
 class PlayedTwoWeekRounds : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {};
 

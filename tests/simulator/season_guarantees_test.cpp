@@ -10,11 +10,13 @@ namespace {
 using testing::DoubleNear;
 using testing::Pointwise;
 
-/// A league of the sample season late in its 14 regular weeks: two, four and five weeks before their end.
+/// A league of the sample season late in its 14 regular weeks: two, four and five weeks before their end; and seven
+/// before it with so few playoff teams that the last week's games are played out one by one already.
 struct LateSeason {
     int week = 0;
     int divisions = 0;
     QString criterion;
+    int playoffTeams = 6;
 };
 
 std::vector<LateSeason> lateSeasons() {
@@ -25,11 +27,23 @@ std::vector<LateSeason> lateSeasons() {
                 seasons.push_back({week, divisions, criterion});
         }
     }
+    for (const int playoffTeams : {2, 3}) {
+        for (const int divisions : {0, 3})
+            seasons.push_back({8, divisions, RegSeasonWinCriteria::WINS, playoffTeams});
+    }
     return seasons;
 }
 
 QString describe(const LateSeason& late) {
-    return QString("week %1, %2 divisions, %3").arg(late.week).arg(late.divisions).arg(late.criterion);
+    return QString("week %1, %2 divisions, %3, %4 playoff teams")
+        .arg(late.week)
+        .arg(late.divisions)
+        .arg(late.criterion)
+        .arg(late.playoffTeams);
+}
+
+SampleLeagueOptions optionsOf(const LateSeason& late) {
+    return {.week = late.week, .divisions = late.divisions, .playoffTeams = late.playoffTeams};
 }
 
 /// The same league with its teams in another order: team `t` becomes team `newIndexOf[t]`, with its name, division,
@@ -87,7 +101,7 @@ protected:
 TEST_F(SeasonGuarantees, EveryPlaceIsTakenOnceAndNoChanceIsNegative) {
     for (const LateSeason& late : lateSeasons()) {
         SCOPED_TRACE(qPrintable(describe(late)));
-        calculateAs(makeSampleLeague(season, {.week = late.week, .divisions = late.divisions}), late);
+        calculateAs(makeSampleLeague(season, optionsOf(late)), late);
         const PlayoffTable& table = LeagueDetails::instance().PlayoffProjections();
         const int seedRow = league.numRegSeasonWeeks() + 1;
         double seeded = 0;
@@ -113,7 +127,7 @@ TEST_F(SeasonGuarantees, TheOrderOfTheTeamsChangesNoTeamsOdds) {
     std::mt19937 random(38);
     for (const LateSeason& late : lateSeasons()) {
         SCOPED_TRACE(qPrintable(describe(late)));
-        const SampleLeague original = makeSampleLeague(season, {.week = late.week, .divisions = late.divisions});
+        const SampleLeague original = makeSampleLeague(season, optionsOf(late));
         calculateAs(original, late);
         const std::vector<std::vector<double>> odds = oddsByTeam();
 
@@ -136,7 +150,7 @@ TEST_F(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
         if (late.divisions > 0)
             continue;
         SCOPED_TRACE(qPrintable(describe(late)));
-        calculateAs(alike(makeSampleLeague(season, {.week = late.week, .divisions = late.divisions})), late);
+        calculateAs(alike(makeSampleLeague(season, optionsOf(late))), late);
         const std::vector<std::vector<double>> odds = oddsByTeam();
         EXPECT_NEAR(odds.front().front(), 1.0 / league.numOfTeams(), 1e-12);
         for (std::size_t team = 1; team < odds.size(); ++team)

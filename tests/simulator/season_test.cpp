@@ -266,20 +266,22 @@ protected:
         bool isDynasty = false;
         bool isKeeper = false;
         int week = 6;
+        int playoffTeams = 6;
     };
 
     static QString describe(const Kind& kind) {
-        return QString("%1, %2 divisions, dynasty %3, keeper %4, week %5")
+        return QString("%1, %2 divisions, dynasty %3, keeper %4, week %5, %6 playoff teams")
             .arg(kind.criterion)
             .arg(kind.divisions)
             .arg(kind.isDynasty)
             .arg(kind.isKeeper)
-            .arg(kind.week);
+            .arg(kind.week)
+            .arg(kind.playoffTeams);
     }
 
     /// The sample league in its week, made of that kind; `calculate` comes next.
     void loadKind(const Kind& kind) {
-        load({.week = kind.week, .divisions = kind.divisions});
+        load({.week = kind.week, .divisions = kind.divisions, .playoffTeams = kind.playoffTeams});
         league.setRegSeasonWinCriteria(kind.criterion);
         league.setIsDynastyLeague(kind.isDynasty);
         if (kind.isKeeper)
@@ -385,6 +387,9 @@ TEST_F(WhatIfStages, MovesInARowGiveWhatAFullEvaluationGivesToTheLastBit) {
                 kinds.push_back({.criterion = criterion, .divisions = divisions, .week = week});
         }
     }
+    // With so few playoff teams, the last week's games are played out one by one from any week.
+    for (const int divisions : {0, 3})
+        kinds.push_back({.criterion = WINS, .divisions = divisions, .week = 8, .playoffTeams = 2});
     /// Each team's player in the slot gives way to the free agent of that rank at the slot's position.
     using Move = std::vector<std::tuple<int, int, int>>;
     const std::vector<Move> moves{{{0, 1, 0}, {5, 2, 0}}, {{0, 3, 1}, {7, 0, 0}},  {{0, 1, 2}},
