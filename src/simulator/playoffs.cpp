@@ -269,10 +269,12 @@ void CalculatePlayoffResults::walkBracket() {
         const int roundsAfter = (league.lastWeek() - week) / roundWeeks;
         Round round{entrants, std::max(0, entrants - (1 << roundsAfter))};
         if (week <= league.nflWeek() && league.hasMatchupList(week)) {
+            // Every round that has begun holds the teams that its schedule shows, so that the seeds are those whom the
+            // bracket took in; only the latest round decides what is to come, and so it must fit.
             round.games = std::min(round.games, static_cast<int>(league.getMatchups(week).size()));
             const bool isLatest = week <= latestWeek && latestWeek < week + roundWeeks;
-            if (isLatest && !focusPlayoffScenario(week, round, week == firstWeek ? round.byes() : firstRoundByes) &&
-                !isOver)
+            const bool fits = focusPlayoffScenario(week, round, week == firstWeek ? round.byes() : firstRoundByes);
+            if (isLatest && !fits && !isOver)
                 throw PlayoffError();
         }
         for (int later = 1; later < roundWeeks; ++later)

@@ -241,6 +241,89 @@ TEST_F(BracketUnderWay, ATwoWeekRoundHoldsItsSeedsAndCountsItsPlayedWeek) {
     }
 }
 
+/// Once the bracket has begun, a team is in it or out of it: its chance to make the playoffs, the sum of its seeds, is
+/// exactly 1 or 0, whatever round is under way and however the model would have ranked the regular season.
+class PlayoffChanceUnderWay : public BracketUnderWay {
+protected:
+    void expectTheBracketsTeams(const std::vector<int>& bracket, const QString& format) {
+        const PlayoffTable& table = LeagueDetails::instance().PlayoffProjections();
+        const std::vector<double> titles = titleOdds();
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            const std::vector<double>& seeds = table[league.numRegSeasonWeeks() + 1][team];
+            const double chance = std::accumulate(seeds.begin(), seeds.end(), 0.0);
+            EXPECT_EQ(chance, contains(bracket, team) ? 1 : 0) << qPrintable(format) << ", team " << team;
+            EXPECT_TRUE(titles[team] == 0 || chance == 1) << qPrintable(format) << ", team " << team;
+        }
+    }
+};
+
+TEST_F(PlayoffChanceUnderWay, IsCertainInEveryRound) {
+    for (const auto& [week, playoffTeams] : {std::pair(16, 6), std::pair(17, 6), std::pair(16, 4), std::pair(17, 4)}) {
+        for (const int divisions : {0, 3}) {
+            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                load({.week = week, .divisions = divisions, .playoffTeams = playoffTeams});
+                league.setRegSeasonWinCriteria(criterion);
+                calculate();
+                std::vector<int> bracket = sample.seeding();
+                bracket.resize(playoffTeams);
+                expectTheBracketsTeams(bracket, QString("week %1, %2 teams, %3 divisions, %4")
+                                                    .arg(week)
+                                                    .arg(playoffTeams)
+                                                    .arg(divisions)
+                                                    .arg(criterion));
+            }
+        }
+    }
+}
+
+/// Four teams after twelve or thirteen weeks, two weeks to a round: the semi-finals, then the final, each in two weeks.
+TEST_F(PlayoffChanceUnderWay, IsCertainInEveryWeekOfTwoWeekRounds) {
+    for (const int regularWeeks : {12, 13}) {
+        const int semiFinal = regularWeeks + 1;
+        const int final = regularWeeks + 3;
+        for (const int week : {semiFinal + 1, final, final + 1}) {
+            for (const int divisions : {0, 3}) {
+                for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                    // The sample plays one-week rounds: its semi-finals are played again in their second week.
+                    load({.week = std::min(week, final),
+                          .divisions = divisions,
+                          .regularWeeks = regularWeeks,
+                          .playoffTeams = 4});
+                    league.setRegSeasonWinCriteria(criterion);
+                    league.setWeeksPerPlayoffMatchup(2);
+                    league.setNumPlayoffTeams(4);
+                    league.setNflWeek(week);
+                    const WeekMatchups semiFinals = league.getMatchups(semiFinal);
+                    league.setMatchups(semiFinal + 1, semiFinals);
+                    std::vector<int> finalists;
+                    for (const std::optional<Matchup>& game : semiFinals) {
+                        const auto scored = [&](int team) {
+                            return league.getWeeklyResult(semiFinal, team).fantasyPoints +
+                                   league.getWeeklyResult(semiFinal + 1, team).fantasyPoints;
+                        };
+                        finalists.push_back(scored(game->homeTeam) >= scored(game->awayTeam) ? game->homeTeam
+                                                                                             : game->awayTeam);
+                    }
+                    for (int later = final; later <= week; ++later)
+                        league.setMatchups(later, {Matchup{finalists[0], finalists[1]}});
+                    if (week > final) {
+                        for (int team = 0; team < league.numOfTeams(); ++team)
+                            league.setWeeklyResultFantasyPoints(final, team, 100.0 + team);
+                    }
+                    calculate();
+                    std::vector<int> bracket = sample.seeding();
+                    bracket.resize(4);
+                    expectTheBracketsTeams(bracket, QString("two-week rounds after %1 weeks, week %2, %3 divisions, %4")
+                                                        .arg(regularWeeks)
+                                                        .arg(week)
+                                                        .arg(divisions)
+                                                        .arg(criterion));
+                }
+            }
+        }
+    }
+}
+
 using PlayoffTeamCount = HandMadeSeason;
 
 TEST_F(PlayoffTeamCount, FollowsTheByesOfTheFirstRound) {
