@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <numeric>
+#include <random>
 
 namespace tessellor {
 namespace {
@@ -105,6 +106,72 @@ TEST_F(Playoffs, ATeamThatWinsEveryGameTakesTheTitleWheneverItGetsIn) {
     const std::vector<double>& seeds = table[2][0];
     EXPECT_NEAR(std::accumulate(seeds.begin(), seeds.end(), 0.0), 0.96, 1e-14);
     EXPECT_NEAR(titleRow(table)[0], 0.96, 1e-12);
+}
+
+/// Team 3 is the fourth or the fifth seed, whose slots meet in the first round, or else, with chance `sixth`, the
+/// sixth: where it is certain of the two, whoever holds the other slot meets team 3, and team 3 meets whoever holds it.
+/// Winning every game, it takes the title, however close to certain it is.
+TEST_F(Playoffs, ATeamCertainOfOneOfAGamesSlotsMeetsWhoeverHoldsTheOther) {
+    for (const double sixth : {0.0, 1e-12, 1e-9, 1e-6, 1e-3, 0.1}) {
+        setUp(8, 6);
+        const std::vector<SeasonOutcomes> outcomes = {
+            {{10, 1}},
+            {{9, 1}},
+            {{8, 1}},
+            {{4, 1}},
+            {{5, 0.5}, {1, 0.5}},
+            {{1.5, 0.4}, {0.5, 0.6}},
+            sixth > 0 ? SeasonOutcomes{{4.5, 2 * sixth}, {1.2, 1 - 2 * sixth}} : SeasonOutcomes{{1.2, 1}},
+            {{0.1, 1}},
+        };
+        for (int team = 0; team < 8; ++team)
+            variables.regSeasonOutcomes(team) = outcomes[team];
+        for (int week = 2; week <= league.lastWeek(); ++week) {
+            for (int other = 0; other < 8; ++other) {
+                if (other != 3)
+                    variables.setPlayoffWinProbs(week, 3, other, 1);
+            }
+        }
+        const PlayoffTable& table = simulator.playoffs.run();
+        EXPECT_NEAR(table[2][3][5], sixth, 1e-15);
+        EXPECT_NEAR(table[2][3][3] + table[2][3][4], 1 - sixth, 1e-15);
+        const std::vector<double> titles = titleRow(table);
+        EXPECT_NEAR(titles[3], 1, 1e-12) << sixth;
+        for (int team = 0; team < 8; ++team) {
+            if (team != 3) {
+                EXPECT_LE(titles[team], 1e-12) << sixth << ", team " << team;
+                EXPECT_GE(titles[team], 0) << sixth << ", team " << team;
+            }
+        }
+    }
+}
+
+/// The same in leagues of random seasons: each pairing meets the teams of either slot in full, whatever their chances.
+TEST_F(Playoffs, ATeamThatWinsEveryGameTakesTheTitleInEveryLeagueItGetsInto) {
+    std::mt19937 generator(38);
+    const auto uniform = [&] { return (generator() + 0.5) / (std::mt19937::max() + 1.0); };
+    for (int draw = 0; draw < 40; ++draw) {
+        const int playoffTeams = 3 + draw % 6;
+        setUp(8, playoffTeams);
+        for (int team = 0; team < 8; ++team) {
+            const double first = uniform();
+            const double high = 10 * uniform();
+            variables.regSeasonOutcomes(team) = {{high, first}, {high * uniform(), 1 - first}};
+        }
+        const int winner = draw % 8;
+        for (int week = 2; week <= league.lastWeek(); ++week) {
+            for (int other = 0; other < 8; ++other) {
+                if (other != winner)
+                    variables.setPlayoffWinProbs(week, winner, other, 1);
+            }
+        }
+        const PlayoffTable& table = simulator.playoffs.run();
+        const std::vector<double>& seeds = table[2][winner];
+        const std::vector<double> titles = titleRow(table);
+        EXPECT_NEAR(titles[winner], std::accumulate(seeds.begin(), seeds.end(), 0.0), 1e-12) << draw;
+        EXPECT_NEAR(std::accumulate(titles.begin(), titles.end(), 0.0), 1, 1e-12) << draw;
+        EXPECT_GE(std::ranges::min(titles), 0) << draw;
+    }
 }
 
 TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAndIsSeededBeforeTheWildcards) {
