@@ -468,6 +468,38 @@ TEST_F(PlayedSeasons, FollowTheBracketThatTheLeagueSeeded) {
     EXPECT_LE(worst, 0.02);
 }
 
+/// Past its first round, the bracket holds the teams that the league seeded into it, whatever the model would have
+/// made of the regular season: each is in for certain and every other team out, and the title goes as the seasons
+/// played from the rounds so far give it.
+TEST_F(PlayedSeasons, TakeInTheTeamsOfABracketPastItsFirstRound) {
+    for (const int week : {16, 17}) {
+        for (const int divisions : {0, 3}) {
+            load({.week = week, .divisions = divisions});
+            calculate();
+            drawWeeks();
+            std::vector<int> seeds = sample.seeding();
+            seeds.resize(league.numPlayoffTeams());
+            const Odds played = play(seeds);
+            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                league.setRegSeasonWinCriteria(criterion);
+                calculate();
+                const Odds shown = model();
+                const QString format = formatOf(week, divisions, 6, criterion);
+                double worst = 0;
+                for (int team = 0; team < league.numOfTeams(); ++team) {
+                    worst = std::max(worst, std::abs(shown.title[team] - played.title[team]));
+                    EXPECT_EQ(shown.playoffs[team], contains(seeds, team) ? 1 : 0)
+                        << qPrintable(format) << ", team " << team;
+                    EXPECT_FALSE(played.title[team] >= 0.01 && shown.title[team] == 0) << qPrintable(format);
+                    EXPECT_FALSE(played.title[team] <= 0.99 && shown.title[team] == 1) << qPrintable(format);
+                }
+                report(format, worst);
+                EXPECT_LE(worst, 0.02) << qPrintable(format);
+            }
+        }
+    }
+}
+
 class PlayedTwoWeekRounds : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     /// Four teams, two weeks to a round: a round goes to the sum of its weeks, and only the teams of the league's

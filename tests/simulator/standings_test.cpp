@@ -351,32 +351,12 @@ TEST_F(PlayoffChanceUnderWay, IsCertainInEveryWeekOfTwoWeekRounds) {
         for (const int week : {semiFinal + 1, final, final + 1}) {
             for (const int divisions : {0, 3}) {
                 for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
-                    // The sample plays one-week rounds: its semi-finals are played again in their second week.
                     load({.week = std::min(week, final),
                           .divisions = divisions,
                           .regularWeeks = regularWeeks,
                           .playoffTeams = 4});
                     league.setRegSeasonWinCriteria(criterion);
-                    league.setWeeksPerPlayoffMatchup(2);
-                    league.setNumPlayoffTeams(4);
-                    league.setNflWeek(week);
-                    const WeekMatchups semiFinals = league.getMatchups(semiFinal);
-                    league.setMatchups(semiFinal + 1, semiFinals);
-                    std::vector<int> finalists;
-                    for (const std::optional<Matchup>& game : semiFinals) {
-                        const auto scored = [&](int team) {
-                            return league.getWeeklyResult(semiFinal, team).fantasyPoints +
-                                   league.getWeeklyResult(semiFinal + 1, team).fantasyPoints;
-                        };
-                        finalists.push_back(scored(game->homeTeam) >= scored(game->awayTeam) ? game->homeTeam
-                                                                                             : game->awayTeam);
-                    }
-                    for (int later = final; later <= week; ++later)
-                        league.setMatchups(later, {Matchup{finalists[0], finalists[1]}});
-                    if (week > final) {
-                        for (int team = 0; team < league.numOfTeams(); ++team)
-                            league.setWeeklyResultFantasyPoints(final, team, 100.0 + team);
-                    }
+                    makeRoundsOfTwoWeeks(week);
                     calculate();
                     std::vector<int> bracket = sample.seeding();
                     bracket.resize(4);
