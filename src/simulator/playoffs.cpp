@@ -570,6 +570,11 @@ void CalculatePlayoffResults::pairSlot() {
         const double next = t - sum / slope;
         if (std::abs(next - t) <= SETTLED * t || high - low <= SETTLED * high)
             break;
+        // A step this small leaves an error of about its square, which the step after would only confirm.
+        if (std::abs(next - t) <= LAST_STEP * t && next > low && next < high) {
+            t = next;
+            break;
+        }
         t = next > low && next < high ? next : (next >= high && high == reach ? reach : (low + high) / 2);
     }
 
