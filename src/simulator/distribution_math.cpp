@@ -377,6 +377,43 @@ double F6::against(const Distribution& a, const Distribution& beatenB) {
     return win;
 }
 
+namespace {
+
+/// The probability that u + v < margin, u spread evenly over (-a, a) and v over (-b, b), both widths at least 0.
+double evenSumBelow(double margin, double a, double b) {
+    if (a < b)
+        std::swap(a, b);
+    if (margin <= -(a + b))
+        return 0;
+    if (margin >= a + b)
+        return 1;
+    if (b == 0)
+        return a == 0 ? 0.5 : (margin + a) / (2 * a);
+    if (margin <= b - a)
+        return (margin + a + b) * (margin + a + b) / (8 * a * b);
+    if (margin < a - b)
+        return (margin + a) / (2 * a);
+    return 1 - (a + b - margin) * (a + b - margin) / (8 * a * b);
+}
+
+} // namespace
+
+double F6::withLead(const Distribution& a, const BinValues& aValues, const Distribution& b, const BinValues& bValues,
+                    double lead) {
+    const double aHalf = (aValues[MAX_BIN] - aValues[0]) / MAX_BIN / 2;
+    const double bHalf = (bValues[MAX_BIN] - bValues[0]) / MAX_BIN / 2;
+    double win = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        if (a[bin] == 0)
+            continue;
+        double beaten = 0;
+        for (int theirs = 0; theirs < BINS; ++theirs)
+            beaten += b[theirs] * evenSumBelow(aValues[bin] - bValues[theirs] + lead, aHalf, bHalf);
+        win += a[bin] * beaten;
+    }
+    return win;
+}
+
 void F9::run(int ranks, std::span<const Distribution> distributions, bool dropAverage, Ranks& result) {
     // Rounding must not leave a crumb of the last place to a team that is out of the race: its chance is exactly 0.
     constexpr double CRUMB = 1e-13;

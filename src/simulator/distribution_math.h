@@ -235,6 +235,11 @@ double run(const Distribution& a, const Distribution& b);
 /// `a`'s chance against those. Together they give `run`'s result to the bit.
 Distribution beaten(const Distribution& b);
 double against(const Distribution& a, const Distribution& beatenB);
+/// The probability that `a`, ahead by `lead` points, beats `b`, each on an even grid of its own (`aValues`, `bValues`)
+/// and spread evenly over the width of each of its bins, so that a lead counts for as much of a bin as it covers. With
+/// no lead, on one grid, this is `run`.
+double withLead(const Distribution& a, const BinValues& aValues, const Distribution& b, const BinValues& bValues,
+                double lead);
 } // namespace F6
 
 namespace F9 {

@@ -16,15 +16,6 @@ namespace tessellor {
 
 namespace {
 
-/// The bits of two values.
-using PairBits = std::uint64_t __attribute__((vector_size(2 * sizeof(std::uint64_t))));
-
-/// Both values without their signs.
-BinPair absolute(BinPair values) {
-    constexpr std::uint64_t ALL_BUT_SIGN = ~(std::uint64_t{1} << 63);
-    return reinterpret_cast<BinPair>(reinterpret_cast<PairBits>(values) & PairBits{ALL_BUT_SIGN, ALL_BUT_SIGN});
-}
-
 /// Two neighbouring values of an array.
 BinPair twoAt(const double* values, int first) {
     BinPair both;
@@ -216,8 +207,7 @@ bool CalculatePlayoffResults::gatherDecidingGames() {
     const auto isReady = [&](int team) {
         return team >= 0 && team < std::ssize(_outcomes) && holds(ifWon, team) && !ifWon[team].empty();
     };
-    constexpr int MOST_GAMES = 10;
-    if (games.empty() || std::ssize(games) > MOST_GAMES)
+    if (games.empty())
         return false;
     return std::ranges::all_of(games,
                                [&](const DecidingGame& game) { return isReady(game.home) && isReady(game.away); });
@@ -269,10 +259,12 @@ void CalculatePlayoffResults::walkBracket() {
         const int roundsAfter = (league.lastWeek() - week) / roundWeeks;
         Round round{entrants, std::max(0, entrants - (1 << roundsAfter))};
         if (week <= league.nflWeek() && league.hasMatchupList(week)) {
+            // Every round that has begun holds the teams that its schedule shows, so that the seeds are those whom the
+            // bracket took in; only the latest round decides what is to come, and so it must fit.
             round.games = std::min(round.games, static_cast<int>(league.getMatchups(week).size()));
             const bool isLatest = week <= latestWeek && latestWeek < week + roundWeeks;
-            if (isLatest && !focusPlayoffScenario(week, round, week == firstWeek ? round.byes() : firstRoundByes) &&
-                !isOver)
+            const bool fits = focusPlayoffScenario(week, round, week == firstWeek ? round.byes() : firstRoundByes);
+            if (isLatest && !fits && !isOver)
                 throw PlayoffError();
         }
         for (int later = 1; later < roundWeeks; ++later)
@@ -426,8 +418,12 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
                 _rivals.push_back(team);
         }
         _slot.assign(teams, 0);
-        pairSlot();
-        playSlot();
+        if (const int certain = teamInEveryMeeting(); certain >= 0) {
+            playAround(certain);
+        } else {
+            pairSlot();
+            playSlot();
+        }
         for (int team = 0; team < teams; ++team)
             after[team][slot] = _slot[team];
     }
@@ -460,62 +456,213 @@ void CalculatePlayoffResults::lookUpChances(int week) {
 /// the product of a weight of each, a team never meeting itself, and the weights are fitted so that each team's
 /// meetings add up to its own chance of either slot. Taken as independent instead, a team likely to hold either would
 /// lose part of its games in the one that it holds less often, though it holds each mostly in the seasons in which it
-/// does not hold the other. From the teams' chances of this slot, the weights of each slot are worked out from those of
-/// the other in turn until they settle, in a few turns as a rule and in some hundred where a team is nearly certain to
-/// hold one of the two; a turn is one pass over the teams, since a team's meetings add up to its weight times the sum
-/// of the other teams' weights in the other slot. The last turn is this slot's, so that its meetings add up to its
-/// chances exactly.
+/// does not hold the other.
+///
+/// With x and y the weights of the slot and of the opposite one, X and Y their sums, a team holds the slot with chance
+/// h = x (Y - y) and the opposite one with o = y (X - x). Taken as shares u = x / X and v = y / Y and with t = 1 / XY,
+/// that is u (1 - v) = h t and v (1 - u) = o t, so for a given t each team's share is a root of a quadratic, and the
+/// fit is the t at which the shares add up to 1. As a rule every team takes the smaller root; where a team is nearly
+/// certain to hold one of the two slots, it takes the larger one, its weights growing without bound as it comes
+/// closer to certain. Either way one unknown is solved for, on an interval on which the shares' sum crosses 1, in a
+/// few steps. The weights of the slot are then worked out from those of the opposite one, so that its meetings add up
+/// to its chances exactly. A team that is certain to hold one of the two is met by `playAround` instead.
 void CalculatePlayoffResults::pairSlot() {
-    constexpr int MOST_TURNS = 200;
-    constexpr double SETTLED = 1e-12;
     const int teams = _teams;
-    _holdWeights.assign(_holds.begin(), _holds.begin() + teams);
+    _holdWeights.resize(teams);
     _oppositeWeights.resize(teams);
     const double* const holds = _holds.data();
     const double* const opposite = _opposite.data();
     double* const holdWeights = _holdWeights.data();
     double* const oppositeWeights = _oppositeWeights.data();
-    // The weights of one slot from those of the other, whose sum is given; whether none of them moved by more than
-    // `SETTLED` of itself, and the sum of the new weights, added in the order of the teams, as the next fit would add
-    // them. Two teams are worked on at once, each as on its own, to the bit; a weight that moved by something that is
-    // not a number counts as not moved, as `std::max` has it. A move of -0 is taken as 0, which is no more than 0
-    // either.
-    const auto fit = [teams](const double* chances, const double* others, double sum, double* weights, double& total) {
-        const BinPair sums{sum, sum};
-        BinPair movedPair{0, 0};
-        total = 0;
-        int team = 0;
-        for (; team + 1 < teams; team += 2) {
-            const BinPair rest = sums - twoAt(others, team);
-            const BinPair weight = rest > 0 ? twoAt(chances, team) / rest : BinPair{0, 0};
-            const BinPair change = weight - twoAt(weights, team);
-            const BinPair by = absolute(change) - SETTLED * weight;
-            movedPair = movedPair < by ? by : movedPair;
-            std::memcpy(&weights[team], &weight, sizeof weight);
-            total += weight[0];
-            total += weight[1];
-        }
-        double moved = std::max(movedPair[0], movedPair[1]);
-        for (; team < teams; ++team) {
-            const double rest = sum - others[team];
-            const double weight = rest > 0 ? chances[team] / rest : 0;
-            moved = std::max(moved, std::abs(weight - weights[team]) - SETTLED * weight);
-            weights[team] = weight;
-            total += weight;
-        }
-        return !(moved > 0);
-    };
+
+    // A chance that is not a number makes every weight not a number, and so every chance that they feed.
     double holdSum = 0;
     for (int team = 0; team < teams; ++team)
-        holdSum += holdWeights[team];
-    double oppositeSum = 0;
-    fit(opposite, holdWeights, holdSum, oppositeWeights, oppositeSum);
-    for (int turn = 0; turn < MOST_TURNS; ++turn) {
-        fit(holds, oppositeWeights, oppositeSum, holdWeights, holdSum);
-        if (fit(opposite, holdWeights, holdSum, oppositeWeights, oppositeSum))
-            break;
+        holdSum += holds[team] + opposite[team];
+    if (!std::isfinite(holdSum)) {
+        std::fill_n(holdWeights, teams, NaN);
+        std::fill_n(oppositeWeights, teams, NaN);
+        return;
     }
-    fit(holds, oppositeWeights, oppositeSum, holdWeights, holdSum);
+    holdSum = 0;
+    for (int team = 0; team < teams; ++team)
+        holdSum += holds[team];
+
+    // The largest t for which every team's quadratic has roots, and the team whose roots meet there.
+    double reach = INFINITY;
+    int widest = -1;
+    for (int team = 0; team < teams; ++team) {
+        const double root = std::sqrt(holds[team]) + std::sqrt(opposite[team]);
+        if (root > 0 && 1 / (root * root) < reach) {
+            reach = 1 / (root * root);
+            widest = team;
+        }
+    }
+    if (widest < 0 || holdSum == 0) {
+        std::fill_n(holdWeights, teams, 0.0);
+        std::fill_n(oppositeWeights, teams, 0.0);
+        return;
+    }
+    // A team's share of the slot for the smaller root, divided by t, which keeps it exact as t goes to 0.
+    const auto smallerShare = [&](int team, double t) {
+        const double hold = holds[team];
+        if (hold == 0)
+            return 0.0;
+        const double other = opposite[team];
+        if (other == 0)
+            return hold;
+        const double b = 1 + (hold - other) * t;
+        return 2 * hold / (b + std::sqrt(std::max(0.0, b * b - 4 * hold * t)));
+    };
+    // The shares' sum less 1, divided by t. With the larger root for the widest team, its share less 1 is worked out
+    // from its smaller root, which keeps it exact near t = 0.
+    const auto sharesBelowOne = [&](double t, bool isWidestLarger) {
+        double sum = isWidestLarger ? (holds[widest] - opposite[widest]) - smallerShare(widest, t) : 0;
+        for (int team = 0; team < teams; ++team) {
+            if (!isWidestLarger || team != widest)
+                sum += smallerShare(team, t);
+        }
+        return isWidestLarger ? sum : sum - 1 / t;
+    };
+    // With the smaller roots, which the teams take as a rule, the shares' sum rises with t: Newton's method finds where
+    // it reaches 1, from where it would if a team could meet itself, and kept within an interval on which it crosses
+    // 1. Where it is still below 1 at `reach`, where the two roots are one, the widest team takes the larger root.
+    double pairs = 0;
+    for (int team = 0; team < teams; ++team)
+        pairs += holds[team] * opposite[team];
+    double t = 1 / (holdSum + pairs / holdSum);
+    double low = 0;
+    double high = reach;
+    bool isWidestLarger = false;
+    bool hasTriedReach = false;
+    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+        if (t >= reach) {
+            if (!hasTriedReach) {
+                hasTriedReach = true;
+                isWidestLarger = sharesBelowOne(reach, false) < 0;
+                if (isWidestLarger)
+                    break;
+            }
+            t = (low + high) / 2;
+        }
+        double sum = -1;
+        double slope = 0;
+        for (int team = 0; team < teams; ++team) {
+            const double hold = holds[team];
+            const double other = opposite[team];
+            if (hold == 0)
+                continue;
+            if (other == 0) {
+                sum += hold * t;
+                slope += hold;
+                continue;
+            }
+            const double lead = hold - other;
+            const double b = 1 + lead * t;
+            const double root = std::sqrt(std::max(0.0, b * b - 4 * hold * t));
+            const double share = 2 * hold * t / (b + root);
+            sum += share;
+            slope += (hold - lead * share) / root;
+        }
+        if (sum == 0)
+            break;
+        (sum < 0 ? low : high) = t;
+        const double next = t - sum / slope;
+        if (std::abs(next - t) <= SETTLED * t || high - low <= SETTLED * high)
+            break;
+        // A step this small leaves an error of about its square, which the step after would only confirm.
+        if (std::abs(next - t) <= LAST_STEP * t && next > low && next < high) {
+            t = next;
+            break;
+        }
+        t = next > low && next < high ? next : (next >= high && high == reach ? reach : (low + high) / 2);
+    }
+
+    // Where the widest team takes the larger root, the sum less 1, divided by t, falls from above 0 at t = 0 to below
+    // it at `reach`: false position finds where it is 0, halving where that stalls.
+    if (isWidestLarger) {
+        low = 0;
+        high = reach;
+        double atLow = sharesBelowOne(low, true);
+        double atHigh = sharesBelowOne(high, true);
+        int side = 0;
+        for (int turn = 0; turn < MOST_TURNS && high - low > SETTLED * high && atLow != 0 && atHigh != 0; ++turn) {
+            t = (low * atHigh - high * atLow) / (atHigh - atLow);
+            if (!(t > low && t < high))
+                t = (low + high) / 2;
+            const double at = sharesBelowOne(t, true);
+            if ((at > 0) == (atLow > 0)) {
+                low = t;
+                atLow = at;
+                atHigh /= side == -1 ? 2 : 1;
+                side = -1;
+            } else {
+                high = t;
+                atHigh = at;
+                atLow /= side == 1 ? 2 : 1;
+                side = 1;
+            }
+        }
+        t = atLow == 0 ? low : (atHigh == 0 ? high : t);
+    }
+
+    // The opposite slot's weights are the shares of it; those of the slot follow from them. The weights of all but the
+    // widest team are summed apart, for where it holds the larger root its own is nearly all of the sum.
+    double othersSum = 0;
+    for (int team = 0; team < teams; ++team) {
+        const double other = opposite[team];
+        double share = 0;
+        if (other != 0) {
+            const double hold = holds[team];
+            const double b = 1 + (hold - other) * t;
+            const double smaller = t * smallerShare(team, t);
+            const double slotShare = isWidestLarger && team == widest ? b - smaller : smaller;
+            share = hold == 0 ? other * t : std::max(0.0, slotShare - (hold - other) * t);
+        }
+        oppositeWeights[team] = share;
+        othersSum += team != widest ? share : 0;
+    }
+    for (int team = 0; team < teams; ++team) {
+        const double rest = team == widest ? othersSum : othersSum - oppositeWeights[team] + oppositeWeights[widest];
+        holdWeights[team] = rest > 0 ? holds[team] / rest : 0;
+    }
+}
+
+/// A team that holds one of the two slots for certain meets whoever holds the other, and each of them meets it: the
+/// games of the slot are those of that team.
+void CalculatePlayoffResults::playAround(int certain) {
+    const int teams = _teams;
+    double* const slot = _slot.data();
+    const double* const chances = chancesOf(certain);
+    for (int team = 0; team < teams; ++team) {
+        if (team == certain)
+            continue;
+        if (const double meeting = _opposite[team]; meeting != 0) {
+            slot[certain] += meeting * chances[team];
+            slot[team] += meeting * (1 - chances[team]);
+        }
+        if (const double meeting = _holds[team]; meeting != 0) {
+            slot[team] += meeting * chancesOf(team)[certain];
+            slot[certain] += meeting * (1 - chancesOf(team)[certain]);
+        }
+    }
+}
+
+/// A team whose chances of the slot and of the opposite one add up to all of either: it is in every meeting. -1 for
+/// none.
+int CalculatePlayoffResults::teamInEveryMeeting() const {
+    double holdSum = 0;
+    double oppositeSum = 0;
+    for (int team = 0; team < _teams; ++team) {
+        holdSum += _holds[team];
+        oppositeSum += _opposite[team];
+    }
+    const double whole = std::max(holdSum, oppositeSum) * (1 - CERTAIN);
+    for (int team = 0; team < _teams; ++team) {
+        if (_holds[team] + _opposite[team] >= whole && whole > 0)
+            return team;
+    }
+    return -1;
 }
 
 /// Each team's games for the slot, in the order of the teams, against the teams of the opposite slot as `pairSlot`

@@ -221,26 +221,13 @@ void CalculateRegSeasonResults::addUpRound(int first, int last, int team, const 
         total.points = F4::run(_roundSum, total.points, points);
         total.values = sumGrid;
     }
-    for (double& value : total.values)
-        value += scored;
+    total.scored = scored;
 }
 
-/// The chance that these points beat the other's, a tie counting half.
+/// The chance that these points beat the other's, a tie counting half. The points scored count as they are, not as
+/// the bin of the points to come that they would move them into.
 double CalculateRegSeasonResults::RoundTotal::chanceToBeat(const RoundTotal& other) const {
-    double chance = 0;
-    for (int bin = 0; bin < BINS; ++bin) {
-        if (points[bin] == 0)
-            continue;
-        double beaten = 0;
-        for (int theirs = 0; theirs < BINS; ++theirs) {
-            if (values[bin] > other.values[theirs])
-                beaten += other.points[theirs];
-            else if (values[bin] == other.values[theirs])
-                beaten += other.points[theirs] / 2;
-        }
-        chance += points[bin] * beaten;
-    }
-    return chance;
+    return F6::withLead(points, values, other.points, other.values, scored - other.scored);
 }
 
 /// The chances of a playoff week that is over follow from its results.

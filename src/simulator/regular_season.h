@@ -141,7 +141,9 @@ private:
     /// By playoff week, from the first.
     std::vector<Beaten> _beaten;
     /// A team's points over a round of several weeks, on a grid of its own.
+    /// A team's points over a round: those it scored, and the distribution of those to come.
     struct RoundTotal {
+        double scored = 0;
         Distribution points{};
         BinValues values{};
         double chanceToBeat(const RoundTotal& other) const;

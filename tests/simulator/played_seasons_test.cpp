@@ -577,41 +577,94 @@ TEST_P(PlayedVictoryPointSeasons, ShowNoFalseCertainty) {
 }
 INSTANTIATE_TEST_SUITE_P(Week, PlayedVictoryPointSeasons, testing::Values(12, 13, 14));
 
-class PlayedTwoWeekRounds : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {};
-
-/// Four teams after thirteen weeks, two weeks to a round: a round goes to the sum of its weeks, and only the teams of
-/// the league's bracket can win. The sample league plays one-week rounds, so a round's games are listed again in its
-/// second week.
-TEST_P(PlayedTwoWeekRounds, AddUpTheirWeeks) {
-    const auto [week, divisions] = GetParam();
-    load({.week = week, .divisions = divisions, .regularWeeks = 13, .playoffTeams = 4});
-    league.setWeeksPerPlayoffMatchup(2);
-    league.setNumPlayoffTeams(4); // which works out the weeks anew
-    if (week == 15) {
-        league.setMatchups(15, league.getMatchups(14));
-        league.setNumOfMatchups(15, static_cast<int>(league.getMatchups(14).size()));
-    }
-    calculate();
-    drawWeeks();
-    const std::vector<int> seeds = leaguesSeeds();
-    for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
-        league.setRegSeasonWinCriteria(criterion);
-        calculate();
-        const Odds played = play(seeds);
-        const std::vector<double> shown = titleOdds();
-        double worst = 0;
-        for (int team = 0; team < league.numOfTeams(); ++team) {
-            worst = std::max(worst, std::abs(shown[team] - played.title[team]));
-            if (!contains(seeds, team)) {
-                EXPECT_EQ(shown[team], 0) << "team " << team << ", " << qPrintable(criterion);
+/// Past its first round, the bracket holds the teams that the league seeded into it, whatever the model would have
+/// made of the regular season: each is in for certain and every other team out, and the title goes as the seasons
+/// played from the rounds so far give it.
+TEST_F(PlayedSeasons, TakeInTheTeamsOfABracketPastItsFirstRound) {
+    for (const int week : {16, 17}) {
+        for (const int divisions : {0, 3}) {
+            load({.week = week, .divisions = divisions});
+            calculate();
+            drawWeeks();
+            std::vector<int> seeds = sample.seeding();
+            seeds.resize(league.numPlayoffTeams());
+            const Odds played = play(seeds);
+            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                league.setRegSeasonWinCriteria(criterion);
+                calculate();
+                const Odds shown = model();
+                const QString format = formatOf(week, divisions, 6, criterion);
+                double worst = 0;
+                for (int team = 0; team < league.numOfTeams(); ++team) {
+                    worst = std::max(worst, std::abs(shown.title[team] - played.title[team]));
+                    EXPECT_EQ(shown.playoffs[team], contains(seeds, team) ? 1 : 0)
+                        << qPrintable(format) << ", team " << team;
+                    EXPECT_FALSE(played.title[team] >= 0.01 && shown.title[team] == 0) << qPrintable(format);
+                    EXPECT_FALSE(played.title[team] <= 0.99 && shown.title[team] == 1) << qPrintable(format);
+                }
+                report(format, worst);
+                EXPECT_LE(worst, 0.02) << qPrintable(format);
             }
         }
-        report(formatOf(week, divisions, 4, criterion) + ", two-week rounds", worst);
-        EXPECT_LE(worst, 0.035) << qPrintable(criterion);
     }
+}
+
+class PlayedTwoWeekRounds : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    /// Four teams, two weeks to a round: a round goes to the sum of its weeks, and only the teams of the league's
+    /// bracket can win. The sample league plays one-week rounds, so a round's games are listed again in its second
+    /// week.
+    void expectRoundsOfTwoWeeks(int week, int divisions, int regularWeeks) {
+        load({.week = week, .divisions = divisions, .regularWeeks = regularWeeks, .playoffTeams = 4});
+        league.setWeeksPerPlayoffMatchup(2);
+        league.setNumPlayoffTeams(4); // which works out the weeks anew
+        if (week == regularWeeks + 2) {
+            league.setMatchups(week, league.getMatchups(week - 1));
+            league.setNumOfMatchups(week, static_cast<int>(league.getMatchups(week - 1).size()));
+        }
+        calculate();
+        drawWeeks();
+        const std::vector<int> seeds = leaguesSeeds();
+        for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+            league.setRegSeasonWinCriteria(criterion);
+            calculate();
+            const Odds played = play(seeds);
+            const std::vector<double> shown = titleOdds();
+            double worst = 0;
+            for (int team = 0; team < league.numOfTeams(); ++team) {
+                worst = std::max(worst, std::abs(shown[team] - played.title[team]));
+                if (!contains(seeds, team)) {
+                    EXPECT_EQ(shown[team], 0) << "team " << team << ", " << qPrintable(criterion);
+                }
+                EXPECT_FALSE(played.title[team] >= 0.01 && shown[team] == 0) << "team " << team;
+                EXPECT_FALSE(played.title[team] <= 0.99 && shown[team] == 1) << "team " << team;
+            }
+            report(formatOf(week, divisions, 4, criterion) +
+                       QString(", two-week rounds after %1 regular weeks").arg(regularWeeks),
+                   worst);
+            EXPECT_LE(worst, 0.035) << qPrintable(criterion);
+        }
+    }
+};
+
+/// The rounds start after thirteen weeks, in the sample's last regular week.
+TEST_P(PlayedTwoWeekRounds, AddUpTheirWeeks) {
+    const auto [week, divisions] = GetParam();
+    expectRoundsOfTwoWeeks(week, divisions, 13);
 }
 INSTANTIATE_TEST_SUITE_P(WeekAndDivisions, PlayedTwoWeekRounds,
                          testing::Combine(testing::Values(14, 15), testing::Values(0, 3)));
+
+class PlayedSecondWeeks : public PlayedTwoWeekRounds {};
+
+/// After twelve weeks the first round's second week is under way, what each team scored in its first counted as it
+/// was: a lead smaller than a week's bin is worth only part of that bin.
+TEST_P(PlayedSecondWeeks, CountTheFirstWeeksPointsAsTheyWere) {
+    const auto [week, divisions] = GetParam();
+    expectRoundsOfTwoWeeks(week, divisions, 12);
+}
+INSTANTIATE_TEST_SUITE_P(WeekAndDivisions, PlayedSecondWeeks,
+                         testing::Combine(testing::Values(14), testing::Values(0, 3)));
 
 } // namespace
 } // namespace tessellor

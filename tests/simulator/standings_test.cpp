@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <numeric>
+#include <random>
 
 namespace tessellor {
 namespace {
@@ -105,6 +106,72 @@ TEST_F(Playoffs, ATeamThatWinsEveryGameTakesTheTitleWheneverItGetsIn) {
     const std::vector<double>& seeds = table[2][0];
     EXPECT_NEAR(std::accumulate(seeds.begin(), seeds.end(), 0.0), 0.96, 1e-14);
     EXPECT_NEAR(titleRow(table)[0], 0.96, 1e-12);
+}
+
+/// Team 3 is the fourth or the fifth seed, whose slots meet in the first round, or else, with chance `sixth`, the
+/// sixth: where it is certain of the two, whoever holds the other slot meets team 3, and team 3 meets whoever holds it.
+/// Winning every game, it takes the title, however close to certain it is.
+TEST_F(Playoffs, ATeamCertainOfOneOfAGamesSlotsMeetsWhoeverHoldsTheOther) {
+    for (const double sixth : {0.0, 1e-12, 1e-9, 1e-6, 1e-3, 0.1}) {
+        setUp(8, 6);
+        const std::vector<SeasonOutcomes> outcomes = {
+            {{10, 1}},
+            {{9, 1}},
+            {{8, 1}},
+            {{4, 1}},
+            {{5, 0.5}, {1, 0.5}},
+            {{1.5, 0.4}, {0.5, 0.6}},
+            sixth > 0 ? SeasonOutcomes{{4.5, 2 * sixth}, {1.2, 1 - 2 * sixth}} : SeasonOutcomes{{1.2, 1}},
+            {{0.1, 1}},
+        };
+        for (int team = 0; team < 8; ++team)
+            variables.regSeasonOutcomes(team) = outcomes[team];
+        for (int week = 2; week <= league.lastWeek(); ++week) {
+            for (int other = 0; other < 8; ++other) {
+                if (other != 3)
+                    variables.setPlayoffWinProbs(week, 3, other, 1);
+            }
+        }
+        const PlayoffTable& table = simulator.playoffs.run();
+        EXPECT_NEAR(table[2][3][5], sixth, 1e-15);
+        EXPECT_NEAR(table[2][3][3] + table[2][3][4], 1 - sixth, 1e-15);
+        const std::vector<double> titles = titleRow(table);
+        EXPECT_NEAR(titles[3], 1, 1e-12) << sixth;
+        for (int team = 0; team < 8; ++team) {
+            if (team != 3) {
+                EXPECT_LE(titles[team], 1e-12) << sixth << ", team " << team;
+                EXPECT_GE(titles[team], 0) << sixth << ", team " << team;
+            }
+        }
+    }
+}
+
+/// The same in leagues of random seasons: each pairing meets the teams of either slot in full, whatever their chances.
+TEST_F(Playoffs, ATeamThatWinsEveryGameTakesTheTitleInEveryLeagueItGetsInto) {
+    std::mt19937 generator(38);
+    const auto uniform = [&] { return (generator() + 0.5) / (std::mt19937::max() + 1.0); };
+    for (int draw = 0; draw < 40; ++draw) {
+        const int playoffTeams = 3 + draw % 6;
+        setUp(8, playoffTeams);
+        for (int team = 0; team < 8; ++team) {
+            const double first = uniform();
+            const double high = 10 * uniform();
+            variables.regSeasonOutcomes(team) = {{high, first}, {high * uniform(), 1 - first}};
+        }
+        const int winner = draw % 8;
+        for (int week = 2; week <= league.lastWeek(); ++week) {
+            for (int other = 0; other < 8; ++other) {
+                if (other != winner)
+                    variables.setPlayoffWinProbs(week, winner, other, 1);
+            }
+        }
+        const PlayoffTable& table = simulator.playoffs.run();
+        const std::vector<double>& seeds = table[2][winner];
+        const std::vector<double> titles = titleRow(table);
+        EXPECT_NEAR(titles[winner], std::accumulate(seeds.begin(), seeds.end(), 0.0), 1e-12) << draw;
+        EXPECT_NEAR(std::accumulate(titles.begin(), titles.end(), 0.0), 1, 1e-12) << draw;
+        EXPECT_GE(std::ranges::min(titles), 0) << draw;
+    }
 }
 
 TEST_F(Playoffs, AWeakDivisionsLeaderGetsInAndIsSeededBeforeTheWildcards) {
@@ -237,6 +304,69 @@ TEST_F(BracketUnderWay, ATwoWeekRoundHoldsItsSeedsAndCountsItsPlayedWeek) {
         for (int team = 0; team < league.numOfTeams(); ++team) {
             const bool canWin = contains(seeds, team) && !(week == 15 && team == seeds[0]);
             EXPECT_EQ(odds[team] > 0, canWin) << "week " << week << ", team " << team << ": " << odds[team];
+        }
+    }
+}
+
+/// Once the bracket has begun, a team is in it or out of it: its chance to make the playoffs, the sum of its seeds, is
+/// exactly 1 or 0, whatever round is under way and however the model would have ranked the regular season.
+class PlayoffChanceUnderWay : public BracketUnderWay {
+protected:
+    void expectTheBracketsTeams(const std::vector<int>& bracket, const QString& format) {
+        const PlayoffTable& table = LeagueDetails::instance().PlayoffProjections();
+        const std::vector<double> titles = titleOdds();
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            const std::vector<double>& seeds = table[league.numRegSeasonWeeks() + 1][team];
+            const double chance = std::accumulate(seeds.begin(), seeds.end(), 0.0);
+            EXPECT_EQ(chance, contains(bracket, team) ? 1 : 0) << qPrintable(format) << ", team " << team;
+            EXPECT_TRUE(titles[team] == 0 || chance == 1) << qPrintable(format) << ", team " << team;
+        }
+    }
+};
+
+TEST_F(PlayoffChanceUnderWay, IsCertainInEveryRound) {
+    for (const auto& [week, playoffTeams] : {std::pair(16, 6), std::pair(17, 6), std::pair(16, 4), std::pair(17, 4)}) {
+        for (const int divisions : {0, 3}) {
+            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                load({.week = week, .divisions = divisions, .playoffTeams = playoffTeams});
+                league.setRegSeasonWinCriteria(criterion);
+                calculate();
+                std::vector<int> bracket = sample.seeding();
+                bracket.resize(playoffTeams);
+                expectTheBracketsTeams(bracket, QString("week %1, %2 teams, %3 divisions, %4")
+                                                    .arg(week)
+                                                    .arg(playoffTeams)
+                                                    .arg(divisions)
+                                                    .arg(criterion));
+            }
+        }
+    }
+}
+
+/// Four teams after twelve or thirteen weeks, two weeks to a round: the semi-finals, then the final, each in two weeks.
+TEST_F(PlayoffChanceUnderWay, IsCertainInEveryWeekOfTwoWeekRounds) {
+    for (const int regularWeeks : {12, 13}) {
+        const int semiFinal = regularWeeks + 1;
+        const int final = regularWeeks + 3;
+        for (const int week : {semiFinal + 1, final, final + 1}) {
+            for (const int divisions : {0, 3}) {
+                for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
+                    load({.week = std::min(week, final),
+                          .divisions = divisions,
+                          .regularWeeks = regularWeeks,
+                          .playoffTeams = 4});
+                    league.setRegSeasonWinCriteria(criterion);
+                    makeRoundsOfTwoWeeks(week);
+                    calculate();
+                    std::vector<int> bracket = sample.seeding();
+                    bracket.resize(4);
+                    expectTheBracketsTeams(bracket, QString("two-week rounds after %1 weeks, week %2, %3 divisions, %4")
+                                                        .arg(regularWeeks)
+                                                        .arg(week)
+                                                        .arg(divisions)
+                                                        .arg(criterion));
+                }
+            }
         }
     }
 }

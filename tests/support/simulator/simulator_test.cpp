@@ -54,6 +54,33 @@ void SimulatorWorld::swapLeaguePlayers(const QString& first, const QString& seco
     }
 }
 
+void SimulatorWorld::makeRoundsOfTwoWeeks(int week) {
+    const int semiFinal = league.numRegSeasonWeeks() + 1;
+    const int final = semiFinal + 2;
+    league.setWeeksPerPlayoffMatchup(2);
+    league.setNumPlayoffTeams(4); // which works out the weeks anew
+    league.setNflWeek(week);
+    const WeekMatchups semiFinals = league.getMatchups(semiFinal);
+    league.setMatchups(semiFinal + 1, semiFinals);
+    league.setNumOfMatchups(semiFinal + 1, static_cast<int>(semiFinals.size()));
+    std::vector<int> finalists;
+    for (const std::optional<Matchup>& game : semiFinals) {
+        const auto scored = [&](int team) {
+            return league.getWeeklyResult(semiFinal, team).fantasyPoints +
+                   league.getWeeklyResult(semiFinal + 1, team).fantasyPoints;
+        };
+        finalists.push_back(scored(game->homeTeam) >= scored(game->awayTeam) ? game->homeTeam : game->awayTeam);
+    }
+    for (int later = final; later <= week; ++later) {
+        league.setMatchups(later, {Matchup{finalists[0], finalists[1]}});
+        league.setNumOfMatchups(later, 1);
+    }
+    if (week > final) {
+        for (int team = 0; team < league.numOfTeams(); ++team)
+            league.setWeeklyResultFantasyPoints(final, team, league.getWeeklyResult(semiFinal + 1, team).fantasyPoints);
+    }
+}
+
 std::vector<double> titleRow(const PlayoffTable& playoffs) {
     std::vector<double> odds;
     for (const std::vector<double>& team : playoffs.at(LeagueConfiguration::instance().lastWeek() + 1))

@@ -34,6 +34,11 @@ struct SimulatorWorld : ProjectionsWorld {
     std::vector<std::vector<PlayerOnRoster>> workingRosters() const;
     /// Exchanges the players in two places of the league rosters.
     void swapLeaguePlayers(const QString& first, const QString& second);
+    /// Makes the one-week rounds of a sample league with four playoff teams, loaded no later than the week of its
+    /// final, two weeks long, now in week `week`: the semi-finals are played again in their second week, and the final,
+    /// in both of its weeks, is between the teams with more points over the two weeks of their semi-finals. Where
+    /// `week` is past the final's first week, every team scored in it what it scored in the week before.
+    void makeRoundsOfTwoWeeks(int week);
 
     Simulator simulator;
 };
