@@ -1,6 +1,7 @@
 #include "local_server/application/application_server.h"
 #include "local_server/application/call_limits.h"
 #include "local_server/application/database.h"
+#include "local_server/application/repeated_calls.h"
 #include "local_server/http_host.h"
 #include "platform/encoding.h"
 #include "support/platform/event_loop.h"
@@ -8,9 +9,11 @@
 #include "support/server/test_local_server.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -98,11 +101,28 @@ protected:
         return call(remote("login", {email.isEmpty() ? options.email : email, password}), {}, from);
     }
 
+    /// Each piece of work set apart counts itself in `working`, then waits for `mayGoOn`.
+    void holdWorkApart() {
+        options.onWorkApart = [this] {
+            ++working;
+            EXPECT_TRUE(mayGoOn.try_acquire_for(std::chrono::seconds(60)));
+        };
+        restartServer();
+    }
+
     QTemporaryDir home;
     Millis uptime{0};
+    std::counting_semaphore<> mayGoOn{0};
+    std::atomic<int> working = 0;
     LocalServerOptions options = cheapServerOptions();
     std::optional<HostedLocalServer> local;
 };
+
+/// A quarter of the real hash, for the tests that time sign-ins beside a flood: each still waits far longer than a call
+/// takes to answer, and the other tests that run beside them disturb their times less.
+int slowHashRounds() {
+    return LocalServerOptions().passwordRounds / 4;
+}
 
 int accountOf(const Reply& reply) {
     return reply.object.items().back()["id"].toInt();
@@ -146,7 +166,7 @@ TEST_F(Limits, OnlyTheSameRequestIsARepeat) {
     EXPECT_EQ(requests[1].basicData, R"({"USER_COMMENTS": "two"})");
 }
 
-TEST_F(Limits, ARepeatAfterARestartIsAnsweredAsTheFirstTime) {
+TEST_F(Limits, ARepeatIsAnsweredAsTheFirstTimeAfterARestartButNotAfterAnHour) {
     const Reply signedIn = signIn(options.password);
     const int account = accountOf(signedIn);
     const amf::Call addition = remote("addNewLeague", {account, "FULL"}, "MESSAGE-3");
@@ -159,6 +179,16 @@ TEST_F(Limits, ARepeatAfterARestartIsAnsweredAsTheFirstTime) {
     EXPECT_EQ(repeated.status, "SUCCESS");
     EXPECT_EQ(repeated.object["id"].toInt(), first.object["id"].toInt());
     EXPECT_EQ(local->server.database().leaguesOf(account).size(), slotCount);
+
+    // For an hour, and no longer, though nothing else has been kept since.
+    const amf::Call another = remote("addNewLeague", {account, "FULL"}, "MESSAGE-4");
+    const int made = call(another, signedIn.cookie).object["id"].toInt();
+    uptime += Millis(RepeatedCalls::KEPT_FOR - 1);
+    EXPECT_EQ(call(another, signedIn.cookie).object["id"].toInt(), made);
+    uptime += Millis(1);
+    const Reply later = call(another, signedIn.cookie);
+    EXPECT_EQ(later.status, "SUCCESS");
+    EXPECT_NE(later.object["id"].toInt(), made);
 }
 
 TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
@@ -230,47 +260,310 @@ TEST_F(Limits, HashingAndUnpackingLeaveTheServerFreeToAnswer) {
     EXPECT_TRUE(local->server.database().findAccount("ann@example.com").has_value());
 }
 
-TEST_F(Limits, WrongPasswordsAreRefusedForTheirAccountAndAddressAlone) {
-    const QString otherEmail = "bea@example.com";
-    ASSERT_EQ(call(remote("register", {otherEmail, "bea's", "FULL", "FULL"}), {}, "127.0.0.3").status, "SUCCESS");
+TEST_F(Limits, WrongPasswordsForOtherNamesLeaveTheOwnerAlone) {
+    const QStringList others{"bea@example.com", "cy@example.com", "dee@example.com"};
+    for (const QString& email : others)
+        ASSERT_EQ(call(remote("register", {email, "theirs", "FULL", "FULL"}), {}, "127.0.0.3").status, "SUCCESS");
 
-    for (int guess = 0; guess < Guesses::MAX_WRONG; ++guess)
-        ASSERT_EQ(signIn("guess").status, "WARNING_PASSWORD_MISMATCH") << guess;
-    EXPECT_EQ(signIn(options.password).status, ApplicationServer::TOO_MANY);
-    EXPECT_EQ(signIn(options.password, "127.0.0.2").status, ApplicationServer::TOO_MANY);
-    EXPECT_EQ(signIn("bea's", "127.0.0.1", otherEmail).status, ApplicationServer::TOO_MANY);
-    // Another account from another address goes on as before.
-    EXPECT_EQ(signIn("bea's", "127.0.0.2", otherEmail).status, "SUCCESS");
+    // From the address that every app signs in from: as many wrong passwords as are answered at once, for each name.
+    for (const QString& email : others + QStringList{"nobody@example.com", options.email}) {
+        for (int guess = 0; guess < Guesses::FREE_WRONG; ++guess)
+            ASSERT_NE(signIn("guess", "127.0.0.1", email).status, ApplicationServer::TOO_MANY) << guess;
+    }
+    // Failures for the sample account from addresses of their own: one each, and past the free ones from one.
+    for (int from = 2; from < 12; ++from)
+        ASSERT_EQ(signIn("guess", QString("127.0.1.%1").arg(from)).status, "WARNING_PASSWORD_MISMATCH") << from;
+    for (int guess = 0; guess <= Guesses::FREE_WRONG; ++guess)
+        ASSERT_EQ(signIn("guess", "127.0.0.2").status, "WARNING_PASSWORD_MISMATCH") << guess;
 
-    uptime += Millis(Guesses::SPAN);
     EXPECT_EQ(signIn(options.password).status, "SUCCESS");
+    EXPECT_EQ(signIn(options.password, "127.0.0.4").status, "SUCCESS");
+    for (const char* from : {"127.0.0.1", "127.0.0.2"})
+        EXPECT_EQ(signIn("theirs", from, others[0]).status, "SUCCESS") << from;
 }
 
-TEST_F(Limits, OnlyAFewPasswordChecksRunAtOnceForOneAddress) {
-    std::counting_semaphore<> goOn(0);
-    std::atomic<int> working = 0;
-    options.onWorkApart = [&] {
-        ++working;
-        EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
-    };
+/// For one name, known or not: a couple of checks at a time, the others in order, and only a few from one address.
+TEST_F(Limits, PasswordChecksWaitTheirTurnForEachName) {
+    holdWorkApart();
+
+    for (const auto& [email, mismatch] :
+         {std::pair{options.email, "WARNING_PASSWORD_MISMATCH"}, {"nobody@example.com", "WARNING_INVALID_USERNAME"}}) {
+        SCOPED_TRACE(email.toStdString());
+        working = 0;
+        std::vector<std::unique_ptr<Exchange>> guesses;
+        const auto guess = [&](const QString& from) {
+            guesses.push_back(
+                std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {email, "guess"})), from));
+        };
+        for (int each = 0; each <= Guesses::MAX_AT_ONCE_PER_CALLER; ++each)
+            guess("127.0.0.1");
+        const std::size_t refused = guesses.size() - 1;
+        for (const char* from : {"127.0.0.2", "127.0.0.3"})
+            guess(from);
+        const auto answered = [&] {
+            return std::ranges::count_if(guesses, [](const auto& each) { return each->isDone(); });
+        };
+        ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::SHARED_AT_ONCE && answered() == 1; }));
+        EXPECT_EQ(replyOf(*guesses[refused]).status, ApplicationServer::TOO_MANY);
+        // Another name goes on meanwhile.
+        EXPECT_EQ(call(remote("getServerTime", {})).status, "SUCCESS");
+
+        const int checks = static_cast<int>(guesses.size()) - 1;
+        for (int check = Guesses::SHARED_AT_ONCE + 1; check <= checks; ++check) {
+            mayGoOn.release();
+            ASSERT_TRUE(runEventLoopUntil([&] { return working == check; }));
+        }
+        mayGoOn.release(Guesses::SHARED_AT_ONCE);
+        ASSERT_TRUE(runEventLoopUntil([&] { return answered() == std::ssize(guesses); }));
+        EXPECT_EQ(working, checks);
+        for (std::size_t checked = 0; checked < guesses.size(); ++checked) {
+            if (checked != refused) {
+                EXPECT_EQ(replyOf(*guesses[checked]).status, mismatch) << checked;
+            }
+        }
+    }
+}
+
+/// Four loops that each guess from a new address 10 ms after their last guess is answered.
+TEST_F(Limits, AFloodOfGuessesFromOtherAddressesNeverKeepsTheOwnerOut) {
+    options.passwordRounds = slowHashRounds();
     restartServer();
-
-    std::vector<std::unique_ptr<Exchange>> guesses;
-    for (int guess = 0; guess <= Guesses::MAX_CHECKS_AT_ONCE; ++guess)
-        guesses.push_back(
-            std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {options.email, "guess"}))));
-    const auto answered = [&] {
-        return std::ranges::count_if(guesses, [](const auto& guess) { return guess->isDone(); });
+    constexpr int LOOPS = 4;
+    std::array<std::unique_ptr<Exchange>, LOOPS> loops;
+    std::array<QElapsedTimer, LOOPS> sinceAnswer;
+    int sent = 0;
+    const auto flood = [&] {
+        for (int loop = 0; loop < LOOPS; ++loop) {
+            if (loops[loop] && !loops[loop]->isDone())
+                continue;
+            if (loops[loop] && !sinceAnswer[loop].isValid())
+                sinceAnswer[loop].start();
+            if (loops[loop] && sinceAnswer[loop].elapsed() < 10)
+                continue;
+            ++sent;
+            const QString from = QString("127.1.%1.%2").arg(sent / 250).arg(sent % 250 + 1);
+            loops[loop] = std::make_unique<Exchange>(local->host.port(),
+                                                     amfRequest(remote("login", {options.email, "guess"})), from);
+            sinceAnswer[loop].invalidate();
+        }
     };
-    ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::MAX_CHECKS_AT_ONCE && answered() == 1; }));
 
-    goOn.release(Guesses::MAX_CHECKS_AT_ONCE);
-    ASSERT_TRUE(runEventLoopUntil([&] { return answered() == std::ssize(guesses); }));
-    QStringList statuses;
-    for (const auto& guess : guesses)
-        statuses << replyOf(*guess).status;
-    EXPECT_EQ(statuses.count(ApplicationServer::TOO_MANY), 1);
-    EXPECT_EQ(statuses.count("WARNING_PASSWORD_MISMATCH"), Guesses::MAX_CHECKS_AT_ONCE);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        QElapsedTimer between;
+        between.start();
+        ASSERT_TRUE(runEventLoopUntil([&] {
+            flood();
+            return between.elapsed() >= 1000;
+        }));
+        QElapsedTimer signingIn;
+        signingIn.start();
+        const Exchange owner(local->host.port(), amfRequest(remote("login", {options.email, options.password})));
+        ASSERT_TRUE(runEventLoopUntil([&] {
+            flood();
+            return owner.isDone();
+        }));
+        EXPECT_LT(signingIn.elapsed(), 5000);
+        EXPECT_EQ(replyOf(owner).status, "SUCCESS");
+    }
+    // The guesses kept coming all along.
+    EXPECT_GE(sent, 4 * LOOPS);
+    ASSERT_TRUE(
+        runEventLoopUntil([&] { return std::ranges::all_of(loops, [](const auto& loop) { return loop->isDone(); }); }));
+}
+
+/// The median of the milliseconds that `getServerTime` takes, over `count` calls.
+qint64 medianServerTime(const std::function<Reply(const amf::Call&)>& call, int count) {
+    std::vector<qint64> took;
+    for (int each = 0; each < count; ++each) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(call({REMOTING_DESTINATION, "getServerTime", {}, {}}).status, "SUCCESS");
+        took.push_back(timer.elapsed());
+    }
+    std::ranges::sort(took);
+    return took[took.size() / 2];
+}
+
+/// Eight loops that sign in to their own account over and over.
+TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
+    options.passwordRounds = slowHashRounds();
+    restartServer();
+    const QString email = "bea@example.com";
+    ASSERT_EQ(call(remote("register", {email, "bea's", "FULL", "FULL"})).status, "SUCCESS");
+
+    std::array<std::unique_ptr<Exchange>, 8> loops;
+    int answered = 0;
+    const auto loop = [&] {
+        for (auto& each : loops) {
+            if (each && !each->isDone())
+                continue;
+            answered += each ? 1 : 0;
+            each = std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {email, "bea's"})));
+        }
+    };
+    const auto callBeside = [&](const amf::Call& request, const QString& from = "127.0.0.1") {
+        const Exchange exchange(local->host.port(), amfRequest(request), from);
+        EXPECT_TRUE(runEventLoopUntil([&] {
+            loop();
+            return exchange.isDone();
+        }));
+        return replyOf(exchange);
+    };
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        loop();
+        return answered >= 16;
+    }));
+
+    EXPECT_LT(medianServerTime([&](const amf::Call& request) { return callBeside(request); }, 21), 50);
+    EXPECT_EQ(callBeside(remote("login", {options.email, options.password})).status, "SUCCESS");
+    EXPECT_EQ(callBeside(remote("login", {options.email, options.password}), "127.0.0.2").status, "SUCCESS");
+    ASSERT_TRUE(
+        runEventLoopUntil([&] { return std::ranges::all_of(loops, [](const auto& each) { return each->isDone(); }); }));
+}
+
+/// 400 registrations from 250 addresses at once.
+TEST_F(Limits, AFloodOfRegistrationsHardlyDelaysASignIn) {
+    options.passwordRounds = slowHashRounds();
+    restartServer();
+    const auto timedSignIn = [&](const QString& from) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(signIn(options.password, from).status, "SUCCESS");
+        return timer.elapsed();
+    };
+    const qint64 alone = timedSignIn("127.0.0.2");
+
+    std::vector<std::unique_ptr<Exchange>> registrations;
+    for (int each = 0; each < 400; ++each) {
+        const QString email = QString("new%1@example.com").arg(each);
+        registrations.push_back(std::make_unique<Exchange>(
+            local->host.port(), amfRequest(remote("register", {email, "secret", "FULL", "FULL"})),
+            QString("127.2.0.%1").arg(each % 250 + 1)));
+    }
+    // Once the server has read them all, so that the sign-in waits for no connection nor for their turn to be read.
+    ASSERT_TRUE(runEventLoopUntil([&] { return local->router.count("register") == std::ssize(registrations); }));
+    const qint64 beside = timedSignIn("127.0.0.1");
+    EXPECT_LT(beside - alone, 1000) << alone;
+
+    ASSERT_TRUE(runEventLoopUntil(
+        [&] { return std::ranges::all_of(registrations, [](const auto& each) { return each->isDone(); }); }));
+    for (const auto& registration : registrations)
+        EXPECT_THAT(replyOf(*registration).status, testing::AnyOf("SUCCESS", ApplicationServer::TOO_MANY));
+}
+
+TEST_F(Limits, ANameIsOneOnlyWhenItsBytesAreTheSame) {
+    // Texts are coded with a stand-in letter, which is then replaced by a byte that UTF-8 never has.
+    const auto withByte = [](const amf::Call& call, char byte) {
+        QByteArray request = amfRequest(call);
+        request.replace("bad~", QByteArray("bad") + byte);
+        return request;
+    };
+    const auto exchange = [&](const QByteArray& request) {
+        const Exchange sent(local->host.port(), request);
+        EXPECT_TRUE(runEventLoopUntil([&] { return sent.isDone(); }));
+        return replyOf(sent);
+    };
+    const amf::Call registration = remote("register", {"bad~@example.com", "secret", "FULL", "FULL"});
+    const amf::Call badPassword = remote("register", {"ann@example.com", "bad~", "FULL", "FULL"});
+    const amf::Call login = remote("login", {"bad~@example.com", "secret"});
+
+    EXPECT_EQ(exchange(withByte(registration, '\xff')).status, ApplicationServer::BAD_REQUEST);
+    EXPECT_EQ(exchange(withByte(badPassword, '\xff')).status, ApplicationServer::BAD_REQUEST);
+    EXPECT_EQ(exchange(withByte(login, '\xfe')).status, ApplicationServer::BAD_REQUEST);
+    EXPECT_FALSE(local->server.database().findAccount(QString::fromUtf8("bad\xef\xbf\xbd@example.com")));
+    EXPECT_FALSE(local->server.database().findAccount("ann@example.com"));
+    // The same texts, properly coded, are names like any other.
+    EXPECT_EQ(exchange(withByte(registration, '~')).status, "SUCCESS");
+    EXPECT_EQ(exchange(withByte(login, '~')).status, "SUCCESS");
+}
+
+TEST_F(Limits, ARegistrationRepeatedWhileTheFirstIsHashedGetsTheFirstAnswer) {
+    holdWorkApart();
+    const amf::Call registration = remote("register", {"ann@example.com", "ann's", "FULL", "FULL"}, "MESSAGE-1");
+    const Exchange first(local->host.port(), amfRequest(registration));
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == 1; }));
+    const Exchange repeat(local->host.port(), amfRequest(registration));
+    const Exchange guess(local->host.port(),
+                         amfRequest(remote("register", {"ann@example.com", "guess", "FULL", "FULL"}, "MESSAGE-1")),
+                         "127.0.0.2");
+    EXPECT_EQ(call(remote("getServerTime", {})).status, "SUCCESS");
+    EXPECT_EQ(working, 1);
+
+    mayGoOn.release(3);
+    ASSERT_TRUE(runEventLoopUntil([&] { return first.isDone() && repeat.isDone() && guess.isDone(); }));
+    EXPECT_EQ(replyOf(first).status, "SUCCESS");
+    EXPECT_EQ(replyOf(repeat).status, "SUCCESS");
+    EXPECT_EQ(accountOf(replyOf(repeat)), accountOf(replyOf(first)));
+    EXPECT_FALSE(replyOf(repeat).cookie.isEmpty());
+    EXPECT_EQ(replyOf(guess).status, "WARNING_USERNAME_TAKEN");
+    EXPECT_TRUE(replyOf(guess).cookie.isEmpty());
+}
+
+/// The rules of `Guesses` by themselves, on a clock of the test's.
+TEST(Guesses, WrongAnswersWaitLongerForTheirNameAndAddressAlone) {
+    Guesses guesses;
+    qint64 now = 0;
+    const auto attempt = [&](const QString& name, const QString& caller, bool matches) -> std::optional<qint64> {
+        Guesses::Check check{name, caller};
+        if (guesses.turn(check, now) != Guesses::Turn::Go)
+            return std::nullopt;
+        return guesses.checked(check, matches, now);
+    };
+    const QString name = Guesses::nameOf(1);
+    std::vector<qint64> pauses;
+    for (int guess = 0; guess < 9; ++guess) {
+        pauses.push_back(attempt(name, "127.0.0.2", false).value_or(-1));
+        now += pauses.back();
+    }
+    EXPECT_THAT(pauses, testing::ElementsAre(0, 0, 0, 500, 1000, 2000, 4000, 8000, 8000));
+    // Neither another address nor another name has a count.
+    EXPECT_EQ(attempt(name, "127.0.0.1", false), 0);
+    EXPECT_EQ(attempt(Guesses::nameOf("NOBODY@example.com"), "127.0.0.2", false), 0);
+    EXPECT_EQ(attempt(Guesses::nameOf("nobody@example.com"), "127.0.0.2", false), 0);
+    EXPECT_EQ(attempt(Guesses::nameOf("nobody@example.com"), "127.0.0.2", false), 0);
+    EXPECT_EQ(attempt(Guesses::nameOf("Nobody@example.com"), "127.0.0.2", false), Guesses::FIRST_PAUSE);
+
+    // While its answers are held back they count as running.
+    now += Guesses::MAX_PAUSE;
+    for (int held = 0; held < Guesses::MAX_AT_ONCE_PER_CALLER; ++held)
+        EXPECT_EQ(attempt(name, "127.0.0.2", false), Guesses::MAX_PAUSE) << held;
+    EXPECT_EQ(attempt(name, "127.0.0.2", true), std::nullopt);
+    now += Guesses::MAX_PAUSE;
+    EXPECT_EQ(attempt(name, "127.0.0.2", true), 0);
+    EXPECT_EQ(attempt(name, "127.0.0.2", false), 0);
+
+    // Counts fade after the span.
+    for (int guess = 0; guess < Guesses::FREE_WRONG; ++guess)
+        attempt(name, "127.0.0.3", false);
+    now += Guesses::SPAN;
+    EXPECT_EQ(attempt(name, "127.0.0.3", false), 0);
+}
+
+TEST(Guesses, AnAddressThatGaveTheRightPasswordHasALineOfItsOwn) {
+    Guesses guesses;
+    const QString name = Guesses::nameOf(1);
+    Guesses::Check owner{name, "127.0.0.1"};
+    ASSERT_EQ(guesses.turn(owner, 0), Guesses::Turn::Go);
+    guesses.checked(owner, true, 0);
+
+    // Strangers fill the shared line and its waiting places.
+    std::vector<Guesses::Check> strangers;
+    for (int each = 0; each < Guesses::SHARED_AT_ONCE + Guesses::MAX_WAITING; ++each) {
+        strangers.push_back({name, QString("127.1.0.%1").arg(each + 1)});
+        EXPECT_NE(guesses.turn(strangers.back(), 0), Guesses::Turn::Refused) << each;
+    }
+    Guesses::Check late{name, "127.2.0.1"};
+    EXPECT_EQ(guesses.turn(late, 0), Guesses::Turn::Refused);
+    Guesses::Check again{name, "127.0.0.1"};
+    EXPECT_EQ(guesses.turn(again, 0), Guesses::Turn::Go);
+    EXPECT_TRUE(again.isKnownCaller);
+    guesses.checked(again, true, 0);
+
+    // Unseen for long, the owner is a stranger again, and the shared line is full.
+    Guesses::Check muchLater{name, "127.0.0.1"};
+    EXPECT_EQ(guesses.turn(muchLater, Guesses::KNOWN_FOR), Guesses::Turn::Refused);
+    EXPECT_FALSE(muchLater.isKnownCaller);
 }
 
 class Host : public testing::Test {

@@ -145,27 +145,35 @@ public:
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        send(answerTo([&] { return _router.handle(asReceived(request, *socket)); }), socket);
+        send(answerTo([&] { return _router.handle(asReceived(request, *socket)); }), QPointer(socket));
         return true;
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
-    /// An answer that waits for work goes on when the work is done, on this thread.
-    void send(const Answer& answer, QTcpSocket* socket) {
+    /// An answer that waits for work goes on when the work is done, on this thread. Work goes on to its end even when
+    /// the caller has gone, since a stand-in may count on its `then`.
+    void send(const Answer& answer, const QPointer<QTcpSocket>& socket) {
         if (!answer.later) {
-            QTimer::singleShot(answer.delay, socket, [answer, socket] { deliver(answer, *socket); });
+            if (socket)
+                QTimer::singleShot(answer.delay, socket, [answer, socket] { deliver(answer, *socket); });
             return;
         }
-        _workers.start([this, later = answer.later, socket = QPointer(socket)] {
-            QMetaObject::invokeMethod(
-                this,
-                [this, later, socket, result = later->work()] {
-                    const Answer next = answerTo([&] { return later->then(result); });
-                    if (socket)
-                        send(next, socket);
+        QTimer::singleShot(answer.delay, this, [this, later = answer.later, socket] {
+            if (!later->work) {
+                send(answerTo([&] { return later->then({}); }), socket);
+                return;
+            }
+            _workers.start(
+                [this, later, socket] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, later, socket, result = later->work()] {
+                            send(answerTo([&] { return later->then(result); }), socket);
+                        },
+                        Qt::QueuedConnection);
                 },
-                Qt::QueuedConnection);
+                later->priority);
         });
     }
 

@@ -14,6 +14,17 @@ using ServerStatus::SUCCESS;
 
 constexpr auto SESSION_COOKIE = "TESSELLOR_SESSION";
 constexpr qint64 MINUTE = qint64(60) * 1000;
+/// How often a call that waits for its turn asks again.
+constexpr Millis TURN_POLL{20};
+
+/// Which work the workers take first when they are all busy: the owner's sign-in from an address of his own, then
+/// other sign-ins, then new accounts.
+enum Priority : int { REGISTRATION_PRIORITY, SIGN_IN_PRIORITY, KNOWN_CALLER_PRIORITY };
+
+/// Bytes that are not UTF-8 arrive as U+FFFD, which would make two names, or two passwords, one.
+bool carriesBrokenText(const QString& email, const QString& password) {
+    return email.contains(QChar::ReplacementCharacter) || password.contains(QChar::ReplacementCharacter);
+}
 
 /// A signature has a letter for each argument: t for a text, i for a whole number, b for bytes.
 bool fitsSignature(const amf::Array& arguments, std::string_view signature) {
@@ -116,7 +127,8 @@ ApplicationServer::ApplicationServer(const SampleWorld& world, Database& databas
       _onWorkApart(std::move(onWorkApart)),
       _repeatedCalls(database),
       _tickets(SUPPORT_CALLS_A_MINUTE, MINUTE),
-      _mails(SUPPORT_CALLS_A_MINUTE, MINUTE) {}
+      _mails(SUPPORT_CALLS_A_MINUTE, MINUTE),
+      _registrations(REGISTRATIONS_AN_HOUR, 60 * MINUTE) {}
 
 Answer ApplicationServer::answerWith(const ReturnValue& result) {
     return {.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer({}, toAmf(result))};
@@ -135,7 +147,8 @@ Answer ApplicationServer::handle(const Request& request) {
     });
 }
 
-Answer ApplicationServer::apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then) const {
+Answer ApplicationServer::apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then,
+                                int priority) const {
     auto later = std::make_shared<const Answer::Later>(Answer::Later{
         .work =
             [onWorkApart = _onWorkApart, work = std::move(work)] {
@@ -143,48 +156,84 @@ Answer ApplicationServer::apart(std::function<QByteArray()> work, std::function<
                     onWorkApart();
                 return work();
             },
-        .then = [then = std::move(then)](const QByteArray& result) { return answerTo([&] { return then(result); }); }});
+        .then = [then = std::move(then)](const QByteArray& result) { return answerTo([&] { return then(result); }); },
+        .priority = priority});
     return Answer{.later = std::move(later)};
 }
 
+Answer ApplicationServer::afterAWhile(std::function<Answer()> retry) {
+    auto later = std::make_shared<const Answer::Later>(
+        Answer::Later{.then = [retry = std::move(retry)](const QByteArray&) { return answerTo(retry); }});
+    return Answer{.delay = TURN_POLL, .later = std::move(later)};
+}
+
+Answer ApplicationServer::checkInTurn(const amf::Call& call, const Visit& visit, Guesses::Check check,
+                                      std::function<bool()> matches, std::function<Answer(bool)> then) {
+    switch (_guesses.turn(check, _database.now())) {
+    case Guesses::Turn::Refused: return reply(call, visit, toAmf({TOO_MANY}));
+    case Guesses::Turn::Wait:
+        return afterAWhile([this, call, visit, check, matches = std::move(matches), then = std::move(then)] {
+            return checkInTurn(call, visit, check, matches, then);
+        });
+    case Guesses::Turn::Go: break;
+    }
+    const int priority = check.isKnownCaller ? KNOWN_CALLER_PRIORITY : SIGN_IN_PRIORITY;
+    return apart([matches = std::move(matches)] { return QByteArray(matches() ? "1" : "0"); },
+                 [this, check, then = std::move(then)](const QByteArray& verdict) {
+                     const bool isRight = verdict == "1";
+                     const qint64 pause = _guesses.checked(check, isRight, _database.now());
+                     Answer answer = then(isRight);
+                     answer.delay = Millis(pause);
+                     return answer;
+                 },
+                 priority);
+}
+
 /// A password's hash takes long by design: it is worked out apart, so that a run of wrong sign-ins holds up nobody
-/// else.
+/// else. A name that no account has is checked all the same, against a password made up for it, so that it takes as
+/// long and counts alike.
 Answer ApplicationServer::checkPasswordApart(const amf::Call& call, Visit& visit) {
+    if (carriesBrokenText(visit.text(0), visit.text(1)))
+        return reply(call, visit, toAmf({BAD_REQUEST}));
     const std::optional<int> account = _database.findAccount(visit.text(0));
     std::optional<StoredPassword> stored = account ? _database.storedPassword(*account) : std::nullopt;
-    if (!stored)
-        return respond(call, visit);
-    if (!_guesses.mayCheck(*account, visit.caller, _database.now()))
-        return reply(call, visit, toAmf({TOO_MANY}));
-    return apart([stored = std::move(*stored),
-                  password = visit.text(1)] { return QByteArray(stored.matches(password) ? "1" : "0"); },
-                 [this, call, visit, account = *account](const QByteArray& verdict) mutable {
-                     visit.passwordMatches = verdict == "1";
-                     _guesses.checked(account, visit.caller, *visit.passwordMatches, _database.now());
-                     return respond(call, visit);
-                 });
+    return checkInTurn(
+        call, visit, {account ? Guesses::nameOf(*account) : Guesses::nameOf(visit.text(0)), visit.caller},
+        [stored = std::move(stored), password = visit.text(1), rounds = _database.passwordRounds()] {
+            if (!stored) {
+                StoredPassword::make(password, rounds);
+                return false;
+            }
+            return stored->matches(password);
+        },
+        [this, call, visit](bool matches) mutable {
+            visit.passwordMatches = matches;
+            return respond(call, visit);
+        });
 }
 
 /// The same for a new account's password. A registration that names an account already there is a repeat only when
 /// it brings that account's password.
 Answer ApplicationServer::hashPasswordApart(const amf::Call& call, Visit& visit) {
+    if (carriesBrokenText(visit.text(0), visit.text(1)))
+        return reply(call, visit, toAmf({BAD_REQUEST}));
     if (visit.text(0).isEmpty() || visit.text(1).isEmpty())
         return respond(call, visit);
+    // The same call once more while the first is being worked out waits for the first's answer.
+    const std::optional<QByteArray> key = RepeatedCalls::keyOf(call, visit.session);
+    if (key && _registering.contains(*key))
+        return afterAWhile([this, call, visit]() mutable { return hashPasswordApart(call, visit); });
     if (const std::optional<int> account = _database.findAccount(visit.text(0))) {
         std::optional<RepeatedCalls::Kept> first = _repeatedCalls.firstAnswer(call, visit.session);
         std::optional<StoredPassword> stored = _database.storedPassword(*account);
         if (!first || first->account != account || !stored)
             return respond(call, visit);
         // As good as a sign-in, so it is limited like one.
-        if (!_guesses.mayCheck(*account, visit.caller, _database.now()))
-            return reply(call, visit, toAmf({TOO_MANY}));
-        return apart(
-            [stored = std::move(*stored), password = visit.text(1)] {
-                return QByteArray(stored.matches(password) ? "1" : "0");
-            },
-            [this, call, visit, account = *account, first = std::move(*first)](const QByteArray& verdict) mutable {
-                _guesses.checked(account, visit.caller, verdict == "1", _database.now());
-                if (verdict != "1")
+        return checkInTurn(
+            call, visit, {Guesses::nameOf(*account), visit.caller},
+            [stored = std::move(*stored), password = visit.text(1)] { return stored.matches(password); },
+            [this, call, visit, account = *account, first = std::move(*first)](bool matches) mutable {
+                if (!matches)
                     return respond(call, visit);
                 // The first answer's session is known only by its hash: the repeat gets one of its own.
                 visit.newSession = _database.openSession(account);
@@ -192,16 +241,25 @@ Answer ApplicationServer::hashPasswordApart(const amf::Call& call, Visit& visit)
                 return reply(call, visit, first.answer);
             });
     }
+    if (_registrationsRunning >= REGISTRATIONS_AT_ONCE || !_registrations.take(visit.caller, _database.now()))
+        return reply(call, visit, toAmf({TOO_MANY}));
+    ++_registrationsRunning;
+    if (key)
+        _registering.insert(*key);
     auto made = std::make_shared<StoredPassword>();
     return apart(
         [made, password = visit.text(1), rounds = _database.passwordRounds()] {
             *made = StoredPassword::make(password, rounds);
             return QByteArray();
         },
-        [this, call, visit, made](const QByteArray&) mutable {
+        [this, call, visit, made, key](const QByteArray&) mutable {
+            --_registrationsRunning;
+            if (key)
+                _registering.erase(*key);
             visit.newPassword = *made;
             return respond(call, visit);
-        });
+        },
+        REGISTRATION_PRIORITY);
 }
 
 /// Inflating takes long for a large document. A repeat is not unpacked again, nor counted.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace tessellor::local {
 
@@ -33,6 +34,9 @@ public:
     static constexpr qsizetype MAX_SUPPORT_DOCUMENT_BYTES = qsizetype(4) << 20;
     /// The texts of a mail together, in UTF-16 units.
     static constexpr qsizetype MAX_MAIL_LENGTH = qsizetype(1) << 20;
+    /// New accounts whose passwords are being hashed, over all callers, and those that one caller may make in an hour.
+    static constexpr int REGISTRATIONS_AT_ONCE = 4;
+    static constexpr int REGISTRATIONS_AN_HOUR = 20;
 
     /// `onWorkApart`, when given, is called where work set apart from the server's thread begins, on the thread that
     /// does it.
@@ -76,7 +80,13 @@ private:
     static const Route* findRoute(const QString& operation);
     /// The route of a call that it fits, arguments and all.
     static const Route* routeOf(const amf::Call& call);
-    Answer apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then) const;
+    Answer apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then,
+                 int priority = 0) const;
+    /// `retry`, on the server's thread, a little later.
+    static Answer afterAWhile(std::function<Answer()> retry);
+    /// Works out `matches` apart once it is the check's turn, and answers with `then`.
+    Answer checkInTurn(const amf::Call& call, const Visit& visit, Guesses::Check check, std::function<bool()> matches,
+                       std::function<Answer(bool)> then);
     Answer checkPasswordApart(const amf::Call& call, Visit& visit);
     Answer hashPasswordApart(const amf::Call& call, Visit& visit);
     Answer unpackTicketApart(const amf::Call& call, Visit& visit);
@@ -116,6 +126,10 @@ private:
     Quota _tickets;
     Quota _mails;
     Guesses _guesses;
+    Quota _registrations;
+    int _registrationsRunning = 0;
+    /// The repeat keys of registrations whose passwords are being hashed.
+    std::set<QByteArray> _registering;
 };
 
 } // namespace tessellor::local

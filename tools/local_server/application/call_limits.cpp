@@ -1,5 +1,6 @@
 #include "local_server/application/call_limits.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace tessellor::local {
@@ -26,46 +27,103 @@ bool Quota::take(const QString& caller, qint64 now) {
     return true;
 }
 
-Guesses::Tally& Guesses::tallyOf(const QString& key, qint64 now) {
-    Tally& tally = _tallies[key];
-    forgetBefore(tally.wrong, now - SPAN);
-    return tally;
+QString Guesses::nameOf(const QString& email) {
+    // As SQLite's NOCASE: only ASCII letters.
+    QString folded = email;
+    for (QChar& each : folded) {
+        if (each >= 'A' && each <= 'Z')
+            each = each.toLower();
+    }
+    return "name " + folded;
 }
 
-bool Guesses::mayCheck(int account, const QString& caller, qint64 now) {
-    Tally& ofAccount = tallyOf(keyOf(account), now);
-    Tally& ofCaller = tallyOf(keyOf(caller), now);
-    for (const Tally* tally : {&ofAccount, &ofCaller}) {
-        if (tally->running >= MAX_CHECKS_AT_ONCE || std::ssize(tally->wrong) >= MAX_WRONG) {
-            forgetIfIdle(keyOf(account));
-            forgetIfIdle(keyOf(caller));
-            return false;
+Guesses::Pair& Guesses::pairOf(const QString& key, qint64 now) {
+    while (!_wrongInOrder.empty() && _wrongInOrder.front().first <= now - SPAN) {
+        const QString old = std::move(_wrongInOrder.front().second);
+        _wrongInOrder.pop_front();
+        if (const auto found = _pairs.find(old); found != _pairs.end()) {
+            forgetBefore(found->second.wrong, now - SPAN);
+            forgetIfIdle(old);
         }
     }
-    ++ofAccount.running;
-    ++ofCaller.running;
-    return true;
-}
-
-void Guesses::checked(int account, const QString& caller, bool matches, qint64 now) {
-    Tally& ofAccount = tallyOf(keyOf(account), now);
-    Tally& ofCaller = tallyOf(keyOf(caller), now);
-    --ofAccount.running;
-    --ofCaller.running;
-    if (matches) {
-        ofAccount.wrong.clear();
-    } else {
-        ofAccount.wrong.push_back(now);
-        ofCaller.wrong.push_back(now);
-    }
-    forgetIfIdle(keyOf(account));
-    forgetIfIdle(keyOf(caller));
+    Pair& pair = _pairs[key];
+    forgetBefore(pair.wrong, now - SPAN);
+    std::erase_if(pair.heldUntil, [&](qint64 until) { return until <= now; });
+    return pair;
 }
 
 void Guesses::forgetIfIdle(const QString& key) {
-    if (const auto found = _tallies.find(key);
-        found != _tallies.end() && found->second.running == 0 && found->second.wrong.empty())
-        _tallies.erase(found);
+    if (const auto found = _pairs.find(key); found != _pairs.end() && found->second.isIdle())
+        _pairs.erase(found);
+}
+
+bool Guesses::isKnown(const Check& check, qint64 now) {
+    const auto callers = _knownCallers.find(check.name);
+    if (callers == _knownCallers.end())
+        return false;
+    const auto known = callers->second.find(check.caller);
+    return known != callers->second.end() && known->second > now - KNOWN_FOR;
+}
+
+void Guesses::know(const Check& check, qint64 now) {
+    std::map<QString, qint64>& callers = _knownCallers[check.name];
+    callers[check.caller] = now;
+    std::erase_if(callers, [&](const auto& each) { return each.second <= now - KNOWN_FOR; });
+    if (std::ssize(callers) > MAX_KNOWN_CALLERS)
+        callers.erase(std::ranges::min_element(callers, {}, [](const auto& each) { return each.second; }));
+}
+
+Guesses::Turn Guesses::turn(Check& check, qint64 now) {
+    if (check.ticket == 0) {
+        const QString key = pairKey(check);
+        Pair& pair = pairOf(key, now);
+        check.isKnownCaller = isKnown(check, now);
+        check.line = check.isKnownCaller ? key : check.name;
+        const auto line = _lines.find(check.line);
+        const bool isFull = pair.inProgress() >= MAX_AT_ONCE_PER_CALLER ||
+                            (line != _lines.end() && std::ssize(line->second.waiting) >= MAX_WAITING) ||
+                            (!check.isKnownCaller && _shared >= MAX_SHARED);
+        if (isFull) {
+            forgetIfIdle(key);
+            return Turn::Refused;
+        }
+        check.ticket = ++_lastTicket;
+        ++pair.pending;
+        _shared += check.isKnownCaller ? 0 : 1;
+        _lines[check.line].waiting.push_back(check.ticket);
+    }
+    Line& line = _lines.at(check.line);
+    if (line.running >= (check.isKnownCaller ? 1 : SHARED_AT_ONCE) || line.waiting.front() != check.ticket)
+        return Turn::Wait;
+    line.waiting.pop_front();
+    ++line.running;
+    return Turn::Go;
+}
+
+qint64 Guesses::checked(const Check& check, bool matches, qint64 now) {
+    if (const auto line = _lines.find(check.line); line != _lines.end()) {
+        --line->second.running;
+        if (line->second.running == 0 && line->second.waiting.empty())
+            _lines.erase(line);
+    }
+    _shared -= check.isKnownCaller ? 0 : 1;
+    const QString key = pairKey(check);
+    Pair& pair = pairOf(key, now);
+    --pair.pending;
+    qint64 pause = 0;
+    if (matches) {
+        pair.wrong.clear();
+        know(check, now);
+    } else {
+        pair.wrong.push_back(now);
+        _wrongInOrder.emplace_back(now, key);
+        if (const auto beyond = std::ssize(pair.wrong) - FREE_WRONG; beyond > 0)
+            pause = std::min(MAX_PAUSE, FIRST_PAUSE << std::min<qsizetype>(beyond - 1, 8));
+        if (pause > 0)
+            pair.heldUntil.push_back(now + pause);
+    }
+    forgetIfIdle(key);
+    return pause;
 }
 
 } // namespace tessellor::local

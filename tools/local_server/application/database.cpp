@@ -232,8 +232,9 @@ void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint6
              {key, answer.packet, answer.account ? QVariant(*answer.account) : QVariant(), now});
 }
 
-std::optional<Database::KeptAnswer> Database::keptAnswer(const QByteArray& key) const {
-    const auto rows = _sql.run("SELECT packet, account FROM kept_answers WHERE call_key = ?", {key});
+std::optional<Database::KeptAnswer> Database::keptAnswer(const QByteArray& key, qint64 keptFor) const {
+    const auto rows =
+        _sql.run("SELECT packet, account FROM kept_answers WHERE call_key = ? AND kept > ?", {key, _now() - keptFor});
     if (rows.empty())
         return std::nullopt;
     return KeptAnswer{rows[0][0].toByteArray(), rows[0][1].isNull() ? std::nullopt : std::optional(rows[0][1].toInt())};

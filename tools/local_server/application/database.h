@@ -100,7 +100,8 @@ public:
     };
     /// Answers older than `keptFor` milliseconds are forgotten.
     void keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor);
-    std::optional<KeptAnswer> keptAnswer(const QByteArray& key) const;
+    /// Nothing for an answer older than `keptFor` milliseconds, which is only forgotten at the next `keepAnswer`.
+    std::optional<KeptAnswer> keptAnswer(const QByteArray& key, qint64 keptFor) const;
 
 private:
     Sqlite _sql;

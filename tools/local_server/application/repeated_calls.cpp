@@ -27,7 +27,9 @@ bool RepeatedCalls::takesEffectOnce(const QString& operation) {
     return operation == REGISTER.name || operation == ADD_NEW_LEAGUE.name || operation == SUBMIT_TICKET.name;
 }
 
-QByteArray RepeatedCalls::keyOf(const amf::Call& call, const QString& session) {
+std::optional<QByteArray> RepeatedCalls::keyOf(const amf::Call& call, const QString& session) {
+    if (!takesEffectOnce(call.operation) || call.messageId.isEmpty())
+        return std::nullopt;
     amf::Array arguments = call.arguments;
     if (const std::optional<std::size_t> index = argumentLeftOut(call.operation); index && *index < arguments.size())
         arguments[*index] = amf::Value();
@@ -42,9 +44,8 @@ QByteArray RepeatedCalls::keyOf(const amf::Call& call, const QString& session) {
 }
 
 std::optional<RepeatedCalls::Kept> RepeatedCalls::firstAnswer(const amf::Call& call, const QString& session) const {
-    if (!takesEffectOnce(call.operation) || call.messageId.isEmpty())
-        return std::nullopt;
-    const std::optional<Database::KeptAnswer> kept = _database.keptAnswer(keyOf(call, session));
+    const std::optional<QByteArray> key = keyOf(call, session);
+    const std::optional<Database::KeptAnswer> kept = key ? _database.keptAnswer(*key, KEPT_FOR) : std::nullopt;
     if (!kept)
         return std::nullopt;
     return Kept{amf::decodeAnswer(kept->packet), kept->account};
@@ -52,9 +53,8 @@ std::optional<RepeatedCalls::Kept> RepeatedCalls::firstAnswer(const amf::Call& c
 
 void RepeatedCalls::keep(const amf::Call& call, const QString& session, const amf::Answer& answer,
                          std::optional<int> account) {
-    if (!takesEffectOnce(call.operation) || call.messageId.isEmpty())
-        return;
-    _database.keepAnswer(keyOf(call, session), {amf::encodeAnswer({}, answer), account}, KEPT_FOR);
+    if (const std::optional<QByteArray> key = keyOf(call, session))
+        _database.keepAnswer(*key, {amf::encodeAnswer({}, answer), account}, KEPT_FOR);
 }
 
 } // namespace tessellor::local

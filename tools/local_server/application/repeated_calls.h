@@ -28,6 +28,8 @@ public:
     explicit RepeatedCalls(Database& database) : _database(database) {}
 
     static bool takesEffectOnce(const QString& operation);
+    /// What stands for the call and its repeats, for a call that takes effect once.
+    static std::optional<QByteArray> keyOf(const amf::Call& call, const QString& session);
     /// The first answer, when the call repeats one of them.
     std::optional<Kept> firstAnswer(const amf::Call& call, const QString& session) const;
     /// To be called in the transaction that carried out the call.
@@ -35,8 +37,6 @@ public:
               std::optional<int> account = {});
 
 private:
-    static QByteArray keyOf(const amf::Call& call, const QString& session);
-
     Database& _database;
 };
 

@@ -14,10 +14,9 @@ bool matches(const Request& request, const QByteArray& text) {
 /// A fault meant for an answer that is still being worked out is played when it is there.
 Answer spoilWhenDone(Answer answer, const std::function<void(Answer&)>& spoil) {
     if (const std::shared_ptr<const Answer::Later> later = answer.later) {
-        answer.later =
-            std::make_shared<const Answer::Later>(Answer::Later{later->work, [later, spoil](const QByteArray& result) {
-                                                                    return spoilWhenDone(later->then(result), spoil);
-                                                                }});
+        Answer::Later spoiled = *later;
+        spoiled.then = [later, spoil](const QByteArray& result) { return spoilWhenDone(later->then(result), spoil); };
+        answer.later = std::make_shared<const Answer::Later>(std::move(spoiled));
         return answer;
     }
     spoil(answer);

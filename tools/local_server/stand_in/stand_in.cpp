@@ -45,7 +45,7 @@ std::optional<QString> Request::cookie(const QString& name) const {
 
 Answer finished(Answer answer) {
     while (const std::shared_ptr<const Answer::Later> later = answer.later)
-        answer = later->then(later->work());
+        answer = later->then(later->work ? later->work() : QByteArray());
     return answer;
 }
 

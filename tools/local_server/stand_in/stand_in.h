@@ -29,10 +29,13 @@ struct Request {
 
 struct Answer {
     /// Work that would hold up every other request, such as a password's hash. `work` may run on another thread and
-    /// must touch nothing shared; the answer is what `then`, back on the server's thread, makes of its result.
+    /// must touch nothing shared; the answer is what `then`, back on the server's thread, makes of its result. Work of
+    /// a higher `priority` starts first when the workers are all busy. Without `work`, `then` is called with nothing
+    /// once `delay` has passed, on the server's thread.
     struct Later {
         std::function<QByteArray()> work;
         std::function<Answer(const QByteArray&)> then;
+        int priority = 0;
     };
 
     enum Delivery {
@@ -47,7 +50,7 @@ struct Answer {
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
     HttpHeaders headers;
-    Millis delay{0};
+    Millis delay{0}; ///< Before the answer goes out, or before the work of `later` begins.
     Delivery delivery = Whole;
     /// When set, the rest is not the answer yet.
     std::shared_ptr<const Later> later;
