@@ -5,6 +5,7 @@
 #include "platform/encoding.h"
 #include "support/platform/event_loop.h"
 #include "support/platform/printers.h"
+#include "support/server/raw_calls.h"
 #include "support/server/test_local_server.h"
 
 #include <QCoreApplication>
@@ -39,16 +40,6 @@ private:
     QTcpSocket _socket;
     QByteArray _received;
 };
-
-QByteArray amfRequest(const amf::Call& call, const QString& cookie = {}) {
-    const QByteArray body = amf::encodeCall(call);
-    QByteArray head = QByteArray("POST ") + REMOTING_PATH +
-                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + amf::CONTENT_TYPE +
-                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
-    if (!cookie.isEmpty())
-        head += "Cookie: " + cookie.toUtf8() + "\r\n";
-    return head + "\r\n" + body;
-}
 
 struct Reply {
     QString status;
@@ -282,9 +273,123 @@ protected:
                      [](const Request& request) { return Answer::text(QByteArray::number(request.body.size())); });
     }
 
+    /// The head of a request whose body is `bodyBytes` long.
+    static QByteArray headFor(qint64 bodyBytes) {
+        return "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n";
+    }
+
+    Millis uptime{0};
     Router router;
-    HttpHost host{router, HttpHost::ANY_PORT, CAP, 4 * CAP};
+    HostLimits limits{.maxRequestBytes = CAP,
+                      .maxHeldBytes = 4 * CAP,
+                      .maxConnections = 24,
+                      .maxConnectionsPerAddress = 4,
+                      .idle = Millis(1000),
+                      .head = Millis(2000),
+                      .body = Millis(3000),
+                      .answer = Millis(4000)};
+    HttpHost host{router, HttpHost::ANY_PORT, limits, [this] { return uptime; }};
 };
+
+TEST_F(Host, AnUnfinishedRequestGivesWayToOthers) {
+    // Together they hold all that may be held, and each lacks its last byte.
+    const qint64 bodyBytes = CAP - headFor(CAP).size() - 1;
+    const QByteArray allButTheLastByte = headFor(bodyBytes) + QByteArray(bodyBytes - 1, 'x');
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int holder = 0; holder < 4; ++holder) {
+        holders.push_back(std::make_unique<RawConnection>(host.port(), QString("127.0.0.%1").arg(holder + 2)));
+        ASSERT_TRUE(holders.back()->send(allButTheLastByte));
+        ASSERT_TRUE(runEventLoopUntil([&] { return host.heldBytes() == (holder + 1) * allButTheLastByte.size(); }));
+    }
+    const Exchange small(host.port(), headFor(3) + "abc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(small.body(), "3");
+    // The oldest made room.
+    ASSERT_TRUE(runEventLoopUntil([&] { return holders.front()->isClosedByServer(); }));
+    EXPECT_EQ(statusOf(holders.front()->receiveAll()), 503);
+    for (std::size_t holder = 1; holder < holders.size(); ++holder)
+        EXPECT_FALSE(holders[holder]->isClosedByServer()) << holder;
+}
+
+TEST_F(Host, EachStageOfAConnectionHasATimeLimit) {
+    router.mount("/large", [](const Request&) { return Answer::text(QByteArray(4 * CAP, 'x')); });
+    struct Case {
+        const char* stage;
+        QByteArray sent;
+        Millis limit;
+        int status; ///< Of what the caller gets, 0 for nothing.
+    };
+    for (const Case& each : {Case{"idle", "", limits.idle, 0},
+                             {"head", "POST /echo HTTP/1.1\r\nHo", limits.head, 408},
+                             {"body", headFor(10) + "abc", limits.body, 408},
+                             {"answer", "GET /large HTTP/1.1\r\nHost: x\r\n\r\n", limits.answer, 0}}) {
+        SCOPED_TRACE(each.stage);
+        RawConnection connection(host.port(), "127.0.0.1", false);
+        ASSERT_TRUE(connection.send(each.sent));
+        ASSERT_TRUE(
+            runEventLoopUntil([&] { return host.connectionCount() == 1 && host.heldBytes() >= each.sent.size(); }));
+        uptime += each.limit - Millis(1);
+        // Long enough for the limits to be looked at more than once.
+        EXPECT_FALSE(runEventLoopUntil([&] { return host.connectionCount() == 0; }, std::chrono::milliseconds(300)));
+        EXPECT_EQ(host.connectionCount(), 1);
+        uptime += Millis(1);
+        ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == 0; }));
+        EXPECT_EQ(host.heldBytes(), 0);
+        if (each.status != 0) {
+            EXPECT_EQ(statusOf(connection.receiveAll()), each.status);
+        }
+    }
+}
+
+TEST_F(Host, ConnectionsAreCappedForEachAddressAndForAll) {
+    const auto stalled = [&](const QString& from) {
+        auto connection = std::make_unique<RawConnection>(host.port(), from);
+        EXPECT_TRUE(connection->send("POST /echo HTTP/1.1\r\n"));
+        return connection;
+    };
+    std::vector<std::unique_ptr<RawConnection>> first;
+    for (int each = 0; each < limits.maxConnectionsPerAddress + 2; ++each)
+        first.push_back(stalled("127.0.0.1"));
+    // The oldest of the address make room for its newest.
+    ASSERT_TRUE(runEventLoopUntil([&] { return first[0]->isClosedByServer() && first[1]->isClosedByServer(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnectionsPerAddress; }));
+
+    std::vector<std::unique_ptr<RawConnection>> others;
+    for (int each = 0; each < 6 * limits.maxConnectionsPerAddress; ++each)
+        others.push_back(stalled(QString("127.0.0.%1").arg(each % 6 + 2)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnections; }));
+    EXPECT_LE(host.maxConnections(), limits.maxConnections);
+
+    const Exchange call(host.port(), headFor(3) + "abc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return call.isDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(call.body(), "3");
+    EXPECT_LE(host.connectionCount(), limits.maxConnections);
+}
+
+TEST_F(Host, AHeadInPiecesIsCheckedAgainstItsLength) {
+    RawConnection connection(host.port());
+    const QByteArray head = headFor(CAP);
+    ASSERT_TRUE(connection.send(head.first(30)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.heldBytes() == 30; }));
+    ASSERT_TRUE(connection.send(head.sliced(30)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return connection.isClosedByServer(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(statusOf(connection.receiveAll()), 413);
+}
+
+TEST_F(Host, AnswersThatNobodyTakesCountTowardsTheBound) {
+    router.mount("/large", [](const Request&) { return Answer::text(QByteArray(CAP, 'x')); });
+    std::vector<std::unique_ptr<RawConnection>> idlers;
+    for (int each = 0; each < 10; ++each) {
+        idlers.push_back(std::make_unique<RawConnection>(host.port(), QString("127.0.0.%1").arg(each + 2), false));
+        ASSERT_TRUE(idlers.back()->send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
+    }
+    const auto dropped = [&] {
+        return std::ranges::count_if(idlers, [](const auto& idler) { return idler->isClosedByServer(); });
+    };
+    // Each answer but for what the system takes is held, and the oldest go.
+    ASSERT_TRUE(runEventLoopUntil([&] { return dropped() >= 5; }, std::chrono::seconds(10)));
+    EXPECT_LE(host.heldBytes(), limits.maxHeldBytes);
+}
 
 TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
     // Each just under the cap, and never finished.
@@ -292,7 +397,8 @@ TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
                                "\r\n\r\n" + QByteArray(CAP - 2000, 'x');
     std::vector<std::unique_ptr<Exchange>> exchanges;
     for (int connection = 0; connection < 16; ++connection)
-        exchanges.push_back(std::make_unique<Exchange>(host.port(), request));
+        exchanges.push_back(
+            std::make_unique<Exchange>(host.port(), request, QString("127.0.0.%1").arg(connection % 8 + 2)));
     ASSERT_TRUE(runEventLoopUntil([&] {
         qint64 held = 0;
         for (const auto& exchange : exchanges) {

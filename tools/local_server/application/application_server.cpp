@@ -73,6 +73,12 @@ struct ApplicationServer::Route {
     const char* guestStatus = SUCCESS;
     /// Work that would hold up every other call, done on another thread before the call is carried out.
     Answer (ApplicationServer::*apart)(const amf::Call&, Visit&) = nullptr;
+    /// A call that reads a published document, in place of `run`.
+    struct Reading {
+        QString (*name)(const Visit&) = nullptr;
+        /// Only reads the visit and its document, so it may run apart.
+        ReturnValue (*read)(const Visit&) = nullptr;
+    } reading = {};
 };
 
 const ApplicationServer::Route* ApplicationServer::findRoute(const QString& operation) {
@@ -90,11 +96,42 @@ const ApplicationServer::Route* ApplicationServer::findRoute(const QString& oper
         {SAVE_LEAGUE_SETUP, "it", &Self::saveLeagueSetup, Subject::League},
         {RETRIEVE_LEAGUE_SETUP, "i", &Self::retrieveLeagueSetup, Subject::League, ServerStatus::NO_LEAGUE_INFO},
         {GET_SERVER_TIME, "", &Self::getServerTime},
-        {ENVIRONMENT_DATA, "", &Self::environmentData},
-        {RETRIEVE_SPORT_INFO, "tt", &Self::retrieveSportInfo},
-        {RETRIEVE_STAT_PROJECTIONS, "tii", &Self::retrieveStatProjections},
-        {RETRIEVE_PROJECTIONS, "t", &Self::retrieveProjections},
-        {RETRIEVE_PROJECTION_TIMESTAMP, "t", &Self::retrieveProjectionTimestamp},
+        {ENVIRONMENT_DATA,
+         "",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit&) { return QString(PublishedDocuments::ENVIRONMENT); }, &Self::environmentData}},
+        {RETRIEVE_SPORT_INFO,
+         "tt",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return visit.text(1); }, &Self::retrieveSportInfo}},
+        {RETRIEVE_STAT_PROJECTIONS,
+         "tii",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return PublishedDocuments::statProjectionsName(visit.number(1), visit.number(2)); },
+          &Self::retrieveStatProjections}},
+        {RETRIEVE_PROJECTIONS,
+         "t",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return visit.text(0); }, &Self::retrieveProjections}},
+        {RETRIEVE_PROJECTION_TIMESTAMP,
+         "t",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return visit.text(0) + ".timestamp"; }, &Self::retrieveProjectionTimestamp}},
         {SUBMIT_TICKET, "tttbb", &Self::submitTicket, Subject::Anybody, SUCCESS, &Self::unpackTicketApart},
         {WRITE_EMAIL, "ttttttt", &Self::writeEmail},
     };
@@ -129,8 +166,11 @@ Answer ApplicationServer::handle(const Request& request) {
         const amf::Call call = amf::decodeCall(request.body);
         const QString session = request.cookie(SESSION_COOKIE).value_or(QString());
         Visit visit{call.arguments, _database.accountOfSession(session), session, request.peer};
-        if (const Route* route = routeOf(call); route && route->apart)
+        const Route* route = routeOf(call);
+        if (route && route->apart)
             return (this->*route->apart)(call, visit);
+        if (route && route->reading.read)
+            return readDocumentApart(*route, call, visit);
         return respondOnce(call, visit);
     });
 }
@@ -225,6 +265,20 @@ Answer ApplicationServer::unpackTicketApart(const amf::Call& call, Visit& visit)
             visit.ticket = unpacked;
             return respondOnce(call, visit);
         });
+}
+
+/// A large document takes long to generate and compress, and its answer to write out: it is built apart, once, and
+/// each answer is encoded apart from what was built.
+Answer ApplicationServer::readDocumentApart(const Route& route, const amf::Call& call, Visit& visit) {
+    const Route::Reading& reading = route.reading;
+    visit.document = _documents.find(reading.name(visit));
+    return apart(
+        [call, visit, read = reading.read] {
+            if (visit.document)
+                visit.document->build();
+            return amf::encodeAnswer(call, toAmf(read(visit)));
+        },
+        [](const QByteArray& packet) { return Answer{.contentType = amf::CONTENT_TYPE, .body = packet}; });
 }
 
 Answer ApplicationServer::respondOnce(const amf::Call& call, Visit& visit) {
@@ -355,29 +409,41 @@ ReturnValue ApplicationServer::getServerTime(Visit&) {
     return {SUCCESS, static_cast<double>(_world.now())};
 }
 
-ReturnValue ApplicationServer::environmentData(Visit&) {
-    return found(_documents.plain(PublishedDocuments::ENVIRONMENT));
+namespace {
+
+std::optional<QByteArray> plainOf(const BuiltDocument* document) {
+    return document ? std::optional(document->plain()) : std::nullopt;
 }
 
-ReturnValue ApplicationServer::retrieveSportInfo(Visit& visit) {
+std::optional<QByteArray> compressedOf(const BuiltDocument* document) {
+    return document ? std::optional(document->compressed()) : std::nullopt;
+}
+
+} // namespace
+
+ReturnValue ApplicationServer::environmentData(const Visit& visit) {
+    return found(plainOf(visit.document.get()));
+}
+
+ReturnValue ApplicationServer::retrieveSportInfo(const Visit& visit) {
     if (visit.text(0) != Global::SPORT)
         return {NOT_FOUND};
-    return found(_documents.compressed(visit.text(1)));
+    return found(compressedOf(visit.document.get()));
 }
 
-ReturnValue ApplicationServer::retrieveStatProjections(Visit& visit) {
+ReturnValue ApplicationServer::retrieveStatProjections(const Visit& visit) {
     if (visit.text(0) != Global::SPORT)
         return {NOT_FOUND};
-    return found(_documents.compressed(PublishedDocuments::statProjectionsName(visit.number(1), visit.number(2))));
+    return found(compressedOf(visit.document.get()));
 }
 
-ReturnValue ApplicationServer::retrieveProjections(Visit& visit) {
-    const QString name = visit.text(0);
-    return found(name.endsWith(".compressed") ? _documents.compressed(name) : _documents.plain(name));
+ReturnValue ApplicationServer::retrieveProjections(const Visit& visit) {
+    const BuiltDocument* document = visit.document.get();
+    return found(visit.text(0).endsWith(".compressed") ? compressedOf(document) : plainOf(document));
 }
 
-ReturnValue ApplicationServer::retrieveProjectionTimestamp(Visit& visit) {
-    const std::optional<QByteArray> seconds = _documents.plain(visit.text(0) + ".timestamp");
+ReturnValue ApplicationServer::retrieveProjectionTimestamp(const Visit& visit) {
+    const std::optional<QByteArray> seconds = plainOf(visit.document.get());
     return found(seconds ? std::optional(seconds->trimmed().toDouble()) : std::nullopt);
 }
 

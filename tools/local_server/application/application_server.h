@@ -60,10 +60,11 @@ private:
         QString session;            ///< The cookie's text, if any.
         QString caller;             ///< The caller's address.
         QString newSession = {};
-        std::optional<int> signedIn = {};                  ///< The account that `newSession` opens.
-        std::optional<bool> passwordMatches = {};          ///< For a sign-in, worked out beforehand.
-        std::optional<StoredPassword> newPassword = {};    ///< For a registration, worked out beforehand.
-        std::shared_ptr<const UnpackedTicket> ticket = {}; ///< Worked out beforehand.
+        std::optional<int> signedIn = {};                   ///< The account that `newSession` opens.
+        std::optional<bool> passwordMatches = {};           ///< For a sign-in, worked out beforehand.
+        std::optional<StoredPassword> newPassword = {};     ///< For a registration, worked out beforehand.
+        std::shared_ptr<const UnpackedTicket> ticket = {};  ///< Worked out beforehand.
+        std::shared_ptr<const BuiltDocument> document = {}; ///< What a reading call reads.
 
         QString text(std::size_t index) const { return arguments[index].toText(); }
         int number(std::size_t index) const { return arguments[index].toInt(); }
@@ -80,6 +81,7 @@ private:
     Answer checkPasswordApart(const amf::Call& call, Visit& visit);
     Answer hashPasswordApart(const amf::Call& call, Visit& visit);
     Answer unpackTicketApart(const amf::Call& call, Visit& visit);
+    Answer readDocumentApart(const Route& route, const amf::Call& call, Visit& visit);
 
     /// A kept first answer, or else what the call does now, kept when it takes effect once.
     Answer respondOnce(const amf::Call& call, Visit& visit);
@@ -100,11 +102,11 @@ private:
     ReturnValue saveAccountSetup(Visit& visit);
     ReturnValue retrieveAccountSetup(Visit& visit);
     ReturnValue getServerTime(Visit& visit);
-    ReturnValue environmentData(Visit& visit);
-    ReturnValue retrieveSportInfo(Visit& visit);
-    ReturnValue retrieveStatProjections(Visit& visit);
-    ReturnValue retrieveProjections(Visit& visit);
-    ReturnValue retrieveProjectionTimestamp(Visit& visit);
+    static ReturnValue environmentData(const Visit& visit);
+    static ReturnValue retrieveSportInfo(const Visit& visit);
+    static ReturnValue retrieveStatProjections(const Visit& visit);
+    static ReturnValue retrieveProjections(const Visit& visit);
+    static ReturnValue retrieveProjectionTimestamp(const Visit& visit);
     ReturnValue submitTicket(Visit& visit);
     ReturnValue writeEmail(Visit& visit);
 
