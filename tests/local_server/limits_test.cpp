@@ -377,18 +377,19 @@ TEST_F(Host, AHeadInPiecesIsCheckedAgainstItsLength) {
 }
 
 TEST_F(Host, AnswersThatNobodyTakesCountTowardsTheBound) {
-    router.mount("/large", [](const Request&) { return Answer::text(QByteArray(CAP, 'x')); });
+    // Each as large as all that may be held, of which the system takes only a part.
+    router.mount("/large", [](const Request&) { return Answer::text(QByteArray(4 * CAP, 'x')); });
     std::vector<std::unique_ptr<RawConnection>> idlers;
     for (int each = 0; each < 10; ++each) {
         idlers.push_back(std::make_unique<RawConnection>(host.port(), QString("127.0.0.%1").arg(each + 2), false));
         ASSERT_TRUE(idlers.back()->send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
     }
-    const auto dropped = [&] {
-        return std::ranges::count_if(idlers, [](const auto& idler) { return idler->isClosedByServer(); });
-    };
-    // Each answer but for what the system takes is held, and the oldest go.
-    ASSERT_TRUE(runEventLoopUntil([&] { return dropped() >= 5; }, std::chrono::seconds(10)));
+    // Nothing is read, and the oldest answers go to make room for the newer.
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() <= 2; }, std::chrono::seconds(10)));
     EXPECT_LE(host.heldBytes(), limits.maxHeldBytes);
+    const Exchange small(host.port(), headFor(3) + "abc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(small.body(), "3");
 }
 
 TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
