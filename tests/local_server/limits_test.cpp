@@ -186,6 +186,47 @@ TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
     EXPECT_EQ(call(mail(10)).status, "SUCCESS");
 }
 
+TEST_F(Limits, SupportRequestsAndMailsTakeNoMoreThanTheirShareOfTheDisk) {
+    constexpr qint64 ALL = qint64(1) << 20;
+    constexpr qsizetype DOCUMENT_BYTES = 40'000;
+    options.maxSupportBytes = ALL;
+    restartServer();
+    const auto ticket = [&] {
+        return remote("submitTicketNew",
+                      {"", "LC-004", "1000", zlibCompress(QByteArray(DOCUMENT_BYTES, 'a')), zlibCompress("{}")});
+    };
+    const auto mail =
+        remote("writeEmail", {"help@example.com", "", "", "Subject", QString(DOCUMENT_BYTES, 'a'), "", ""});
+
+    // Callers who are not signed in share a quarter, whatever their address: tickets and mails alike.
+    int stored = 0;
+    for (int each = 0; each < 20; ++each) {
+        const QString from = QString("127.0.0.%1").arg(each + 2);
+        const Reply reply = call(each % 2 == 0 ? ticket() : mail, {}, from);
+        if (reply.status != "SUCCESS") {
+            EXPECT_EQ(reply.status, ApplicationServer::STORAGE_FULL) << each;
+            break;
+        }
+        ++stored;
+    }
+    EXPECT_EQ(stored, ALL / 4 / (DOCUMENT_BYTES + 20));
+    const auto storedInAll = [&] {
+        return local->server.database().supportRequests().size() + local->server.database().mails().size();
+    };
+    EXPECT_EQ(storedInAll(), std::size_t(stored));
+
+    // A signed-in account has a share of its own, and the count outlasts a restart.
+    const Reply signedIn = signIn(options.password);
+    int storedByAccount = 0;
+    while (call(ticket(), signedIn.cookie).status == "SUCCESS")
+        ASSERT_LT(++storedByAccount, 20);
+    EXPECT_EQ(storedByAccount, ALL / 8 / (DOCUMENT_BYTES + 20));
+    restartServer();
+    EXPECT_EQ(call(ticket(), signedIn.cookie).status, ApplicationServer::STORAGE_FULL);
+    EXPECT_EQ(call(ticket(), {}, "127.0.0.99").status, ApplicationServer::STORAGE_FULL);
+    EXPECT_EQ(storedInAll(), std::size_t(stored + storedByAccount));
+}
+
 TEST_F(Limits, HashingAndUnpackingLeaveTheServerFreeToAnswer) {
     std::atomic<bool> isWorking = false;
     std::atomic<bool> isOnServerThread = false;

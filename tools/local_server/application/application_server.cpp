@@ -146,11 +146,12 @@ const ApplicationServer::Route* ApplicationServer::routeOf(const amf::Call& call
 }
 
 ApplicationServer::ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
-                                     std::function<void()> onWorkApart)
+                                     qint64 maxSupportBytes, std::function<void()> onWorkApart)
     : _world(world),
       _database(database),
       _documents(std::move(documents)),
       _onWorkApart(std::move(onWorkApart)),
+      _maxSupportBytes(maxSupportBytes),
       _repeatedCalls(database),
       _tickets(SUPPORT_CALLS_A_MINUTE, MINUTE),
       _mails(SUPPORT_CALLS_A_MINUTE, MINUTE) {}
@@ -451,7 +452,10 @@ ReturnValue ApplicationServer::submitTicket(Visit& visit) {
     const UnpackedTicket& ticket = *visit.ticket;
     if (ticket.status != SUCCESS)
         return {ticket.status};
-    _database.addSupportRequest({visit.text(0), visit.text(1), visit.text(2), ticket.basicData, ticket.leagueData});
+    const SupportRequest request{visit.text(0), visit.text(1), visit.text(2), ticket.basicData, ticket.leagueData};
+    if (!hasRoomForSupport(visit, Database::bytesOf(request)))
+        return {STORAGE_FULL};
+    _database.addSupportRequest(request, supportSenderOf(visit));
     return {SUCCESS};
 }
 
@@ -463,8 +467,23 @@ ReturnValue ApplicationServer::writeEmail(Visit& visit) {
         length += text.toText().size();
     if (length > MAX_MAIL_LENGTH)
         return {BAD_REQUEST};
-    _database.addMail({.to = visit.text(0), .subject = visit.text(3), .body = visit.text(4)});
+    const Mail mail{.to = visit.text(0), .subject = visit.text(3), .body = visit.text(4)};
+    if (!hasRoomForSupport(visit, Database::bytesOf(mail)))
+        return {STORAGE_FULL};
+    _database.addMail(mail, supportSenderOf(visit));
     return {SUCCESS};
+}
+
+/// Callers who are not signed in share one part, since their address is theirs to choose.
+QString ApplicationServer::supportSenderOf(const Visit& visit) {
+    return visit.account ? "account " + QString::number(*visit.account) : QString("guests");
+}
+
+/// Nothing stored is given up to make room: a caller past a bound is refused until the owner clears the database.
+bool ApplicationServer::hasRoomForSupport(const Visit& visit, qint64 bytes) const {
+    const qint64 share = visit.account ? _maxSupportBytes / 8 : _maxSupportBytes / 4;
+    return _database.supportBytesOf(supportSenderOf(visit)) + bytes <= share &&
+           _database.supportBytes() + bytes <= _maxSupportBytes;
 }
 
 } // namespace tessellor::local

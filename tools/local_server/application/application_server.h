@@ -26,6 +26,8 @@ public:
     static constexpr auto BAD_REQUEST = "ERROR_BAD_REQUEST";
     /// A caller has had its share for now: of support requests, or of wrong passwords.
     static constexpr auto TOO_MANY = "ERROR_TOO_MANY_REQUESTS";
+    /// The room kept for support requests and mails is taken: the caller's share, or all of it.
+    static constexpr auto STORAGE_FULL = "ERROR_STORAGE_FULL";
 
     /// What one caller may file in a minute, of tickets and of mails each.
     static constexpr int SUPPORT_CALLS_A_MINUTE = 200;
@@ -36,8 +38,10 @@ public:
 
     /// `onWorkApart`, when given, is called where work set apart from the server's thread begins, on the thread that
     /// does it.
+    /// Tickets and mails together may take `maxSupportBytes` of the database: each account an eighth of it, and
+    /// callers who are not signed in a quarter together.
     ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
-                      std::function<void()> onWorkApart = {});
+                      qint64 maxSupportBytes, std::function<void()> onWorkApart = {});
 
     Answer handle(const Request& request);
     PublishedDocuments& documents() { return _documents; }
@@ -109,11 +113,15 @@ private:
     static ReturnValue retrieveProjectionTimestamp(const Visit& visit);
     ReturnValue submitTicket(Visit& visit);
     ReturnValue writeEmail(Visit& visit);
+    /// Whether `bytes` more of the caller's support fit.
+    bool hasRoomForSupport(const Visit& visit, qint64 bytes) const;
+    static QString supportSenderOf(const Visit& visit);
 
     const SampleWorld& _world;
     Database& _database;
     PublishedDocuments _documents;
     std::function<void()> _onWorkApart;
+    qint64 _maxSupportBytes;
     RepeatedCalls _repeatedCalls;
     Quota _tickets;
     Quota _mails;
