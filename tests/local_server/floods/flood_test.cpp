@@ -62,6 +62,7 @@ TEST_F(Flood, ThreeUnfinishedRequestsShutOutNobody) {
     for (int holder = 0; holder < 3; ++holder) {
         holders.push_back(std::make_unique<RawConnection>(port, QString("127.0.0.%1").arg(holder + 2)));
         ASSERT_TRUE(holders.back()->send(allButTheLastByte));
+        ASSERT_TRUE(holders.back()->waitUntilDelivered());
     }
     expectServed();
 }

@@ -6,12 +6,15 @@
 #include <QUrl>
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 namespace tessellor {
@@ -65,6 +68,18 @@ bool RawConnection::send(const QByteArray& bytes) {
         sent += now;
     }
     return true;
+}
+
+bool RawConnection::waitUntilDelivered(std::chrono::milliseconds limit) const {
+    QElapsedTimer started;
+    started.start();
+    for (int unsent = 1; started.elapsed() < limit.count(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+        if (ioctl(_descriptor, SIOCOUTQ, &unsent) != 0)
+            return false;
+        if (unsent == 0)
+            return true;
+    }
+    return false;
 }
 
 QByteArray RawConnection::receiveAll(std::chrono::milliseconds limit) {

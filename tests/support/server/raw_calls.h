@@ -26,6 +26,8 @@ public:
     bool isConnected() const { return _isConnected; }
     /// All of it, or false.
     bool send(const QByteArray& bytes);
+    /// Until the server's side has had all that was sent, or the time is up.
+    bool waitUntilDelivered(std::chrono::milliseconds limit = std::chrono::seconds(60)) const;
     /// Until the server closes, or the time is up.
     QByteArray receiveAll(std::chrono::milliseconds limit = std::chrono::seconds(60));
     /// True once the server has closed its end (or reset it). Takes what has come meanwhile.
