@@ -388,15 +388,33 @@ TEST_F(Host, ConnectionsAreCappedForEachAddressAndForAll) {
         EXPECT_TRUE(connection->send("POST /echo HTTP/1.1\r\n"));
         return connection;
     };
+    // A call being worked on is older than all, but never makes room.
+    std::binary_semaphore goOn(0);
+    router.mount("/slow", [&](const Request&) {
+        return Answer{.later = std::make_shared<const Answer::Later>(
+                          Answer::Later{.work =
+                                            [&] {
+                                                EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
+                                                return QByteArray("done");
+                                            },
+                                        .then = [](const QByteArray& result) { return Answer::text(result); }})};
+    });
+    const Exchange working(host.port(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(runEventLoopUntil([&] { return router.count("/slow") == 1; }));
+
     std::vector<std::unique_ptr<RawConnection>> first;
-    for (int each = 0; each < limits.maxConnectionsPerAddress + 2; ++each)
+    for (int each = 0; each < limits.maxConnectionsPerAddress + 1; ++each)
         first.push_back(stalled("127.0.0.1"));
-    // The oldest of the address make room for its newest.
+    // The oldest of the address that wait on their caller make room for its newest.
     ASSERT_TRUE(runEventLoopUntil([&] { return first[0]->isClosedByServer() && first[1]->isClosedByServer(); }));
     ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnectionsPerAddress; }));
+    goOn.release();
+    ASSERT_TRUE(runEventLoopUntil([&] { return working.isDone(); }));
+    EXPECT_EQ(working.body(), "done");
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnectionsPerAddress - 1; }));
 
     std::vector<std::unique_ptr<RawConnection>> others;
-    for (int each = 0; each < 6 * limits.maxConnectionsPerAddress; ++each)
+    for (int each = 0; each < 6 * limits.maxConnectionsPerAddress + 1; ++each)
         others.push_back(stalled(QString("127.0.0.%1").arg(each % 6 + 2)));
     ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnections; }));
     EXPECT_LE(host.maxConnections(), limits.maxConnections);
