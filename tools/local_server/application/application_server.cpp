@@ -4,6 +4,8 @@
 #include "platform/encoding.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string_view>
 
 namespace tessellor::local {
@@ -269,17 +271,25 @@ Answer ApplicationServer::unpackTicketApart(const amf::Call& call, Visit& visit)
 }
 
 /// A large document takes long to generate and compress, and its answer to write out: it is built apart, once, and
-/// each answer is encoded apart from what was built.
+/// each answer is encoded apart from what was built. Only a few answers are made at a time, each until the server's
+/// thread has it: a flood of such calls would otherwise pile up answers faster than the host can count and send them.
 Answer ApplicationServer::readDocumentApart(const Route& route, const amf::Call& call, Visit& visit) {
     const Route::Reading& reading = route.reading;
     visit.document = _documents.find(reading.name(visit));
+    auto hasTurn = std::make_shared<std::atomic<bool>>(false);
     return apart(
-        [call, visit, read = reading.read] {
+        [call, visit, read = reading.read, turns = _answerTurns, hasTurn] {
+            // Not for ever, so that a server that is going away is not kept waiting.
+            *hasTurn = turns->try_acquire_for(std::chrono::seconds(1));
             if (visit.document)
                 visit.document->build();
             return amf::encodeAnswer(call, toAmf(read(visit)));
         },
-        [](const QByteArray& packet) { return Answer{.contentType = amf::CONTENT_TYPE, .body = packet}; });
+        [turns = _answerTurns, hasTurn](const QByteArray& packet) {
+            if (*hasTurn)
+                turns->release();
+            return Answer{.contentType = amf::CONTENT_TYPE, .body = packet};
+        });
 }
 
 Answer ApplicationServer::respondOnce(const amf::Call& call, Visit& visit) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <semaphore>
 
 namespace tessellor::local {
 
@@ -121,6 +122,8 @@ private:
     Database& _database;
     PublishedDocuments _documents;
     std::function<void()> _onWorkApart;
+    /// For answers that carry a published document, of which only these many are made at a time.
+    std::shared_ptr<std::counting_semaphore<>> _answerTurns = std::make_shared<std::counting_semaphore<>>(4);
     qint64 _maxSupportBytes;
     RepeatedCalls _repeatedCalls;
     Quota _tickets;
