@@ -40,9 +40,9 @@ protected:
         return times[calls / 2];
     }
 
-    void expectServed(double medianMilliseconds = MEDIAN_MILLISECONDS) const {
+    void expectServed() const {
         const double median = medianTimeOfServerTime();
-        EXPECT_LT(median, medianMilliseconds);
+        EXPECT_LT(median, MEDIAN_MILLISECONDS);
         EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
         RecordProperty("medianMicroseconds", static_cast<int>(median * 1000));
         RecordProperty("mostResidentMegabytes", static_cast<int>(process.mostResidentBytes() >> 20));
@@ -93,9 +93,7 @@ TEST_F(Flood, ALargeDocumentAskedForInALoopHoldsUpNobody) {
     }
     while (answered < 32)
         std::this_thread::yield();
-    // Twice the aim: the loops, their reading and the server share the machine's cores, and the machine is shared.
-    // A document made at every call takes several times this.
-    expectServed(2 * MEDIAN_MILLISECONDS);
+    expectServed();
     isOver = true;
 }
 
