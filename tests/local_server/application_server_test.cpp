@@ -153,9 +153,15 @@ TEST(LocalServerOptions, AFileInTheDataFolderReplacesItsDocumentAndNothingElseCa
     options.dataFolder = folder.filePath("data");
     ServerWorld world(options);
 
-    const auto supplied =
-        world.await([](auto onAnswer) { return Server::instance().retrieveStatProjections("nfl", 1, 0, onAnswer); });
-    EXPECT_EQ(zlibUncompress(supplied.value().object.toBytes()), "real projections");
+    const auto projections = [&] {
+        const auto supplied = world.await(
+            [](auto onAnswer) { return Server::instance().retrieveStatProjections("nfl", 1, 0, onAnswer); });
+        return zlibUncompress(supplied.value().object.toBytes()).value_or("");
+    };
+    EXPECT_EQ(projections(), "real projections");
+    // Read again once it changes.
+    ASSERT_TRUE(writeFile(folder.filePath("data/statProjections-1-0"), "newer projections"));
+    EXPECT_EQ(projections(), "newer projections");
     for (const QString& name : {QString("../private"), folder.filePath("private")}) {
         const auto answer =
             world.await([&](auto onAnswer) { return Server::instance().retrieveProjectionData(name, onAnswer); });

@@ -6,6 +6,7 @@
 #include "platform/encoding.h"
 #include "support/platform/event_loop.h"
 #include "support/platform/printers.h"
+#include "support/server/raw_calls.h"
 #include "support/server/test_local_server.h"
 
 #include <QCoreApplication>
@@ -42,16 +43,6 @@ private:
     QTcpSocket _socket;
     QByteArray _received;
 };
-
-QByteArray amfRequest(const amf::Call& call, const QString& cookie = {}) {
-    const QByteArray body = amf::encodeCall(call);
-    QByteArray head = QByteArray("POST ") + REMOTING_PATH +
-                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + amf::CONTENT_TYPE +
-                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
-    if (!cookie.isEmpty())
-        head += "Cookie: " + cookie.toUtf8() + "\r\n";
-    return head + "\r\n" + body;
-}
 
 struct Reply {
     QString status;
@@ -223,6 +214,47 @@ TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
     uptime += Millis(60'000);
     EXPECT_EQ(call(ticket(10)).status, "SUCCESS");
     EXPECT_EQ(call(mail(10)).status, "SUCCESS");
+}
+
+TEST_F(Limits, SupportRequestsAndMailsTakeNoMoreThanTheirShareOfTheDisk) {
+    constexpr qint64 ALL = qint64(1) << 20;
+    constexpr qsizetype DOCUMENT_BYTES = 40'000;
+    options.maxSupportBytes = ALL;
+    restartServer();
+    const auto ticket = [&] {
+        return remote("submitTicketNew",
+                      {"", "LC-004", "1000", zlibCompress(QByteArray(DOCUMENT_BYTES, 'a')), zlibCompress("{}")});
+    };
+    const auto mail =
+        remote("writeEmail", {"help@example.com", "", "", "Subject", QString(DOCUMENT_BYTES, 'a'), "", ""});
+
+    // Callers who are not signed in share a quarter, whatever their address: tickets and mails alike.
+    int stored = 0;
+    for (int each = 0; each < 20; ++each) {
+        const QString from = QString("127.0.0.%1").arg(each + 2);
+        const Reply reply = call(each % 2 == 0 ? ticket() : mail, {}, from);
+        if (reply.status != "SUCCESS") {
+            EXPECT_EQ(reply.status, ApplicationServer::STORAGE_FULL) << each;
+            break;
+        }
+        ++stored;
+    }
+    EXPECT_EQ(stored, ALL / 4 / (DOCUMENT_BYTES + 20));
+    const auto storedInAll = [&] {
+        return local->server.database().supportRequests().size() + local->server.database().mails().size();
+    };
+    EXPECT_EQ(storedInAll(), std::size_t(stored));
+
+    // A signed-in account has a share of its own, and the count outlasts a restart.
+    const Reply signedIn = signIn(options.password);
+    int storedByAccount = 0;
+    while (call(ticket(), signedIn.cookie).status == "SUCCESS")
+        ASSERT_LT(++storedByAccount, 20);
+    EXPECT_EQ(storedByAccount, ALL / 8 / (DOCUMENT_BYTES + 20));
+    restartServer();
+    EXPECT_EQ(call(ticket(), signedIn.cookie).status, ApplicationServer::STORAGE_FULL);
+    EXPECT_EQ(call(ticket(), {}, "127.0.0.99").status, ApplicationServer::STORAGE_FULL);
+    EXPECT_EQ(storedInAll(), std::size_t(stored + storedByAccount));
 }
 
 TEST_F(Limits, HashingAndUnpackingLeaveTheServerFreeToAnswer) {
@@ -575,9 +607,142 @@ protected:
                      [](const Request& request) { return Answer::text(QByteArray::number(request.body.size())); });
     }
 
+    /// The head of a request whose body is `bodyBytes` long.
+    static QByteArray headFor(qint64 bodyBytes) {
+        return "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n";
+    }
+
+    Millis uptime{0};
     Router router;
-    HttpHost host{router, HttpHost::ANY_PORT, CAP, 4 * CAP};
+    HostLimits limits{.maxRequestBytes = CAP,
+                      .maxHeldBytes = 4 * CAP,
+                      .maxConnections = 24,
+                      .maxConnectionsPerAddress = 4,
+                      .idle = Millis(1000),
+                      .head = Millis(2000),
+                      .body = Millis(3000),
+                      .answer = Millis(4000)};
+    HttpHost host{router, HttpHost::ANY_PORT, limits, [this] { return uptime; }};
 };
+
+TEST_F(Host, AnUnfinishedRequestGivesWayToOthers) {
+    // Together they hold all that may be held, and each lacks its last byte.
+    const qint64 bodyBytes = CAP - headFor(CAP).size() - 1;
+    const QByteArray allButTheLastByte = headFor(bodyBytes) + QByteArray(bodyBytes - 1, 'x');
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int holder = 0; holder < 4; ++holder) {
+        holders.push_back(std::make_unique<RawConnection>(host.port(), QString("127.0.0.%1").arg(holder + 2)));
+        ASSERT_TRUE(holders.back()->send(allButTheLastByte));
+        ASSERT_TRUE(runEventLoopUntil([&] { return host.heldBytes() == (holder + 1) * allButTheLastByte.size(); }));
+    }
+    const Exchange small(host.port(), headFor(3) + "abc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(small.body(), "3");
+    // The oldest made room.
+    ASSERT_TRUE(runEventLoopUntil([&] { return holders.front()->isClosedByServer(); }));
+    EXPECT_EQ(statusOf(holders.front()->receiveAll()), 503);
+    for (std::size_t holder = 1; holder < holders.size(); ++holder)
+        EXPECT_FALSE(holders[holder]->isClosedByServer()) << holder;
+}
+
+TEST_F(Host, EachStageOfAConnectionHasATimeLimit) {
+    router.mount("/large", [](const Request&) { return Answer::text(QByteArray(4 * CAP, 'x')); });
+    struct Case {
+        const char* stage;
+        QByteArray sent;
+        Millis limit;
+        int status; ///< Of what the caller gets, 0 for nothing.
+    };
+    for (const Case& each : {Case{"idle", "", limits.idle, 0},
+                             {"head", "POST /echo HTTP/1.1\r\nHo", limits.head, 408},
+                             {"body", headFor(10) + "abc", limits.body, 408},
+                             {"answer", "GET /large HTTP/1.1\r\nHost: x\r\n\r\n", limits.answer, 0}}) {
+        SCOPED_TRACE(each.stage);
+        RawConnection connection(host.port(), "127.0.0.1", false);
+        ASSERT_TRUE(connection.send(each.sent));
+        ASSERT_TRUE(
+            runEventLoopUntil([&] { return host.connectionCount() == 1 && host.heldBytes() >= each.sent.size(); }));
+        uptime += each.limit - Millis(1);
+        // Long enough for the limits to be looked at more than once.
+        EXPECT_FALSE(runEventLoopUntil([&] { return host.connectionCount() == 0; }, std::chrono::milliseconds(300)));
+        EXPECT_EQ(host.connectionCount(), 1);
+        uptime += Millis(1);
+        ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == 0; }));
+        EXPECT_EQ(host.heldBytes(), 0);
+        if (each.status != 0) {
+            EXPECT_EQ(statusOf(connection.receiveAll()), each.status);
+        }
+    }
+}
+
+TEST_F(Host, ConnectionsAreCappedForEachAddressAndForAll) {
+    const auto stalled = [&](const QString& from) {
+        auto connection = std::make_unique<RawConnection>(host.port(), from);
+        EXPECT_TRUE(connection->send("POST /echo HTTP/1.1\r\n"));
+        return connection;
+    };
+    // A call being worked on is older than all, but never makes room.
+    std::binary_semaphore goOn(0);
+    router.mount("/slow", [&](const Request&) {
+        return Answer{.later = std::make_shared<const Answer::Later>(
+                          Answer::Later{.work =
+                                            [&] {
+                                                EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
+                                                return QByteArray("done");
+                                            },
+                                        .then = [](const QByteArray& result) { return Answer::text(result); }})};
+    });
+    const Exchange working(host.port(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(runEventLoopUntil([&] { return router.count("/slow") == 1; }));
+
+    std::vector<std::unique_ptr<RawConnection>> first;
+    for (int each = 0; each < limits.maxConnectionsPerAddress + 1; ++each)
+        first.push_back(stalled("127.0.0.1"));
+    // The oldest of the address that wait on their caller make room for its newest.
+    ASSERT_TRUE(runEventLoopUntil([&] { return first[0]->isClosedByServer() && first[1]->isClosedByServer(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnectionsPerAddress; }));
+    goOn.release();
+    ASSERT_TRUE(runEventLoopUntil([&] { return working.isDone(); }));
+    EXPECT_EQ(working.body(), "done");
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnectionsPerAddress - 1; }));
+
+    std::vector<std::unique_ptr<RawConnection>> others;
+    for (int each = 0; each < 6 * limits.maxConnectionsPerAddress + 1; ++each)
+        others.push_back(stalled(QString("127.0.0.%1").arg(each % 6 + 2)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnections; }));
+    EXPECT_LE(host.maxConnections(), limits.maxConnections);
+
+    const Exchange call(host.port(), headFor(3) + "abc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return call.isDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(call.body(), "3");
+    EXPECT_LE(host.connectionCount(), limits.maxConnections);
+}
+
+TEST_F(Host, AHeadInPiecesIsCheckedAgainstItsLength) {
+    RawConnection connection(host.port());
+    const QByteArray head = headFor(CAP);
+    ASSERT_TRUE(connection.send(head.first(30)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.heldBytes() == 30; }));
+    ASSERT_TRUE(connection.send(head.sliced(30)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return connection.isClosedByServer(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(statusOf(connection.receiveAll()), 413);
+}
+
+TEST_F(Host, AnswersThatNobodyTakesCountTowardsTheBound) {
+    // Each as large as all that may be held, of which the system takes only a part.
+    router.mount("/large", [](const Request&) { return Answer::text(QByteArray(4 * CAP, 'x')); });
+    std::vector<std::unique_ptr<RawConnection>> idlers;
+    for (int each = 0; each < 10; ++each) {
+        idlers.push_back(std::make_unique<RawConnection>(host.port(), QString("127.0.0.%1").arg(each + 2), false));
+        ASSERT_TRUE(idlers.back()->send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
+    }
+    // Nothing is read, and the oldest answers go to make room for the newer.
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() <= 2; }, std::chrono::seconds(10)));
+    EXPECT_LE(host.heldBytes(), limits.maxHeldBytes);
+    const Exchange small(host.port(), headFor(3) + "abc");
+    ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(small.body(), "3");
+}
 
 TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
     // Each just under the cap, and never finished.
@@ -585,7 +750,8 @@ TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
                                "\r\n\r\n" + QByteArray(CAP - 2000, 'x');
     std::vector<std::unique_ptr<Exchange>> exchanges;
     for (int connection = 0; connection < 16; ++connection)
-        exchanges.push_back(std::make_unique<Exchange>(host.port(), request));
+        exchanges.push_back(
+            std::make_unique<Exchange>(host.port(), request, QString("127.0.0.%1").arg(connection % 8 + 2)));
     ASSERT_TRUE(runEventLoopUntil([&] {
         qint64 held = 0;
         for (const auto& exchange : exchanges) {

@@ -31,8 +31,9 @@ LocalServer::LocalServer(Router& router, const QString& address, const LocalServ
       _database(std::make_unique<Database>(
           options.databasePath, options.passwordRounds,
           [this, started = QDateTime::currentMSecsSinceEpoch()] { return started + _world.elapsed().count(); })),
-      _applicationServer(std::make_unique<ApplicationServer>(
-          _world, *_database, PublishedDocuments(_world, options.dataFolder, address), options.onWorkApart)),
+      _applicationServer(std::make_unique<ApplicationServer>(_world, *_database,
+                                                             PublishedDocuments(_world, options.dataFolder, address),
+                                                             options.maxSupportBytes, options.onWorkApart)),
       _sites(makeSites({_world, router, address})),
       _settings(makersHosts(address)) {
     router.mount(REMOTING_PATH, [this](const Request& request) { return _applicationServer->handle(request); });

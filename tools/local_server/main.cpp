@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <malloc.h>
+
 #include <limits>
 #include <stdexcept>
 
@@ -81,6 +83,8 @@ void printWelcome(const HostedLocalServer& local) {
 int serve(const Invocation& invocation) {
     if (!invocation.state.mkpath("."))
         fail("cannot make the folder " + invocation.state.path());
+    // Its connections are capped below the limit, so a higher one lets more callers in at once.
+    HttpHost::raiseOpenFilesLimit();
     HostedLocalServer local(invocation.options, invocation.port);
     local.router.setRecording(false);
     printWelcome(local);
@@ -95,6 +99,9 @@ int serve(const Invocation& invocation) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Large answers come and go by the hundred: each is mapped and unmapped whole, so that what they took goes back to
+    // the system once they are gone. The threshold would otherwise rise with the first one freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const QCoreApplication application(argc, argv);
     try {
         return serve(readCommandLine(application));

@@ -4,6 +4,8 @@
 #include "platform/encoding.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string_view>
 
 namespace tessellor::local {
@@ -84,6 +86,12 @@ struct ApplicationServer::Route {
     const char* guestStatus = SUCCESS;
     /// Work that would hold up every other call, done on another thread before the call is carried out.
     Answer (ApplicationServer::*apart)(const amf::Call&, Visit&) = nullptr;
+    /// A call that reads a published document, in place of `run`.
+    struct Reading {
+        QString (*name)(const Visit&) = nullptr;
+        /// Only reads the visit and its document, so it may run apart.
+        ReturnValue (*read)(const Visit&) = nullptr;
+    } reading = {};
 };
 
 const ApplicationServer::Route* ApplicationServer::findRoute(const QString& operation) {
@@ -101,11 +109,42 @@ const ApplicationServer::Route* ApplicationServer::findRoute(const QString& oper
         {SAVE_LEAGUE_SETUP, "it", &Self::saveLeagueSetup, Subject::League},
         {RETRIEVE_LEAGUE_SETUP, "i", &Self::retrieveLeagueSetup, Subject::League, ServerStatus::NO_LEAGUE_INFO},
         {GET_SERVER_TIME, "", &Self::getServerTime},
-        {ENVIRONMENT_DATA, "", &Self::environmentData},
-        {RETRIEVE_SPORT_INFO, "tt", &Self::retrieveSportInfo},
-        {RETRIEVE_STAT_PROJECTIONS, "tii", &Self::retrieveStatProjections},
-        {RETRIEVE_PROJECTIONS, "t", &Self::retrieveProjections},
-        {RETRIEVE_PROJECTION_TIMESTAMP, "t", &Self::retrieveProjectionTimestamp},
+        {ENVIRONMENT_DATA,
+         "",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit&) { return QString(PublishedDocuments::ENVIRONMENT); }, &Self::environmentData}},
+        {RETRIEVE_SPORT_INFO,
+         "tt",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return visit.text(1); }, &Self::retrieveSportInfo}},
+        {RETRIEVE_STAT_PROJECTIONS,
+         "tii",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return PublishedDocuments::statProjectionsName(visit.number(1), visit.number(2)); },
+          &Self::retrieveStatProjections}},
+        {RETRIEVE_PROJECTIONS,
+         "t",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return visit.text(0); }, &Self::retrieveProjections}},
+        {RETRIEVE_PROJECTION_TIMESTAMP,
+         "t",
+         nullptr,
+         Subject::Anybody,
+         SUCCESS,
+         nullptr,
+         {[](const Visit& visit) { return visit.text(0) + ".timestamp"; }, &Self::retrieveProjectionTimestamp}},
         {SUBMIT_TICKET, "tttbb", &Self::submitTicket, Subject::Anybody, SUCCESS, &Self::unpackTicketApart},
         {WRITE_EMAIL, "ttttttt", &Self::writeEmail},
     };
@@ -120,11 +159,12 @@ const ApplicationServer::Route* ApplicationServer::routeOf(const amf::Call& call
 }
 
 ApplicationServer::ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
-                                     std::function<void()> onWorkApart)
+                                     qint64 maxSupportBytes, std::function<void()> onWorkApart)
     : _world(world),
       _database(database),
       _documents(std::move(documents)),
       _onWorkApart(std::move(onWorkApart)),
+      _maxSupportBytes(maxSupportBytes),
       _repeatedCalls(database),
       _tickets(SUPPORT_CALLS_A_MINUTE, MINUTE),
       _mails(SUPPORT_CALLS_A_MINUTE, MINUTE),
@@ -141,8 +181,11 @@ Answer ApplicationServer::handle(const Request& request) {
         const amf::Call call = amf::decodeCall(request.body);
         const QString session = request.cookie(SESSION_COOKIE).value_or(QString());
         Visit visit{call.arguments, _database.accountOfSession(session), session, request.peer};
-        if (const Route* route = routeOf(call); route && route->apart)
+        const Route* route = routeOf(call);
+        if (route && route->apart)
             return (this->*route->apart)(call, visit);
+        if (route && route->reading.read)
+            return readDocumentApart(*route, call, visit);
         return respondOnce(call, visit);
     });
 }
@@ -285,6 +328,28 @@ Answer ApplicationServer::unpackTicketApart(const amf::Call& call, Visit& visit)
         });
 }
 
+/// A large document takes long to generate and compress, and its answer to write out: it is built apart, once, and
+/// each answer is encoded apart from what was built. Only a few answers are made at a time, each until the server's
+/// thread has it: a flood of such calls would otherwise pile up answers faster than the host can count and send them.
+Answer ApplicationServer::readDocumentApart(const Route& route, const amf::Call& call, Visit& visit) {
+    const Route::Reading& reading = route.reading;
+    visit.document = _documents.find(reading.name(visit));
+    auto hasTurn = std::make_shared<std::atomic<bool>>(false);
+    return apart(
+        [call, visit, read = reading.read, turns = _answerTurns, hasTurn] {
+            // Not for ever, so that a server that is going away is not kept waiting.
+            *hasTurn = turns->try_acquire_for(std::chrono::seconds(1));
+            if (visit.document)
+                visit.document->build();
+            return amf::encodeAnswer(call, toAmf(read(visit)));
+        },
+        [turns = _answerTurns, hasTurn](const QByteArray& packet) {
+            if (*hasTurn)
+                turns->release();
+            return Answer{.contentType = amf::CONTENT_TYPE, .body = packet};
+        });
+}
+
 Answer ApplicationServer::respondOnce(const amf::Call& call, Visit& visit) {
     if (std::optional<RepeatedCalls::Kept> first = _repeatedCalls.firstAnswer(call, visit.session))
         return reply(call, visit, first->answer);
@@ -413,29 +478,41 @@ ReturnValue ApplicationServer::getServerTime(Visit&) {
     return {SUCCESS, static_cast<double>(_world.now())};
 }
 
-ReturnValue ApplicationServer::environmentData(Visit&) {
-    return found(_documents.plain(PublishedDocuments::ENVIRONMENT));
+namespace {
+
+std::optional<QByteArray> plainOf(const BuiltDocument* document) {
+    return document ? std::optional(document->plain()) : std::nullopt;
 }
 
-ReturnValue ApplicationServer::retrieveSportInfo(Visit& visit) {
+std::optional<QByteArray> compressedOf(const BuiltDocument* document) {
+    return document ? std::optional(document->compressed()) : std::nullopt;
+}
+
+} // namespace
+
+ReturnValue ApplicationServer::environmentData(const Visit& visit) {
+    return found(plainOf(visit.document.get()));
+}
+
+ReturnValue ApplicationServer::retrieveSportInfo(const Visit& visit) {
     if (visit.text(0) != Global::SPORT)
         return {NOT_FOUND};
-    return found(_documents.compressed(visit.text(1)));
+    return found(compressedOf(visit.document.get()));
 }
 
-ReturnValue ApplicationServer::retrieveStatProjections(Visit& visit) {
+ReturnValue ApplicationServer::retrieveStatProjections(const Visit& visit) {
     if (visit.text(0) != Global::SPORT)
         return {NOT_FOUND};
-    return found(_documents.compressed(PublishedDocuments::statProjectionsName(visit.number(1), visit.number(2))));
+    return found(compressedOf(visit.document.get()));
 }
 
-ReturnValue ApplicationServer::retrieveProjections(Visit& visit) {
-    const QString name = visit.text(0);
-    return found(name.endsWith(".compressed") ? _documents.compressed(name) : _documents.plain(name));
+ReturnValue ApplicationServer::retrieveProjections(const Visit& visit) {
+    const BuiltDocument* document = visit.document.get();
+    return found(visit.text(0).endsWith(".compressed") ? compressedOf(document) : plainOf(document));
 }
 
-ReturnValue ApplicationServer::retrieveProjectionTimestamp(Visit& visit) {
-    const std::optional<QByteArray> seconds = _documents.plain(visit.text(0) + ".timestamp");
+ReturnValue ApplicationServer::retrieveProjectionTimestamp(const Visit& visit) {
+    const std::optional<QByteArray> seconds = plainOf(visit.document.get());
     return found(seconds ? std::optional(seconds->trimmed().toDouble()) : std::nullopt);
 }
 
@@ -443,7 +520,10 @@ ReturnValue ApplicationServer::submitTicket(Visit& visit) {
     const UnpackedTicket& ticket = *visit.ticket;
     if (ticket.status != SUCCESS)
         return {ticket.status};
-    _database.addSupportRequest({visit.text(0), visit.text(1), visit.text(2), ticket.basicData, ticket.leagueData});
+    const SupportRequest request{visit.text(0), visit.text(1), visit.text(2), ticket.basicData, ticket.leagueData};
+    if (!hasRoomForSupport(visit, Database::bytesOf(request)))
+        return {STORAGE_FULL};
+    _database.addSupportRequest(request, supportSenderOf(visit));
     return {SUCCESS};
 }
 
@@ -455,8 +535,23 @@ ReturnValue ApplicationServer::writeEmail(Visit& visit) {
         length += text.toText().size();
     if (length > MAX_MAIL_LENGTH)
         return {BAD_REQUEST};
-    _database.addMail({.to = visit.text(0), .subject = visit.text(3), .body = visit.text(4)});
+    const Mail mail{.to = visit.text(0), .subject = visit.text(3), .body = visit.text(4)};
+    if (!hasRoomForSupport(visit, Database::bytesOf(mail)))
+        return {STORAGE_FULL};
+    _database.addMail(mail, supportSenderOf(visit));
     return {SUCCESS};
+}
+
+/// Callers who are not signed in share one part, since their address is theirs to choose.
+QString ApplicationServer::supportSenderOf(const Visit& visit) {
+    return visit.account ? "account " + QString::number(*visit.account) : QString("guests");
+}
+
+/// Nothing stored is given up to make room: a caller past a bound is refused until the owner clears the database.
+bool ApplicationServer::hasRoomForSupport(const Visit& visit, qint64 bytes) const {
+    const qint64 share = visit.account ? _maxSupportBytes / 8 : _maxSupportBytes / 4;
+    return _database.supportBytesOf(supportSenderOf(visit)) + bytes <= share &&
+           _database.supportBytes() + bytes <= _maxSupportBytes;
 }
 
 } // namespace tessellor::local

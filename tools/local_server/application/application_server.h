@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <set>
 
 namespace tessellor::local {
@@ -27,6 +28,8 @@ public:
     static constexpr auto BAD_REQUEST = "ERROR_BAD_REQUEST";
     /// A caller has had its share for now: of support requests, or of wrong passwords.
     static constexpr auto TOO_MANY = "ERROR_TOO_MANY_REQUESTS";
+    /// The room kept for support requests and mails is taken: the caller's share, or all of it.
+    static constexpr auto STORAGE_FULL = "ERROR_STORAGE_FULL";
 
     /// What one caller may file in a minute, of tickets and of mails each.
     static constexpr int SUPPORT_CALLS_A_MINUTE = 200;
@@ -40,8 +43,10 @@ public:
 
     /// `onWorkApart`, when given, is called where work set apart from the server's thread begins, on the thread that
     /// does it.
+    /// Tickets and mails together may take `maxSupportBytes` of the database: each account an eighth of it, and
+    /// callers who are not signed in a quarter together.
     ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
-                      std::function<void()> onWorkApart = {});
+                      qint64 maxSupportBytes, std::function<void()> onWorkApart = {});
 
     Answer handle(const Request& request);
     PublishedDocuments& documents() { return _documents; }
@@ -64,10 +69,11 @@ private:
         QString session;            ///< The cookie's text, if any.
         QString caller;             ///< The caller's address.
         QString newSession = {};
-        std::optional<int> signedIn = {};                  ///< The account that `newSession` opens.
-        std::optional<bool> passwordMatches = {};          ///< For a sign-in, worked out beforehand.
-        std::optional<StoredPassword> newPassword = {};    ///< For a registration, worked out beforehand.
-        std::shared_ptr<const UnpackedTicket> ticket = {}; ///< Worked out beforehand.
+        std::optional<int> signedIn = {};                   ///< The account that `newSession` opens.
+        std::optional<bool> passwordMatches = {};           ///< For a sign-in, worked out beforehand.
+        std::optional<StoredPassword> newPassword = {};     ///< For a registration, worked out beforehand.
+        std::shared_ptr<const UnpackedTicket> ticket = {};  ///< Worked out beforehand.
+        std::shared_ptr<const BuiltDocument> document = {}; ///< What a reading call reads.
 
         QString text(std::size_t index) const { return arguments[index].toText(); }
         int number(std::size_t index) const { return arguments[index].toInt(); }
@@ -90,6 +96,7 @@ private:
     Answer checkPasswordApart(const amf::Call& call, Visit& visit);
     Answer hashPasswordApart(const amf::Call& call, Visit& visit);
     Answer unpackTicketApart(const amf::Call& call, Visit& visit);
+    Answer readDocumentApart(const Route& route, const amf::Call& call, Visit& visit);
 
     /// A kept first answer, or else what the call does now, kept when it takes effect once.
     Answer respondOnce(const amf::Call& call, Visit& visit);
@@ -110,18 +117,24 @@ private:
     ReturnValue saveAccountSetup(Visit& visit);
     ReturnValue retrieveAccountSetup(Visit& visit);
     ReturnValue getServerTime(Visit& visit);
-    ReturnValue environmentData(Visit& visit);
-    ReturnValue retrieveSportInfo(Visit& visit);
-    ReturnValue retrieveStatProjections(Visit& visit);
-    ReturnValue retrieveProjections(Visit& visit);
-    ReturnValue retrieveProjectionTimestamp(Visit& visit);
+    static ReturnValue environmentData(const Visit& visit);
+    static ReturnValue retrieveSportInfo(const Visit& visit);
+    static ReturnValue retrieveStatProjections(const Visit& visit);
+    static ReturnValue retrieveProjections(const Visit& visit);
+    static ReturnValue retrieveProjectionTimestamp(const Visit& visit);
     ReturnValue submitTicket(Visit& visit);
     ReturnValue writeEmail(Visit& visit);
+    /// Whether `bytes` more of the caller's support fit.
+    bool hasRoomForSupport(const Visit& visit, qint64 bytes) const;
+    static QString supportSenderOf(const Visit& visit);
 
     const SampleWorld& _world;
     Database& _database;
     PublishedDocuments _documents;
     std::function<void()> _onWorkApart;
+    /// For answers that carry a published document, of which only these many are made at a time.
+    std::shared_ptr<std::counting_semaphore<>> _answerTurns = std::make_shared<std::counting_semaphore<>>(4);
+    qint64 _maxSupportBytes;
     RepeatedCalls _repeatedCalls;
     Quota _tickets;
     Quota _mails;

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <initializer_list>
 
 namespace tessellor::local {
 
@@ -26,6 +27,7 @@ constexpr std::array SCHEMA{
     " basic_data TEXT, league_data TEXT)",
     "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, recipient TEXT, subject TEXT, body TEXT)",
     "CREATE TABLE IF NOT EXISTS done_once (name TEXT PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS support_use (sender TEXT PRIMARY KEY, bytes INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS kept_answers (call_key BLOB PRIMARY KEY, packet BLOB NOT NULL, account INTEGER,"
     " kept INTEGER NOT NULL)",
 };
@@ -77,6 +79,14 @@ Database::Database(const QString& path, int passwordRounds, Now now)
     atomically([this] {
         for (const char* statement : SCHEMA)
             _sql.run(statement);
+        // Support stored before it was counted counts once, for nobody in particular.
+        if (isFirstTime("support use counted")) {
+            _sql.run("INSERT OR IGNORE INTO support_use SELECT '', COALESCE(SUM(LENGTH(CAST(email AS BLOB)) +"
+                     " LENGTH(CAST(code AS BLOB)) + LENGTH(CAST(sent_at AS BLOB)) + LENGTH(CAST(basic_data AS BLOB)) +"
+                     " LENGTH(CAST(league_data AS BLOB))), 0) FROM support_requests");
+            _sql.run("UPDATE support_use SET bytes = bytes + (SELECT COALESCE(SUM(LENGTH(CAST(recipient AS BLOB)) +"
+                     " LENGTH(CAST(subject AS BLOB)) + LENGTH(CAST(body AS BLOB))), 0) FROM mails) WHERE sender = ''");
+        }
     });
 }
 
@@ -200,9 +210,12 @@ void Database::setLeagueSetup(int leagueId, const QString& document) {
     _sql.run("UPDATE leagues SET setup = ? WHERE id = ?", {document, leagueId});
 }
 
-void Database::addSupportRequest(const SupportRequest& request) {
-    _sql.run("INSERT INTO support_requests (email, code, sent_at, basic_data, league_data) VALUES (?, ?, ?, ?, ?)",
-             {request.email, request.code, request.sentAt, request.basicData, request.leagueData});
+void Database::addSupportRequest(const SupportRequest& request, const QString& sender) {
+    atomically([&] {
+        _sql.run("INSERT INTO support_requests (email, code, sent_at, basic_data, league_data) VALUES (?, ?, ?, ?, ?)",
+                 {request.email, request.code, request.sentAt, request.basicData, request.leagueData});
+        countSupport(sender, bytesOf(request));
+    });
 }
 
 std::vector<SupportRequest> Database::supportRequests() const {
@@ -214,8 +227,43 @@ std::vector<SupportRequest> Database::supportRequests() const {
     return requests;
 }
 
-void Database::addMail(const Mail& mail) {
-    _sql.run("INSERT INTO mails (recipient, subject, body) VALUES (?, ?, ?)", {mail.to, mail.subject, mail.body});
+void Database::addMail(const Mail& mail, const QString& sender) {
+    atomically([&] {
+        _sql.run("INSERT INTO mails (recipient, subject, body) VALUES (?, ?, ?)", {mail.to, mail.subject, mail.body});
+        countSupport(sender, bytesOf(mail));
+    });
+}
+
+namespace {
+
+qint64 utf8Bytes(std::initializer_list<const QString*> texts) {
+    qint64 bytes = 0;
+    for (const QString* text : texts)
+        bytes += text->toUtf8().size();
+    return bytes;
+}
+
+} // namespace
+
+qint64 Database::bytesOf(const SupportRequest& request) {
+    return utf8Bytes({&request.email, &request.code, &request.sentAt, &request.basicData, &request.leagueData});
+}
+
+qint64 Database::bytesOf(const Mail& mail) {
+    return utf8Bytes({&mail.to, &mail.subject, &mail.body});
+}
+
+void Database::countSupport(const QString& sender, qint64 bytes) {
+    _sql.run("INSERT INTO support_use VALUES (?, ?) ON CONFLICT (sender) DO UPDATE SET bytes = bytes + excluded.bytes",
+             {sender, bytes});
+}
+
+qint64 Database::supportBytesOf(const QString& sender) const {
+    return single<qint64>(_sql.run("SELECT bytes FROM support_use WHERE sender = ?", {sender})).value_or(0);
+}
+
+qint64 Database::supportBytes() const {
+    return single<qint64>(_sql.run("SELECT SUM(bytes) FROM support_use")).value_or(0);
 }
 
 std::vector<Mail> Database::mails() const {

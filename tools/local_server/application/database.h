@@ -85,12 +85,17 @@ public:
     std::optional<QString> leagueSetup(int leagueId) const;
     void setLeagueSetup(int leagueId, const QString& document);
 
-    // Support. The lists are oldest first.
+    // Support. The lists are oldest first. What each sender has stored is counted, in bytes of UTF-8, with what was
+    // stored before counting began under the sender "".
 
-    void addSupportRequest(const SupportRequest& request);
+    void addSupportRequest(const SupportRequest& request, const QString& sender = {});
     std::vector<SupportRequest> supportRequests() const;
-    void addMail(const Mail& mail);
+    void addMail(const Mail& mail, const QString& sender = {});
     std::vector<Mail> mails() const;
+    static qint64 bytesOf(const SupportRequest& request);
+    static qint64 bytesOf(const Mail& mail);
+    qint64 supportBytesOf(const QString& sender) const;
+    qint64 supportBytes() const;
 
     // The first answers of calls that take effect once, by a key that stands for the call.
 
@@ -104,6 +109,8 @@ public:
     std::optional<KeptAnswer> keptAnswer(const QByteArray& key, qint64 keptFor) const;
 
 private:
+    void countSupport(const QString& sender, qint64 bytes);
+
     Sqlite _sql;
     int _passwordRounds;
     Now _now;

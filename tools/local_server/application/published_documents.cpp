@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tessellor::local {
 
@@ -15,6 +16,24 @@ namespace {
 constexpr int FASTEST_COMPRESSION = 1;
 
 } // namespace
+
+void BuiltDocument::build() const {
+    std::call_once(_once, [this] {
+        _plain = _make();
+        _compressed = zlibCompress(_plain, FASTEST_COMPRESSION);
+        _isBuilt.store(true, std::memory_order_release);
+    });
+}
+
+const QByteArray& BuiltDocument::plain() const {
+    build();
+    return _plain;
+}
+
+const QByteArray& BuiltDocument::compressed() const {
+    build();
+    return _compressed;
+}
 
 QString PublishedDocuments::statProjectionsName(int provider, int positionTypeOption) {
     return QString("statProjections-%1-%2").arg(provider).arg(positionTypeOption);
@@ -26,16 +45,20 @@ PublishedDocuments::PublishedDocuments(const SampleWorld& world, QString dataFol
     using Names = SportInfo::Constants;
     const SampleSeason& season = world.season();
     const int week = world.week();
+    const auto generated = [this](const QString& name, std::function<QByteArray()> make) {
+        _documents[name] = std::make_shared<const BuiltDocument>(std::move(make));
+    };
 
-    _documents[Names::META] = {[&season] { return meta(season); }};
-    _documents[Names::PROVIDER_UPDATE_TIMES] = {[&season] { return providerUpdateTimes(season); }};
-    _documents[Names::NIVELLA_INJURY_FEED] = {[&season, week] { return injuryFeed(season, week); }};
-    _documents["rotowire.compressed"] = {[&season, week] { return playerNews(season, week); }};
-    _documents[COLLEGE_PROFILES] = {[&season] { return collegeProfiles(season); }};
+    // The season is only read, so these may run on any thread.
+    generated(Names::META, [&season] { return meta(season); });
+    generated(Names::PROVIDER_UPDATE_TIMES, [&season] { return providerUpdateTimes(season); });
+    generated(Names::NIVELLA_INJURY_FEED, [&season, week] { return injuryFeed(season, week); });
+    generated("rotowire.compressed", [&season, week] { return playerNews(season, week); });
+    generated(COLLEGE_PROFILES, [&season] { return collegeProfiles(season); });
     for (int provider = 0; provider < std::ssize(season.providers()); ++provider) {
         for (const int option : {0, 1}) {
-            _documents[statProjectionsName(provider, option)] = {
-                [&season, provider, option] { return statProjections(season, provider, option == 1); }};
+            generated(statProjectionsName(provider, option),
+                      [&season, provider, option] { return statProjections(season, provider, option == 1); });
         }
     }
     publish("rotowire.timestamp", QByteArray::number(playerNewsTime(week)));
@@ -43,34 +66,57 @@ PublishedDocuments::PublishedDocuments(const SampleWorld& world, QString dataFol
 }
 
 void PublishedDocuments::publish(const QString& name, const QByteArray& content) {
-    _documents[name] = {[content] { return content; }};
+    _documents[name] = std::make_shared<const BuiltDocument>([content] { return content; });
 }
 
-std::optional<QByteArray> PublishedDocuments::plain(const QString& name) {
+std::shared_ptr<const BuiltDocument> PublishedDocuments::find(const QString& name) {
     if (auto supplied = fromDataFolder(name))
         return supplied;
     const auto found = _documents.find(name);
-    return found != _documents.end() ? std::optional(found->second.generate()) : std::nullopt;
+    return found != _documents.end() ? found->second : nullptr;
+}
+
+std::optional<QByteArray> PublishedDocuments::plain(const QString& name) {
+    const std::shared_ptr<const BuiltDocument> document = find(name);
+    return document ? std::optional(document->plain()) : std::nullopt;
 }
 
 std::optional<QByteArray> PublishedDocuments::compressed(const QString& name) {
-    if (const auto supplied = fromDataFolder(name))
-        return zlibCompress(*supplied, FASTEST_COMPRESSION);
-    const auto found = _documents.find(name);
-    if (found == _documents.end())
-        return std::nullopt;
-    Document& document = found->second;
-    if (document.compressed.isEmpty())
-        document.compressed = zlibCompress(document.generate(), FASTEST_COMPRESSION);
-    return document.compressed;
+    const std::shared_ptr<const BuiltDocument> document = find(name);
+    return document ? std::optional(document->compressed()) : std::nullopt;
 }
 
-/// The name comes from the request, so it is looked for among the folder's files rather than made into a path.
-std::optional<QByteArray> PublishedDocuments::fromDataFolder(const QString& name) const {
-    const QDir folder(_dataFolder);
-    if (_dataFolder.isEmpty() || !folder.entryList(QDir::Files).contains(name))
-        return std::nullopt;
-    return readFile(folder.filePath(name));
+Answer PublishedDocuments::whenBuilt(const QString& name, const std::function<Answer()>& answer) {
+    const std::shared_ptr<const BuiltDocument> document = find(name);
+    if (!document || document->isBuilt())
+        return answer();
+    return {.later = std::make_shared<const Answer::Later>(
+                Answer::Later{.work =
+                                  [document] {
+                                      document->build();
+                                      return QByteArray();
+                                  },
+                              .then = [answer](const QByteArray&) { return answer(); }})};
+}
+
+/// The name comes from the request, so it is looked for among the folder's files rather than made into a path. A file
+/// is read again when its size or time changes.
+std::shared_ptr<const BuiltDocument> PublishedDocuments::fromDataFolder(const QString& name) {
+    if (_dataFolder.isEmpty())
+        return nullptr;
+    const QFileInfoList files = QDir(_dataFolder).entryInfoList(QDir::Files);
+    const auto file = std::ranges::find_if(files, [&](const QFileInfo& each) { return each.fileName() == name; });
+    if (file == files.end()) {
+        _supplied.erase(name);
+        return nullptr;
+    }
+    Supplied& supplied = _supplied[name];
+    if (!supplied.document || supplied.size != file->size() || supplied.modified != file->lastModified()) {
+        supplied = {file->size(), file->lastModified(),
+                    std::make_shared<const BuiltDocument>(
+                        [path = file->filePath()] { return readFile(path).value_or(QByteArray()); })};
+    }
+    return supplied.document;
 }
 
 } // namespace tessellor::local

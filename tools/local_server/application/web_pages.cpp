@@ -50,7 +50,9 @@ void mountWebPages(Router& router, PublishedDocuments& documents) {
         mountExactly(router, page.path,
                      [&page] { return Answer::html(QString(LAYOUT).arg(page.title, page.text).toUtf8()); });
     mountExactly(router, QString("/providers/qrw.partners/") + PublishedDocuments::COLLEGE_PROFILES, [&documents] {
-        return Answer::json(documents.plain(PublishedDocuments::COLLEGE_PROFILES).value_or("[]"));
+        return documents.whenBuilt(PublishedDocuments::COLLEGE_PROFILES, [&documents] {
+            return Answer::json(documents.plain(PublishedDocuments::COLLEGE_PROFILES).value_or("[]"));
+        });
     });
 }
 
