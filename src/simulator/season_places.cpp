@@ -790,6 +790,15 @@ void SeasonPlaces::startJointly() {
                 place = others + mates - 1 < _wildcards ? _leaderSeeds + others + mates - 1 : -1;
         }
     }
+    _placingStates.clear();
+    _placingStart.assign(1, 0);
+    for (std::size_t own = 0; own < divisions; ++own) {
+        for (std::size_t state = 0; state < states; ++state) {
+            if (_placeOf[own * states + state] >= 0)
+                _placingStates.push_back(static_cast<std::uint16_t>(state));
+        }
+        _placingStart.push_back(_placingStates.size());
+    }
 }
 
 /// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
@@ -841,12 +850,15 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
 
     const double* const joint = &_joint[_added.size() * states];
     _reached = _reachedBefore[_added.size()];
+    // A state that nothing reached holds 0.
     const int* const placeOf = &_placeOf[static_cast<std::size_t>(own) * states];
-    forEachReached([&](std::size_t state) {
+    const auto ownStart = static_cast<std::size_t>(own);
+    for (std::size_t at = _placingStart[ownStart]; at < _placingStart[ownStart + 1]; ++at) {
+        const std::uint16_t state = _placingStates[at];
         const double chance = joint[state];
-        if (chance != 0 && placeOf[state] >= 0)
+        if (chance != 0)
             placed[placeOf[state]] += weight * chance;
-    });
+    }
 }
 
 template <typename Visit>

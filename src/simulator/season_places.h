@@ -241,6 +241,9 @@ private:
     std::vector<std::uint16_t> _belowCap;
     /// By division of the team placed, then state: the place that the state leaves it, or -1 for none.
     std::vector<int> _placeOf;
+    /// By division of the team placed, from `_placingStart`, the states that leave it a place, in their order.
+    std::vector<std::uint16_t> _placingStates;
+    std::vector<std::size_t> _placingStart;
     /// The divisions, wildcards and leaders' seeds that the states were last laid out for.
     std::array<int, 3> _jointShape{};
     /// By division, the highest count that a state holding anything can have, as the teams are added.
