@@ -751,8 +751,9 @@ void SeasonPlaces::startJointly() {
     std::size_t states = 1;
     for (std::size_t division = 0; division < divisions; ++division)
         states *= cap + 1;
-    _joint.resize(states);
-    _jointNext.resize(states);
+    _jointStates = states;
+    // Counts kept from the last run may have been worked out for another shape.
+    _added.clear();
     const std::array shape{_divisionCount, _wildcards, _leaderSeeds};
     if (shape == _jointShape && _placeOf.size() == divisions * states)
         return;
@@ -789,6 +790,15 @@ void SeasonPlaces::startJointly() {
                 place = others + mates - 1 < _wildcards ? _leaderSeeds + others + mates - 1 : -1;
         }
     }
+    _placingStates.clear();
+    _placingStart.assign(1, 0);
+    for (std::size_t own = 0; own < divisions; ++own) {
+        for (std::size_t state = 0; state < states; ++state) {
+            if (_placeOf[own * states + state] >= 0)
+                _placingStates.push_back(static_cast<std::uint16_t>(state));
+        }
+        _placingStart.push_back(_placingStates.size());
+    }
 }
 
 /// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
@@ -797,27 +807,58 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     const int team = teamOf(list);
     const int own = _divisionOf[team];
     const int ownGame = _gameOf[team];
-    std::ranges::fill(_joint, 0.0);
-    _joint[0] = 1;
-    _reached.fill(0);
+    _adding.clear();
     for (int other = 0; other < _teamCount; ++other) {
         if (other != team && _gameOf[other] < 0)
-            addJointly(_divisionOf[other], _chances[other]);
+            _adding.push_back({.home = _divisionOf[other], .both = {std::array{0.0, 0.0}, {_chances[other], 0.0}}});
     }
     for (int game = 0; game < std::ssize(_games); ++game) {
-        if (game == ownGame)
-            continue;
-        addPairJointly(_divisionOf[_games[game].home], _divisionOf[_games[game].away], bothAbove(game));
+        if (game != ownGame)
+            _adding.push_back({_divisionOf[_games[game].home], _divisionOf[_games[game].away], bothAbove(game)});
     }
-    if (ownGame >= 0)
-        addJointly(_divisionOf[teamOf(partnerList(list))], _chances[partnerList(list)]);
+    if (ownGame >= 0) {
+        const int partner = partnerList(list);
+        _adding.push_back(
+            {.home = _divisionOf[teamOf(partner)], .both = {std::array{0.0, 0.0}, {_chances[partner], 0.0}}});
+    }
 
-    const int* const placeOf = &_placeOf[static_cast<std::size_t>(own) * _joint.size()];
-    forEachReached([&](std::size_t state) {
-        const double chance = _joint[state];
-        if (chance != 0 && placeOf[state] >= 0)
+    // Between one outcome placed and the next, the chances of a team or two change: the counts after the teams and
+    // games that come before them stay as they were, and are taken from the last outcome.
+    const std::size_t states = _jointStates;
+    std::size_t kept = 0;
+    while (kept < _adding.size() && kept < _added.size() && _adding[kept] == _added[kept])
+        ++kept;
+    _joint.resize((_adding.size() + 1) * states);
+    _reachedBefore.resize(_adding.size() + 1);
+    if (kept == 0) {
+        std::fill_n(_joint.begin(), states, 0.0);
+        _joint[0] = 1;
+        _reachedBefore[0].fill(0);
+    }
+    for (std::size_t added = kept; added < _adding.size(); ++added) {
+        const JointAddition& adding = _adding[added];
+        const double* const from = &_joint[added * states];
+        double* const to = &_joint[(added + 1) * states];
+        _reached = _reachedBefore[added];
+        if (adding.away < 0)
+            addJointly(from, to, adding.home, adding.both[1][0]);
+        else
+            addPairJointly(from, to, adding.home, adding.away, adding.both);
+        _reachedBefore[added + 1] = _reached;
+    }
+    std::swap(_added, _adding);
+
+    const double* const joint = &_joint[_added.size() * states];
+    _reached = _reachedBefore[_added.size()];
+    // A state that nothing reached holds 0.
+    const int* const placeOf = &_placeOf[static_cast<std::size_t>(own) * states];
+    const auto ownStart = static_cast<std::size_t>(own);
+    for (std::size_t at = _placingStart[ownStart]; at < _placingStart[ownStart + 1]; ++at) {
+        const std::uint16_t state = _placingStates[at];
+        const double chance = joint[state];
+        if (chance != 0)
             placed[placeOf[state]] += weight * chance;
-    });
+    }
 }
 
 template <typename Visit>
@@ -846,44 +887,43 @@ void SeasonPlaces::forEachReached(const Visit& visit) const {
 
 /// One more team of the division, above with this chance. The states run in blocks in which the division's count
 /// rises by one from each stretch of `stride` states to the next.
-void SeasonPlaces::addJointly(int division, double chance) {
-    if (chance == 0)
+void SeasonPlaces::addJointly(const double* from, double* to, int division, double chance) {
+    if (chance == 0) {
+        std::copy_n(from, _jointStates, to);
         return;
+    }
     const int cap = _wildcards + 1;
     const auto stride = static_cast<std::size_t>(_stride[division]);
     const std::size_t block = stride * static_cast<std::size_t>(cap + 1);
     const double stays = 1 - chance;
-    for (std::size_t first = 0; first < _joint.size(); first += block) {
-        double* const counts = _joint.data() + first;
-        // From the top down, so that each count reads the one below it before that one changes. The top count keeps
-        // those who were there, as it stands for all counts from the cap up.
-        const auto at = [&](int above, std::size_t low) -> double& {
-            return counts[static_cast<std::size_t>(above) * stride + low];
+    for (std::size_t first = 0; first < _jointStates; first += block) {
+        // The top count keeps those who were there, as it stands for all counts from the cap up.
+        const auto at = [&](int above, std::size_t low) {
+            return first + static_cast<std::size_t>(above) * stride + low;
         };
         for (std::size_t low = 0; low < stride; ++low)
-            at(cap, low) += at(cap - 1, low) * chance;
+            to[at(cap, low)] = from[at(cap, low)] + from[at(cap - 1, low)] * chance;
         for (int above = cap - 1; above > 0; --above) {
             for (std::size_t low = 0; low < stride; ++low)
-                at(above, low) = at(above, low) * stays + at(above - 1, low) * chance;
+                to[at(above, low)] = from[at(above, low)] * stays + from[at(above - 1, low)] * chance;
         }
         for (std::size_t low = 0; low < stride; ++low)
-            at(0, low) *= stays;
+            to[at(0, low)] = from[at(0, low)] * stays;
     }
     _reached.at(division) = std::min(cap, _reached.at(division) + 1);
 }
 
 /// A game's two teams, of these divisions, above as `both` has it. A count that has reached the cap stays there.
-void SeasonPlaces::addPairJointly(int homeDivision, int awayDivision,
-                                  const std::array<std::array<double, 2>, 2>& both) {
+void SeasonPlaces::addPairJointly(const double* from, double* next, int homeDivision, int awayDivision,
+                                  const Both& both) {
     const auto homeStride = static_cast<std::size_t>(_stride[homeDivision]);
     const auto awayStride = static_cast<std::size_t>(_stride[awayDivision]);
     const unsigned homeBit = 1U << homeDivision;
     const unsigned awayBit = 1U << awayDivision;
     const std::uint16_t* const belowCap = _belowCap.data();
-    double* const next = _jointNext.data();
-    std::ranges::fill(_jointNext, 0.0);
+    std::fill_n(next, _jointStates, 0.0);
     forEachReached([&](std::size_t state) {
-        const double chance = _joint[state];
+        const double chance = from[state];
         if (chance == 0)
             return;
         next[state] += chance * both[0][0];
@@ -893,7 +933,6 @@ void SeasonPlaces::addPairJointly(int homeDivision, int awayDivision,
         next[homeAbove] += chance * both[1][0];
         next[(belowCap[homeAbove] & awayBit) != 0 ? homeAbove + awayStride : homeAbove] += chance * both[1][1];
     });
-    std::swap(_joint, _jointNext);
     const int cap = _wildcards + 1;
     _reached.at(homeDivision) = std::min(cap, _reached.at(homeDivision) + 1);
     _reached.at(awayDivision) = std::min(cap, _reached.at(awayDivision) + 1);

@@ -146,14 +146,15 @@ private:
     void place(int list, double weight, double* placed);
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
-    void addJointly(int division, double chance);
+    /// `from` and `to` hold the counts before and after.
+    void addJointly(const double* from, double* to, int division, double chance);
     /// Calls `visit` with each state whose counts are all within `_reached`, in their order: no other holds anything.
     template <typename Visit>
     void forEachReached(const Visit& visit) const;
     /// By whether the game's home team and its away team end above, the chance of each.
     using Both = std::array<std::array<double, 2>, 2>;
     Both bothAbove(int game) const;
-    void addPairJointly(int homeDivision, int awayDivision, const Both& both);
+    void addPairJointly(const double* from, double* next, int homeDivision, int awayDivision, const Both& both);
     /// The counts of the group's teams above but `team` and the other team of its game, which comes in on its own.
     template <int N>
     std::array<double, N> countsWithout(const Group& group, int team, int list) const;
@@ -221,13 +222,28 @@ private:
     std::vector<std::vector<Node>> _nodes;          ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
+    std::size_t _jointStates = 0;
+    /// A team of the division `home`, above with the chance `both[1][0]`, where `away` is -1, or a game's two teams.
+    struct JointAddition {
+        int home = 0;
+        int away = -1;
+        Both both{};
+        bool operator==(const JointAddition&) const = default;
+    };
+    /// The teams and games added to the counts for the outcome last placed, in their order, and room for the next.
+    std::vector<JointAddition> _added;
+    std::vector<JointAddition> _adding;
+    /// The counts before each of `_added` and after the last, `_jointStates` each, and `_reached` with each.
     std::vector<double> _joint;
-    std::vector<double> _jointNext;
+    std::vector<std::array<int, MOST_JOINT_DIVISIONS>> _reachedBefore;
     std::vector<int> _stride;
     /// By state, a bit for each division whose count in it is below the cap, so that no state is divided up.
     std::vector<std::uint16_t> _belowCap;
     /// By division of the team placed, then state: the place that the state leaves it, or -1 for none.
     std::vector<int> _placeOf;
+    /// By division of the team placed, from `_placingStart`, the states that leave it a place, in their order.
+    std::vector<std::uint16_t> _placingStates;
+    std::vector<std::size_t> _placingStart;
     /// The divisions, wildcards and leaders' seeds that the states were last laid out for.
     std::array<int, 3> _jointShape{};
     /// By division, the highest count that a state holding anything can have, as the teams are added.
