@@ -24,7 +24,7 @@ std::uint64_t bit(int index) {
     return std::uint64_t{1} << index;
 }
 
-/// Lists the league's slots, maxima and passes as numbers, each list after its length.
+/// Lists the league's slots, maxima, rows and passes as numbers, each list after its length.
 template <typename Visit>
 void visitShape(const LeagueConfiguration& league, Visit&& visit) {
     const auto visitList = [&](const std::vector<int>& list) {
@@ -38,6 +38,11 @@ void visitShape(const LeagueConfiguration& league, Visit&& visit) {
     for (const StarterMaximum& maximum : league.starterMaxima()) {
         visitList(maximum.positionIDs);
         visit(maximum.maximum);
+    }
+    visit(static_cast<int>(league.lineupRows().size()));
+    for (const LineupRow& row : league.lineupRows()) {
+        visitList(row.positionIDs);
+        visit(row.maximum);
     }
     visit(static_cast<int>(league.lineupRecOptimization().size()));
     for (const std::vector<LineupSlot>& pass : league.lineupRecOptimization()) {
@@ -121,7 +126,7 @@ void RecommendLineup::reshape() {
 
     _shape.key.clear();
     visitShape(league, [this](int value) { _shape.key.push_back(value); });
-    _seats.arrange(league.lineupRequirements(), league.starterMaxima());
+    _seats.arrange(league.lineupRequirements(), league.starterMaxima(), league.lineupRows());
     const std::vector<Pass>& passes = league.lineupRecOptimization();
     _shape.isNarrow = isNarrow(league.lineupRequirements()) && std::ranges::all_of(passes, isNarrow);
     _shape.slotsByPosition.clear();

@@ -6,6 +6,7 @@
 #include <bit>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace tessellor {
 
@@ -24,11 +25,13 @@ void LineupSeats::clear() {
     std::ranges::fill(_isPinned, false);
     _seated = 0;
     _pinnedSlots = 0;
+    _hasPins = false;
     if (_isNarrow)
         _emptySlots = std::ssize(_holders) == MASK_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << _holders.size()) - 1;
 }
 
-void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima) {
+void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima,
+                          const std::vector<LineupRow>& rows) {
     int positionCount = 0;
     for (const LineupSlot& slot : lineupSlots) {
         for (const int positionID : slot)
@@ -49,6 +52,13 @@ void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std:
         for (const int positionID : maxima[maximum].positionIDs) {
             if (holds(listedBy, positionID))
                 listedBy[positionID].push_back(-1 - maximum);
+        }
+    }
+    const auto firstRowMark = -1 - static_cast<int>(maxima.size());
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (const int positionID : rows[row].positionIDs) {
+            if (holds(listedBy, positionID))
+                listedBy[positionID].push_back(firstRowMark - row);
         }
     }
     _groupOfPosition.assign(positionCount, NOBODY);
@@ -119,6 +129,22 @@ void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std:
             _slotMasks[group] |= std::uint64_t{1} << _slotsOfGroups[i];
     }
 
+    // A row that lists a position of a group lists them all.
+    _rowMaximum.clear();
+    _rowListsGroup.assign(rows.size() * groups, false);
+    _rowFitsSlot.assign(rows.size() * lineupSlots.size(), false);
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        _rowMaximum.push_back(rows[row].maximum);
+        for (const int positionID : rows[row].positionIDs) {
+            if (const int group = groupOf(positionID); group != NOBODY)
+                _rowListsGroup[row * groups + group] = true;
+        }
+        for (int slot = 0; slot < std::ssize(lineupSlots); ++slot) {
+            _rowFitsSlot[row * lineupSlots.size() + slot] = std::ranges::all_of(
+                rows[row].positionIDs, [&](int positionID) { return contains(lineupSlots[slot], positionID); });
+        }
+    }
+
     _reachedFrom.resize(lineupSlots.size());
     _isClosed.resize(groups);
     _holders.resize(lineupSlots.size());
@@ -133,11 +159,14 @@ bool LineupSeats::seat(int group) {
         _isClosed[group] = true;
         return false;
     }
-    if (const int empty = emptySlotOf(group); empty != NOBODY) {
+    if (const int empty = emptySlotOf(group); empty != NOBODY)
         take(empty, group);
-        return true;
+    else if (!makeRoom(group))
+        _isClosed[group] = true;
+    if (_hasPins && !_isClosed[group] && !rowsHold()) {
+        unseat(group);
+        _isClosed[group] = true;
     }
-    _isClosed[group] = !makeRoom(group);
     return !_isClosed[group];
 }
 
@@ -159,7 +188,121 @@ bool LineupSeats::seatIn(int group, int slot) {
     _isPinned[slot] = true;
     if (_isNarrow)
         _pinnedSlots |= std::uint64_t{1} << slot;
-    return true;
+    const bool hadPins = std::exchange(_hasPins, true);
+    if (rowsHold())
+        return true;
+    _isPinned[slot] = false;
+    if (_isNarrow)
+        _pinnedSlots &= ~(std::uint64_t{1} << slot);
+    _hasPins = hadPins;
+    unseat(group);
+    return false;
+}
+
+/// Takes one of the group out of a slot that is not pinned: those left still stand each in a slot of his group.
+void LineupSeats::unseat(int group) {
+    for (int i = _firstSlot[group]; i < _firstSlot[group + 1]; ++i) {
+        if (const int slot = _slotsOfGroups[i]; _holders[slot] == group && !_isPinned[slot]) {
+            _holders[slot] = NOBODY;
+            if (_isNarrow)
+                _emptySlots |= std::uint64_t{1} << slot;
+            --_count[group];
+            for (int j = _firstShared[group]; j < _firstShared[group + 1]; ++j)
+                --_sharedCount[_sharedOfGroups[j]];
+            --_seated;
+            return;
+        }
+    }
+}
+
+/// Whether the site's rows hold those seated. Only a lineup with someone pinned needs asking: without, the maxima are
+/// what the rows allow. Each pinned starter tries the rows that his slot may hold him for, and the rest then flow.
+bool LineupSeats::rowsHold() {
+    if (!_hasPins || _rowMaximum.empty())
+        return true;
+    _rowRoom = _rowMaximum;
+    return rowsHoldFrom(0);
+}
+
+bool LineupSeats::rowsHoldFrom(int slot) {
+    const auto slotCount = static_cast<int>(_holders.size());
+    while (slot < slotCount && !_isPinned[slot])
+        ++slot;
+    if (slot == slotCount)
+        return rowsHoldTheMovers();
+    const auto groups = static_cast<int>(_count.size());
+    for (int row = 0; row < std::ssize(_rowRoom); ++row) {
+        if (_rowRoom[row] == 0 || !_rowListsGroup[row * groups + _holders[slot]] ||
+            !_rowFitsSlot[row * slotCount + slot])
+            continue;
+        --_rowRoom[row];
+        const bool holds = rowsHoldFrom(slot + 1);
+        ++_rowRoom[row];
+        if (holds)
+            return true;
+    }
+    return false;
+}
+
+/// A flow of those seated and not pinned: from the source to their groups, through a row that lists them (a node in
+/// and one out, the row's room between) to a slot that is not pinned and lists all of the row's positions, and on to
+/// the sink. They fit when all of them reach it.
+bool LineupSeats::rowsHoldTheMovers() {
+    const auto groups = static_cast<int>(_count.size());
+    const auto rows = static_cast<int>(_rowRoom.size());
+    const auto slotCount = static_cast<int>(_holders.size());
+    const int source = 0;
+    const int firstGroup = 1;
+    const int firstRowIn = firstGroup + groups;
+    const int firstRowOut = firstRowIn + rows;
+    const int firstSlot = firstRowOut + rows;
+    const int sink = firstSlot + slotCount;
+    const int nodes = sink + 1;
+    _capacity.assign(static_cast<std::size_t>(nodes) * nodes, 0);
+    const auto edge = [&](int from, int to) -> int& { return _capacity[from * nodes + to]; };
+
+    int movers = 0;
+    for (int group = 0; group < groups; ++group)
+        edge(source, firstGroup + group) = _count[group];
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (_isPinned[slot]) {
+            --edge(source, firstGroup + _holders[slot]);
+            continue;
+        }
+        movers += _holders[slot] != NOBODY;
+        edge(firstSlot + slot, sink) = 1;
+    }
+    for (int row = 0; row < rows; ++row) {
+        edge(firstRowIn + row, firstRowOut + row) = _rowRoom[row];
+        for (int group = 0; group < groups; ++group)
+            edge(firstGroup + group, firstRowIn + row) = _rowListsGroup[row * groups + group] ? slotCount : 0;
+        for (int slot = 0; slot < slotCount; ++slot)
+            edge(firstRowOut + row, firstSlot + slot) = !_isPinned[slot] && _rowFitsSlot[row * slotCount + slot];
+    }
+
+    // Augmenting paths, breadth first.
+    for (int flow = 0;; ++flow) {
+        if (flow == movers)
+            return true;
+        _flowFrom.assign(nodes, NOBODY);
+        _flowFrom[source] = source;
+        _queue.assign(1, source);
+        for (std::size_t next = 0; next < _queue.size() && _flowFrom[sink] == NOBODY; ++next) {
+            const int node = _queue[next];
+            for (int to = 0; to < nodes; ++to) {
+                if (_flowFrom[to] == NOBODY && edge(node, to) > 0) {
+                    _flowFrom[to] = node;
+                    _queue.push_back(to);
+                }
+            }
+        }
+        if (_flowFrom[sink] == NOBODY)
+            return false;
+        for (int node = sink; node != source; node = _flowFrom[node]) {
+            --edge(_flowFrom[node], node);
+            ++edge(node, _flowFrom[node]);
+        }
+    }
 }
 
 bool LineupSeats::takes(int group, int slot) const {
@@ -218,7 +361,7 @@ bool LineupSeats::reachesEmptySlot(int group) const {
 }
 
 /// Looks, breadth first, for a chain of groups each of which gives up a slot to the one before and moves into another
-/// of its slots, the last into an empty one; then moves them all along it.
+/// of its slotCount, the last into an empty one; then moves them all along it.
 bool LineupSeats::makeRoom(int group) {
     if (_isNarrow && !reachesEmptySlot(group))
         return false;

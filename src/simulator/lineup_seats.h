@@ -21,8 +21,11 @@ class LineupSeats {
 public:
     static constexpr int NOBODY = -1;
 
-    /// Works out the groups and their slots, and starts an empty lineup.
-    void arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima);
+    /// Works out the groups and their slots, and starts an empty lineup. With the site's rows, a lineup in which some
+    /// are seated for good must also give each starter a row that lists his position, in a slot that lists all of the
+    /// row's, and no row more starters than its maximum: the maxima alone hold only where everyone may move.
+    void arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima,
+                 const std::vector<LineupRow>& rows = {});
     /// Starts an empty lineup in the slots last arranged, without allocating.
     void clear();
 
@@ -48,6 +51,10 @@ private:
     void fill(int slot);
     bool reachesEmptySlot(int group) const;
     bool makeRoom(int group);
+    void unseat(int group);
+    bool rowsHold();
+    bool rowsHoldFrom(int slot);
+    bool rowsHoldTheMovers();
 
     /// No more than 64 slots and 64 groups, so that a mask of bits holds a set of either.
     bool _isNarrow = false;
@@ -76,6 +83,17 @@ private:
     std::vector<int> _reachedFrom;
     std::vector<int> _leaves;
     std::vector<int> _queue;
+    // The site's rows: by row its maximum, and whether it lists the group (by row, then group) and whether the slot
+    // lists all of its positions (by row, then slot).
+    std::vector<int> _rowMaximum;
+    std::vector<char> _rowListsGroup;
+    std::vector<char> _rowFitsSlot;
+    bool _hasPins = false;
+    // While the rows are tried: by row the starters left to it, and the flow of those who may move from the source
+    // through their groups, the rows in and out and the slots to the sink, as a table of capacities left.
+    std::vector<int> _rowRoom;
+    std::vector<int> _capacity;
+    std::vector<int> _flowFrom;
 };
 
 } // namespace tessellor

@@ -138,6 +138,9 @@ void setLineupSlots(LeagueConfiguration& league, int starters, int defensiveStar
     // Flex slots shared by several rows let a row start more than its maximum, so the lineup is held to it as well.
     for (StarterMaximum& maximum : starterMaxima(lineup))
         league.addStarterMaximum(std::move(maximum));
+    // A locked starter keeps the slot that the site gave him, and with it one of the rows that the slot was made of.
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        league.addLineupRow({rows[row].positionIDs, lineup.rowMaxima[row]});
 }
 
 Team newTeam(const QString& name) {

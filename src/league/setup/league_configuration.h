@@ -188,6 +188,12 @@ public:
     const std::vector<StarterMaximum>& starterMaxima() const { return _starters.maxima; }
     /// Keeps a cap on the starters of a group of positions. An empty group or a negative cap is ignored.
     void addStarterMaximum(StarterMaximum maximum);
+    /// The site's own lineup rows that the slots were made of, each with the most starters it may have; empty where the
+    /// site gives its slots alone. A slot holds a starter for a row whose positions it all lists. They go with the
+    /// slots.
+    const std::vector<LineupRow>& lineupRows() const { return _starters.rows; }
+    /// Keeps a row. An empty row or a negative maximum is ignored.
+    void addLineupRow(LineupRow row);
 
     /// The pairs of positions found so far that every slot lists together or not at all.
     const std::vector<std::pair<int, int>>& lineupMatches();
@@ -441,6 +447,7 @@ private:
         std::vector<LineupSlot> flexCompositions;
         std::vector<std::vector<LineupSlot>> levels;
         std::vector<StarterMaximum> maxima;
+        std::vector<LineupRow> rows;
         // Worked out on demand; empty until then.
         std::vector<std::pair<int, int>> matches;
         std::vector<int> usedPositionIDs;

@@ -44,6 +44,7 @@ QString LeagueConfiguration::Export() {
     json["lineupRequirements"] = write(lineupRequirements());
     json["lineupRecOptimization"] = write(lineupRecOptimization());
     json["starterMaxima"] = write(starterMaxima());
+    json["lineupRows"] = write(lineupRows());
     json["positionDepths"] = write(positionDepths());
     json["firstRoundPerPositionId"] = write(firstRoundPerPositionId());
     json["maxRosterLimits"] = write(maxRosterLimits());
@@ -154,6 +155,7 @@ private:
                 std::erase_if(slot, [this](int id) { return !SparseList::find(_league.positions(), id); });
             std::erase(lineup, LineupSlot{});
             _league._starters.maxima.clear();
+            _league._starters.rows.clear();
             _league.forgetSlotAnalysis();
         }
         assign("positionDepths", _league._starters.depths);
@@ -163,6 +165,13 @@ private:
                 std::erase_if(maximum.positionIDs,
                               [this](int id) { return !SparseList::find(_league.positions(), id); });
                 _league.addStarterMaximum(std::move(maximum));
+            }
+        }
+        if (std::vector<LineupRow> rows; assign("lineupRows", rows)) {
+            _league._starters.rows.clear();
+            for (LineupRow& row : rows) {
+                std::erase_if(row.positionIDs, [this](int id) { return !SparseList::find(_league.positions(), id); });
+                _league.addLineupRow(std::move(row));
             }
         }
     }

@@ -114,6 +114,14 @@ void LeagueConfiguration::addStarterMaximum(StarterMaximum maximum) {
     _changed = QStringLiteral("addStarterMaximum");
 }
 
+void LeagueConfiguration::addLineupRow(LineupRow row) {
+    if (row.positionIDs.empty() || row.maximum < 0 || !std::ranges::all_of(row.positionIDs, SparseList::accepts))
+        return;
+    std::ranges::sort(row.positionIDs);
+    _starters.rows.push_back(std::move(row));
+    _changed = QStringLiteral("addLineupRow");
+}
+
 std::vector<LineupSlot> LeagueConfiguration::setLineupOrder() {
     for (LineupSlot& slot : _starters.requirements)
         std::ranges::sort(slot);
@@ -174,11 +182,13 @@ void LeagueConfiguration::mergePositions(int from, int into) {
 
     for (LineupSlot& slot : _starters.requirements)
         std::erase(slot, from);
-    for (StarterMaximum& maximum : _starters.maxima) {
-        if (contains(maximum.positionIDs, from) && !contains(maximum.positionIDs, into))
-            maximum.positionIDs.push_back(into);
-        std::erase(maximum.positionIDs, from);
-        std::ranges::sort(maximum.positionIDs);
+    for (std::vector<StarterMaximum>* caps : {&_starters.maxima, &_starters.rows}) {
+        for (StarterMaximum& maximum : *caps) {
+            if (contains(maximum.positionIDs, from) && !contains(maximum.positionIDs, into))
+                maximum.positionIDs.push_back(into);
+            std::erase(maximum.positionIDs, from);
+            std::ranges::sort(maximum.positionIDs);
+        }
     }
 }
 
@@ -237,9 +247,11 @@ void LeagueConfiguration::turnPositionOff(int positionID) {
     for (LineupSlot& slot : _starters.requirements)
         std::erase(slot, positionID);
     std::erase(_starters.requirements, LineupSlot{});
-    for (StarterMaximum& maximum : _starters.maxima)
-        std::erase(maximum.positionIDs, positionID);
-    std::erase_if(_starters.maxima, [](const StarterMaximum& maximum) { return maximum.positionIDs.empty(); });
+    for (std::vector<StarterMaximum>* caps : {&_starters.maxima, &_starters.rows}) {
+        for (StarterMaximum& maximum : *caps)
+            std::erase(maximum.positionIDs, positionID);
+        std::erase_if(*caps, [](const StarterMaximum& maximum) { return maximum.positionIDs.empty(); });
+    }
 }
 
 } // namespace tessellor

@@ -30,6 +30,9 @@ struct StarterMaximum {
     bool operator==(const StarterMaximum&) const = default;
 };
 
+/// A row of a site's lineup: the positions that it lists and the most starters that it may have.
+using LineupRow = StarterMaximum;
+
 /// The base positions. Every league numbers its positions in its own way; the simulator's tables use these.
 namespace StandardPosition {
 enum : int { QB, RB, WR, TE, P, K, DEF_ST, DL, LB, DB, ST, D, OFF, HC, COUNT };
