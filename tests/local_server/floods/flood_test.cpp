@@ -25,6 +25,12 @@ protected:
 
     explicit Flood(int openFiles = 0) : process(openFiles), port(portOf(process.settings().at("hosts/application"))) {}
 
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "Built with the sanitizers, the server's memory and time are mostly theirs.";
+#endif
+    }
+
     static amf::Call remote(const char* operation, amf::Array arguments = {}) {
         return {REMOTING_DESTINATION, operation, std::move(arguments), {}};
     }
