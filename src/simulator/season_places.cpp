@@ -442,7 +442,10 @@ void SeasonPlaces::walk(Places& result) {
     // Placing an outcome changes no step.
     const Step* const steps = _steps.data();
     const std::size_t stepCount = _steps.size();
+    if (_isJoint)
+        markTouches();
     for (std::size_t first = 0; first < stepCount;) {
+        _now = first;
         const double standing = steps[first].standing();
         if (first + 1 == stepCount || steps[first + 1].standing() != standing) {
             if constexpr (Rivals < 0)
@@ -755,20 +758,20 @@ void SeasonPlaces::startJointly() {
     // Counts kept from the last run may have been worked out for another shape.
     _added.clear();
     const std::array shape{_divisionCount, _wildcards, _leaderSeeds};
-    if (shape == _jointShape && _placeOf.size() == divisions * states)
+    if (shape == _jointShape && _readStart.size() == divisions * (divisions + 1) * _places + 1)
         return;
     _jointShape = shape;
     _stride.resize(divisions);
     for (std::size_t division = 0, stride = 1; division < divisions; ++division, stride *= cap + 1)
         _stride[division] = static_cast<int>(stride);
-    _belowCap.assign(states, 0);
-    _placeOf.resize(divisions * states);
+    _movedUp.resize(divisions * states);
+    std::vector<int> placeOf(divisions * states);
     for (std::size_t state = 0; state < states; ++state) {
         std::array<int, MOST_JOINT_DIVISIONS> counts{};
         for (std::size_t division = 0; division < divisions; ++division) {
             counts.at(division) = static_cast<int>(state / _stride[division] % (cap + 1));
-            if (counts.at(division) < cap)
-                _belowCap[state] |= static_cast<std::uint16_t>(1U << division);
+            _movedUp[division * states + state] =
+                static_cast<std::uint16_t>(counts.at(division) < cap ? state + _stride[division] : state);
         }
         // A team leads its division when none of its mates ends above, and then its seed is the number of other
         // divisions that some team leads from above it. Otherwise it is a wildcard, behind its mates above but one and
@@ -783,60 +786,120 @@ void SeasonPlaces::startJointly() {
                 }
             }
             const int mates = counts.at(own);
-            int& place = _placeOf[own * states + state];
+            int& place = placeOf[own * states + state];
             if (mates == 0)
                 place = leaders < _leaderSeeds ? leaders : -1;
             else
                 place = others + mates - 1 < _wildcards ? _leaderSeeds + others + mates - 1 : -1;
         }
     }
-    _placingStates.clear();
-    _placingStart.assign(1, 0);
+    // By division of the team placed, the states that give it each place; then, for each division that the other team
+    // of its game may come from, the states that give it each place once that team is above as well.
+    _readStates.clear();
+    _readStart.assign(1, 0);
     for (std::size_t own = 0; own < divisions; ++own) {
-        for (std::size_t state = 0; state < states; ++state) {
-            if (_placeOf[own * states + state] >= 0)
-                _placingStates.push_back(static_cast<std::uint16_t>(state));
+        const int* const places = &placeOf[own * states];
+        for (std::size_t partner = 0; partner <= divisions; ++partner) {
+            for (int place = 0; place < _places; ++place) {
+                for (std::size_t state = 0; state < states; ++state) {
+                    const std::size_t partnerAbove = partner == 0 ? state : _movedUp[(partner - 1) * states + state];
+                    if (places[partnerAbove] == place)
+                        _readStates.push_back(static_cast<std::uint16_t>(state));
+                }
+                _readStart.push_back(_readStates.size());
+            }
         }
-        _placingStart.push_back(_placingStates.size());
     }
+    _reachedStart.assign(states, UNLISTED);
+    _reachedStates.clear();
+}
+
+/// The teams without a game count on their own, and a game's two teams together.
+int SeasonPlaces::factorOf(int team) const { return _gameOf[team] < 0 ? team : _teamCount + _gameOf[team]; }
+
+/// The chances that make up what a team or game adds: they stay as they were while it does.
+std::array<double, 4> SeasonPlaces::inputsOf(int factor) const {
+    if (factor < _teamCount)
+        return {_chances[factor], 0, 0, 0};
+    const DecidingGame& played = _games[factor - _teamCount];
+    return {_chances[played.home], _chances[_teamCount + played.home], _chances[played.away],
+            _chances[_teamCount + played.away]};
+}
+
+/// For each step, the next of the same team or game, from which on that one's chances change; and all that count,
+/// with the first step of each.
+void SeasonPlaces::markTouches() {
+    const std::size_t factors = static_cast<std::size_t>(_teamCount) + _games.size();
+    _touchAt.assign(factors, _steps.size());
+    _nextTouch.resize(_steps.size());
+    for (std::size_t step = _steps.size(); step-- > 0;) {
+        std::size_t& touch = _touchAt[factorOf(teamOf(_steps[step].list))];
+        _nextTouch[step] = touch;
+        touch = step;
+    }
+    _factors.clear();
+    for (int team = 0; team < _teamCount; ++team) {
+        if (_gameOf[team] < 0)
+            _factors.push_back(team);
+    }
+    for (int game = 0; game < std::ssize(_games); ++game)
+        _factors.push_back(_teamCount + game);
+    _isAdded.assign(factors, 0);
 }
 
 /// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
 /// wildcards: beyond that a division's teams above leave no wildcard, and its leader counts either way.
 void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     const int team = teamOf(list);
-    const int own = _divisionOf[team];
-    const int ownGame = _gameOf[team];
-    _adding.clear();
-    for (int other = 0; other < _teamCount; ++other) {
-        if (other != team && _gameOf[other] < 0)
-            _adding.push_back({.home = _divisionOf[other], .both = {std::array{0.0, 0.0}, {_chances[other], 0.0}}});
+    const int ownFactor = factorOf(team);
+    const std::size_t states = _jointStates;
+
+    // Between one outcome placed and the next, the chances of a team or two change: the counts of the teams and games
+    // added before them stay as they were. So those whose chances change last are added first, and a team or game
+    // that cannot end above is left out.
+    std::size_t kept = 0;
+    while (kept < _added.size() && _added[kept].factor != ownFactor &&
+           _added[kept].inputs == inputsOf(_added[kept].factor))
+        ++kept;
+    for (std::size_t dropped = kept; dropped < _added.size(); ++dropped)
+        _isAdded[_added[dropped].factor] = 0;
+    _added.resize(kept);
+    for (const int factor : _factors) {
+        if (factor == ownFactor || _isAdded[factor] != 0)
+            continue;
+        JointAddition adding{.factor = factor, .inputs = inputsOf(factor)};
+        if (factor < _teamCount) {
+            adding.home = _divisionOf[factor];
+            adding.both[1][0] = adding.inputs[0];
+        } else {
+            const DecidingGame& played = _games[factor - _teamCount];
+            adding.home = _divisionOf[played.home];
+            adding.away = _divisionOf[played.away];
+            adding.both = bothAbove(factor - _teamCount);
+        }
+        if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0)
+            continue;
+        // The first step from now on that changes its chances.
+        std::size_t& touch = _touchAt[factor];
+        while (touch < _now)
+            touch = _nextTouch[touch];
+        _added.push_back(adding);
     }
-    for (int game = 0; game < std::ssize(_games); ++game) {
-        if (game != ownGame)
-            _adding.push_back({_divisionOf[_games[game].home], _divisionOf[_games[game].away], bothAbove(game)});
-    }
-    if (ownGame >= 0) {
-        const int partner = partnerList(list);
-        _adding.push_back(
-            {.home = _divisionOf[teamOf(partner)], .both = {std::array{0.0, 0.0}, {_chances[partner], 0.0}}});
+    // In order of those changes, the last first, as they came where they change together.
+    for (std::size_t added = kept + 1; added < _added.size(); ++added) {
+        for (std::size_t at = added; at > kept && _touchAt[_added[at - 1].factor] < _touchAt[_added[at].factor]; --at)
+            std::swap(_added[at - 1], _added[at]);
     }
 
-    // Between one outcome placed and the next, the chances of a team or two change: the counts after the teams and
-    // games that come before them stay as they were, and are taken from the last outcome.
-    const std::size_t states = _jointStates;
-    std::size_t kept = 0;
-    while (kept < _adding.size() && kept < _added.size() && _adding[kept] == _added[kept])
-        ++kept;
-    _joint.resize((_adding.size() + 1) * states);
-    _reachedBefore.resize(_adding.size() + 1);
+    _joint.resize((_added.size() + 1) * states);
+    _reachedBefore.resize(_added.size() + 1);
     if (kept == 0) {
         std::fill_n(_joint.begin(), states, 0.0);
         _joint[0] = 1;
         _reachedBefore[0].fill(0);
     }
-    for (std::size_t added = kept; added < _adding.size(); ++added) {
-        const JointAddition& adding = _adding[added];
+    for (std::size_t added = kept; added < _added.size(); ++added) {
+        const JointAddition& adding = _added[added];
         const double* const from = &_joint[added * states];
         double* const to = &_joint[(added + 1) * states];
         _reached = _reachedBefore[added];
@@ -845,44 +908,69 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
         else
             addPairJointly(from, to, adding.home, adding.away, adding.both);
         _reachedBefore[added + 1] = _reached;
+        _isAdded[adding.factor] = 1;
     }
-    std::swap(_added, _adding);
 
+    // The other team of its game comes in as the counts are read: it stays below, or it is above and the states move
+    // with it. A state that nothing reached holds 0.
     const double* const joint = &_joint[_added.size() * states];
-    _reached = _reachedBefore[_added.size()];
-    // A state that nothing reached holds 0.
-    const int* const placeOf = &_placeOf[static_cast<std::size_t>(own) * states];
-    const auto ownStart = static_cast<std::size_t>(own);
-    for (std::size_t at = _placingStart[ownStart]; at < _placingStart[ownStart + 1]; ++at) {
-        const std::uint16_t state = _placingStates[at];
-        const double chance = joint[state];
-        if (chance != 0)
-            placed[placeOf[state]] += weight * chance;
+    const auto divisions = static_cast<std::size_t>(_divisionCount);
+    const auto sumOver = [&](std::size_t partner, int place) {
+        const std::size_t read = (static_cast<std::size_t>(_divisionOf[team]) * (divisions + 1) + partner) * _places +
+                                 static_cast<std::size_t>(place);
+        double sum = 0;
+        for (std::size_t at = _readStart[read]; at < _readStart[read + 1]; ++at)
+            sum += joint[_readStates[at]];
+        return sum;
+    };
+    if (_gameOf[team] < 0) {
+        for (int place = 0; place < _places; ++place)
+            placed[place] += weight * sumOver(0, place);
+        return;
+    }
+    const int partner = partnerList(list);
+    const double chance = _chances[partner];
+    const auto partnerDivision = static_cast<std::size_t>(_divisionOf[teamOf(partner)]);
+    for (int place = 0; place < _places; ++place) {
+        const double below = chance == 1 ? 0 : (1 - chance) * sumOver(0, place);
+        const double above = chance == 0 ? 0 : chance * sumOver(partnerDivision + 1, place);
+        placed[place] += weight * (below + above);
     }
 }
 
-template <typename Visit>
-void SeasonPlaces::forEachReached(const Visit& visit) const {
-    // The first division's counts lie side by side; the others are counted up in turn, the second fastest.
-    std::array<int, MOST_JOINT_DIVISIONS> counts{};
-    std::size_t first = 0;
-    while (true) {
-        for (std::size_t state = first; state <= first + static_cast<std::size_t>(_reached[0]); ++state)
-            visit(state);
-        int division = 1;
-        for (; division < _divisionCount; ++division) {
-            const auto stride = static_cast<std::size_t>(_stride[division]);
-            if (counts.at(division) < _reached.at(division)) {
-                ++counts.at(division);
-                first += stride;
-                break;
+/// The states whose counts are all within `_reached`, in their order, listed the first time that they are asked for:
+/// no other holds anything.
+std::span<const std::uint16_t> SeasonPlaces::reachedStates() {
+    std::size_t corner = 0;
+    for (int division = 0; division < _divisionCount; ++division)
+        corner += static_cast<std::size_t>(_reached.at(division)) * _stride[division];
+    if (_reachedStart[corner] == UNLISTED) {
+        _reachedStart[corner] = static_cast<std::uint32_t>(_reachedStates.size());
+        // The first division's counts lie side by side; the others are counted up in turn, the second fastest.
+        std::array<int, MOST_JOINT_DIVISIONS> counts{};
+        std::size_t first = 0;
+        while (true) {
+            for (std::size_t state = first; state <= first + static_cast<std::size_t>(_reached[0]); ++state)
+                _reachedStates.push_back(static_cast<std::uint16_t>(state));
+            int division = 1;
+            for (; division < _divisionCount; ++division) {
+                const auto stride = static_cast<std::size_t>(_stride[division]);
+                if (counts.at(division) < _reached.at(division)) {
+                    ++counts.at(division);
+                    first += stride;
+                    break;
+                }
+                first -= static_cast<std::size_t>(counts.at(division)) * stride;
+                counts.at(division) = 0;
             }
-            first -= static_cast<std::size_t>(counts.at(division)) * stride;
-            counts.at(division) = 0;
+            if (division >= _divisionCount)
+                break;
         }
-        if (division >= _divisionCount)
-            return;
     }
+    std::size_t count = 1;
+    for (int division = 0; division < _divisionCount; ++division)
+        count *= static_cast<std::size_t>(_reached.at(division)) + 1;
+    return std::span(_reachedStates).subspan(_reachedStart[corner], count);
 }
 
 /// One more team of the division, above with this chance. The states run in blocks in which the division's count
@@ -916,26 +1004,26 @@ void SeasonPlaces::addJointly(const double* from, double* to, int division, doub
 /// A game's two teams, of these divisions, above as `both` has it. A count that has reached the cap stays there.
 void SeasonPlaces::addPairJointly(const double* from, double* next, int homeDivision, int awayDivision,
                                   const Both& both) {
-    const auto homeStride = static_cast<std::size_t>(_stride[homeDivision]);
-    const auto awayStride = static_cast<std::size_t>(_stride[awayDivision]);
-    const unsigned homeBit = 1U << homeDivision;
-    const unsigned awayBit = 1U << awayDivision;
-    const std::uint16_t* const belowCap = _belowCap.data();
+    const std::uint16_t* const homeAbove = &_movedUp[static_cast<std::size_t>(homeDivision) * _jointStates];
+    const std::uint16_t* const awayAbove = &_movedUp[static_cast<std::size_t>(awayDivision) * _jointStates];
     std::fill_n(next, _jointStates, 0.0);
-    forEachReached([&](std::size_t state) {
+    for (const std::uint16_t state : reachedStates()) {
         const double chance = from[state];
         if (chance == 0)
-            return;
-        next[state] += chance * both[0][0];
-        next[(belowCap[state] & awayBit) != 0 ? state + awayStride : state] += chance * both[0][1];
+            continue;
         // Once the home team is above, the away team's division may have reached the cap, if it is the same one.
-        const std::size_t homeAbove = (belowCap[state] & homeBit) != 0 ? state + homeStride : state;
-        next[homeAbove] += chance * both[1][0];
-        next[(belowCap[homeAbove] & awayBit) != 0 ? homeAbove + awayStride : homeAbove] += chance * both[1][1];
-    });
+        const std::uint16_t home = homeAbove[state];
+        next[state] += chance * both[0][0];
+        next[awayAbove[state]] += chance * both[0][1];
+        next[home] += chance * both[1][0];
+        next[awayAbove[home]] += chance * both[1][1];
+    }
+    // A team that cannot end above leaves its division's count where it was.
     const int cap = _wildcards + 1;
-    _reached.at(homeDivision) = std::min(cap, _reached.at(homeDivision) + 1);
-    _reached.at(awayDivision) = std::min(cap, _reached.at(awayDivision) + 1);
+    if (both[1][0] != 0 || both[1][1] != 0)
+        _reached.at(homeDivision) = std::min(cap, _reached.at(homeDivision) + 1);
+    if (both[0][1] != 0 || both[1][1] != 0)
+        _reached.at(awayDivision) = std::min(cap, _reached.at(awayDivision) + 1);
 }
 
 } // namespace tessellor

@@ -148,9 +148,7 @@ private:
     void placeJointly(int list, double weight, double* placed);
     /// `from` and `to` hold the counts before and after.
     void addJointly(const double* from, double* to, int division, double chance);
-    /// Calls `visit` with each state whose counts are all within `_reached`, in their order: no other holds anything.
-    template <typename Visit>
-    void forEachReached(const Visit& visit) const;
+    std::span<const std::uint16_t> reachedStates();
     /// By whether the game's home team and its away team end above, the chance of each.
     using Both = std::array<std::array<double, 2>, 2>;
     Both bothAbove(int game) const;
@@ -225,25 +223,38 @@ private:
     std::size_t _jointStates = 0;
     /// A team of the division `home`, above with the chance `both[1][0]`, where `away` is -1, or a game's two teams.
     struct JointAddition {
+        int factor = 0; ///< The team, or the game after the teams.
         int home = 0;
         int away = -1;
         Both both{};
-        bool operator==(const JointAddition&) const = default;
+        std::array<double, 4> inputs{}; ///< What `both` was worked out from.
     };
-    /// The teams and games added to the counts for the outcome last placed, in their order, and room for the next.
+    int factorOf(int team) const;
+    std::array<double, 4> inputsOf(int factor) const;
+    void markTouches();
+    std::vector<int> _factors; ///< The teams without a game, then the games.
+    /// The teams and games added to the counts for the outcome last placed, in their order.
     std::vector<JointAddition> _added;
-    std::vector<JointAddition> _adding;
+    std::vector<char> _isAdded; ///< By team or game, whether `_added` holds it.
+    /// The step being placed; by step, the next of its team or game; by team or game, its first step from now on.
+    std::size_t _now = 0;
+    std::vector<std::size_t> _nextTouch;
+    std::vector<std::size_t> _touchAt;
     /// The counts before each of `_added` and after the last, `_jointStates` each, and `_reached` with each.
     std::vector<double> _joint;
     std::vector<std::array<int, MOST_JOINT_DIVISIONS>> _reachedBefore;
     std::vector<int> _stride;
-    /// By state, a bit for each division whose count in it is below the cap, so that no state is divided up.
-    std::vector<std::uint16_t> _belowCap;
-    /// By division of the team placed, then state: the place that the state leaves it, or -1 for none.
-    std::vector<int> _placeOf;
-    /// By division of the team placed, from `_placingStart`, the states that leave it a place, in their order.
-    std::vector<std::uint16_t> _placingStates;
-    std::vector<std::size_t> _placingStart;
+    /// By division, then state: the state with one more of the division's teams above, where the count is below the
+    /// cap, or the same state at the cap.
+    std::vector<std::uint16_t> _movedUp;
+    /// By division of the team placed, then none or the division of the other team of its game, then place: from
+    /// `_readStart`, the states that leave it that place, that other team being above in its division.
+    std::vector<std::uint16_t> _readStates;
+    std::vector<std::size_t> _readStart;
+    /// By state, where `_reachedStates` lists those whose counts are all within its own, once they are asked for.
+    static constexpr std::uint32_t UNLISTED = UINT32_MAX;
+    std::vector<std::uint32_t> _reachedStart;
+    std::vector<std::uint16_t> _reachedStates;
     /// The divisions, wildcards and leaders' seeds that the states were last laid out for.
     std::array<int, 3> _jointShape{};
     /// By division, the highest count that a state holding anything can have, as the teams are added.
