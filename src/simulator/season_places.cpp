@@ -758,7 +758,7 @@ void SeasonPlaces::startJointly() {
     // Counts kept from the last run may have been worked out for another shape.
     _added.clear();
     const std::array shape{_divisionCount, _wildcards, _leaderSeeds};
-    if (shape == _jointShape && _readStart.size() == divisions * (divisions + 1) * _places + 1)
+    if (shape == _jointShape && _placeOf.size() == divisions * states)
         return;
     _jointShape = shape;
     _stride.resize(divisions);
@@ -793,25 +793,12 @@ void SeasonPlaces::startJointly() {
                 place = others + mates - 1 < _wildcards ? _leaderSeeds + others + mates - 1 : -1;
         }
     }
-    // By division of the team placed, the states that give it each place; then, for each division that the other team
-    // of its game may come from, the states that give it each place once that team is above as well.
-    _readStates.clear();
-    _readStart.assign(1, 0);
-    for (std::size_t own = 0; own < divisions; ++own) {
-        const int* const places = &placeOf[own * states];
-        for (std::size_t partner = 0; partner <= divisions; ++partner) {
-            for (int place = 0; place < _places; ++place) {
-                for (std::size_t state = 0; state < states; ++state) {
-                    const std::size_t partnerAbove = partner == 0 ? state : _movedUp[(partner - 1) * states + state];
-                    if (places[partnerAbove] == place)
-                        _readStates.push_back(static_cast<std::uint16_t>(state));
-                }
-                _readStart.push_back(_readStates.size());
-            }
-        }
-    }
-    _reachedStart.assign(states, UNLISTED);
-    _reachedStates.clear();
+    // Where no place is left, the place is one past the last, which is never read.
+    _placeOf.resize(divisions * states);
+    std::ranges::transform(placeOf, _placeOf.begin(),
+                           [&](int place) { return static_cast<std::uint8_t>(place < 0 ? _places : place); });
+    _stamp.assign(states, 0);
+    _stampNow = 0;
 }
 
 /// The teams without a game count on their own, and a game's two teams together.
@@ -892,138 +879,122 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     }
 
     _joint.resize((_added.size() + 1) * states);
-    _reachedBefore.resize(_added.size() + 1);
+    _held.resize((_added.size() + 1) * states);
+    _heldCount.resize(_added.size() + 1);
     if (kept == 0) {
-        std::fill_n(_joint.begin(), states, 0.0);
         _joint[0] = 1;
-        _reachedBefore[0].fill(0);
+        _held[0] = 0;
+        _heldCount[0] = 1;
     }
     for (std::size_t added = kept; added < _added.size(); ++added) {
         const JointAddition& adding = _added[added];
-        const double* const from = &_joint[added * states];
-        double* const to = &_joint[(added + 1) * states];
-        _reached = _reachedBefore[added];
         if (adding.away < 0)
-            addJointly(from, to, adding.home, adding.both[1][0]);
+            addJointly(added, adding.home, adding.both[1][0]);
         else
-            addPairJointly(from, to, adding.home, adding.away, adding.both);
-        _reachedBefore[added + 1] = _reached;
+            addPairJointly(added, adding.home, adding.away, adding.both);
         _isAdded[adding.factor] = 1;
     }
 
     // The other team of its game comes in as the counts are read: it stays below, or it is above and the states move
-    // with it. A state that nothing reached holds 0.
-    const double* const joint = &_joint[_added.size() * states];
-    const auto divisions = static_cast<std::size_t>(_divisionCount);
-    const auto sumOver = [&](std::size_t partner, int place) {
-        const std::size_t read = (static_cast<std::size_t>(_divisionOf[team]) * (divisions + 1) + partner) * _places +
-                                 static_cast<std::size_t>(place);
-        double sum = 0;
-        for (std::size_t at = _readStart[read]; at < _readStart[read + 1]; ++at)
-            sum += joint[_readStates[at]];
-        return sum;
-    };
+    // with it. Where no place is left, the chances go one past the last place.
+    const std::size_t level = _added.size() * states;
+    const double* const joint = &_joint[level];
+    const std::span<const std::uint16_t> held(&_held[level], _heldCount[_added.size()]);
+    const std::uint8_t* const placeOf = &_placeOf[static_cast<std::size_t>(_divisionOf[team]) * states];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the places and the one past them are cleared here
+    std::array<double, MOST_PLACES + 1> below;
+    std::fill_n(below.begin(), _places + 1, 0.0);
     if (_gameOf[team] < 0) {
+        for (const std::uint16_t state : held)
+            below[placeOf[state]] += joint[state];
         for (int place = 0; place < _places; ++place)
-            placed[place] += weight * sumOver(0, place);
+            placed[place] += weight * below[place];
         return;
     }
     const int partner = partnerList(list);
     const double chance = _chances[partner];
-    const auto partnerDivision = static_cast<std::size_t>(_divisionOf[teamOf(partner)]);
-    for (int place = 0; place < _places; ++place) {
-        const double below = chance == 1 ? 0 : (1 - chance) * sumOver(0, place);
-        const double above = chance == 0 ? 0 : chance * sumOver(partnerDivision + 1, place);
-        placed[place] += weight * (below + above);
+    const std::uint16_t* const movedUp = &_movedUp[static_cast<std::size_t>(_divisionOf[teamOf(partner)]) * states];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): cleared as the other
+    std::array<double, MOST_PLACES + 1> above;
+    std::fill_n(above.begin(), _places + 1, 0.0);
+    for (const std::uint16_t state : held) {
+        below[placeOf[state]] += joint[state];
+        above[placeOf[movedUp[state]]] += joint[state];
     }
+    for (int place = 0; place < _places; ++place)
+        placed[place] += weight * ((1 - chance) * below[place] + chance * above[place]);
 }
 
-/// The states whose counts are all within `_reached`, in their order, listed the first time that they are asked for:
-/// no other holds anything.
-std::span<const std::uint16_t> SeasonPlaces::reachedStates() {
-    std::size_t corner = 0;
-    for (int division = 0; division < _divisionCount; ++division)
-        corner += static_cast<std::size_t>(_reached.at(division)) * _stride[division];
-    if (_reachedStart[corner] == UNLISTED) {
-        _reachedStart[corner] = static_cast<std::uint32_t>(_reachedStates.size());
-        // The first division's counts lie side by side; the others are counted up in turn, the second fastest.
-        std::array<int, MOST_JOINT_DIVISIONS> counts{};
-        std::size_t first = 0;
-        while (true) {
-            for (std::size_t state = first; state <= first + static_cast<std::size_t>(_reached[0]); ++state)
-                _reachedStates.push_back(static_cast<std::uint16_t>(state));
-            int division = 1;
-            for (; division < _divisionCount; ++division) {
-                const auto stride = static_cast<std::size_t>(_stride[division]);
-                if (counts.at(division) < _reached.at(division)) {
-                    ++counts.at(division);
-                    first += stride;
-                    break;
-                }
-                first -= static_cast<std::size_t>(counts.at(division)) * stride;
-                counts.at(division) = 0;
-            }
-            if (division >= _divisionCount)
-                break;
+/// Adds teams to the counts after `added` - 1, as `add` gives them, into the counts after `added`. Only the states
+/// that hold a chance are visited, and a state holds one from when it first receives one.
+template <typename Add>
+void SeasonPlaces::addToCounts(std::size_t added, const Add& add) {
+    const std::size_t states = _jointStates;
+    const double* const from = &_joint[added * states];
+    const std::span<const std::uint16_t> held(&_held[added * states], _heldCount[added]);
+    double* const to = &_joint[(added + 1) * states];
+    std::uint16_t* const toHeld = &_held[(added + 1) * states];
+    std::size_t toCount = 0;
+    if (++_stampNow == 0) {
+        std::ranges::fill(_stamp, 0);
+        _stampNow = 1;
+    }
+    std::uint32_t* const stamp = _stamp.data();
+    const std::uint32_t now = _stampNow;
+    const auto addTo = [&](std::uint16_t state, double chance) {
+        if (stamp[state] == now) {
+            to[state] += chance;
+            return;
         }
-    }
-    std::size_t count = 1;
-    for (int division = 0; division < _divisionCount; ++division)
-        count *= static_cast<std::size_t>(_reached.at(division)) + 1;
-    return std::span(_reachedStates).subspan(_reachedStart[corner], count);
+        stamp[state] = now;
+        to[state] = chance;
+        toHeld[toCount++] = state;
+    };
+    for (const std::uint16_t state : held)
+        add(state, from[state], addTo);
+    _heldCount[added + 1] = toCount;
 }
 
-/// One more team of the division, above with this chance. The states run in blocks in which the division's count
-/// rises by one from each stretch of `stride` states to the next.
-void SeasonPlaces::addJointly(const double* from, double* to, int division, double chance) {
-    if (chance == 0) {
-        std::copy_n(from, _jointStates, to);
-        return;
-    }
-    const int cap = _wildcards + 1;
-    const auto stride = static_cast<std::size_t>(_stride[division]);
-    const std::size_t block = stride * static_cast<std::size_t>(cap + 1);
+/// One more team of the division, above with this chance. A count that has reached the cap stays there.
+void SeasonPlaces::addJointly(std::size_t added, int division, double chance) {
+    const std::uint16_t* const movedUp = &_movedUp[static_cast<std::size_t>(division) * _jointStates];
     const double stays = 1 - chance;
-    for (std::size_t first = 0; first < _jointStates; first += block) {
-        // The top count keeps those who were there, as it stands for all counts from the cap up.
-        const auto at = [&](int above, std::size_t low) {
-            return first + static_cast<std::size_t>(above) * stride + low;
-        };
-        for (std::size_t low = 0; low < stride; ++low)
-            to[at(cap, low)] = from[at(cap, low)] + from[at(cap - 1, low)] * chance;
-        for (int above = cap - 1; above > 0; --above) {
-            for (std::size_t low = 0; low < stride; ++low)
-                to[at(above, low)] = from[at(above, low)] * stays + from[at(above - 1, low)] * chance;
-        }
-        for (std::size_t low = 0; low < stride; ++low)
-            to[at(0, low)] = from[at(0, low)] * stays;
-    }
-    _reached.at(division) = std::min(cap, _reached.at(division) + 1);
+    addToCounts(added, [&](std::uint16_t state, double held, const auto& addTo) {
+        if (stays != 0)
+            addTo(state, held * stays);
+        addTo(movedUp[state], held * chance);
+    });
 }
 
-/// A game's two teams, of these divisions, above as `both` has it. A count that has reached the cap stays there.
-void SeasonPlaces::addPairJointly(const double* from, double* next, int homeDivision, int awayDivision,
-                                  const Both& both) {
+/// A game's two teams, of these divisions, above as `both` has it. Once the home team is above, the away team's
+/// division may have reached the cap, if it is the same one.
+void SeasonPlaces::addPairJointly(std::size_t added, int homeDivision, int awayDivision, const Both& both) {
     const std::uint16_t* const homeAbove = &_movedUp[static_cast<std::size_t>(homeDivision) * _jointStates];
     const std::uint16_t* const awayAbove = &_movedUp[static_cast<std::size_t>(awayDivision) * _jointStates];
-    std::fill_n(next, _jointStates, 0.0);
-    for (const std::uint16_t state : reachedStates()) {
-        const double chance = from[state];
-        if (chance == 0)
-            continue;
-        // Once the home team is above, the away team's division may have reached the cap, if it is the same one.
-        const std::uint16_t home = homeAbove[state];
-        next[state] += chance * both[0][0];
-        next[awayAbove[state]] += chance * both[0][1];
-        next[home] += chance * both[1][0];
-        next[awayAbove[home]] += chance * both[1][1];
+    const auto [neither, away] = both[0];
+    const auto [home, each] = both[1];
+    if (neither != 0 && away != 0 && home != 0 && each != 0) {
+        addToCounts(added, [&](std::uint16_t state, double held, const auto& addTo) {
+            const std::uint16_t homeUp = homeAbove[state];
+            addTo(state, held * neither);
+            addTo(awayAbove[state], held * away);
+            addTo(homeUp, held * home);
+            addTo(awayAbove[homeUp], held * each);
+        });
+        return;
     }
-    // A team that cannot end above leaves its division's count where it was.
-    const int cap = _wildcards + 1;
-    if (both[1][0] != 0 || both[1][1] != 0)
-        _reached.at(homeDivision) = std::min(cap, _reached.at(homeDivision) + 1);
-    if (both[0][1] != 0 || both[1][1] != 0)
-        _reached.at(awayDivision) = std::min(cap, _reached.at(awayDivision) + 1);
+    // A way that cannot happen gives no state a chance.
+    addToCounts(added, [&](std::uint16_t state, double held, const auto& addTo) {
+        const std::uint16_t homeUp = homeAbove[state];
+        if (neither != 0)
+            addTo(state, held * neither);
+        if (away != 0)
+            addTo(awayAbove[state], held * away);
+        if (home != 0)
+            addTo(homeUp, held * home);
+        if (each != 0)
+            addTo(awayAbove[homeUp], held * each);
+    });
 }
 
 } // namespace tessellor

@@ -146,13 +146,13 @@ private:
     void place(int list, double weight, double* placed);
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
-    /// `from` and `to` hold the counts before and after.
-    void addJointly(const double* from, double* to, int division, double chance);
-    std::span<const std::uint16_t> reachedStates();
+    void addJointly(std::size_t added, int division, double chance);
     /// By whether the game's home team and its away team end above, the chance of each.
     using Both = std::array<std::array<double, 2>, 2>;
     Both bothAbove(int game) const;
-    void addPairJointly(const double* from, double* next, int homeDivision, int awayDivision, const Both& both);
+    void addPairJointly(std::size_t added, int homeDivision, int awayDivision, const Both& both);
+    template <typename Add>
+    void addToCounts(std::size_t added, const Add& add);
     /// The counts of the group's teams above but `team` and the other team of its game, which comes in on its own.
     template <int N>
     std::array<double, N> countsWithout(const Group& group, int team, int list) const;
@@ -240,25 +240,23 @@ private:
     std::size_t _now = 0;
     std::vector<std::size_t> _nextTouch;
     std::vector<std::size_t> _touchAt;
-    /// The counts before each of `_added` and after the last, `_jointStates` each, and `_reached` with each.
+    /// The counts before each of `_added` and after the last, `_jointStates` each; beside them, the states that hold a
+    /// chance, in the order in which they first received one, and how many. No other state is read.
     std::vector<double> _joint;
-    std::vector<std::array<int, MOST_JOINT_DIVISIONS>> _reachedBefore;
+    std::vector<std::uint16_t> _held;
+    std::vector<std::size_t> _heldCount;
+    /// By state, the last addition in which it received a chance.
+    std::vector<std::uint32_t> _stamp;
+    std::uint32_t _stampNow = 0;
     std::vector<int> _stride;
     /// By division, then state: the state with one more of the division's teams above, where the count is below the
     /// cap, or the same state at the cap.
     std::vector<std::uint16_t> _movedUp;
-    /// By division of the team placed, then none or the division of the other team of its game, then place: from
-    /// `_readStart`, the states that leave it that place, that other team being above in its division.
-    std::vector<std::uint16_t> _readStates;
-    std::vector<std::size_t> _readStart;
-    /// By state, where `_reachedStates` lists those whose counts are all within its own, once they are asked for.
-    static constexpr std::uint32_t UNLISTED = UINT32_MAX;
-    std::vector<std::uint32_t> _reachedStart;
-    std::vector<std::uint16_t> _reachedStates;
+    /// By division of the team placed, then state: the place that the state leaves it, or the number of places for
+    /// none.
+    std::vector<std::uint8_t> _placeOf;
     /// The divisions, wildcards and leaders' seeds that the states were last laid out for.
     std::array<int, 3> _jointShape{};
-    /// By division, the highest count that a state holding anything can have, as the teams are added.
-    std::array<int, MOST_JOINT_DIVISIONS> _reached{};
     // The ways of the games between divisions, where they are played out in turn.
     std::vector<DecidingGame> _within;
     std::vector<DecidingGame> _across;
