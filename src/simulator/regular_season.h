@@ -100,6 +100,7 @@ private:
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
+    bool isDescribedAsBefore(int team) const;
     void noteTieBreak(int team);
     void describeVictoryPoints(int team);
     static PointEnds pointEndsOf(const TieBreak& points);

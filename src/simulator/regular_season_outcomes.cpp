@@ -89,6 +89,13 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
     SeasonOutcomes& ifWon = _outcomes.ifWon[team];
     ifWon.clear();
     if (holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0) {
+        // Describing a team's last game costs most, and seldom changes.
+        if (isDescribedAsBefore(team)) {
+            const Variables& variables = Variables::instance();
+            outcomes = variables.RegSeasonOutcomes()[team];
+            ifWon = variables.RegSeasonOutcomesIfWon()[team];
+            return;
+        }
         const DecidingGame& game = _deciding.games[_deciding.gameOf[team]];
         const int opponent = game.home == team ? game.away : game.home;
         if (describeTwoWeeks(team, opponent))
@@ -105,6 +112,25 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
             ? _wins[team].probabilities()
             : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
     describeWins(counts, 0, _tieBreaks.ends[team], outcomes);
+}
+
+/// Where wins decide, a team's ways to end the season follow from its own points and those of the teams it still
+/// plays: where none of them has changed since the last run, they are those that it handed on.
+bool CalculateRegSeasonResults::isDescribedAsBefore(int team) const {
+    const Variables& variables = Variables::instance();
+    if (!_changes.reusesLastRun || isRecomputed(team) || !holds(variables.RegSeasonOutcomes(), team) ||
+        variables.RegSeasonOutcomes()[team].empty() || !holds(variables.RegSeasonOutcomesIfWon(), team))
+        return false;
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    for (int week = _firstWeek; week <= league.numRegSeasonWeeks(); ++week) {
+        if (!league.hasMatchupList(week))
+            return false;
+        for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+            if (game && game->involves(team) && isRecomputed(game->opponentOf(team)))
+                return false;
+        }
+    }
+    return true;
 }
 
 /// Where victory points decide, each total that the team can end at, its victory points so far and those to come, goes
