@@ -443,7 +443,7 @@ void SeasonPlaces::walk(Places& result) {
     const Step* const steps = _steps.data();
     const std::size_t stepCount = _steps.size();
     if (_isJoint)
-        markTouches();
+        markChanges();
     for (std::size_t first = 0; first < stepCount;) {
         _now = first;
         const double standing = steps[first].standing();
@@ -747,7 +747,7 @@ template <int N, int Rivals>
 }
 
 /// The states of the divisions' counts, each from 0 to one more than the wildcards, and what each state holds. The
-/// states hold no more than 4096, so that a division's bit always fits.
+/// states hold no more than 4096, so that a state's index always fits in 16 bits.
 void SeasonPlaces::startJointly() {
     const int cap = _wildcards + 1;
     const auto divisions = static_cast<std::size_t>(_divisionCount);
@@ -761,17 +761,17 @@ void SeasonPlaces::startJointly() {
     if (shape == _jointShape && _placeOf.size() == divisions * states)
         return;
     _jointShape = shape;
-    _stride.resize(divisions);
+    std::array<std::size_t, MOST_JOINT_DIVISIONS> strides{};
     for (std::size_t division = 0, stride = 1; division < divisions; ++division, stride *= cap + 1)
-        _stride[division] = static_cast<int>(stride);
+        strides.at(division) = stride;
     _movedUp.resize(divisions * states);
     std::vector<int> placeOf(divisions * states);
     for (std::size_t state = 0; state < states; ++state) {
         std::array<int, MOST_JOINT_DIVISIONS> counts{};
         for (std::size_t division = 0; division < divisions; ++division) {
-            counts.at(division) = static_cast<int>(state / _stride[division] % (cap + 1));
+            counts.at(division) = static_cast<int>(state / strides.at(division) % (cap + 1));
             _movedUp[division * states + state] =
-                static_cast<std::uint16_t>(counts.at(division) < cap ? state + _stride[division] : state);
+                static_cast<std::uint16_t>(counts.at(division) < cap ? state + strides.at(division) : state);
         }
         // A team leads its division when none of its mates ends above, and then its seed is the number of other
         // divisions that some team leads from above it. Otherwise it is a wildcard, behind its mates above but one and
@@ -813,16 +813,16 @@ std::array<double, 4> SeasonPlaces::inputsOf(int factor) const {
             _chances[_teamCount + played.away]};
 }
 
-/// For each step, the next of the same team or game, from which on that one's chances change; and all that count,
-/// with the first step of each.
-void SeasonPlaces::markTouches() {
+/// For each step, the next of the same team or game, after which that one's chances change again; and the teams and
+/// games that the counts hold.
+void SeasonPlaces::markChanges() {
     const std::size_t factors = static_cast<std::size_t>(_teamCount) + _games.size();
-    _touchAt.assign(factors, _steps.size());
-    _nextTouch.resize(_steps.size());
+    _changeAt.assign(factors, _steps.size());
+    _nextChange.resize(_steps.size());
     for (std::size_t step = _steps.size(); step-- > 0;) {
-        std::size_t& touch = _touchAt[factorOf(teamOf(_steps[step].list))];
-        _nextTouch[step] = touch;
-        touch = step;
+        std::size_t& next = _changeAt[factorOf(teamOf(_steps[step].list))];
+        _nextChange[step] = next;
+        next = step;
     }
     _factors.clear();
     for (int team = 0; team < _teamCount; ++team) {
@@ -866,15 +866,15 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
         }
         if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0)
             continue;
-        // The first step from now on that changes its chances.
-        std::size_t& touch = _touchAt[factor];
-        while (touch < _now)
-            touch = _nextTouch[touch];
+        // The first step from now on after which its chances change.
+        std::size_t& change = _changeAt[factor];
+        while (change < _now)
+            change = _nextChange[change];
         _added.push_back(adding);
     }
     // In order of those changes, the last first, as they came where they change together.
     for (std::size_t added = kept + 1; added < _added.size(); ++added) {
-        for (std::size_t at = added; at > kept && _touchAt[_added[at - 1].factor] < _touchAt[_added[at].factor]; --at)
+        for (std::size_t at = added; at > kept && _changeAt[_added[at - 1].factor] < _changeAt[_added[at].factor]; --at)
             std::swap(_added[at - 1], _added[at]);
     }
 

@@ -231,15 +231,15 @@ private:
     };
     int factorOf(int team) const;
     std::array<double, 4> inputsOf(int factor) const;
-    void markTouches();
+    void markChanges();
     std::vector<int> _factors; ///< The teams without a game, then the games.
     /// The teams and games added to the counts for the outcome last placed, in their order.
     std::vector<JointAddition> _added;
     std::vector<char> _isAdded; ///< By team or game, whether `_added` holds it.
     /// The step being placed; by step, the next of its team or game; by team or game, its first step from now on.
     std::size_t _now = 0;
-    std::vector<std::size_t> _nextTouch;
-    std::vector<std::size_t> _touchAt;
+    std::vector<std::size_t> _nextChange;
+    std::vector<std::size_t> _changeAt;
     /// The counts before each of `_added` and after the last, `_jointStates` each; beside them, the states that hold a
     /// chance, in the order in which they first received one, and how many. No other state is read.
     std::vector<double> _joint;
@@ -248,7 +248,6 @@ private:
     /// By state, the last addition in which it received a chance.
     std::vector<std::uint32_t> _stamp;
     std::uint32_t _stampNow = 0;
-    std::vector<int> _stride;
     /// By division, then state: the state with one more of the division's teams above, where the count is below the
     /// cap, or the same state at the cap.
     std::vector<std::uint16_t> _movedUp;
