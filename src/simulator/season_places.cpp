@@ -635,7 +635,7 @@ void SeasonPlaces::refresh(Group& group, const std::array<double, N>& counts) {
 
 /// A game's teams are above as its two ways have them: the home team's outcomes should it win with the away team's
 /// should it lose, or the other way round.
-SeasonPlaces::Both SeasonPlaces::bothAbove(int game) const {
+[[gnu::always_inline]] inline SeasonPlaces::Both SeasonPlaces::bothAbove(int game) const {
     const DecidingGame& played = _games[game];
     const double homeWon = _chances[_teamCount + played.home];
     const double awayLost = _chances[played.away];
@@ -802,10 +802,10 @@ void SeasonPlaces::startJointly() {
 }
 
 /// The teams without a game count on their own, and a game's two teams together.
-int SeasonPlaces::factorOf(int team) const { return _gameOf[team] < 0 ? team : _teamCount + _gameOf[team]; }
+inline int SeasonPlaces::factorOf(int team) const { return _gameOf[team] < 0 ? team : _teamCount + _gameOf[team]; }
 
 /// The chances that make up what a team or game adds: they stay as they were while it does.
-std::array<double, 4> SeasonPlaces::inputsOf(int factor) const {
+[[gnu::always_inline]] inline std::array<double, 4> SeasonPlaces::inputsOf(int factor) const {
     if (factor < _teamCount)
         return {_chances[factor], 0, 0, 0};
     const DecidingGame& played = _games[factor - _teamCount];
@@ -854,23 +854,28 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     for (const int factor : _factors) {
         if (factor == ownFactor || _isAdded[factor] != 0)
             continue;
-        JointAddition adding{.factor = factor, .inputs = inputsOf(factor)};
+        // Worked out where it is kept: a copy through memory waits for each of its parts.
+        JointAddition& adding = _added.emplace_back();
+        adding.factor = factor;
+        adding.inputs = inputsOf(factor);
         if (factor < _teamCount) {
             adding.home = _divisionOf[factor];
-            adding.both[1][0] = adding.inputs[0];
+            adding.away = -1;
+            adding.both = {std::array{0.0, 0.0}, {adding.inputs[0], 0.0}};
         } else {
             const DecidingGame& played = _games[factor - _teamCount];
             adding.home = _divisionOf[played.home];
             adding.away = _divisionOf[played.away];
             adding.both = bothAbove(factor - _teamCount);
         }
-        if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0)
+        if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0) {
+            _added.pop_back();
             continue;
+        }
         // The first step from now on after which its chances change.
         std::size_t& change = _changeAt[factor];
         while (change < _now)
             change = _nextChange[change];
-        _added.push_back(adding);
     }
     // In order of those changes, the last first, as they came where they change together.
     for (std::size_t added = kept + 1; added < _added.size(); ++added) {
@@ -901,28 +906,35 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     const double* const joint = &_joint[level];
     const std::span<const std::uint16_t> held(&_held[level], _heldCount[_added.size()]);
     const std::uint8_t* const placeOf = &_placeOf[static_cast<std::size_t>(_divisionOf[team]) * states];
+    // Neighbouring states mostly give the same place: each place has two sums, taken by turns, so that an addition
+    // seldom waits for the one before.
+    using Sums = std::array<std::array<double, 2>, MOST_PLACES + 1>;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the places and the one past them are cleared here
-    std::array<double, MOST_PLACES + 1> below;
-    std::fill_n(below.begin(), _places + 1, 0.0);
+    Sums below;
+    std::fill_n(below.begin(), _places + 1, std::array{0.0, 0.0});
     if (_gameOf[team] < 0) {
-        for (const std::uint16_t state : held)
-            below[placeOf[state]] += joint[state];
+        for (std::size_t at = 0; at < held.size(); ++at)
+            below[placeOf[held[at]]][at % 2] += joint[held[at]];
         for (int place = 0; place < _places; ++place)
-            placed[place] += weight * below[place];
+            placed[place] += weight * (below[place][0] + below[place][1]);
         return;
     }
     const int partner = partnerList(list);
     const double chance = _chances[partner];
     const std::uint16_t* const movedUp = &_movedUp[static_cast<std::size_t>(_divisionOf[teamOf(partner)]) * states];
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): cleared as the other
-    std::array<double, MOST_PLACES + 1> above;
-    std::fill_n(above.begin(), _places + 1, 0.0);
-    for (const std::uint16_t state : held) {
-        below[placeOf[state]] += joint[state];
-        above[placeOf[movedUp[state]]] += joint[state];
+    Sums above;
+    std::fill_n(above.begin(), _places + 1, std::array{0.0, 0.0});
+    for (std::size_t at = 0; at < held.size(); ++at) {
+        const std::uint16_t state = held[at];
+        below[placeOf[state]][at % 2] += joint[state];
+        above[placeOf[movedUp[state]]][at % 2] += joint[state];
     }
-    for (int place = 0; place < _places; ++place)
-        placed[place] += weight * ((1 - chance) * below[place] + chance * above[place]);
+    for (int place = 0; place < _places; ++place) {
+        const double stays = below[place][0] + below[place][1];
+        const double moves = above[place][0] + above[place][1];
+        placed[place] += weight * ((1 - chance) * stays + chance * moves);
+    }
 }
 
 /// Adds teams to the counts after `added` - 1, as `add` gives them, into the counts after `added`. Only the states
