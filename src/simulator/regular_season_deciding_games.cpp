@@ -143,7 +143,7 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
 /// favourite is in unless one or two rivals pass it, and what independent teams leave out weighs most: its losses are
 /// their wins. With the last week's games played out from any week, such leagues agree with played seasons as well as
 /// those that seed more teams. It costs: where those games cross divisions, the divisions' counts are held jointly for
-/// every outcome placed, and a what-if in week 8 with 3 of 12 teams going through and 3 divisions takes about 18 times
+/// every outcome placed, and a what-if in week 8 with 3 of 12 teams going through and 3 divisions takes about 13 times
 /// the instructions of one with 6.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
