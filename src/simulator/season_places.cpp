@@ -802,7 +802,9 @@ void SeasonPlaces::startJointly() {
 }
 
 /// The teams without a game count on their own, and a game's two teams together.
-inline int SeasonPlaces::factorOf(int team) const { return _gameOf[team] < 0 ? team : _teamCount + _gameOf[team]; }
+inline int SeasonPlaces::factorOf(int team) const {
+    return _gameOf[team] < 0 ? team : _teamCount + _gameOf[team];
+}
 
 /// The chances that make up what a team or game adds: they stay as they were while it does.
 [[gnu::always_inline]] inline std::array<double, 4> SeasonPlaces::inputsOf(int factor) const {
