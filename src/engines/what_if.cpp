@@ -94,10 +94,10 @@ void WhatIf::undo(std::span<const SlotChange> move) {
 }
 
 void WhatIf::markChanged(int team, const QString& playerID) {
-    const Player* player = LeagueConfiguration::instance().getPlayer(playerID);
+    const int position = TeamStage::instance().player(playerID).positionID;
     std::vector<int>& positions = growTo(_changedPositions, team);
-    if (player && !contains(positions, player->positionID))
-        positions.push_back(player->positionID);
+    if (position != RosterPlayer::NO_POSITION && !contains(positions, position))
+        positions.push_back(position);
 }
 
 /// Between moves the rosters are those of the baseline. If nobody has rebuilt a team since the last move, the kept

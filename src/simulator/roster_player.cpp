@@ -24,4 +24,8 @@ RosterPlayer RosterPlayer::of(const QString& playerID) {
     return {&playerID, projection ? projection : &unknownPlayer(), player ? player->positionID : NO_POSITION};
 }
 
+bool RosterPlayer::isKnown() const {
+    return projection != &unknownPlayer() && positionID != NO_POSITION;
+}
+
 } // namespace tessellor

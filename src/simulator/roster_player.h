@@ -18,6 +18,9 @@ struct RosterPlayer {
 
     static RosterPlayer of(const QString& playerID);
 
+    /// Whether he has a record and the league knows his position.
+    bool isKnown() const;
+
     /// His actual points once the week's game is scored, else the projected ones.
     double points(int week) const {
         return projection->hasActualFantasyPoints(week) ? projection->getActualFantasyPoints(week)

@@ -2,6 +2,7 @@
 
 #include "league/calendar/nfl_week.h"
 #include "league/results/league_details.h"
+#include "league/results/projections.h"
 #include "league/setup/league_configuration.h"
 #include "platform/lists.h"
 #include "simulator/calculator_store.h"
@@ -56,6 +57,8 @@ void TeamStage::run(int team, std::vector<int>& changedPositions, CurrentWeek cu
 void TeamStage::lookUpAgain(int team) {
     const std::vector<PlayerOnRoster>& roster = TeamRosters::instance().getTeamRoster(team);
     LookedUp& known = growTo(_lookedUp, team);
+    if (_marks.isEverything)
+        forgetFound();
     if (_marks.isEverything || known.playerIDs.size() != roster.size()) {
         lookUp(roster, _roster);
         known.playerIDs.clear();
@@ -70,13 +73,36 @@ void TeamStage::lookUpAgain(int team) {
         // An ID that shares its text with the one known is the same without a comparison.
         if (!known.playerIDs[slot].isSharedWith(playerID) && known.playerIDs[slot] != playerID) {
             known.playerIDs[slot] = playerID;
-            known.players[slot] = RosterPlayer::of(playerID);
+            known.players[slot] = player(playerID);
         }
         RosterPlayer player = known.players[slot];
         player.playerID = &playerID;
         _roster.push_back(player);
     }
     releaseWideRegisters();
+}
+
+RosterPlayer TeamStage::player(const QString& playerID) {
+    if (_foundReleases != Projections::instance().releases())
+        forgetFound();
+    // Texts are kept at addresses a multiple of 16 apart: the multiplication spreads them over the entries.
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(playerID.constData());
+    Found& found = _found[(address * 0x9E3779B97F4A7C15ULL) >> (64 - FOUND_BITS)];
+    if (found.playerID.isSharedWith(playerID)) {
+        RosterPlayer held = found.player;
+        held.playerID = &playerID;
+        return held;
+    }
+    const RosterPlayer looked = RosterPlayer::of(playerID);
+    releaseWideRegisters();
+    if (looked.isKnown())
+        found = {playerID, looked};
+    return looked;
+}
+
+void TeamStage::forgetFound() {
+    _found.fill({});
+    _foundReleases = Projections::instance().releases();
 }
 
 void TeamStage::keepAll() {

@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 #include "simulator/team_distributions.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,14 @@ public:
     /// The points of the lineup that the team's working roster would field in the week that advice is given for.
     double lineupPoints(int team);
 
+    /// The player behind an ID, as the evaluations since the last evaluation of everything found him, while his record
+    /// lasts: a search tries the same few players in one slot after another, and hashing their IDs would cost it a
+    /// tenth of its time. One without a record or position is looked up each time, since he may gain them.
+    RosterPlayer player(const QString& playerID);
+
 private:
     void lookUpAgain(int team);
+    void forgetFound();
     void pickStarters(int team, int week);
     void recordLineups(int team);
 
@@ -43,6 +50,16 @@ private:
         std::vector<RosterPlayer> players;
     };
     std::vector<LookedUp> _lookedUp;
+    /// Whom `player` found, by where the text of the ID is kept. An entry keeps its text alive, so that no other ID can
+    /// come to be kept where it is.
+    struct Found {
+        QString playerID;
+        RosterPlayer player;
+    };
+    static constexpr int FOUND_BITS = 6;
+    std::array<Found, std::size_t{1} << FOUND_BITS> _found;
+    /// `Projections::releases` when `_found` was last emptied.
+    std::uint64_t _foundReleases = 0;
     std::uint64_t _builds = 0;
 };
 

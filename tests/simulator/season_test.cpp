@@ -478,6 +478,28 @@ TEST_F(WhatIfStages, ADistributionSetInPlaceCountsInTheNextEvaluationOfItsPositi
     EXPECT_EQ(firstDifference(partial, seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false))), -1);
 }
 
+// A search finds its players once by their IDs. What it keeps of a record must not outlast the record, nor stand in
+// for one that a player without a record gains later.
+TEST_F(WhatIfStages, APlayerIsFoundAfreshOnceHisRecordIsLetGo) {
+    load({.week = 6});
+    calculate();
+    TeamStage& stage = TeamStage::instance();
+    Projections& projections = Projections::instance();
+    const QStringList standIns = projections.getPseudoPlayers();
+    const auto known = std::ranges::find_if(standIns, [&](const QString& id) { return stage.player(id).isKnown(); });
+    ASSERT_NE(known, standIns.end());
+    const QString pseudoID = *known;
+    const RosterPlayer found = stage.player(pseudoID);
+    EXPECT_EQ(stage.player(pseudoID).projection, found.projection);
+
+    projections.removePseudoPlayers();
+    EXPECT_FALSE(stage.player(pseudoID).isKnown());
+    const Projection& remade = projections.record(pseudoID);
+    ASSERT_NE(&remade, found.projection);
+    EXPECT_EQ(stage.player(pseudoID).projection, &remade);
+    EXPECT_EQ(stage.player(pseudoID).positionID, found.positionID);
+}
+
 TEST_F(WhatIfStages, ResettingUndoesAnUnevenTrade) {
     load();
     calculate();

@@ -16,6 +16,7 @@ bool isByeWeek(const QString& playerID, int week) {
 } // namespace
 
 void Projections::clear() {
+    ++_releases;
     _projections.clear();
     _handles.clear();
     _accuracy.clear();
@@ -133,6 +134,7 @@ QStringList Projections::getPseudoPlayers() const {
 }
 
 void Projections::removePseudoPlayers() {
+    ++_releases;
     for (const QString& playerID : getPseudoPlayers())
         _handles.remove(playerID);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     Projection& record(const QString& playerID) { return (*this)[handleOf(playerID)]; }
     /// Null for a player without a record.
     const Projection* find(const QString& playerID) const;
+    /// How many times records have been let go, by `clear` or `removePseudoPlayers`: a record found by ID is still
+    /// the player's while this stays the same.
+    std::uint64_t releases() const { return _releases; }
 
     /// The records in the order in which they were made.
     std::vector<const Projection*> projections() const;
@@ -129,6 +133,7 @@ private:
     mutable std::vector<std::optional<double>> _starterAccuracy;
     std::vector<Row> _rows;
     std::vector<SumMap> _f4BinMap;
+    std::uint64_t _releases = 0;
     BinValues _teamBinValues{};
     BinValues _seasonBinValues{};
 };
