@@ -326,19 +326,23 @@ Distribution F5::Smear::apply(const Distribution& distribution) const {
 }
 
 void F5::Smear::apply(const Distribution& distribution, int firstSource, Distribution& result) const {
-    // Each bin adds its sources in their order, but the bins are gathered side by side. A source without probability
-    // adds exactly nothing, and a floored distribution has many.
-    Distribution sum{};
-    for (int source = firstSource; source < BINS; ++source) {
-        const double share = distribution[source];
-        if (share == 0)
-            continue;
+    // Each bin adds its sources in their order, but the bins are gathered side by side, in pairs that stay in
+    // registers. A source without probability adds exactly nothing: a floored distribution holds none below its floor
+    // and mostly none at the top, so the sources taken are those in between, without a test for each.
+    int endSource = BINS;
+    while (endSource > firstSource && distribution[endSource - 1] == 0)
+        --endSource;
+    std::array<BinPair, BIN_PAIRS> sum{};
+    for (int source = firstSource; source < endSource; ++source) {
+        const BinPair share{distribution[source], distribution[source]};
         const Distribution& spread = _spread[source];
-#pragma GCC unroll 16
-        for (int bin = 0; bin < BINS; ++bin)
-            sum[bin] += share * spread[bin];
+#pragma GCC unroll 8
+        for (int pair = 0; pair < BIN_PAIRS; ++pair)
+            sum[pair] += share * pairAt(spread, pair);
     }
-    result = sum;
+#pragma GCC unroll 8
+    for (int pair = 0; pair < BIN_PAIRS; ++pair)
+        setPair(result, pair, sum[pair]);
 }
 
 Distribution F5::run(double sd, double floor, const Distribution& distribution, const BinValues& binValues,
