@@ -454,17 +454,18 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
         runEventLoopUntil([&] { return std::ranges::all_of(loops, [](const auto& each) { return each->isDone(); }); }));
 }
 
-/// 400 registrations from 250 addresses at once.
+/// 400 registrations from 250 addresses at once. The hashes of those let in are held until the sign-in is answered, so
+/// that it shows, whatever else the machine is doing, that the sign-in waits for none of them.
 TEST_F(Limits, AFloodOfRegistrationsHardlyDelaysASignIn) {
-    options.passwordRounds = slowHashRounds();
-    restartServer();
-    const auto timedSignIn = [&](const QString& from) {
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(signIn(options.password, from).status, "SUCCESS");
-        return timer.elapsed();
+    constexpr int LET_IN = ApplicationServer::REGISTRATIONS_AT_ONCE;
+    if (QThread::idealThreadCount() <= LET_IN)
+        GTEST_SKIP() << "the registrations would take every thread that hashes";
+    options.onWorkApart = [this] {
+        if (++working <= LET_IN) {
+            EXPECT_TRUE(mayGoOn.try_acquire_for(std::chrono::seconds(60)));
+        }
     };
-    const qint64 alone = timedSignIn("127.0.0.2");
+    restartServer();
 
     std::vector<std::unique_ptr<Exchange>> registrations;
     for (int each = 0; each < 400; ++each) {
@@ -473,15 +474,26 @@ TEST_F(Limits, AFloodOfRegistrationsHardlyDelaysASignIn) {
             local->host.port(), amfRequest(remote("register", {email, "secret", "FULL", "FULL"})),
             QString("127.2.0.%1").arg(each % 250 + 1)));
     }
-    // Once the server has read them all, so that the sign-in waits for no connection nor for their turn to be read.
-    ASSERT_TRUE(runEventLoopUntil([&] { return local->router.count("register") == std::ssize(registrations); }));
-    const qint64 beside = timedSignIn("127.0.0.1");
-    EXPECT_LT(beside - alone, 1000) << alone;
+    const auto answered = [&] {
+        return std::ranges::count_if(registrations, [](const auto& each) { return each->isDone(); });
+    };
+    // The rest are turned away at once rather than waiting their turn.
+    ASSERT_TRUE(
+        runEventLoopUntil([&] { return working == LET_IN && answered() == std::ssize(registrations) - LET_IN; }));
 
-    ASSERT_TRUE(runEventLoopUntil(
-        [&] { return std::ranges::all_of(registrations, [](const auto& each) { return each->isDone(); }); }));
-    for (const auto& registration : registrations)
-        EXPECT_THAT(replyOf(*registration).status, testing::AnyOf("SUCCESS", ApplicationServer::TOO_MANY));
+    EXPECT_EQ(signIn(options.password).status, "SUCCESS");
+    EXPECT_EQ(working, LET_IN + 1);
+    EXPECT_EQ(answered(), std::ssize(registrations) - LET_IN);
+
+    mayGoOn.release(LET_IN);
+    ASSERT_TRUE(runEventLoopUntil([&] { return answered() == std::ssize(registrations); }));
+    int made = 0;
+    for (const auto& registration : registrations) {
+        const QString status = replyOf(*registration).status;
+        EXPECT_THAT(status, testing::AnyOf("SUCCESS", ApplicationServer::TOO_MANY));
+        made += status == "SUCCESS" ? 1 : 0;
+    }
+    EXPECT_EQ(made, LET_IN);
 }
 
 TEST_F(Limits, ANameIsOneOnlyWhenItsBytesAreTheSame) {
