@@ -57,12 +57,9 @@ HttpFailure failureOf(const QNetworkReply& reply, int status) {
     }
 }
 
-HttpResponse responseOf(QNetworkReply& reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (const HttpFailure failure = failureOf(reply, status); failure != HttpFailure::None)
-        return HttpResponse::failed(failure, reply.errorString());
-    const auto& headers = reply.rawHeaderPairs();
-    return {.status = status, .headers = {headers.begin(), headers.end()}, .body = reply.readAll()};
+/// Whether the answer may carry a body at all, so that its Content-Length counts what it brought.
+bool mayHaveBody(const QNetworkReply& reply, int status) {
+    return reply.operation() != QNetworkAccessManager::HeadOperation && status >= 200 && status != 204 && status != 304;
 }
 
 /// Watches one reply, and aborts it when it is dropped.
@@ -107,6 +104,20 @@ private:
 };
 
 } // namespace
+
+HttpResponse responseOf(QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (const HttpFailure failure = failureOf(reply, status); failure != HttpFailure::None)
+        return HttpResponse::failed(failure, reply.errorString());
+    QByteArray body = reply.readAll();
+    // Qt can call an answer whole when the peer hangs up in the middle of its body. It leaves the length out of a
+    // compressed answer, whose body it has unpacked, so a length given is the length of the body.
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && mayHaveBody(reply, status) && body.size() < announced.toLongLong())
+        return HttpResponse::failed(HttpFailure::ConnectionLost, "The connection closed before the whole answer came");
+    const auto& headers = reply.rawHeaderPairs();
+    return {.status = status, .headers = {headers.begin(), headers.end()}, .body = std::move(body)};
+}
 
 NetworkTransport::NetworkTransport() : _network(std::make_unique<QNetworkAccessManager>()) {}
 

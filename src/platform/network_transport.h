@@ -3,6 +3,7 @@
 #include "platform/http.h"
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace tessellor {
 
@@ -17,5 +18,8 @@ public:
 private:
     std::unique_ptr<QNetworkAccessManager> _network;
 };
+
+/// What a finished reply brought: its status, headers and body, or why it failed.
+HttpResponse responseOf(QNetworkReply& reply);
 
 } // namespace tessellor

@@ -1,7 +1,9 @@
+#include "platform/network_transport.h"
 #include "platform/platform.h"
 #include "support/platform/event_loop.h"
 #include "support/platform/test_platform.h"
 
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -80,9 +82,9 @@ TEST_F(RealHttp, NamesEachFailureWithoutTheQuery) {
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const std::vector<std::tuple<const char*, RawPeer::Behaviour, HttpFailure>> cases = {
         {"hang-up", writeAndClose(""), HttpFailure::ConnectionLost},
+        // A body in chunks cut short is left out: when the hang-up comes while Qt waits for the next chunk, Qt
+        // takes what came as the whole answer, and it tells nothing by which that could be found out.
         {"truncated", writeAndClose(ok + "Content-Length: 50\r\n\r\nhalf"), HttpFailure::ConnectionLost},
-        {"truncated chunks", writeAndClose(ok + "Transfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n"),
-         HttpFailure::ConnectionLost},
         {"announced too large", writeAndClose(ok + "Content-Length: 9999\r\n\r\nx"), HttpFailure::TooLarge},
         {"grown too large", writeAndClose(ok + "\r\n" + QByteArray(101, 'x')), HttpFailure::TooLarge},
         {"status", writeAndClose("HTTP/1.1 500 Oops\r\nContent-Length: 3\r\n\r\nwhy"), HttpFailure::Status},
@@ -100,6 +102,56 @@ TEST_F(RealHttp, NamesEachFailureWithoutTheQuery) {
 
     const QString closedPort = RawPeer({}).url();
     EXPECT_EQ(fetch({.url = closedPort}).failure, HttpFailure::Unreachable);
+}
+
+/// A reply as Qt hands it over once it counts the answer finished.
+class FinishedReply final : public QNetworkReply {
+public:
+    FinishedReply(QNetworkAccessManager::Operation operation, int status, const QByteArray& length, QByteArray body)
+        : _body(std::move(body)) {
+        setOperation(operation);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        if (!length.isEmpty())
+            setRawHeader("Content-Length", length);
+        open(ReadOnly);
+        setFinished(true);
+    }
+
+    void abort() override {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _body.size() - _read + QNetworkReply::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 count = std::min(most, _body.size() - _read);
+        std::copy_n(_body.constData() + _read, count, data);
+        _read += count;
+        return count;
+    }
+
+    QByteArray _body;
+    qint64 _read = 0;
+};
+
+TEST(FinishedReplies, AreWholeOnlyWithTheBodyTheirLengthAnnounced) {
+    using Operation = QNetworkAccessManager::Operation;
+    const std::vector<std::tuple<const char*, Operation, int, QByteArray, QByteArray, HttpFailure>> cases = {
+        {"cut short", Operation::GetOperation, 200, "50", "half", HttpFailure::ConnectionLost},
+        {"error status cut short", Operation::PostOperation, 500, "9", "why", HttpFailure::ConnectionLost},
+        {"whole", Operation::GetOperation, 200, "4", "half", HttpFailure::None},
+        {"no length", Operation::GetOperation, 200, "", "half", HttpFailure::None},
+        {"head", Operation::HeadOperation, 200, "50", "", HttpFailure::None},
+        {"no content", Operation::PostOperation, 204, "50", "", HttpFailure::None},
+        {"not modified", Operation::GetOperation, 304, "50", "", HttpFailure::None},
+    };
+    for (const auto& [name, operation, status, length, body, failure] : cases) {
+        SCOPED_TRACE(name);
+        FinishedReply reply(operation, status, length, body);
+        const HttpResponse response = responseOf(reply);
+        EXPECT_EQ(response.failure, failure);
+        EXPECT_EQ(response.body, failure == HttpFailure::None ? body : "");
+        EXPECT_EQ(response.failureText.isEmpty(), failure == HttpFailure::None);
+    }
 }
 
 TEST_F(RealHttp, TimesOutOnAnAnswerThatNeverEnds) {
