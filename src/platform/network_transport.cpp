@@ -57,9 +57,11 @@ HttpFailure failureOf(const QNetworkReply& reply, int status) {
     }
 }
 
-/// Whether the answer may carry a body at all, so that its Content-Length counts what it brought.
-bool mayHaveBody(const QNetworkReply& reply, int status) {
-    return reply.operation() != QNetworkAccessManager::HeadOperation && status >= 200 && status != 204 && status != 304;
+/// Whether the answer's Content-Length counts what its body brought: not where it may have no body, nor where it was
+/// sent in chunks, whose framing a stated length gives way to.
+bool isLengthOfBody(const QNetworkReply& reply, int status) {
+    return reply.operation() != QNetworkAccessManager::HeadOperation && status >= 200 && status != 204 &&
+           status != 304 && !reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
 }
 
 /// Watches one reply, and aborts it when it is dropped.
@@ -113,7 +115,7 @@ HttpResponse responseOf(QNetworkReply& reply) {
     // Qt can call an answer whole when the peer hangs up in the middle of its body. It leaves the length out of a
     // compressed answer, whose body it has unpacked, so a length given is the length of the body.
     const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && mayHaveBody(reply, status) && body.size() < announced.toLongLong())
+    if (announced.isValid() && isLengthOfBody(reply, status) && body.size() < announced.toLongLong())
         return HttpResponse::failed(HttpFailure::ConnectionLost, "The connection closed before the whole answer came");
     const auto& headers = reply.rawHeaderPairs();
     return {.status = status, .headers = {headers.begin(), headers.end()}, .body = std::move(body)};

@@ -107,12 +107,15 @@ TEST_F(RealHttp, NamesEachFailureWithoutTheQuery) {
 /// A reply as Qt hands it over once it counts the answer finished.
 class FinishedReply final : public QNetworkReply {
 public:
-    FinishedReply(QNetworkAccessManager::Operation operation, int status, const QByteArray& length, QByteArray body)
+    FinishedReply(QNetworkAccessManager::Operation operation, int status, const QByteArray& length, QByteArray body,
+                  bool isChunked)
         : _body(std::move(body)) {
         setOperation(operation);
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
         if (!length.isEmpty())
             setRawHeader("Content-Length", length);
+        if (isChunked)
+            setRawHeader("Transfer-Encoding", "chunked");
         open(ReadOnly);
         setFinished(true);
     }
@@ -135,18 +138,28 @@ private:
 
 TEST(FinishedReplies, AreWholeOnlyWithTheBodyTheirLengthAnnounced) {
     using Operation = QNetworkAccessManager::Operation;
-    const std::vector<std::tuple<const char*, Operation, int, QByteArray, QByteArray, HttpFailure>> cases = {
-        {"cut short", Operation::GetOperation, 200, "50", "half", HttpFailure::ConnectionLost},
-        {"error status cut short", Operation::PostOperation, 500, "9", "why", HttpFailure::ConnectionLost},
-        {"whole", Operation::GetOperation, 200, "4", "half", HttpFailure::None},
-        {"no length", Operation::GetOperation, 200, "", "half", HttpFailure::None},
-        {"head", Operation::HeadOperation, 200, "50", "", HttpFailure::None},
-        {"no content", Operation::PostOperation, 204, "50", "", HttpFailure::None},
-        {"not modified", Operation::GetOperation, 304, "50", "", HttpFailure::None},
+    struct Case {
+        const char* name;
+        Operation operation;
+        int status;
+        QByteArray length;
+        QByteArray body;
+        bool isChunked;
+        HttpFailure failure;
     };
-    for (const auto& [name, operation, status, length, body, failure] : cases) {
+    const std::vector<Case> cases = {
+        {"cut short", Operation::GetOperation, 200, "50", "half", false, HttpFailure::ConnectionLost},
+        {"error status cut short", Operation::PostOperation, 500, "9", "why", false, HttpFailure::ConnectionLost},
+        {"whole", Operation::GetOperation, 200, "4", "half", false, HttpFailure::None},
+        {"no length", Operation::GetOperation, 200, "", "half", false, HttpFailure::None},
+        {"chunks beside a length", Operation::GetOperation, 200, "50", "half", true, HttpFailure::None},
+        {"head", Operation::HeadOperation, 200, "50", "", false, HttpFailure::None},
+        {"no content", Operation::PostOperation, 204, "50", "", false, HttpFailure::None},
+        {"not modified", Operation::GetOperation, 304, "50", "", false, HttpFailure::None},
+    };
+    for (const auto& [name, operation, status, length, body, isChunked, failure] : cases) {
         SCOPED_TRACE(name);
-        FinishedReply reply(operation, status, length, body);
+        FinishedReply reply(operation, status, length, body, isChunked);
         const HttpResponse response = responseOf(reply);
         EXPECT_EQ(response.failure, failure);
         EXPECT_EQ(response.body, failure == HttpFailure::None ? body : "");
