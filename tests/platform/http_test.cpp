@@ -167,6 +167,17 @@ TEST(FinishedReplies, AreWholeOnlyWithTheBodyTheirLengthAnnounced) {
     }
 }
 
+/// Qt unpacks a compressed answer and drops the length of the packed one, which may well be the longer.
+TEST_F(RealHttp, AnUnpackedAnswerShorterThanItsPackedLengthIsWhole) {
+    const QByteArray packed = qCompress("hi").mid(4);
+    ASSERT_GT(packed.size(), 2);
+    const RawPeer peer(writeAndClose("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+                                     QByteArray::number(packed.size()) + "\r\n\r\n" + packed));
+    const HttpResponse response = fetch({.url = peer.url()});
+    EXPECT_EQ(response.failure, HttpFailure::None);
+    EXPECT_EQ(response.body, "hi");
+}
+
 TEST_F(RealHttp, TimesOutOnAnAnswerThatNeverEnds) {
     const RawPeer peer([](QTcpSocket& socket) { socket.write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nslow"); });
     EXPECT_EQ(fetch({.url = peer.url(), .timeout = 50ms}).failure, HttpFailure::TimedOut);
