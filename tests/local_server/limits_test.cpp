@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iostream>
 #include <memory>
 #include <semaphore>
 
@@ -314,33 +315,38 @@ TEST_F(Limits, WrongPasswordsForOtherNamesLeaveTheOwnerAlone) {
         EXPECT_EQ(signIn("theirs", from, others[0]).status, "SUCCESS") << from;
 }
 
-/// For one name, known or not: a couple of checks at a time, the others in order, and only a few from one address.
+/// For one account: a couple of checks at a time, the others in order, and only a few from one address. A name that no
+/// account has is answered at once, without a hash.
 TEST_F(Limits, PasswordChecksWaitTheirTurnForEachName) {
+    ASSERT_EQ(call(remote("register", {"bea@example.com", "bea's", "FULL", "FULL"}), {}, "127.0.0.9").status,
+              "SUCCESS");
     holdWorkApart();
+    EXPECT_EQ(signIn("guess", "127.0.0.1", "nobody@example.com").status, "WARNING_INVALID_USERNAME");
+    EXPECT_EQ(working, 0);
 
-    for (const auto& [email, mismatch] :
-         {std::pair{options.email, "WARNING_PASSWORD_MISMATCH"}, {"nobody@example.com", "WARNING_INVALID_USERNAME"}}) {
+    for (const QString& email : {options.email, QString("bea@example.com")}) {
         SCOPED_TRACE(email.toStdString());
+        const char* mismatch = "WARNING_PASSWORD_MISMATCH";
         working = 0;
         std::vector<std::unique_ptr<Exchange>> guesses;
         const auto guess = [&](const QString& from) {
             guesses.push_back(
                 std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {email, "guess"})), from));
         };
-        for (int each = 0; each <= Guesses::MAX_AT_ONCE_PER_CALLER; ++each)
+        // As many from one address as are answered at once, and one each from others.
+        for (int each = 0; each < Guesses::FREE_WRONG; ++each)
             guess("127.0.0.1");
-        const std::size_t refused = guesses.size() - 1;
-        for (const char* from : {"127.0.0.2", "127.0.0.3"})
+        for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
             guess(from);
         const auto answered = [&] {
             return std::ranges::count_if(guesses, [](const auto& each) { return each->isDone(); });
         };
-        ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::SHARED_AT_ONCE && answered() == 1; }));
-        EXPECT_EQ(replyOf(*guesses[refused]).status, ApplicationServer::TOO_MANY);
+        ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::SHARED_AT_ONCE; }));
+        EXPECT_EQ(answered(), 0);
         // Another name goes on meanwhile.
         EXPECT_EQ(call(remote("getServerTime", {})).status, "SUCCESS");
 
-        const int checks = static_cast<int>(guesses.size()) - 1;
+        const int checks = static_cast<int>(guesses.size());
         for (int check = Guesses::SHARED_AT_ONCE + 1; check <= checks; ++check) {
             mayGoOn.release();
             ASSERT_TRUE(runEventLoopUntil([&] { return working == check; }));
@@ -348,73 +354,134 @@ TEST_F(Limits, PasswordChecksWaitTheirTurnForEachName) {
         mayGoOn.release(Guesses::SHARED_AT_ONCE);
         ASSERT_TRUE(runEventLoopUntil([&] { return answered() == std::ssize(guesses); }));
         EXPECT_EQ(working, checks);
-        for (std::size_t checked = 0; checked < guesses.size(); ++checked) {
-            if (checked != refused) {
-                EXPECT_EQ(replyOf(*guesses[checked]).status, mismatch) << checked;
+        for (std::size_t checked = 0; checked < guesses.size(); ++checked)
+            EXPECT_EQ(replyOf(*guesses[checked]).status, mismatch) << checked;
+    }
+}
+
+/// The milliseconds that `exchange` took, running the event loop with `meanwhile` until it is done.
+qint64 timeToAnswer(const std::function<std::unique_ptr<Exchange>()>& send, const std::function<void()>& meanwhile,
+                    Reply& reply) {
+    QElapsedTimer timer;
+    timer.start();
+    const std::unique_ptr<Exchange> exchange = send();
+    EXPECT_TRUE(runEventLoopUntil([&] {
+        meanwhile();
+        return exchange->isDone();
+    }));
+    reply = exchange->isDone() ? replyOf(*exchange) : Reply{};
+    return timer.elapsed();
+}
+
+/// Four loops of wrong passwords for the sample account, each sending the next as soon as an answer comes: from the
+/// owner's own address, from a new address each time, or both. The owner gets in every time, and waits behind a few
+/// checks at most, whatever the answers held back from the guessers.
+TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
+    options.passwordRounds = slowHashRounds();
+    restartServer();
+    const auto ownerSignsIn = [&] {
+        return std::make_unique<Exchange>(local->host.port(),
+                                          amfRequest(remote("login", {options.email, options.password})));
+    };
+    Reply reply;
+    // Alone, once to be known from this address, then as the measure.
+    timeToAnswer(
+        ownerSignsIn, [] {}, reply);
+    ASSERT_EQ(reply.status, "SUCCESS");
+    const qint64 alone = std::max<qint64>(1, timeToAnswer(
+                                                 ownerSignsIn, [] {}, reply));
+    ASSERT_EQ(reply.status, "SUCCESS");
+
+    constexpr int LOOPS = 4;
+    struct Case {
+        const char* name;
+        bool fromOwnAddress;
+        bool fromOthers;
+    };
+    for (const Case& each :
+         {Case{"own address", true, false}, {"other addresses", false, true}, {"both", true, true}}) {
+        SCOPED_TRACE(each.name);
+        std::vector<std::unique_ptr<Exchange>> loops(2 * LOOPS);
+        int sent = 0;
+        int answered = 0;
+        const auto flood = [&] {
+            for (std::size_t loop = 0; loop < loops.size(); ++loop) {
+                const bool isOwnAddress = loop < LOOPS;
+                if (!(isOwnAddress ? each.fromOwnAddress : each.fromOthers))
+                    continue;
+                if (loops[loop] && !loops[loop]->isDone())
+                    continue;
+                answered += loops[loop] ? 1 : 0;
+                ++sent;
+                const QString from =
+                    isOwnAddress ? QString("127.0.0.1") : QString("127.1.%1.%2").arg(sent / 250).arg(sent % 250 + 1);
+                loops[loop] = std::make_unique<Exchange>(local->host.port(),
+                                                         amfRequest(remote("login", {options.email, "guess"})), from);
+            }
+        };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SCOPED_TRACE(attempt);
+            QElapsedTimer between;
+            between.start();
+            ASSERT_TRUE(runEventLoopUntil([&] {
+                flood();
+                return between.elapsed() >= 300;
+            }));
+            const qint64 took = timeToAnswer(ownerSignsIn, flood, reply);
+            EXPECT_EQ(reply.status, "SUCCESS");
+            // Behind the guessers' checks in his line, a few at a time: a generous bound.
+            EXPECT_LT(took, 40 * alone) << took << " ms, against " << alone << " ms alone";
+            std::cout << each.name << ": " << took << " ms, against " << alone << " ms alone\n";
+        }
+        // The guesses kept coming all along, and each was answered.
+        EXPECT_GE(answered, LOOPS);
+        ASSERT_TRUE(runEventLoopUntil(
+            [&] { return std::ranges::all_of(loops, [](const auto& loop) { return !loop || loop->isDone(); }); }));
+        for (const auto& loop : loops) {
+            if (loop) {
+                EXPECT_THAT(replyOf(*loop).status,
+                            testing::AnyOf("WARNING_PASSWORD_MISMATCH", ApplicationServer::TOO_MANY));
             }
         }
     }
 }
 
-/// Four loops that each guess from a new address 10 ms after their last guess is answered.
-TEST_F(Limits, AFloodOfGuessesFromOtherAddressesNeverKeepsTheOwnerOut) {
-    options.passwordRounds = slowHashRounds();
-    restartServer();
-    constexpr int LOOPS = 4;
-    std::array<std::unique_ptr<Exchange>, LOOPS> loops;
-    std::array<QElapsedTimer, LOOPS> sinceAnswer;
-    int sent = 0;
-    const auto flood = [&] {
-        for (int loop = 0; loop < LOOPS; ++loop) {
-            if (loops[loop] && !loops[loop]->isDone())
-                continue;
-            if (loops[loop] && !sinceAnswer[loop].isValid())
-                sinceAnswer[loop].start();
-            if (loops[loop] && sinceAnswer[loop].elapsed() < 10)
-                continue;
-            ++sent;
-            const QString from = QString("127.1.%1.%2").arg(sent / 250).arg(sent % 250 + 1);
-            loops[loop] = std::make_unique<Exchange>(local->host.port(),
-                                                     amfRequest(remote("login", {options.email, "guess"})), from);
-            sinceAnswer[loop].invalidate();
-        }
-    };
+/// The owner's own line outlasts a restart: a flood of strangers that fills the shared line keeps him waiting behind
+/// none of them.
+TEST_F(Limits, AnAddressKeepsItsOwnLineAfterARestart) {
+    ASSERT_EQ(signIn(options.password).status, "SUCCESS");
+    holdWorkApart();
+    std::vector<std::unique_ptr<Exchange>> strangers;
+    for (int each = 0; each < Guesses::SHARED_AT_ONCE + Guesses::MAX_WAITING; ++each)
+        strangers.push_back(std::make_unique<Exchange>(local->host.port(),
+                                                       amfRequest(remote("login", {options.email, "guess"})),
+                                                       QString("127.4.0.%1").arg(each + 1)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::SHARED_AT_ONCE; }));
+    EXPECT_EQ(signIn("guess", "127.4.1.1").status, ApplicationServer::TOO_MANY);
 
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        SCOPED_TRACE(attempt);
-        QElapsedTimer between;
-        between.start();
-        ASSERT_TRUE(runEventLoopUntil([&] {
-            flood();
-            return between.elapsed() >= 1000;
-        }));
-        QElapsedTimer signingIn;
-        signingIn.start();
-        const Exchange owner(local->host.port(), amfRequest(remote("login", {options.email, options.password})));
-        ASSERT_TRUE(runEventLoopUntil([&] {
-            flood();
-            return owner.isDone();
-        }));
-        EXPECT_LT(signingIn.elapsed(), 5000);
-        EXPECT_EQ(replyOf(owner).status, "SUCCESS");
-    }
-    // The guesses kept coming all along.
-    EXPECT_GE(sent, 4 * LOOPS);
-    ASSERT_TRUE(
-        runEventLoopUntil([&] { return std::ranges::all_of(loops, [](const auto& loop) { return loop->isDone(); }); }));
+    const Exchange owner(local->host.port(), amfRequest(remote("login", {options.email, options.password})));
+    // His check begins beside the strangers' first two.
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == Guesses::SHARED_AT_ONCE + 1 || owner.isDone(); }));
+    EXPECT_EQ(working, Guesses::SHARED_AT_ONCE + 1);
+    mayGoOn.release(Guesses::SHARED_AT_ONCE + Guesses::MAX_WAITING + 1);
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        return owner.isDone() && std::ranges::all_of(strangers, [](const auto& each) { return each->isDone(); });
+    }));
+    EXPECT_EQ(replyOf(owner).status, "SUCCESS");
 }
 
-/// The median of the milliseconds that `getServerTime` takes, over `count` calls.
-qint64 medianServerTime(const std::function<Reply(const amf::Call&)>& call, int count) {
-    std::vector<qint64> took;
+/// The median of the milliseconds that `getServerTime` takes, over `count` calls; no less than a millisecond, which
+/// the machine's scheduling alone can take.
+double medianServerTime(const std::function<Reply(const amf::Call&)>& call, int count = 21) {
+    std::vector<double> took;
     for (int each = 0; each < count; ++each) {
         QElapsedTimer timer;
         timer.start();
         EXPECT_EQ(call({REMOTING_DESTINATION, "getServerTime", {}, {}}).status, "SUCCESS");
-        took.push_back(timer.elapsed());
+        took.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::ranges::sort(took);
-    return took[took.size() / 2];
+    return std::max(1.0, took[took.size() / 2]);
 }
 
 /// Eight loops that sign in to their own account over and over.
@@ -425,10 +492,11 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
     ASSERT_EQ(call(remote("register", {email, "bea's", "FULL", "FULL"})).status, "SUCCESS");
 
     std::array<std::unique_ptr<Exchange>, 8> loops;
+    bool isLooping = false;
     int answered = 0;
     const auto loop = [&] {
         for (auto& each : loops) {
-            if (each && !each->isDone())
+            if (!isLooping || (each && !each->isDone()))
                 continue;
             answered += each ? 1 : 0;
             each = std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {email, "bea's"})));
@@ -442,24 +510,26 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
         }));
         return replyOf(exchange);
     };
+    const double before = medianServerTime(callBeside);
+    isLooping = true;
     ASSERT_TRUE(runEventLoopUntil([&] {
         loop();
         return answered >= 16;
     }));
 
-    EXPECT_LT(medianServerTime([&](const amf::Call& request) { return callBeside(request); }, 21), 50);
+    const double beside = medianServerTime(callBeside);
+    EXPECT_LT(beside, 5 * before) << beside << " ms, against " << before << " ms before";
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password})).status, "SUCCESS");
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password}), "127.0.0.2").status, "SUCCESS");
-    ASSERT_TRUE(
-        runEventLoopUntil([&] { return std::ranges::all_of(loops, [](const auto& each) { return each->isDone(); }); }));
+    isLooping = false;
+    ASSERT_TRUE(runEventLoopUntil(
+        [&] { return std::ranges::all_of(loops, [](const auto& each) { return !each || each->isDone(); }); }));
 }
 
 /// 400 registrations from 250 addresses at once. The hashes of those let in are held until the sign-in is answered, so
 /// that it shows, whatever else the machine is doing, that the sign-in waits for none of them.
 TEST_F(Limits, AFloodOfRegistrationsHardlyDelaysASignIn) {
     constexpr int LET_IN = ApplicationServer::REGISTRATIONS_AT_ONCE;
-    if (QThread::idealThreadCount() <= LET_IN)
-        GTEST_SKIP() << "the registrations would take every thread that hashes";
     options.onWorkApart = [this] {
         if (++working <= LET_IN) {
             EXPECT_TRUE(mayGoOn.try_acquire_for(std::chrono::seconds(60)));
@@ -563,19 +633,24 @@ TEST(Guesses, WrongAnswersWaitLongerForTheirNameAndAddressAlone) {
     EXPECT_THAT(pauses, testing::ElementsAre(0, 0, 0, 500, 1000, 2000, 4000, 8000, 8000));
     // Neither another address nor another name has a count.
     EXPECT_EQ(attempt(name, "127.0.0.1", false), 0);
-    EXPECT_EQ(attempt(Guesses::nameOf("NOBODY@example.com"), "127.0.0.2", false), 0);
-    EXPECT_EQ(attempt(Guesses::nameOf("nobody@example.com"), "127.0.0.2", false), 0);
-    EXPECT_EQ(attempt(Guesses::nameOf("nobody@example.com"), "127.0.0.2", false), 0);
-    EXPECT_EQ(attempt(Guesses::nameOf("Nobody@example.com"), "127.0.0.2", false), Guesses::FIRST_PAUSE);
+    for (int guess = 0; guess < Guesses::FREE_WRONG; ++guess)
+        EXPECT_EQ(attempt(Guesses::nameOf(2), "127.0.0.2", false), 0);
+    EXPECT_EQ(attempt(Guesses::nameOf(2), "127.0.0.2", false), Guesses::FIRST_PAUSE);
 
-    // While its answers are held back they count as running.
-    now += Guesses::MAX_PAUSE;
-    for (int held = 0; held < Guesses::MAX_AT_ONCE_PER_CALLER; ++held)
+    // Answers held back hold up no check, however many: the right password is checked at once, and clears the count.
+    for (int held = 0; held < 2 * Guesses::MAX_AT_ONCE_PER_CALLER; ++held)
         EXPECT_EQ(attempt(name, "127.0.0.2", false), Guesses::MAX_PAUSE) << held;
-    EXPECT_EQ(attempt(name, "127.0.0.2", true), std::nullopt);
-    now += Guesses::MAX_PAUSE;
     EXPECT_EQ(attempt(name, "127.0.0.2", true), 0);
     EXPECT_EQ(attempt(name, "127.0.0.2", false), 0);
+
+    // Checks waiting or running are few for one name from one address.
+    std::vector<Guesses::Check> pending;
+    for (int each = 0; each < Guesses::MAX_AT_ONCE_PER_CALLER; ++each) {
+        pending.push_back({Guesses::nameOf(3), "127.0.0.2"});
+        EXPECT_NE(guesses.turn(pending.back(), now), Guesses::Turn::Refused) << each;
+    }
+    Guesses::Check oneTooMany{Guesses::nameOf(3), "127.0.0.2"};
+    EXPECT_EQ(guesses.turn(oneTooMany, now), Guesses::Turn::Refused);
 
     // Counts fade after the span.
     for (int guess = 0; guess < Guesses::FREE_WRONG; ++guess)

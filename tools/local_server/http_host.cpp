@@ -410,7 +410,9 @@ private:
 
 class HttpHost::Listener final : public QAbstractHttpServer {
 public:
-    explicit Listener(Router& router) : _router(router) {}
+    explicit Listener(Router& router) : _router(router) {
+        _workers.setMaxThreadCount(std::max(_workers.maxThreadCount(), MIN_WORKERS));
+    }
 
     void watchWith(Guard& guard) { _guard = &guard; }
 

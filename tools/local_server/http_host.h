@@ -45,6 +45,9 @@ public:
     static constexpr qint64 MAX_HELD_BYTES = HostLimits().maxHeldBytes;
     /// A connection is read this much at a time, so a count passes a cap by no more than this.
     static constexpr qint64 READ_PIECE_BYTES = 64 * 1024;
+    /// Work set apart runs on as many threads as the machine has, and no fewer than these, so that the few slow jobs
+    /// of one kind that may run at once (the hashes of new accounts) never take every thread from the others.
+    static constexpr int MIN_WORKERS = 8;
     /// Files that the server keeps open besides its connections: the database, its journal, the data folder's.
     static constexpr int FILES_BESIDES_CONNECTIONS = 64;
 

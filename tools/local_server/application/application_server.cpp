@@ -168,7 +168,13 @@ ApplicationServer::ApplicationServer(const SampleWorld& world, Database& databas
       _repeatedCalls(database),
       _tickets(SUPPORT_CALLS_A_MINUTE, MINUTE),
       _mails(SUPPORT_CALLS_A_MINUTE, MINUTE),
-      _registrations(REGISTRATIONS_AN_HOUR, 60 * MINUTE) {}
+      _guesses([&database](const QString& name, const QString& caller, qint64 when) {
+          database.rememberCaller({name, caller, when}, Guesses::MAX_KNOWN_CALLERS, Guesses::KNOWN_FOR);
+      }),
+      _registrations(REGISTRATIONS_AN_HOUR, 60 * MINUTE) {
+    for (const Database::KnownCaller& known : database.knownCallers())
+        _guesses.recall(known.name, known.caller, known.when);
+}
 
 Answer ApplicationServer::answerWith(const ReturnValue& result) {
     return {.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer({}, toAmf(result))};
@@ -233,22 +239,17 @@ Answer ApplicationServer::checkInTurn(const amf::Call& call, const Visit& visit,
 }
 
 /// A password's hash takes long by design: it is worked out apart, so that a run of wrong sign-ins holds up nobody
-/// else. A name that no account has is checked all the same, against a password made up for it, so that it takes as
-/// long and counts alike.
+/// else. A name that no account has is answered at once, as its answer says so anyway: a flood of them costs little.
 Answer ApplicationServer::checkPasswordApart(const amf::Call& call, Visit& visit) {
     if (carriesBrokenText(visit.text(0), visit.text(1)))
         return reply(call, visit, toAmf({BAD_REQUEST}));
     const std::optional<int> account = _database.findAccount(visit.text(0));
     std::optional<StoredPassword> stored = account ? _database.storedPassword(*account) : std::nullopt;
+    if (!stored)
+        return respond(call, visit);
     return checkInTurn(
-        call, visit, {account ? Guesses::nameOf(*account) : Guesses::nameOf(visit.text(0)), visit.caller},
-        [stored = std::move(stored), password = visit.text(1), rounds = _database.passwordRounds()] {
-            if (!stored) {
-                StoredPassword::make(password, rounds);
-                return false;
-            }
-            return stored->matches(password);
-        },
+        call, visit, {Guesses::nameOf(*account), visit.caller},
+        [stored = std::move(*stored), password = visit.text(1)] { return stored.matches(password); },
         [this, call, visit](bool matches) mutable {
             visit.passwordMatches = matches;
             return respond(call, visit);

@@ -1,7 +1,6 @@
 #include "local_server/application/call_limits.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace tessellor::local {
 
@@ -16,25 +15,17 @@ void forgetBefore(std::deque<qint64>& times, qint64 start) {
 
 bool Quota::take(const QString& caller, qint64 now) {
     // Callers seen only before the span are forgotten, so the table stays as small as the span's callers.
-    for (auto each = _taken.begin(); each != _taken.end();) {
-        forgetBefore(each->second, now - _span);
-        each = each->second.empty() && each->first != caller ? _taken.erase(each) : std::next(each);
+    while (!_inOrder.empty() && _inOrder.front().first <= now - _span) {
+        if (const auto count = _taken.find(_inOrder.front().second); --count->second == 0)
+            _taken.erase(count);
+        _inOrder.pop_front();
     }
-    std::deque<qint64>& taken = _taken[caller];
-    if (std::ssize(taken) >= _calls)
+    const auto count = _taken.find(caller);
+    if (count != _taken.end() && count->second >= _calls)
         return false;
-    taken.push_back(now);
+    ++_taken[caller];
+    _inOrder.emplace_back(now, caller);
     return true;
-}
-
-QString Guesses::nameOf(const QString& email) {
-    // As SQLite's NOCASE: only ASCII letters.
-    QString folded = email;
-    for (QChar& each : folded) {
-        if (each >= 'A' && each <= 'Z')
-            each = each.toLower();
-    }
-    return "name " + folded;
 }
 
 Guesses::Pair& Guesses::pairOf(const QString& key, qint64 now) {
@@ -48,7 +39,6 @@ Guesses::Pair& Guesses::pairOf(const QString& key, qint64 now) {
     }
     Pair& pair = _pairs[key];
     forgetBefore(pair.wrong, now - SPAN);
-    std::erase_if(pair.heldUntil, [&](qint64 until) { return until <= now; });
     return pair;
 }
 
@@ -65,10 +55,15 @@ bool Guesses::isKnown(const Check& check, qint64 now) {
     return known != callers->second.end() && known->second > now - KNOWN_FOR;
 }
 
-void Guesses::know(const Check& check, qint64 now) {
-    std::map<QString, qint64>& callers = _knownCallers[check.name];
-    callers[check.caller] = now;
-    std::erase_if(callers, [&](const auto& each) { return each.second <= now - KNOWN_FOR; });
+void Guesses::recall(const QString& name, const QString& caller, qint64 when) {
+    know(name, caller, when);
+}
+
+void Guesses::know(const QString& name, const QString& caller, qint64 when) {
+    std::map<QString, qint64>& callers = _knownCallers[name];
+    qint64& last = callers[caller];
+    last = std::max(last, when);
+    std::erase_if(callers, [&](const auto& each) { return each.second <= when - KNOWN_FOR; });
     if (std::ssize(callers) > MAX_KNOWN_CALLERS)
         callers.erase(std::ranges::min_element(callers, {}, [](const auto& each) { return each.second; }));
 }
@@ -80,7 +75,7 @@ Guesses::Turn Guesses::turn(Check& check, qint64 now) {
         check.isKnownCaller = isKnown(check, now);
         check.line = check.isKnownCaller ? key : check.name;
         const auto line = _lines.find(check.line);
-        const bool isFull = pair.inProgress() >= MAX_AT_ONCE_PER_CALLER ||
+        const bool isFull = pair.pending >= MAX_AT_ONCE_PER_CALLER ||
                             (line != _lines.end() && std::ssize(line->second.waiting) >= MAX_WAITING) ||
                             (!check.isKnownCaller && _shared >= MAX_SHARED);
         if (isFull) {
@@ -113,14 +108,14 @@ qint64 Guesses::checked(const Check& check, bool matches, qint64 now) {
     qint64 pause = 0;
     if (matches) {
         pair.wrong.clear();
-        know(check, now);
+        know(check.name, check.caller, now);
+        if (_remember)
+            _remember(check.name, check.caller, now);
     } else {
         pair.wrong.push_back(now);
         _wrongInOrder.emplace_back(now, key);
         if (const auto beyond = std::ssize(pair.wrong) - FREE_WRONG; beyond > 0)
             pause = std::min(MAX_PAUSE, FIRST_PAUSE << std::min<qsizetype>(beyond - 1, 8));
-        if (pause > 0)
-            pair.heldUntil.push_back(now + pause);
     }
     forgetIfIdle(key);
     return pause;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,26 +21,31 @@ public:
 private:
     int _calls;
     qint64 _span;
-    std::map<QString, std::deque<qint64>> _taken; ///< By caller, oldest first, only within the span.
+    /// Every call within the span, oldest first, and how many of them each caller made: a call costs no more than the
+    /// calls that it outlives.
+    std::deque<std::pair<qint64, QString>> _inOrder;
+    std::map<QString, int> _taken;
 };
 
 /// Keeps a guesser from trying password after password without keeping the owner out. Addresses prove nothing, as any
 /// local process may send from any of 127.0.0.0/8, so no one's failures close an account:
 ///
-/// - Each name, whether an account has it or not, checks passwords in order of arrival. An address that gave the
-///   name's right password lately has a line of its own, which nobody else can join and which checks one at a time;
-///   all other addresses share one, which checks two at a time, so that an owner new to an address waits behind few.
+/// - Each account checks passwords in order of arrival. An address that gave its right password lately has a line of
+///   its own, which no other address can join and which checks one at a time; all other addresses share one, which
+///   checks two at a time, so that an owner new to an address waits behind few.
 /// - After a few wrong passwords for one name from one address, each further wrong answer to that address waits,
-///   longer each time, and while it waits it counts as running. A right password clears the count.
-/// - One address runs only a few checks at a time for one name, and only so many wait in each line, and in the shared
-///   lines together.
+///   longer each time. A right password clears the count. An answer that waits holds up no check: a guesser on the
+///   owner's own address slows itself, and the owner waits behind its checks alone, of which there are few at a time.
+/// - One address has only a few checks waiting or running at a time for one name, and only so many wait in each line,
+///   and in the shared lines together.
 class Guesses {
 public:
-    static constexpr int MAX_AT_ONCE_PER_CALLER = 4; ///< Waiting, running or held back, for one name.
-    static constexpr int MAX_WAITING = 16;           ///< In one line, beside the checks that run.
-    static constexpr int SHARED_AT_ONCE = 2;         ///< Checks that run at once in a name's shared line.
-    static constexpr int MAX_SHARED = 64;            ///< In all shared lines together, waiting or running.
-    static constexpr int FREE_WRONG = 3;             ///< Answered at once.
+    /// Waiting or running, for one name: room for a few guessers beside the owner on the same address.
+    static constexpr int MAX_AT_ONCE_PER_CALLER = 8;
+    static constexpr int MAX_WAITING = 16;   ///< In one line, beside the checks that run.
+    static constexpr int SHARED_AT_ONCE = 2; ///< Checks that run at once in a name's shared line.
+    static constexpr int MAX_SHARED = 64;    ///< In all shared lines together, waiting or running.
+    static constexpr int FREE_WRONG = 3;     ///< Answered at once.
     /// Milliseconds by which the first wrong answer past the free ones waits; each further one waits twice as long.
     static constexpr qint64 FIRST_PAUSE = 500;
     static constexpr qint64 MAX_PAUSE = 8000;
@@ -57,9 +63,15 @@ public:
     };
     enum class Turn { Go, Wait, Refused };
 
+    /// Told of each address that gives a name's right password, and when; for a memory that outlasts a restart.
+    using Remember = std::function<void(const QString& name, const QString& caller, qint64 when)>;
+
+    explicit Guesses(Remember remember = {}) : _remember(std::move(remember)) {}
+
     static QString nameOf(int account) { return "account " + QString::number(account); }
-    /// For a name that no account has, folded as the database compares names.
-    static QString nameOf(const QString& email);
+
+    /// An address that gave the name's right password at `when`, as remembered from before.
+    void recall(const QString& name, const QString& caller, qint64 when);
 
     /// Asked again while it answers `Wait`; after `Go` the check runs until `checked`. `Refused` counts nothing.
     Turn turn(Check& check, qint64 now);
@@ -72,17 +84,15 @@ private:
         std::deque<quint64> waiting;
     };
     struct Pair {
-        int pending = 0;               ///< Waiting or running.
-        std::deque<qint64> wrong;      ///< When, oldest first, only within the span.
-        std::vector<qint64> heldUntil; ///< When the answers held back go out.
-        int inProgress() const { return pending + static_cast<int>(heldUntil.size()); }
-        bool isIdle() const { return inProgress() == 0 && wrong.empty(); }
+        int pending = 0;          ///< Waiting or running.
+        std::deque<qint64> wrong; ///< When, oldest first, only within the span.
+        bool isIdle() const { return pending == 0 && wrong.empty(); }
     };
 
     Pair& pairOf(const QString& key, qint64 now);
     void forgetIfIdle(const QString& key);
     bool isKnown(const Check& check, qint64 now);
-    void know(const Check& check, qint64 now);
+    void know(const QString& name, const QString& caller, qint64 when);
     static QString pairKey(const Check& check) { return check.name + " from " + check.caller; }
 
     std::map<QString, Line> _lines;
@@ -92,6 +102,7 @@ private:
     std::map<QString, std::map<QString, qint64>> _knownCallers; ///< By name, the last right password by address.
     int _shared = 0;
     quint64 _lastTicket = 0;
+    Remember _remember;
 };
 
 } // namespace tessellor::local

@@ -28,6 +28,8 @@ constexpr std::array SCHEMA{
     "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, recipient TEXT, subject TEXT, body TEXT)",
     "CREATE TABLE IF NOT EXISTS done_once (name TEXT PRIMARY KEY)",
     "CREATE TABLE IF NOT EXISTS support_use (sender TEXT PRIMARY KEY, bytes INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS known_callers (name TEXT NOT NULL, caller TEXT NOT NULL, last_right INTEGER NOT NULL,"
+    " PRIMARY KEY (name, caller))",
     "CREATE TABLE IF NOT EXISTS kept_answers (call_key BLOB PRIMARY KEY, packet BLOB NOT NULL, account INTEGER,"
     " kept INTEGER NOT NULL)",
 };
@@ -271,6 +273,24 @@ std::vector<Mail> Database::mails() const {
     for (const auto& row : _sql.run("SELECT recipient, subject, body FROM mails ORDER BY id"))
         stored.push_back({row[0].toString(), row[1].toString(), row[2].toString()});
     return stored;
+}
+
+void Database::rememberCaller(const KnownCaller& known, int keep, qint64 keptFor) {
+    atomically([&] {
+        _sql.run("INSERT INTO known_callers VALUES (?, ?, ?) ON CONFLICT (name, caller) DO UPDATE SET"
+                 " last_right = MAX(last_right, excluded.last_right)",
+                 {known.name, known.caller, known.when});
+        _sql.run("DELETE FROM known_callers WHERE name = ? AND (last_right <= ? OR caller NOT IN (SELECT caller FROM"
+                 " known_callers WHERE name = ? ORDER BY last_right DESC LIMIT ?))",
+                 {known.name, known.when - keptFor, known.name, keep});
+    });
+}
+
+std::vector<Database::KnownCaller> Database::knownCallers() const {
+    std::vector<KnownCaller> known;
+    for (const auto& row : _sql.run("SELECT name, caller, last_right FROM known_callers"))
+        known.push_back({row[0].toString(), row[1].toString(), row[2].toLongLong()});
+    return known;
 }
 
 void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor) {

@@ -97,6 +97,17 @@ public:
     qint64 supportBytesOf(const QString& sender) const;
     qint64 supportBytes() const;
 
+    // Addresses that gave a name's right password, so that they keep their own line after a restart.
+
+    struct KnownCaller {
+        QString name;
+        QString caller;
+        qint64 when = 0; ///< Of its last right password.
+    };
+    /// Keeps the `keep` latest of each name, and none older than `keptFor` milliseconds.
+    void rememberCaller(const KnownCaller& known, int keep, qint64 keptFor);
+    std::vector<KnownCaller> knownCallers() const;
+
     // The first answers of calls that take effect once, by a key that stands for the call.
 
     struct KeptAnswer {
