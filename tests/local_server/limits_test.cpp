@@ -21,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <semaphore>
+#include <thread>
 
 namespace tessellor::local {
 namespace {
@@ -803,6 +804,67 @@ TEST_F(Host, ConnectionsAreCappedForEachAddressAndForAll) {
     ASSERT_TRUE(runEventLoopUntil([&] { return call.isDone(); }, std::chrono::seconds(10)));
     EXPECT_EQ(call.body(), "3");
     EXPECT_LE(host.connectionCount(), limits.maxConnections);
+}
+
+/// An answer on its way out keeps its connection's place, however many newcomers come: its caller gets it whole.
+TEST_F(Host, AnAnswerOnItsWayOutKeepsItsPlaceAtTheCap) {
+    const qsizetype answerBytes = 2 * CAP;
+    std::binary_semaphore goOn(0);
+    router.mount("/slow", [&](const Request&) {
+        return Answer{.later = std::make_shared<const Answer::Later>(
+                          Answer::Later{.work =
+                                            [&] {
+                                                EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
+                                                return QByteArray(answerBytes, 'x');
+                                            },
+                                        .then = [](const QByteArray& result) { return Answer::text(result); }})};
+    });
+    // It reads nothing until the end, so its answer stays with the server.
+    RawConnection slow(host.port(), "127.0.0.2", false);
+    ASSERT_TRUE(slow.send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n"));
+    ASSERT_TRUE(runEventLoopUntil([&] { return router.count("/slow") == 1; }));
+    goOn.release();
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.heldBytes() >= CAP; }));
+
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (int each = 0; each < 2 * limits.maxConnections; ++each) {
+        newcomers.push_back(std::make_unique<RawConnection>(host.port(), QString("127.0.1.%1").arg(each % 6 + 1)));
+        ASSERT_TRUE(newcomers.back()->send("POST /echo HTTP/1.1\r\n"));
+    }
+    ASSERT_TRUE(runEventLoopUntil([&] { return host.connectionCount() == limits.maxConnections; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return newcomers.front()->isClosedByServer(); }));
+    QByteArray received;
+    std::jthread reader([&] { received = slow.receiveAll(std::chrono::seconds(30)); });
+    ASSERT_TRUE(runEventLoopUntil([&] { return received.size() > 0; }, std::chrono::seconds(40)));
+    EXPECT_EQ(statusOf(received), 200);
+    EXPECT_TRUE(received.endsWith(QByteArray(1000, 'x')));
+    EXPECT_EQ(received.size() - received.indexOf("\r\n\r\n") - 4, answerBytes);
+}
+
+/// A connection serves one call, however many come in its request's bytes.
+TEST_F(Host, PipelinedCallsGetOneAnswer) {
+    RawConnection connection(host.port());
+    ASSERT_TRUE(connection.send(headFor(3) + "abc" + headFor(2) + "de"));
+    QByteArray received;
+    ASSERT_TRUE(runEventLoopUntil([&] { return connection.isClosedByServer(); }, std::chrono::seconds(10)));
+    received = connection.receiveAll();
+    EXPECT_EQ(received.count("HTTP/1.1"), 1);
+    EXPECT_TRUE(received.endsWith("\r\n\r\n3"));
+    EXPECT_EQ(router.count("/echo"), 1);
+}
+
+/// A head that does not end within 64 kB is refused at once, whatever length it announces.
+TEST_F(Host, AHeadTooLargeIsRefusedBeforeItsBody) {
+    RawConnection connection(host.port());
+    const QByteArray head =
+        "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000000\r\nX-Padding: " + QByteArray(70'000, 'p') +
+        "\r\n\r\n";
+    ASSERT_TRUE(connection.send(head));
+    // Its body would be refused by its length, had the head's end been read: none of it is.
+    connection.send(QByteArray(CAP, 'x'));
+    ASSERT_TRUE(runEventLoopUntil([&] { return connection.isClosedByServer(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(statusOf(connection.receiveAll()), 431);
+    EXPECT_LT(host.mostHeldBytes(), CAP);
 }
 
 TEST_F(Host, AHeadInPiecesIsCheckedAgainstItsLength) {

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -30,6 +31,9 @@ constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
 constexpr qint64 WRITE_PIECE_BYTES = 256 * 1024;
 /// How often the time limits are looked at.
 constexpr auto CHECK_INTERVAL = std::chrono::milliseconds(100);
+/// Memory freed by this much since it was last given back goes back to the system: the requests and answers of a
+/// flood come in pieces that the allocator would otherwise keep.
+constexpr qint64 TRIM_BYTES = qint64(16) << 20;
 /// After the system refuses to hand over a connection, as when it has no file to spare.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
@@ -135,10 +139,14 @@ public:
     int connectionCount() const { return static_cast<int>(_connections.size()); }
     int maxConnections() const { return _maxConnections; }
 
-    /// Qt's server has the whole request.
-    void handedOver(QTcpSocket& socket) {
-        if (Connection* connection = find(&socket))
-            connection->stage = Stage::Working;
+    /// Qt's server has a whole request. False for any after the first, which a connection does not serve.
+    bool handedOver(QTcpSocket& socket) {
+        Connection* connection = find(&socket);
+        if (!connection || connection->isHandedOver)
+            return false;
+        connection->isHandedOver = true;
+        connection->stage = Stage::Working;
+        return true;
     }
 
     void answer(const Answer& answer, QTcpSocket& socket) {
@@ -171,7 +179,8 @@ private:
         qint64 announced = 0;
         qint64 counted = 0; ///< What this adds to the bytes held.
         bool isRefused = false;
-        bool isFeeding = false; ///< Until the whole body has been handed over.
+        bool isHandedOver = false; ///< Its request has gone to the router.
+        bool isFeeding = false;    ///< Until the whole body has been handed over.
         /// The answer's body and how much of it the socket has had. It is handed over a piece at a time, so that no
         /// turn of the event loop writes much to any one socket and a short answer never waits long behind large ones.
         QByteArray outgoing;
@@ -223,7 +232,9 @@ private:
             readHead(*connection, socket.peek(std::min(fresh, MAX_HEAD_BYTES)));
         connection->received += fresh;
         recount(*connection);
-        if (connection->received > _limits.maxRequestBytes || connection->announced > _limits.maxRequestBytes)
+        if (connection->stage == Stage::Head && connection->head.size() >= MAX_HEAD_BYTES)
+            refuse(*connection, Answer::error(431, "The request's head is too large"));
+        else if (connection->received > _limits.maxRequestBytes || connection->announced > _limits.maxRequestBytes)
             refuse(*connection, Answer::error(413, "The request is too large"));
         else if (_heldBytes > _limits.maxHeldBytes && !makeRoomForBytes(&socket))
             refuse(*connection, tooMuchHeld());
@@ -290,6 +301,7 @@ private:
     void recount(Connection& connection) {
         const qint64 counted = (connection.isRefused ? 0 : connection.received) + connection.socket->bytesToWrite() +
                                connection.outgoing.size() - connection.fed;
+        _freedSinceTrim += std::max<qint64>(0, connection.counted - counted);
         _heldBytes += counted - std::exchange(connection.counted, counted);
         _mostHeldBytes = std::max(_mostHeldBytes, _heldBytes);
     }
@@ -309,6 +321,7 @@ private:
         if (found == _connections.end())
             return;
         _heldBytes -= found->second.counted;
+        _freedSinceTrim += found->second.counted;
         if (const auto count = _perAddress.find(found->second.address); --count->second == 0)
             _perAddress.erase(count);
         _connections.erase(found);
@@ -321,31 +334,43 @@ private:
         forget(socket);
     }
 
-    /// The oldest connection that waits on its caller and for which `fits` holds.
-    template <class Fits>
-    Connection* oldestWaiting(Fits fits) {
-        Connection* oldest = nullptr;
-        for (auto& [socket, connection] : _connections) {
-            if (connection.stage != Stage::Working && fits(connection) && (!oldest || connection.order < oldest->order))
-                oldest = &connection;
-        }
-        return oldest;
+    /// The system has all of its answer, which it sends on even when the connection is dropped.
+    static bool isWrittenOut(const Connection& connection) {
+        return connection.fed == connection.outgoing.size() && connection.socket->bytesToWrite() == 0;
     }
 
-    /// Drops the oldest connections that wait on their caller while `address` has its share, or all have theirs.
+    /// Waits on its caller for the rest of its request, or, once its answer is all with the system, to hang up.
+    static bool isWaitingOnCaller(const Connection& connection) {
+        return connection.stage != Stage::Working && (connection.stage != Stage::Answering || isWrittenOut(connection));
+    }
+
+    /// The oldest connection for which `fits` holds.
+    template <class Fits>
+    Connection* oldest(Fits fits) {
+        Connection* found = nullptr;
+        for (auto& [socket, connection] : _connections) {
+            if (fits(connection) && (!found || connection.order < found->order))
+                found = &connection;
+        }
+        return found;
+    }
+
+    /// Drops the oldest connections that wait on their caller while `address` has its share, or all have theirs. A
+    /// call being worked on, or an answer on its way to the system, keeps its place.
     bool makeRoomFor(const QString& address) {
-        const auto ofAddress = [&](const Connection& connection) { return connection.address == address; };
         while (_perAddress.contains(address) && _perAddress.at(address) >= _limits.maxConnectionsPerAddress) {
-            Connection* oldest = oldestWaiting(ofAddress);
-            if (!oldest)
+            Connection* found = oldest([&](const Connection& connection) {
+                return connection.address == address && isWaitingOnCaller(connection);
+            });
+            if (!found)
                 return false;
-            drop(*oldest);
+            drop(*found);
         }
         while (connectionCount() >= _maxConnections) {
-            Connection* oldest = oldestWaiting([](const Connection&) { return true; });
-            if (!oldest)
+            Connection* found = oldest(isWaitingOnCaller);
+            if (!found)
                 return false;
-            drop(*oldest);
+            drop(*found);
         }
         return true;
     }
@@ -354,21 +379,26 @@ private:
     /// refusal on its way out is left to go. False when they are not enough.
     bool makeRoomForBytes(const QTcpSocket* bringing) {
         const auto holds = [&](const Connection& connection) {
-            return connection.socket != bringing && !connection.isRefused && connection.counted > 0;
+            return connection.stage != Stage::Working && connection.socket != bringing && !connection.isRefused &&
+                   connection.counted > 0;
         };
         while (_heldBytes > _limits.maxHeldBytes) {
-            Connection* oldest = oldestWaiting(holds);
-            if (!oldest)
+            Connection* found = oldest(holds);
+            if (!found)
                 return false;
-            if (oldest->stage == Stage::Answering)
-                drop(*oldest);
+            if (found->stage == Stage::Answering)
+                drop(*found);
             else
-                refuse(*oldest, tooMuchHeld());
+                refuse(*found, tooMuchHeld());
         }
         return true;
     }
 
     void enforceTimeLimits() {
+        if (_freedSinceTrim >= TRIM_BYTES) {
+            _freedSinceTrim = 0;
+            malloc_trim(0);
+        }
         const Millis now = _clock();
         std::vector<QTcpSocket*> late;
         for (const auto& [socket, connection] : _connections) {
@@ -406,6 +436,7 @@ private:
     quint64 _lastOrder = 0;
     qint64 _heldBytes = 0;
     qint64 _mostHeldBytes = 0;
+    qint64 _freedSinceTrim = 0;
 };
 
 class HttpHost::Listener final : public QAbstractHttpServer {
@@ -418,7 +449,8 @@ public:
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        _guard->handedOver(*socket);
+        if (!_guard->handedOver(*socket))
+            return true;
         send(answerTo([&] { return _router.handle(asReceived(request, *socket)); }), QPointer(socket));
         return true;
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -14,28 +16,65 @@
 namespace tessellor {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Built with the sanitizers, the server's memory and time are mostly theirs: only what it answers is checked.
+constexpr bool IS_MEASURED = false;
+#else
+constexpr bool IS_MEASURED = true;
+#endif
+
+/// The status of an AMF answer, or nothing.
+QString amfStatusOf(const QByteArray& answer) {
+    const qsizetype body = answer.indexOf("\r\n\r\n");
+    if (statusOf(answer) != 200 || body < 0)
+        return {};
+    try {
+        const amf::Answer decoded = amf::decodeAnswer(answer.sliced(body + 4));
+        const auto* result = std::get_if<amf::Value>(&decoded);
+        return result ? (*result)["error"].toText() : QString();
+    } catch (const amf::Error&) {
+        return {};
+    }
+}
+
+/// Keeps going until told to stop, or for a minute at most.
+bool goesOn(const std::atomic<bool>& isOver, const QElapsedTimer& since) {
+    return !isOver && since.elapsed() < 60'000;
+}
+
+/// Until `condition` holds, or a minute has passed.
+template <class Condition>
+bool waitUntil(Condition condition) {
+    QElapsedTimer started;
+    started.start();
+    while (!condition()) {
+        if (started.elapsed() > 60'000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 /// The real `tessellor-local`, with its full sample season, against callers who mean harm. Each test measures what an
-/// honest caller meets meanwhile.
+/// honest caller meets meanwhile, against what the same calls met before the flood.
 class Flood : public testing::Test {
 protected:
-    static constexpr double MEDIAN_MILLISECONDS = 50;
+    /// A generous bound on how much slower a short call may be beside a flood than before it.
+    static constexpr double SLOWER_AT_MOST = 5;
     static constexpr qint64 MOST_RESIDENT_BYTES = qint64(400) << 20;
     /// The largest document that the sample season publishes: 2.8 MB of projections.
     static constexpr auto LARGE_DOCUMENT = "statProjections-0-1";
 
-    explicit Flood(int openFiles = 0) : process(openFiles), port(portOf(process.settings().at("hosts/application"))) {}
-
-    void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "Built with the sanitizers, the server's memory and time are mostly theirs.";
-#endif
+    explicit Flood(int openFiles = 0) : process(openFiles), port(portOf(process.settings().at("hosts/application"))) {
+        before = medianTimeOfServerTime();
     }
 
     static amf::Call remote(const char* operation, amf::Array arguments = {}) {
         return {REMOTING_DESTINATION, operation, std::move(arguments), {}};
     }
 
-    /// Of calls one after the other; one without an answer counts as a minute.
+    /// Of calls one after the other; one without an answer counts as a minute. No less than a millisecond, which the
+    /// machine's scheduling alone can take.
     double medianTimeOfServerTime(int calls = 21) const {
         std::vector<double> times;
         for (int each = 0; each < calls; ++each) {
@@ -43,19 +82,33 @@ protected:
             times.push_back(time < 0 ? 60'000 : time);
         }
         std::ranges::nth_element(times, times.begin() + calls / 2);
-        return times[calls / 2];
+        return std::max(1.0, times[calls / 2]);
     }
 
-    void expectServed() const {
+    /// Every short call is answered, and, where the server's time is its own, about as soon as before the flood.
+    void expectServed(double slowerAtMost = SLOWER_AT_MOST) {
         const double median = medianTimeOfServerTime();
-        EXPECT_LT(median, MEDIAN_MILLISECONDS);
-        EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
+        EXPECT_LT(median, 60'000);
+        if (IS_MEASURED) {
+            EXPECT_LT(median, slowerAtMost * before) << median << " ms, against " << before << " ms before";
+            EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
+        }
         RecordProperty("medianMicroseconds", static_cast<int>(median * 1000));
+        RecordProperty("microsecondsBefore", static_cast<int>(before * 1000));
         RecordProperty("mostResidentMegabytes", static_cast<int>(process.mostResidentBytes() >> 20));
+    }
+
+    /// The sample account's sign-in from `from`: its status, or nothing without an answer.
+    QString signIn(const QString& from = "127.0.0.1") const {
+        RawConnection connection(port, from);
+        if (!connection.send(amfRequest(remote("login", {"demo@example.com", "touchdown"}))))
+            return {};
+        return amfStatusOf(connection.receiveAll());
     }
 
     ServerProcess process;
     int port;
+    double before = 0; ///< The median time of `getServerTime` before the flood.
 };
 
 TEST_F(Flood, ThreeUnfinishedRequestsShutOutNobody) {
@@ -87,19 +140,21 @@ TEST_F(Flood, ALargeDocumentAskedForInALoopHoldsUpNobody) {
     const QByteArray request = amfRequest(remote("retrieveProjections", {LARGE_DOCUMENT}));
     std::atomic<bool> isOver = false;
     std::atomic<int> answered = 0;
+    QElapsedTimer since;
+    since.start();
     std::vector<std::jthread> loops;
     for (int loop = 0; loop < 32; ++loop) {
         loops.emplace_back([&, from = QString("127.0.2.%1").arg(loop + 1)] {
-            while (!isOver) {
+            while (goesOn(isOver, since)) {
                 RawConnection connection(port, from);
                 if (connection.send(request) && statusOf(connection.receiveAll()) == 200)
                     ++answered;
             }
         });
     }
-    while (answered < 32)
-        std::this_thread::yield();
-    expectServed();
+    ASSERT_TRUE(waitUntil([&] { return answered >= 32; })) << answered;
+    // The server writes out 32 answers of 2.8 MB meanwhile, a piece at a time: a short call waits for a few pieces.
+    expectServed(100);
     isOver = true;
 }
 
@@ -117,6 +172,93 @@ TEST_F(FewFiles, ConnectionsThatSendOnlyARequestLineShutOutNobody) {
         ASSERT_TRUE(stalled.back()->send("POST / HTTP/1.1\r\n"));
     }
     expectServed();
+}
+
+/// Half heads, or heads and half bodies, from many addresses, each reopened as soon as it is closed, hold every place:
+/// sign-ins are checked and answered all the same, since an answer keeps its place until the system has it, and what
+/// the flood took goes back once it ends.
+TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
+    const QByteArray head = QByteArray("POST ") + REMOTING_PATH +
+                            " HTTP/1.1\r\nHost: x\r\nContent-Type: " + amf::CONTENT_TYPE +
+                            "\r\nContent-Length: 200000\r\n\r\n";
+    for (const QByteArray& held : {QByteArray("POST / HTTP/1.1\r\nHo"), head + QByteArray(100'000, 'x')}) {
+        SCOPED_TRACE(held.size());
+        const qint64 residentBefore = process.residentBytes();
+        std::atomic<bool> isOver = false;
+        std::atomic<int> reopened = 0;
+        QElapsedTimer since;
+        since.start();
+        std::vector<std::jthread> holders;
+        // Sixteen to an address, each holder keeping its connections open.
+        for (int holder = 0; holder < 8; ++holder) {
+            holders.emplace_back([&, holder] {
+                std::vector<std::unique_ptr<RawConnection>> mine(OPEN_FILES / 8 + 4);
+                while (goesOn(isOver, since)) {
+                    for (std::size_t each = 0; each < mine.size(); ++each) {
+                        if (mine[each] && !mine[each]->isClosedByServer())
+                            continue;
+                        const auto from = QString("127.90.%1.%2").arg(holder).arg(each / 16 + 1);
+                        mine[each] = std::make_unique<RawConnection>(port, from);
+                        mine[each]->send(held);
+                        ++reopened;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        }
+        ASSERT_TRUE(waitUntil([&] { return reopened >= 4 * OPEN_FILES; }));
+        int signedIn = 0;
+        for (int attempt = 0; attempt < 5; ++attempt)
+            signedIn += signIn() == "SUCCESS" ? 1 : 0;
+        EXPECT_EQ(signedIn, 5);
+        isOver = true;
+        holders.clear();
+        expectServed();
+        if (IS_MEASURED) {
+            // Within a few seconds, rather than the 20 that a caller may wait for.
+            EXPECT_TRUE(waitUntil([&] { return process.residentBytes() < residentBefore + (qint64(64) << 20); }))
+                << (process.residentBytes() >> 20) << " MB, against " << (residentBefore >> 20) << " MB before";
+        }
+    }
+}
+
+/// After a restart, 300 callers from addresses of their own try names that no account has, as fast as they are
+/// answered: the owner, who signed in from his address before, gets in every time.
+TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
+    ASSERT_EQ(signIn(), "SUCCESS");
+    process.kill();
+    process.start();
+    port = portOf(process.settings().at("hosts/application"));
+    before = medianTimeOfServerTime();
+    std::atomic<bool> isOver = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> unexpected = 0;
+    QElapsedTimer since;
+    since.start();
+    std::vector<std::jthread> callers;
+    for (int thread = 0; thread < 30; ++thread) {
+        callers.emplace_back([&, thread] {
+            for (int call = 0; goesOn(isOver, since); ++call) {
+                const auto from = QString("127.6.%1.%2").arg(thread).arg(call % 10 + 1);
+                RawConnection connection(port, from);
+                const QString name = QString("nobody%1.%2@example.com").arg(thread).arg(call);
+                connection.send(amfRequest(remote("login", {name, "guess"})));
+                ++(amfStatusOf(connection.receiveAll()) == "WARNING_INVALID_USERNAME" ? answered : unexpected);
+                // About 750 calls a second from all of them together.
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            }
+        });
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered >= 1500; }));
+    int signedIn = 0;
+    for (int attempt = 0; attempt < 5; ++attempt)
+        signedIn += signIn() == "SUCCESS" ? 1 : 0;
+    EXPECT_EQ(signedIn, 5);
+    expectServed();
+    isOver = true;
+    callers.clear();
+    EXPECT_EQ(unexpected, 0);
+    RecordProperty("unknownNamesAnswered", answered.load());
 }
 
 } // namespace
