@@ -221,7 +221,7 @@ TEST_F(Limits, SupportRequestsAreBoundedInSizeAndInNumber) {
 TEST_F(Limits, SupportRequestsAndMailsTakeNoMoreThanTheirShareOfTheDisk) {
     constexpr qint64 ALL = qint64(1) << 20;
     constexpr qsizetype DOCUMENT_BYTES = 40'000;
-    options.maxSupportBytes = ALL;
+    options.maxStoredBytes = ALL;
     restartServer();
     const auto ticket = [&] {
         return remote("submitTicketNew",
@@ -257,6 +257,107 @@ TEST_F(Limits, SupportRequestsAndMailsTakeNoMoreThanTheirShareOfTheDisk) {
     EXPECT_EQ(call(ticket(), signedIn.cookie).status, ApplicationServer::STORAGE_FULL);
     EXPECT_EQ(call(ticket(), {}, "127.0.0.99").status, ApplicationServer::STORAGE_FULL);
     EXPECT_EQ(storedInAll(), std::size_t(stored + storedByAccount));
+}
+
+/// Strangers, each signed in to an account of its own and from an address of its own, fill what they may: tickets,
+/// then slots with large set-ups, then tickets as guests. The owner's own share stays his.
+TEST_F(Limits, StrangersCannotTakeAnAccountsShare) {
+    constexpr qint64 ALL = qint64(8) << 20;
+    constexpr qsizetype DOCUMENT_BYTES = 60'000;
+    const auto ticket = [&](qsizetype bytes) {
+        return remote("submitTicketNew",
+                      {"", "LC-004", "1000", zlibCompress(QByteArray(bytes, 'a')), zlibCompress("{}")});
+    };
+    const QString setup(4 * DOCUMENT_BYTES, 'a');
+    for (const int strangers : {6, 20, 100}) {
+        SCOPED_TRACE(strangers);
+        options.databasePath = home.filePath(QString("strangers-%1.sqlite").arg(strangers));
+        options.maxStoredBytes = ALL;
+        restartServer();
+        int made = 0;
+        for (int stranger = 0; stranger < strangers; ++stranger) {
+            const QString from = QString("127.7.%1.%2").arg(stranger / 200).arg(stranger % 200 + 1);
+            const QString email = QString("stranger%1@example.com").arg(stranger);
+            const Reply account = call(remote("register", {email, "theirs", "FULL", "FULL"}), {}, from);
+            if (account.status == ApplicationServer::STORAGE_FULL)
+                continue;
+            ASSERT_EQ(account.status, "SUCCESS");
+            ++made;
+            for (int tickets = 0; call(ticket(DOCUMENT_BYTES), account.cookie, from).status == "SUCCESS"; ++tickets)
+                ASSERT_LT(tickets, 20);
+            for (int more = 0;; ++more) {
+                ASSERT_LT(more, 20);
+                const Reply slot = call(remote("addNewLeague", {accountOf(account), "FULL"}), account.cookie, from);
+                if (slot.status != "SUCCESS")
+                    break;
+                const int league = slot.object["id"].toInt();
+                if (call(remote("saveLeagueSetupInfo", {league, setup}), account.cookie, from).status != "SUCCESS")
+                    break;
+            }
+            for (int tickets = 0; call(ticket(DOCUMENT_BYTES), {}, from).status == "SUCCESS"; ++tickets)
+                ASSERT_LT(tickets, 40);
+        }
+        // Every account made had room for its share, and no more were made than have room.
+        EXPECT_EQ(made, std::min(strangers, ApplicationServer::MAX_ACCOUNTS - 1));
+
+        const Reply owner = signIn(options.password);
+        ASSERT_EQ(owner.status, "SUCCESS");
+        EXPECT_EQ(call(ticket(4000), owner.cookie).status, "SUCCESS");
+        EXPECT_EQ(call(remote("writeEmail", {"help@example.com", "", "", "Subject", QString(4000, 'a'), "", ""}),
+                       owner.cookie)
+                      .status,
+                  "SUCCESS");
+        const int ownSlot = owner.object.items().front()["id"].toInt();
+        EXPECT_EQ(call(remote("saveLeagueSetupInfo", {ownSlot, QString(8000, 'a')}), owner.cookie).status, "SUCCESS");
+
+        // Guests kept to their share, and all to what may be stored.
+        Database& database = local->server.database();
+        EXPECT_LE(database.storedBytesOf("guests"), ALL / 4);
+        EXPECT_GE(database.storedBytesOf("guests"), ALL / 4 - DOCUMENT_BYTES - 2 * Database::ROW_BYTES);
+        EXPECT_LE(database.storedBytes(), ALL);
+    }
+}
+
+/// Calls that would each store a little more, in a loop, stop at their caps, and nothing stored is left uncounted.
+TEST_F(Limits, WritesInALoopStopAtTheirCaps) {
+    constexpr qint64 ALL = qint64(4) << 20;
+    options.maxStoredBytes = ALL;
+    restartServer();
+    Database& database = local->server.database();
+    const Reply owner = signIn(options.password);
+    const int account = accountOf(owner);
+
+    // Slots, empty or not, are capped by number.
+    int slotCount = static_cast<int>(std::ssize(owner.object.items())) - 1;
+    while (call(remote("addNewLeague", {account, "FULL"}), owner.cookie).status == "SUCCESS")
+        ASSERT_LE(++slotCount, ApplicationServer::MAX_SLOTS);
+    EXPECT_EQ(slotCount, ApplicationServer::MAX_SLOTS);
+    EXPECT_EQ(std::ssize(database.leaguesOf(account)), ApplicationServer::MAX_SLOTS);
+
+    // A set-up as large as a request may be is refused beyond the account's share.
+    const int league = database.leaguesOf(account).back().leagueId;
+    EXPECT_EQ(call(remote("saveLeagueSetupInfo", {league, QString(ALL / 8, 'a')}), owner.cookie).status,
+              ApplicationServer::STORAGE_FULL);
+    EXPECT_FALSE(database.leagueSetup(league).has_value());
+    EXPECT_EQ(call(remote("saveAccountSetup", {account, QString(ALL / 8, 'a')}), owner.cookie).status,
+              ApplicationServer::STORAGE_FULL);
+    EXPECT_LE(database.storedBytesOf(Database::storerOf(account)), ALL / 8);
+
+    // Empty tickets count.
+    const qint64 guestsBefore = database.storedBytesOf("guests");
+    for (int each = 0; each < 50; ++each)
+        ASSERT_EQ(call(remote("submitTicketNew", {"", "", "", zlibCompress(""), zlibCompress("")})).status, "SUCCESS");
+    EXPECT_GE(database.storedBytesOf("guests") - guestsBefore, 50 * Database::ROW_BYTES);
+
+    // An e-mail address longer than the standards allow is refused before it is hashed or stored.
+    const QString longest = QString(254 - 12, 'a') + "@example.com";
+    for (const auto& [email, status] : {std::pair{longest + "a", ApplicationServer::BAD_REQUEST},
+                                        {QString(1 << 20, 'a') + "@example.com", ApplicationServer::BAD_REQUEST},
+                                        {longest, "SUCCESS"}}) {
+        SCOPED_TRACE(email.size());
+        EXPECT_EQ(call(remote("register", {email, "secret", "FULL", "FULL"}), {}, "127.0.0.5").status, status);
+    }
+    EXPECT_FALSE(database.findAccount(longest + "a"));
 }
 
 TEST_F(Limits, HashingAndUnpackingLeaveTheServerFreeToAnswer) {

@@ -33,7 +33,7 @@ LocalServer::LocalServer(Router& router, const QString& address, const LocalServ
           [this, started = QDateTime::currentMSecsSinceEpoch()] { return started + _world.elapsed().count(); })),
       _applicationServer(std::make_unique<ApplicationServer>(_world, *_database,
                                                              PublishedDocuments(_world, options.dataFolder, address),
-                                                             options.maxSupportBytes, options.onWorkApart)),
+                                                             options.maxStoredBytes, options.onWorkApart)),
       _sites(makeSites({_world, router, address})),
       _settings(makersHosts(address)) {
     router.mount(REMOTING_PATH, [this](const Request& request) { return _applicationServer->handle(request); });

@@ -28,7 +28,7 @@ struct LocalServerOptions {
     QString password = "touchdown";
     int passwordRounds = 210'000; ///< Of PBKDF2, for passwords set from now on.
     /// What support requests and mails may take in the database in all, in bytes; `ApplicationServer` shares it out.
-    qint64 maxSupportBytes = qint64(256) << 20;
+    qint64 maxStoredBytes = qint64(256) << 20;
 
     SampleWorld::Uptime uptime = {}; ///< The machine's steady clock unless given.
     /// Called where the application server's work apart from its thread begins, on the thread that does it; for tests.

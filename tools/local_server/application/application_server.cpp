@@ -15,6 +15,8 @@ namespace {
 using ServerStatus::SUCCESS;
 
 constexpr auto SESSION_COOKIE = "TESSELLOR_SESSION";
+/// Whom the tickets and mails of callers who are not signed in are stored for.
+constexpr auto GUESTS = "guests";
 constexpr qint64 MINUTE = qint64(60) * 1000;
 /// How often a call that waits for its turn asks again.
 constexpr Millis TURN_POLL{20};
@@ -62,6 +64,9 @@ std::optional<QString> unpackSupportDocument(const QByteArray& packed) {
     const std::optional<QByteArray> text = zlibUncompress(packed, ApplicationServer::MAX_SUPPORT_DOCUMENT_BYTES);
     return text ? std::optional(Global::decodeEscapeCharacter(QString::fromUtf8(*text))) : std::nullopt;
 }
+
+/// Thrown to undo a write that does not fit.
+struct NoRoom {};
 
 /// Our answers on the server's thread: an exception must not pass through Qt's event loop.
 template <class Make>
@@ -159,12 +164,12 @@ const ApplicationServer::Route* ApplicationServer::routeOf(const amf::Call& call
 }
 
 ApplicationServer::ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
-                                     qint64 maxSupportBytes, std::function<void()> onWorkApart)
+                                     qint64 maxStoredBytes, std::function<void()> onWorkApart)
     : _world(world),
       _database(database),
       _documents(std::move(documents)),
       _onWorkApart(std::move(onWorkApart)),
-      _maxSupportBytes(maxSupportBytes),
+      _maxStoredBytes(maxStoredBytes),
       _repeatedCalls(database),
       _tickets(SUPPORT_CALLS_A_MINUTE, MINUTE),
       _mails(SUPPORT_CALLS_A_MINUTE, MINUTE),
@@ -261,7 +266,7 @@ Answer ApplicationServer::checkPasswordApart(const amf::Call& call, Visit& visit
 Answer ApplicationServer::hashPasswordApart(const amf::Call& call, Visit& visit) {
     if (carriesBrokenText(visit.text(0), visit.text(1)))
         return reply(call, visit, toAmf({BAD_REQUEST}));
-    if (visit.text(0).isEmpty() || visit.text(1).isEmpty())
+    if (visit.text(0).isEmpty() || visit.text(1).isEmpty() || visit.text(0).toUtf8().size() > MAX_EMAIL_BYTES)
         return respond(call, visit);
     // The same call once more while the first is being worked out waits for the first's answer.
     const std::optional<QByteArray> key = RepeatedCalls::keyOf(call, visit.session);
@@ -415,15 +420,22 @@ ReturnValue ApplicationServer::login(Visit& visit) {
 }
 
 ReturnValue ApplicationServer::registerAccount(Visit& visit) {
-    if (visit.text(0).isEmpty() || visit.text(1).isEmpty())
+    if (visit.text(0).isEmpty() || visit.text(1).isEmpty() || visit.text(0).toUtf8().size() > MAX_EMAIL_BYTES)
         return {BAD_REQUEST};
     if (_database.findAccount(visit.text(0)))
         return {ServerStatus::USERNAME_TAKEN};
     int account = 0;
-    _database.atomically([&] {
-        account = _database.addAccount(visit.text(0), visit.newPassword.value(), visit.text(2));
-        _database.addLeague(account, {.subscription = visit.text(3)});
-    });
+    try {
+        _database.atomically([&] {
+            account = _database.addAccount(visit.text(0), visit.newPassword.value(), visit.text(2));
+            _database.addLeague(account, {.subscription = visit.text(3)});
+            const QString owner = Database::storerOf(account);
+            if (!fits(owner, 0, _database.storedBytesOf(owner), true))
+                throw NoRoom{};
+        });
+    } catch (const NoRoom&) {
+        return {STORAGE_FULL};
+    }
     return signIn(visit, account);
 }
 
@@ -439,12 +451,21 @@ ReturnValue ApplicationServer::signIn(Visit& visit, int account) {
 
 ReturnValue ApplicationServer::addNewLeague(Visit& visit) {
     const int account = visit.number(0);
-    return {SUCCESS, rowOf(_database.addLeague(account, {.subscription = visit.text(1)}), account)};
+    if (_database.leagueCount(account) >= MAX_SLOTS)
+        return {STORAGE_FULL};
+    League league;
+    ReturnValue stored =
+        storing(ownerOf(visit), [&] { league = _database.addLeague(account, {.subscription = visit.text(1)}); });
+    if (stored.error == SUCCESS)
+        stored.object = rowOf(league, account);
+    return stored;
 }
 
 ReturnValue ApplicationServer::setLeague(Visit& visit) {
-    _database.setLeague(visit.number(0), visit.text(1), visit.text(2), Global::decodeEscapeCharacter(visit.text(3)));
-    return {SUCCESS};
+    return storing(ownerOf(visit), [&] {
+        _database.setLeague(visit.number(0), visit.text(1), visit.text(2),
+                            Global::decodeEscapeCharacter(visit.text(3)));
+    });
 }
 
 ReturnValue ApplicationServer::resetLeague(Visit& visit) {
@@ -453,13 +474,12 @@ ReturnValue ApplicationServer::resetLeague(Visit& visit) {
 }
 
 ReturnValue ApplicationServer::updateSubscriptionType(Visit& visit) {
-    _database.setDescriptor(visit.number(0), visit.text(1));
-    return {SUCCESS};
+    return storing(ownerOf(visit), [&] { _database.setDescriptor(visit.number(0), visit.text(1)); });
 }
 
 ReturnValue ApplicationServer::saveLeagueSetup(Visit& visit) {
-    _database.setLeagueSetup(visit.number(0), Global::decodeEscapeCharacter(visit.text(1)));
-    return {SUCCESS};
+    return storing(ownerOf(visit),
+                   [&] { _database.setLeagueSetup(visit.number(0), Global::decodeEscapeCharacter(visit.text(1))); });
 }
 
 ReturnValue ApplicationServer::retrieveLeagueSetup(Visit& visit) {
@@ -467,8 +487,8 @@ ReturnValue ApplicationServer::retrieveLeagueSetup(Visit& visit) {
 }
 
 ReturnValue ApplicationServer::saveAccountSetup(Visit& visit) {
-    _database.setAccountSetup(visit.number(0), Global::decodeEscapeCharacter(visit.text(1)));
-    return {SUCCESS};
+    return storing(ownerOf(visit),
+                   [&] { _database.setAccountSetup(visit.number(0), Global::decodeEscapeCharacter(visit.text(1))); });
 }
 
 ReturnValue ApplicationServer::retrieveAccountSetup(Visit& visit) {
@@ -522,10 +542,7 @@ ReturnValue ApplicationServer::submitTicket(Visit& visit) {
     if (ticket.status != SUCCESS)
         return {ticket.status};
     const SupportRequest request{visit.text(0), visit.text(1), visit.text(2), ticket.basicData, ticket.leagueData};
-    if (!hasRoomForSupport(visit, Database::bytesOf(request)))
-        return {STORAGE_FULL};
-    _database.addSupportRequest(request, supportSenderOf(visit));
-    return {SUCCESS};
+    return storing(ownerOf(visit), [&] { _database.addSupportRequest(request, ownerOf(visit)); });
 }
 
 ReturnValue ApplicationServer::writeEmail(Visit& visit) {
@@ -537,22 +554,45 @@ ReturnValue ApplicationServer::writeEmail(Visit& visit) {
     if (length > MAX_MAIL_LENGTH)
         return {BAD_REQUEST};
     const Mail mail{.to = visit.text(0), .subject = visit.text(3), .body = visit.text(4)};
-    if (!hasRoomForSupport(visit, Database::bytesOf(mail)))
-        return {STORAGE_FULL};
-    _database.addMail(mail, supportSenderOf(visit));
-    return {SUCCESS};
+    return storing(ownerOf(visit), [&] { _database.addMail(mail, ownerOf(visit)); });
 }
 
 /// Callers who are not signed in share one part, since their address is theirs to choose.
-QString ApplicationServer::supportSenderOf(const Visit& visit) {
-    return visit.account ? "account " + QString::number(*visit.account) : QString("guests");
+QString ApplicationServer::ownerOf(const Visit& visit) {
+    return visit.account ? Database::storerOf(*visit.account) : QString(GUESTS);
+}
+
+ReturnValue ApplicationServer::storing(const QString& owner, const std::function<void()>& write) {
+    try {
+        _database.atomically([&] {
+            const qint64 before = _database.storedBytesOf(owner);
+            write();
+            if (!fits(owner, before, _database.storedBytesOf(owner), false))
+                throw NoRoom{};
+        });
+    } catch (const NoRoom&) {
+        return {STORAGE_FULL};
+    }
+    return {SUCCESS};
 }
 
 /// Nothing stored is given up to make room: a caller past a bound is refused until the owner clears the database.
-bool ApplicationServer::hasRoomForSupport(const Visit& visit, qint64 bytes) const {
-    const qint64 share = visit.account ? _maxSupportBytes / 8 : _maxSupportBytes / 4;
-    return _database.supportBytesOf(supportSenderOf(visit)) + bytes <= share &&
-           _database.supportBytes() + bytes <= _maxSupportBytes;
+/// An account within its own share always fits, as room for the shares of all the accounts that may be is kept apart
+/// from the room that they share beyond them.
+bool ApplicationServer::fits(const QString& owner, qint64 before, qint64 after, bool isNewAccount) const {
+    if (owner == GUESTS)
+        return after <= before || after <= guestsShare();
+    if (isNewAccount && _database.accountsUse(ownShare()).accounts > MAX_ACCOUNTS)
+        return false;
+    if (!isNewAccount && after <= before)
+        return true;
+    if (after <= ownShare())
+        return true;
+    if (after > mostForAnAccount())
+        return false;
+    const qint64 sharedBeyond =
+        _maxStoredBytes - guestsShare() - MAX_ACCOUNTS * ownShare() - _database.storedBytesOf({});
+    return _database.accountsUse(ownShare()).beyond <= sharedBeyond;
 }
 
 } // namespace tessellor::local

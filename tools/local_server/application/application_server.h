@@ -28,7 +28,7 @@ public:
     static constexpr auto BAD_REQUEST = "ERROR_BAD_REQUEST";
     /// A caller has had its share for now: of support requests, or of wrong passwords.
     static constexpr auto TOO_MANY = "ERROR_TOO_MANY_REQUESTS";
-    /// The room kept for support requests and mails is taken: the caller's share, or all of it.
+    /// The room kept for what the caller stores is taken: its share, or all that accounts may share.
     static constexpr auto STORAGE_FULL = "ERROR_STORAGE_FULL";
 
     /// What one caller may file in a minute, of tickets and of mails each.
@@ -40,13 +40,19 @@ public:
     /// New accounts whose passwords are being hashed, over all callers, and those that one caller may make in an hour.
     static constexpr int REGISTRATIONS_AT_ONCE = 4;
     static constexpr int REGISTRATIONS_AN_HOUR = 20;
+    /// The longest e-mail address that the mail standards allow, in bytes.
+    static constexpr qsizetype MAX_EMAIL_BYTES = 254;
+    /// Slots of one account.
+    static constexpr int MAX_SLOTS = 100;
+    /// Accounts, for each of which room is kept.
+    static constexpr int MAX_ACCOUNTS = 96;
 
-    /// `onWorkApart`, when given, is called where work set apart from the server's thread begins, on the thread that
-    /// does it.
-    /// Tickets and mails together may take `maxSupportBytes` of the database: each account an eighth of it, and
-    /// callers who are not signed in a quarter together.
-    ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents,
-                      qint64 maxSupportBytes, std::function<void()> onWorkApart = {});
+    /// What callers store may take `maxStoredBytes` of the database. Callers who are not signed in share a quarter of
+    /// it, for their tickets and mails. Each account keeps a 256th for itself, whatever the others store, and may take
+    /// up to an eighth from what is left, which all accounts share. `onWorkApart`, when given, is called where work set
+    /// apart from the server's thread begins, on the thread that does it.
+    ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents, qint64 maxStoredBytes,
+                      std::function<void()> onWorkApart = {});
 
     Answer handle(const Request& request);
     PublishedDocuments& documents() { return _documents; }
@@ -124,9 +130,15 @@ private:
     static ReturnValue retrieveProjectionTimestamp(const Visit& visit);
     ReturnValue submitTicket(Visit& visit);
     ReturnValue writeEmail(Visit& visit);
-    /// Whether `bytes` more of the caller's support fit.
-    bool hasRoomForSupport(const Visit& visit, qint64 bytes) const;
-    static QString supportSenderOf(const Visit& visit);
+    /// Runs `write`, and undoes it unless what `owner` stores fits its share.
+    ReturnValue storing(const QString& owner, const std::function<void()>& write);
+    /// Whether what `owner` stores may go from `before` to `after` bytes; `isNewAccount` for an account being made,
+    /// which must leave room for every account's own share.
+    bool fits(const QString& owner, qint64 before, qint64 after, bool isNewAccount) const;
+    static QString ownerOf(const Visit& visit);
+    qint64 guestsShare() const { return _maxStoredBytes / 4; }
+    qint64 ownShare() const { return _maxStoredBytes / 256; }
+    qint64 mostForAnAccount() const { return _maxStoredBytes / 8; }
 
     const SampleWorld& _world;
     Database& _database;
@@ -134,7 +146,7 @@ private:
     std::function<void()> _onWorkApart;
     /// For answers that carry a published document, of which only these many are made at a time.
     std::shared_ptr<std::counting_semaphore<>> _answerTurns = std::make_shared<std::counting_semaphore<>>(4);
-    qint64 _maxSupportBytes;
+    qint64 _maxStoredBytes;
     RepeatedCalls _repeatedCalls;
     Quota _tickets;
     Quota _mails;

@@ -23,6 +23,7 @@ constexpr std::array SCHEMA{
     "CREATE TABLE IF NOT EXISTS leagues (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
     " name TEXT NOT NULL, provider TEXT NOT NULL, account_num TEXT NOT NULL, descriptor TEXT NOT NULL,"
     " deletes_allowed INTEGER NOT NULL, setup TEXT)",
+    "CREATE INDEX IF NOT EXISTS leagues_of_account ON leagues (account)",
     "CREATE TABLE IF NOT EXISTS support_requests (id INTEGER PRIMARY KEY, email TEXT, code TEXT, sent_at TEXT,"
     " basic_data TEXT, league_data TEXT)",
     "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, recipient TEXT, subject TEXT, body TEXT)",
@@ -61,6 +62,13 @@ std::optional<T> single(const std::vector<Sqlite::Row>& rows) {
 /// A use is noted only when the last one is this old, so that not every call writes.
 constexpr qint64 SESSION_USE_GRAIN = qint64(60) * 1000;
 
+qint64 utf8Bytes(std::initializer_list<const QString*> texts) {
+    qint64 bytes = 0;
+    for (const QString* text : texts)
+        bytes += text->toUtf8().size();
+    return bytes;
+}
+
 qint64 machineNow() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -89,6 +97,18 @@ Database::Database(const QString& path, int passwordRounds, Now now)
             _sql.run("UPDATE support_use SET bytes = bytes + (SELECT COALESCE(SUM(LENGTH(CAST(recipient AS BLOB)) +"
                      " LENGTH(CAST(subject AS BLOB)) + LENGTH(CAST(body AS BLOB))), 0) FROM mails) WHERE sender = ''");
         }
+        // Accounts and their slots, made before they were counted, count for their accounts.
+        if (isFirstTime("accounts counted")) {
+            _sql.run("INSERT INTO support_use SELECT 'account ' || id, ? + LENGTH(CAST(email AS BLOB)) +"
+                     " LENGTH(CAST(descriptor AS BLOB)) + COALESCE(LENGTH(CAST(setup AS BLOB)), 0) FROM accounts WHERE"
+                     " true ON CONFLICT (sender) DO UPDATE SET bytes = bytes + excluded.bytes",
+                     {ROW_BYTES});
+            _sql.run("UPDATE support_use SET bytes = bytes + (SELECT COALESCE(SUM(? + LENGTH(CAST(name AS BLOB)) +"
+                     " LENGTH(CAST(provider AS BLOB)) + LENGTH(CAST(account_num AS BLOB)) +"
+                     " LENGTH(CAST(descriptor AS BLOB)) + COALESCE(LENGTH(CAST(setup AS BLOB)), 0)), 0) FROM leagues"
+                     " WHERE 'account ' || leagues.account = support_use.sender) WHERE sender LIKE 'account %'",
+                     {ROW_BYTES});
+        }
     });
 }
 
@@ -105,10 +125,15 @@ int Database::addAccount(const QString& email, const QString& password, const QS
 }
 
 int Database::addAccount(const QString& email, const StoredPassword& password, const QString& descriptor) {
-    const auto rows = _sql.run("INSERT INTO accounts (email, descriptor, salt, rounds, password_hash)"
-                               " VALUES (?, ?, ?, ?, ?) RETURNING id",
-                               {email, descriptor, password.salt, password.rounds, password.hash});
-    return rows.at(0).at(0).toInt();
+    int account = 0;
+    atomically([&] {
+        const auto rows = _sql.run("INSERT INTO accounts (email, descriptor, salt, rounds, password_hash)"
+                                   " VALUES (?, ?, ?, ?, ?) RETURNING id",
+                                   {email, descriptor, password.salt, password.rounds, password.hash});
+        account = rows.at(0).at(0).toInt();
+        countStored(storerOf(account), ROW_BYTES + utf8Bytes({&email, &descriptor}));
+    });
+    return account;
 }
 
 bool Database::hasPassword(int account, const QString& password) const {
@@ -138,7 +163,14 @@ std::optional<QString> Database::accountSetup(int account) const {
 }
 
 void Database::setAccountSetup(int account, const QString& document) {
-    _sql.run("UPDATE accounts SET setup = ? WHERE id = ?", {document, account});
+    atomically([&] {
+        const qint64 old = single<qint64>(_sql.run("SELECT COALESCE(LENGTH(CAST(setup AS BLOB)), 0) FROM accounts"
+                                                   " WHERE id = ?",
+                                                   {account}))
+                               .value_or(0);
+        _sql.run("UPDATE accounts SET setup = ? WHERE id = ?", {document, account});
+        countStored(storerOf(account), utf8Bytes({&document}) - old);
+    });
 }
 
 QString Database::openSession(int account) {
@@ -181,27 +213,52 @@ std::optional<int> Database::ownerOf(int leagueId) const {
 }
 
 League Database::addLeague(int account, League league) {
-    const auto rows = _sql.run(
-        "INSERT INTO leagues (account, name, provider, account_num, descriptor, deletes_allowed)"
-        " VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
-        {account, league.name, league.provider, league.accountNum, league.subscription, league.deletesAllowed});
-    league.leagueId = rows.at(0).at(0).toInt();
+    atomically([&] {
+        const auto rows = _sql.run(
+            "INSERT INTO leagues (account, name, provider, account_num, descriptor, deletes_allowed)"
+            " VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
+            {account, league.name, league.provider, league.accountNum, league.subscription, league.deletesAllowed});
+        league.leagueId = rows.at(0).at(0).toInt();
+        countStored(storerOf(account),
+                    ROW_BYTES + utf8Bytes({&league.name, &league.provider, &league.accountNum, &league.subscription}));
+    });
     return league;
 }
 
+int Database::leagueCount(int account) const {
+    return single<int>(_sql.run("SELECT COUNT(*) FROM leagues WHERE account = ?", {account})).value_or(0);
+}
+
+void Database::changeLeague(int leagueId, const std::function<void()>& change) {
+    static constexpr auto BYTES = "SELECT account, LENGTH(CAST(name AS BLOB)) + LENGTH(CAST(provider AS BLOB)) +"
+                                  " LENGTH(CAST(account_num AS BLOB)) + LENGTH(CAST(descriptor AS BLOB)) +"
+                                  " COALESCE(LENGTH(CAST(setup AS BLOB)), 0) FROM leagues WHERE id = ?";
+    atomically([&] {
+        const auto before = _sql.run(BYTES, {leagueId});
+        change();
+        const auto after = _sql.run(BYTES, {leagueId});
+        if (!before.empty() && !after.empty())
+            countStored(storerOf(before[0][0].toInt()), after[0][1].toLongLong() - before[0][1].toLongLong());
+    });
+}
+
 void Database::setLeague(int leagueId, const QString& name, const QString& provider, const QString& accountNum) {
-    _sql.run("UPDATE leagues SET name = ?, provider = ?, account_num = ? WHERE id = ?",
-             {name, provider, accountNum, leagueId});
+    changeLeague(leagueId, [&] {
+        _sql.run("UPDATE leagues SET name = ?, provider = ?, account_num = ? WHERE id = ?",
+                 {name, provider, accountNum, leagueId});
+    });
 }
 
 void Database::setDescriptor(int leagueId, const QString& descriptor) {
-    _sql.run("UPDATE leagues SET descriptor = ? WHERE id = ?", {descriptor, leagueId});
+    changeLeague(leagueId, [&] { _sql.run("UPDATE leagues SET descriptor = ? WHERE id = ?", {descriptor, leagueId}); });
 }
 
 void Database::resetLeague(int leagueId, int deletesLeft) {
-    _sql.run("UPDATE leagues SET name = '', provider = '', account_num = '', setup = NULL, deletes_allowed = ?"
-             " WHERE id = ?",
-             {deletesLeft, leagueId});
+    changeLeague(leagueId, [&] {
+        _sql.run("UPDATE leagues SET name = '', provider = '', account_num = '', setup = NULL, deletes_allowed = ?"
+                 " WHERE id = ?",
+                 {deletesLeft, leagueId});
+    });
 }
 
 std::optional<QString> Database::leagueSetup(int leagueId) const {
@@ -209,14 +266,14 @@ std::optional<QString> Database::leagueSetup(int leagueId) const {
 }
 
 void Database::setLeagueSetup(int leagueId, const QString& document) {
-    _sql.run("UPDATE leagues SET setup = ? WHERE id = ?", {document, leagueId});
+    changeLeague(leagueId, [&] { _sql.run("UPDATE leagues SET setup = ? WHERE id = ?", {document, leagueId}); });
 }
 
 void Database::addSupportRequest(const SupportRequest& request, const QString& sender) {
     atomically([&] {
         _sql.run("INSERT INTO support_requests (email, code, sent_at, basic_data, league_data) VALUES (?, ?, ?, ?, ?)",
                  {request.email, request.code, request.sentAt, request.basicData, request.leagueData});
-        countSupport(sender, bytesOf(request));
+        countStored(sender, ROW_BYTES + bytesOf(request));
     });
 }
 
@@ -232,20 +289,9 @@ std::vector<SupportRequest> Database::supportRequests() const {
 void Database::addMail(const Mail& mail, const QString& sender) {
     atomically([&] {
         _sql.run("INSERT INTO mails (recipient, subject, body) VALUES (?, ?, ?)", {mail.to, mail.subject, mail.body});
-        countSupport(sender, bytesOf(mail));
+        countStored(sender, ROW_BYTES + bytesOf(mail));
     });
 }
-
-namespace {
-
-qint64 utf8Bytes(std::initializer_list<const QString*> texts) {
-    qint64 bytes = 0;
-    for (const QString* text : texts)
-        bytes += text->toUtf8().size();
-    return bytes;
-}
-
-} // namespace
 
 qint64 Database::bytesOf(const SupportRequest& request) {
     return utf8Bytes({&request.email, &request.code, &request.sentAt, &request.basicData, &request.leagueData});
@@ -255,17 +301,24 @@ qint64 Database::bytesOf(const Mail& mail) {
     return utf8Bytes({&mail.to, &mail.subject, &mail.body});
 }
 
-void Database::countSupport(const QString& sender, qint64 bytes) {
+void Database::countStored(const QString& owner, qint64 bytes) {
     _sql.run("INSERT INTO support_use VALUES (?, ?) ON CONFLICT (sender) DO UPDATE SET bytes = bytes + excluded.bytes",
-             {sender, bytes});
+             {owner, bytes});
 }
 
-qint64 Database::supportBytesOf(const QString& sender) const {
-    return single<qint64>(_sql.run("SELECT bytes FROM support_use WHERE sender = ?", {sender})).value_or(0);
+qint64 Database::storedBytesOf(const QString& owner) const {
+    return single<qint64>(_sql.run("SELECT bytes FROM support_use WHERE sender = ?", {owner})).value_or(0);
 }
 
-qint64 Database::supportBytes() const {
+qint64 Database::storedBytes() const {
     return single<qint64>(_sql.run("SELECT SUM(bytes) FROM support_use")).value_or(0);
+}
+
+Database::AccountsUse Database::accountsUse(qint64 share) const {
+    const auto rows = _sql.run("SELECT COUNT(*), COALESCE(SUM(MAX(bytes - ?, 0)), 0) FROM support_use"
+                               " WHERE sender LIKE 'account %'",
+                               {share});
+    return {rows.at(0).at(0).toInt(), rows.at(0).at(1).toLongLong()};
 }
 
 std::vector<Mail> Database::mails() const {

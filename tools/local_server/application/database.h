@@ -85,8 +85,7 @@ public:
     std::optional<QString> leagueSetup(int leagueId) const;
     void setLeagueSetup(int leagueId, const QString& document);
 
-    // Support. The lists are oldest first. What each sender has stored is counted, in bytes of UTF-8, with what was
-    // stored before counting began under the sender "".
+    // Support. The lists are oldest first.
 
     void addSupportRequest(const SupportRequest& request, const QString& sender = {});
     std::vector<SupportRequest> supportRequests() const;
@@ -94,8 +93,22 @@ public:
     std::vector<Mail> mails() const;
     static qint64 bytesOf(const SupportRequest& request);
     static qint64 bytesOf(const Mail& mail);
-    qint64 supportBytesOf(const QString& sender) const;
-    qint64 supportBytes() const;
+
+    // What each owner stores is counted in bytes of UTF-8, each row as `ROW_BYTES` more, so that empty ones count too.
+    // An account is counted as `storerOf(account)`: its e-mail address and set-up, its slots and their set-ups, and the
+    // tickets and mails that it sent signed in; what callers who were not signed in sent is counted under another, and
+    // what was stored before counting began under "".
+
+    static constexpr qint64 ROW_BYTES = 256;
+    static QString storerOf(int account) { return "account " + QString::number(account); }
+    qint64 storedBytesOf(const QString& owner) const;
+    qint64 storedBytes() const;
+    struct AccountsUse {
+        int accounts = 0;
+        qint64 beyond = 0; ///< What the accounts store beyond `share` each, together.
+    };
+    AccountsUse accountsUse(qint64 share) const;
+    int leagueCount(int account) const;
 
     // Addresses that gave a name's right password, so that they keep their own line after a restart.
 
@@ -120,7 +133,9 @@ public:
     std::optional<KeptAnswer> keptAnswer(const QByteArray& key, qint64 keptFor) const;
 
 private:
-    void countSupport(const QString& sender, qint64 bytes);
+    void countStored(const QString& owner, qint64 bytes);
+    /// Runs `change` on a slot, and counts what it changed of its owner's bytes.
+    void changeLeague(int leagueId, const std::function<void()>& change);
 
     Sqlite _sql;
     int _passwordRounds;
