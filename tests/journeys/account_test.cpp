@@ -156,6 +156,49 @@ TEST_F(AccountJourney, AnAddThatIsClosedLeavesNoNewSlotAndAnEmptySlotCanBeSetUp)
     EXPECT_EQ(slotsAtServer(), before + 1);
 }
 
+TEST_F(AccountJourney, AnAddLeftAtAnyStepIsTakenUpByTheNextAddOfItsKind) {
+    signIn();
+    const auto slotsAtServer = [&] { return server().database().leaguesOf(AccountProfile::accountNum()).size(); };
+    const std::size_t before = slotsAtServer();
+    const auto toLeagueForm = [&] {
+        tap("providerSelection/btn" + LeagueProvider::MY_FANTASY_LEAGUE);
+        waitFor("leagueForm");
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Back on the league form",
+         [&] {
+             toLeagueForm();
+             back();
+             waitUntilGone("leagueForm");
+         }},
+        {"the site chooser's cross",
+         [&] {
+             tap("providerSelection/closeButton");
+             waitUntilGone("providerSelection");
+         }},
+        {"the league form's cancel",
+         [&] {
+             toLeagueForm();
+             tap("leagueForm/cancel");
+             waitUntilGone("leagueForm");
+         }},
+        {"logging off and on from the league form",
+         [&] {
+             toLeagueForm();
+             chooseFromMenu("lblLogoff");
+             signIn();
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        tap("addTradeEvaluationLeague");
+        waitFor("providerSelection");
+        leave();
+        EXPECT_EQ(slotsAtServer(), before + 1) << way;
+        EXPECT_EQ(texts("myLeagues").filter("Trade evaluation").size(), 1) << way;
+    }
+    picture("slots-after-left-adds");
+}
+
 TEST_F(AccountJourney, TheBinOfALinkedLeagueAsksFirstAndNamesTheLeague) {
     signIn();
     tap("addLeague");

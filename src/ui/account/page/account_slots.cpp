@@ -28,10 +28,10 @@ QString reenterQuestion(const League& slot) {
            QString::number(slot.deletesAllowed) + " re-enters remaining.";
 }
 
-/// A slot that holds no league and has no site yet, which an add can take instead of asking the server for another.
+/// A slot that holds no league, which an add can take instead of asking the server for another. A site chosen for it
+/// on an earlier add that was left before its league was linked does not make it used.
 bool isUnused(const League& slot, SlotKind kind) {
-    return slot.kind() == kind && slot.name.isEmpty() && slot.accountNum.isEmpty() &&
-           AccountProfile::getProvider(slot.subscription) == SiteCode::NOT_CHOSEN;
+    return slot.kind() == kind && slot.name.isEmpty() && slot.accountNum.isEmpty();
 }
 
 } // namespace
@@ -108,8 +108,16 @@ void Account::addSlot(SlotKind kind) {
     if (const auto unused =
             std::ranges::find_if(leagues, [kind](const LeaguePtr& slot) { return isUnused(*slot, kind); });
         unused != leagues.end()) {
-        setupLeague(*unused);
-        forgetPreferredSite();
+        const LeaguePtr slot = *unused;
+        const auto setUp = [this, slot, forgetPreferredSite] {
+            setupLeague(slot);
+            forgetPreferredSite();
+        };
+        // An add begins with the choice of a site, as it would with a new slot.
+        if (AccountProfile::getProvider(slot->subscription) == SiteCode::NOT_CHOSEN)
+            setUp();
+        else
+            storeWithoutSite(slot, setUp);
         return;
     }
     _slotChange = Server::instance().addNewLeague(
