@@ -228,6 +228,51 @@ TEST_F(AccountJourney, TheBinOfALinkedLeagueAsksFirstAndNamesTheLeague) {
     EXPECT_EQ(linked->accountNum, "");
 }
 
+TEST_F(AccountJourney, AQuestionCountsTheReentersLeftAndASlotWithNoneLeftKeepsItsLeague) {
+    signIn();
+    local::Database& database = server().database();
+    for (const auto& [provider, left] : {std::pair{LeagueProvider::MY_FANTASY_LEAGUE, 1}, {LeagueProvider::CBS, 0}}) {
+        const LeaguePtr slot = slotOf(provider);
+        database.resetLeague(slot->leagueId, left);
+        database.setLeague(slot->leagueId, slot->name, slot->provider, slot->accountNum);
+    }
+    chooseFromMenu("lblLogoff");
+    signIn();
+    const auto heldAtServer = [&](const LeaguePtr& slot) {
+        const std::vector<League> held = database.leaguesOf(AccountProfile::accountNum());
+        return *std::ranges::find(held, slot->leagueId, &League::leagueId);
+    };
+
+    const LeaguePtr lastOne = slotOf(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap(rowOf(*lastOne) + "/reenter");
+    EXPECT_TRUE(text("alertBox/message").endsWith("You currently have 1 re-enter remaining."))
+        << qPrintable(text("alertBox/message"));
+    tap("alertBox/yes");
+    waitFor("providerSelection");
+    EXPECT_EQ(heldAtServer(lastOne).accountNum, "");
+    EXPECT_EQ(heldAtServer(lastOne).deletesAllowed, 0);
+    tap("providerSelection/closeButton");
+    waitUntilGone("providerSelection");
+
+    const LeaguePtr usedUp = slotOf(LeagueProvider::CBS);
+    const QString leagueName = usedUp->name.section(':', 0, 0);
+    tap(rowOf(*usedUp) + "/reenter");
+    EXPECT_EQ(text("alertBox/message"), "This slot has used its three re-enters, so it keeps " + leagueName +
+                                            ". To link another league, add one.");
+    EXPECT_FALSE(isShown("alertBox/yes"));
+    picture("reenters-used-up");
+    tap("alertBox/ok");
+    EXPECT_EQ(router().count(Operations::RESET_LEAGUE.name), 1);
+
+    // Nor does the server empty it for an app that counts otherwise.
+    usedUp->deletesAllowed = 1;
+    tap(rowOf(*usedUp) + "/reenter");
+    tap("alertBox/yes");
+    waitForText("The slot could not be emptied.");
+    EXPECT_NE(heldAtServer(usedUp).accountNum, "");
+    EXPECT_NE(usedUp->accountNum, "");
+}
+
 TEST_F(AccountJourney, ARegistrationWhoseAnswerIsLostEndsSignedInAndNotInRed) {
     // The first attempt creates the account and its answer is lost; a server that does not know the repeat for what it
     // is calls the address taken.

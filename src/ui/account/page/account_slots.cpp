@@ -24,8 +24,20 @@ QString reenterQuestion(const League& slot) {
                              " is deleted, and you can link another league to it.";
     if (slot.kind() == SlotKind::TeamRating)
         return question;
-    return question + " You are allowed to do this up to three times. You currently have " +
-           QString::number(slot.deletesAllowed) + " re-enters remaining.";
+    const int left = slot.deletesAllowed;
+    return question + " You are allowed to do this up to three times. You currently have " + QString::number(left) +
+           (left == 1 ? " re-enter" : " re-enters") + " remaining.";
+}
+
+/// Said instead of the question once the slot's re-enters are used up.
+QString noReentersText(const League& slot) {
+    return "This slot has used its three re-enters, so it keeps " + slot.name.section(':', 0, 0) +
+           ". To link another league, add one.";
+}
+
+/// A team-rating slot is emptied at no cost, and so is every slot of a user with the developer role.
+bool spendsReenters(const League& slot) {
+    return slot.kind() != SlotKind::TeamRating && !AccountProfile::isDeveloper();
 }
 
 /// A slot that holds no league, which an add can take instead of asking the server for another. A site chosen for it
@@ -139,9 +151,11 @@ void Account::reenterSlot(int leagueId) {
         storeWithoutSite(slot, [this] { updateUI(); });
         return;
     }
-    const int reentersLeft = slot->kind() == SlotKind::TeamRating || AccountProfile::isDeveloper()
-                                 ? MAX_DELETES_ALLOWED
-                                 : std::max(slot->deletesAllowed - 1, 0);
+    if (spendsReenters(*slot) && slot->deletesAllowed <= 0) {
+        Global::utility().showAlert(noReentersText(*slot));
+        return;
+    }
+    const int reentersLeft = spendsReenters(*slot) ? slot->deletesAllowed - 1 : MAX_DELETES_ALLOWED;
     AlertBox::instance().setYesLabel("Confirm");
     AlertBox::instance().setNoLabel("Go Back");
     Global::utility().showAlert(reenterQuestion(*slot), {}, Alert::YES | Alert::NO,
@@ -160,6 +174,8 @@ void Account::resetSlot(const LeaguePtr& slot, int reentersLeft) {
     _slotChange = Server::instance().resetLeague(slot->leagueId, reentersLeft, [this, slot](const ReturnValue& answer) {
         if (answer.succeeded())
             leagueDeleted(slot);
+        else
+            Global::utility().showAlert("The slot could not be emptied. The server answered: " + answer.error);
     });
 }
 
