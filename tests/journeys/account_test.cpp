@@ -433,6 +433,28 @@ TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {
     logOffAndExpectSilence();
 }
 
+TEST_F(AccountJourney, WhileALeagueLoadsTheSlotsAndTheAddsLookItAndSayWhy) {
+    signIn();
+    router().script({.fault = local::Fault::Silence, .matching = "TYPE=rosters"});
+    const LeaguePtr loading = tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    waitUntil("the request for the rosters", [&] { return router().count("TYPE=rosters") > 0; });
+    chooseFromMenu("lblMyAccount");
+    waitFor("myLeagues");
+    const QString controls[] = {"addLeague", "addTradeEvaluationLeague", rowOf(*slotOf(LeagueProvider::CBS)),
+                                rowOf(*loading) + "/reenter"};
+    for (const QString& control : controls)
+        EXPECT_FALSE(isEnabled(control)) << qPrintable(control);
+    EXPECT_EQ(text("loadingNote"),
+              "A league is loading. The slots and the add buttons take taps again once it has loaded.");
+    picture("slots-during-a-load");
+
+    chooseFromMenu("lblLogoff");
+    signIn();
+    for (const QString& control : controls)
+        EXPECT_TRUE(isEnabled(control)) << qPrintable(control);
+    EXPECT_FALSE(isShown("loadingNote"));
+}
+
 TEST_F(AccountJourney, LoggingOffRemovesTheSetUpPopupWithoutSaving) {
     signIn();
     tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
