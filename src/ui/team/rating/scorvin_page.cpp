@@ -40,7 +40,9 @@ RowModel::Row strengthsRow(const char* title, const Strengths& strengths) {
 
 } // namespace
 
-Scorvin::Scorvin() : AbstractPage(PageNumber::TeamRating, "Team/TeamRatingView", {"Team Rating", INSTRUCTIONS}) {
+Scorvin::Scorvin()
+    : AbstractPage(PageNumber::TeamRating, "Team/TeamRatingView", {"Team Rating", INSTRUCTIONS}),
+      _pagesOutdated(StartUp::pagesOutdated().connect([this] { forgetResults(); })) {
     for (const RatingAnalysis* analysis : {&_waivers, &_trades})
         connect(analysis, &RatingAnalysis::changed, this, &Scorvin::changed);
 }
@@ -59,11 +61,15 @@ void Scorvin::clearPage() {
         text->clear();
     for (RowModel* list : {&_grades, &_strengths, &_gridHeader, &_gridRows})
         list->clear();
+    emit changed();
+}
+
+/// One that is still running ends by itself.
+void Scorvin::forgetResults() {
     for (RatingAnalysis* analysis : {&_waivers, &_trades}) {
         if (!analysis->isRunning())
             analysis->end();
     }
-    emit changed();
 }
 
 void Scorvin::endLeagueWork() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signal.h"
 #include "platform/timer.h"
 #include "ui/shell/abstract_page.h"
 #include "ui/style/row_model.h"
@@ -10,7 +11,8 @@
 namespace tessellor::HomePage {
 
 /// The team rating: grades, advice, strengths and the weekly breakdown, and on request what waivers or trades could
-/// add. An analysis goes on when the page is left, and only one runs at a time.
+/// add. An analysis goes on when the page is left, and only one runs at a time; its result stays until the league is
+/// loaded or calculated again.
 class Scorvin : public tessellor::AbstractPage {
     Q_OBJECT
     QML_NAMED_ELEMENT(TeamRatingPage)
@@ -57,6 +59,7 @@ public:
 private:
     void bindScorvin();
     void watch(RatingAnalysis& analysis, std::function<bool()> isEngineRunning);
+    void forgetResults();
 
     Timer _fillTimer;
     Timer _engineWatch;
@@ -72,6 +75,7 @@ private:
     RowModel _gridRows;
     RatingAnalysis _waivers{"Evaluating waivers"};
     RatingAnalysis _trades{"Evaluating trades"};
+    Subscription _pagesOutdated;
 };
 
 } // namespace tessellor::HomePage
