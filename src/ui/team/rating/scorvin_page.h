@@ -19,6 +19,8 @@ class Scorvin : public tessellor::AbstractPage {
     QML_UNCREATABLE("Controllers are made in C++.")
     Q_PROPERTY(bool hasRating READ hasRating NOTIFY changed)
     Q_PROPERTY(bool isWaiting READ isWaiting NOTIFY changed)
+    /// Why there is no rating, when there is none and none is on its way.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(QString teamName MEMBER _teamName NOTIFY changed)
     Q_PROPERTY(QString overallGrade MEMBER _overallGrade NOTIFY changed)
     Q_PROPERTY(QString focusForImprovement MEMBER _focusForImprovement NOTIFY changed)
@@ -48,6 +50,7 @@ public:
 
     bool hasRating() const { return _grades.count() > 0; }
     bool isWaiting() const { return _fillTimer.isActive(); }
+    static QString emptyText();
     bool canAnalyse() const;
     RowModel* grades() { return &_grades; }
     RowModel* strengths() { return &_strengths; }
