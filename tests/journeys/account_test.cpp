@@ -196,6 +196,7 @@ TEST_F(AccountJourney, AnAddLeftAtAnyStepIsTakenUpByTheNextAddOfItsKind) {
         EXPECT_EQ(slotsAtServer(), before + 1) << way;
         EXPECT_EQ(texts("myLeagues").filter("Trade evaluation").size(), 1) << way;
     }
+    scrollTo(rowOf(*AccountProfile::leagues().back()));
     picture("slots-after-left-adds");
 }
 

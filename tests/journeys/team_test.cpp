@@ -87,6 +87,7 @@ TEST_F(TeamJourney, BackLeavesTheRatingForWhereItWasOpenedAndItsResultsLastAsLon
     waitFor("overallGrade");
     EXPECT_EQ(text("waiverAnalysis/result"), waivers);
     EXPECT_EQ(text("tradeAnalysis/result"), trades);
+    scrollTo("tradeAnalysis/result");
     picture("rating-back-again");
 
     // The other page that the menu opens.
