@@ -156,6 +156,50 @@ TEST_F(AccountJourney, AnAddThatIsClosedLeavesNoNewSlotAndAnEmptySlotCanBeSetUp)
     EXPECT_EQ(slotsAtServer(), before + 1);
 }
 
+TEST_F(AccountJourney, AnAddLeftAtAnyStepIsTakenUpByTheNextAddOfItsKind) {
+    signIn();
+    const auto slotsAtServer = [&] { return server().database().leaguesOf(AccountProfile::accountNum()).size(); };
+    const std::size_t before = slotsAtServer();
+    const auto toLeagueForm = [&] {
+        tap("providerSelection/btn" + LeagueProvider::MY_FANTASY_LEAGUE);
+        waitFor("leagueForm");
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Back on the league form",
+         [&] {
+             toLeagueForm();
+             back();
+             waitUntilGone("leagueForm");
+         }},
+        {"the site chooser's cross",
+         [&] {
+             tap("providerSelection/closeButton");
+             waitUntilGone("providerSelection");
+         }},
+        {"the league form's cancel",
+         [&] {
+             toLeagueForm();
+             tap("leagueForm/cancel");
+             waitUntilGone("leagueForm");
+         }},
+        {"logging off and on from the league form",
+         [&] {
+             toLeagueForm();
+             chooseFromMenu("lblLogoff");
+             signIn();
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        tap("addTradeEvaluationLeague");
+        waitFor("providerSelection");
+        leave();
+        EXPECT_EQ(slotsAtServer(), before + 1) << way;
+        EXPECT_EQ(texts("myLeagues").filter("Trade evaluation").size(), 1) << way;
+    }
+    scrollTo(rowOf(*AccountProfile::leagues().back()));
+    picture("slots-after-left-adds");
+}
+
 TEST_F(AccountJourney, TheBinOfALinkedLeagueAsksFirstAndNamesTheLeague) {
     signIn();
     tap("addLeague");
@@ -183,6 +227,51 @@ TEST_F(AccountJourney, TheBinOfALinkedLeagueAsksFirstAndNamesTheLeague) {
     tap("alertBox/yes");
     waitFor("providerSelection");
     EXPECT_EQ(linked->accountNum, "");
+}
+
+TEST_F(AccountJourney, AQuestionCountsTheReentersLeftAndASlotWithNoneLeftKeepsItsLeague) {
+    signIn();
+    local::Database& database = server().database();
+    for (const auto& [provider, left] : {std::pair{LeagueProvider::MY_FANTASY_LEAGUE, 1}, {LeagueProvider::CBS, 0}}) {
+        const LeaguePtr slot = slotOf(provider);
+        database.resetLeague(slot->leagueId, left);
+        database.setLeague(slot->leagueId, slot->name, slot->provider, slot->accountNum);
+    }
+    chooseFromMenu("lblLogoff");
+    signIn();
+    const auto heldAtServer = [&](const LeaguePtr& slot) {
+        const std::vector<League> held = database.leaguesOf(AccountProfile::accountNum());
+        return *std::ranges::find(held, slot->leagueId, &League::leagueId);
+    };
+
+    const LeaguePtr lastOne = slotOf(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap(rowOf(*lastOne) + "/reenter");
+    EXPECT_TRUE(text("alertBox/message").endsWith("You currently have 1 re-enter remaining."))
+        << qPrintable(text("alertBox/message"));
+    tap("alertBox/yes");
+    waitFor("providerSelection");
+    EXPECT_EQ(heldAtServer(lastOne).accountNum, "");
+    EXPECT_EQ(heldAtServer(lastOne).deletesAllowed, 0);
+    tap("providerSelection/closeButton");
+    waitUntilGone("providerSelection");
+
+    const LeaguePtr usedUp = slotOf(LeagueProvider::CBS);
+    const QString leagueName = usedUp->name.section(':', 0, 0);
+    tap(rowOf(*usedUp) + "/reenter");
+    EXPECT_EQ(text("alertBox/message"), "This slot has used its three re-enters, so it keeps " + leagueName +
+                                            ". To link another league, add one.");
+    EXPECT_FALSE(isShown("alertBox/yes"));
+    picture("reenters-used-up");
+    tap("alertBox/ok");
+    EXPECT_EQ(router().count(Operations::RESET_LEAGUE.name), 1);
+
+    // Nor does the server empty it for an app that counts otherwise.
+    usedUp->deletesAllowed = 1;
+    tap(rowOf(*usedUp) + "/reenter");
+    tap("alertBox/yes");
+    waitForText("The slot could not be emptied.");
+    EXPECT_NE(heldAtServer(usedUp).accountNum, "");
+    EXPECT_NE(usedUp->accountNum, "");
 }
 
 TEST_F(AccountJourney, ARegistrationWhoseAnswerIsLostEndsSignedInAndNotInRed) {
@@ -343,6 +432,28 @@ TEST_F(AccountJourney, LoggingOffEndsALoadThatWaitsForTheSite) {
     tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
     waitUntil("the request for the rosters", [&] { return router().count("TYPE=rosters") > 0; });
     logOffAndExpectSilence();
+}
+
+TEST_F(AccountJourney, WhileALeagueLoadsTheSlotsAndTheAddsLookItAndSayWhy) {
+    signIn();
+    router().script({.fault = local::Fault::Silence, .matching = "TYPE=rosters"});
+    const LeaguePtr loading = tapSlot(LeagueProvider::MY_FANTASY_LEAGUE);
+    waitUntil("the request for the rosters", [&] { return router().count("TYPE=rosters") > 0; });
+    chooseFromMenu("lblMyAccount");
+    waitFor("myLeagues");
+    const QString controls[] = {"addLeague", "addTradeEvaluationLeague", rowOf(*slotOf(LeagueProvider::CBS)),
+                                rowOf(*loading) + "/reenter"};
+    for (const QString& control : controls)
+        EXPECT_FALSE(isEnabled(control)) << qPrintable(control);
+    EXPECT_EQ(text("loadingNote"),
+              "A league is loading. The slots and the add buttons take taps again once it has loaded.");
+    picture("slots-during-a-load");
+
+    chooseFromMenu("lblLogoff");
+    signIn();
+    for (const QString& control : controls)
+        EXPECT_TRUE(isEnabled(control)) << qPrintable(control);
+    EXPECT_FALSE(isShown("loadingNote"));
 }
 
 TEST_F(AccountJourney, LoggingOffRemovesTheSetUpPopupWithoutSaving) {

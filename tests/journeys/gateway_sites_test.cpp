@@ -2,8 +2,11 @@
 #include "league/setup/league_configuration.h"
 #include "local_server/gateway/cbs_stand_in.h"
 #include "local_server/gateway/espn_stand_in.h"
+#include "server/account_profile.h"
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
+#include "ui/dialogs/msg.h"
+#include "ui/shell/home_view.h"
 
 #include <QDeadlineTimer>
 
@@ -93,6 +96,39 @@ TEST_F(GatewayJourney, WhileTheSiteWaitsForASignInTheStripMakesNoEstimate) {
     waitFor("setupPopup");
     closeSetupPopup();
     waitUntil("the league to load", StartUp::hasResults);
+}
+
+TEST_F(GatewayJourney, AfterADeclinedSignInTheRatingPromisesNothing) {
+    const SampleLeague& sample = server().site<Cbs>().league();
+    signIn();
+    tap("addLeague");
+    tap("providerSelection/btn" + LeagueProvider::CBS);
+    type("leagueForm/leagueId", Cbs::SEASON_LEAGUE_ID);
+    tap("leagueForm/submit");
+    pick("leagueForm/choice", sample.teams[sample.myTeam].name);
+    tap("leagueForm/submit");
+    closeSetupPopup();
+    expectToLoad(sample);
+
+    // The sign-in that the slot holds is refused, and the user closes the form that asks for another.
+    chooseFromMenu("lblMyAccount");
+    const LeaguePtr slot = AccountProfile::selectedLeague();
+    ASSERT_EQ(slot->kind(), SlotKind::TeamRating);
+    slot->accountNum = slot->accountNum.section(':', 0, 2) + ":not-the-one";
+    tap(rowOf(*slot));
+    tap("credentialsForm/closeButton");
+    waitFor("warningDialog");
+    EXPECT_EQ(Msg::instance().msgID(), "STARTUP-006");
+    tap("warningDialog/continueBtn");
+
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TeamRating);
+    waitUntil("the rating to give up", [&] { return shows("No rating yet"); });
+    EXPECT_FALSE(StartUp::runningCalculations());
+    EXPECT_EQ(texts("noRating").filter("loaded").join('\n'),
+              "Your league has not loaded, so there is nothing to rate. Tap it on My Leagues to load it again.");
+    picture("rating-after-a-declined-sign-in");
+    back();
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
 }
 
 TEST_F(GatewayJourney, ACbsDraftIsFollowed) {

@@ -68,6 +68,43 @@ TEST_F(TeamJourney, TheRatingShowsGradesAdviceAndGridAndFinishesBothAnalyses) {
     EXPECT_TRUE(isEnabled("waiverAnalysis/start"));
 }
 
+TEST_F(TeamJourney, BackLeavesTheRatingForWhereItWasOpenedAndItsResultsLastAsLongAsTheLeague) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap("tabs/Lineup");
+    chooseFromMenu("lblScorvin");
+    tap("waiverAnalysis/start");
+    waitForText("Tessellor's Waiver Recommendations tool found");
+    tap("tradeAnalysis/start");
+    waitForText("good trading partner");
+    const QString waivers = text("waiverAnalysis/result");
+    const QString trades = text("tradeAnalysis/result");
+
+    back();
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Lineup);
+    EXPECT_TRUE(isShown("tabs"));
+    tap("tabs/Home");
+    chooseFromMenu("lblScorvin");
+    waitFor("overallGrade");
+    EXPECT_EQ(text("waiverAnalysis/result"), waivers);
+    EXPECT_EQ(text("tradeAnalysis/result"), trades);
+    scrollTo("tradeAnalysis/result");
+    picture("rating-back-again");
+
+    // The other page that the menu opens.
+    chooseFromMenu("lblVerdexa");
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::TradeEvaluation);
+    back();
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Home);
+
+    // A league loaded again is rated afresh.
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    chooseFromMenu("lblScorvin");
+    waitFor("overallGrade");
+    EXPECT_FALSE(isShown("waiverAnalysis/result") || isShown("tradeAnalysis/result"));
+    back();
+    EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Home);
+}
+
 TEST_F(TeamJourney, DuringADraftTheStandingsSayThatTheirGamesWerePlayedByEmptyRosters) {
     openLeague(LeagueProvider::MY_FANTASY_LEAGUE, 1);
     const LeagueConfiguration& league = LeagueConfiguration::instance();

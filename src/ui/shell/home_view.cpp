@@ -21,6 +21,11 @@ const QString& rosterState() {
     return LeagueConfiguration::instance().rosterState();
 }
 
+/// The pages that the header's menu opens, or a load lands on, outside the tab bar.
+bool standsAlone(PageNumber page) {
+    return page == PageNumber::TeamRating || page == PageNumber::TradeEvaluation;
+}
+
 QString selectedLeagueName() {
     const LeaguePtr league = AccountProfile::selectedLeague();
     return league ? league->name.section(':', 0, 0) : QString();
@@ -39,6 +44,8 @@ void PelmarkMobileFinalHomeView::Init() {
 }
 
 void PelmarkMobileFinalHomeView::pageNavigation(PageNumber number, bool refresh) {
+    if (standsAlone(number) && !standsAlone(_pageIndex))
+        _returnPage = _pageIndex;
     _pageIndex = number;
     updateBars();
     emit pageChanged();
@@ -99,6 +106,10 @@ void PelmarkMobileFinalHomeView::refreshHomePage() {
 bool PelmarkMobileFinalHomeView::handleBackKey() {
     if (PopupStack::instance().handleBackKey())
         return true;
+    if (standsAlone(_pageIndex)) {
+        pageNavigation(_returnPage, false);
+        return true;
+    }
     if (_pageIndex < PageNumber::MyTeam || _pageIndex > PageNumber::TradeFinder)
         return false;
     pageNavigation(PageNumber::Account, false);

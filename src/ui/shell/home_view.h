@@ -87,6 +87,7 @@ private:
 
     std::map<PageNumber, AbstractPage*> _pages;
     PageNumber _pageIndex = PageNumber::Account;
+    PageNumber _returnPage = PageNumber::Account; ///< Where Back leaves a page without a tab bar for.
     Header _header;
     TabbedMenu _tabs;
     CustomProgressBar _hgProgress;

@@ -110,11 +110,22 @@ TEST_F(HomeView, LoggingOffDuringALoadLeavesNothingRunning) {
     EXPECT_EQ(view.opacity(), 1);
 }
 
-TEST_F(HomeView, BackClosesAPopupFirstAndLeavesOnlyThePagesWithTabs) {
-    for (const PageNumber page : {Account, TradeDesk, TradeEvaluation, TeamRating}) {
+TEST_F(HomeView, BackClosesAPopupFirstAndLeavesEveryPageButTheAccount) {
+    for (const PageNumber page : {Account, TradeDesk}) {
         show(page);
         EXPECT_FALSE(view.handleBackKey());
     }
+    // A page without tabs goes back to where it was opened, past any other such page.
+    show(Lineup);
+    show(TeamRating);
+    show(TradeEvaluation);
+    EXPECT_TRUE(view.handleBackKey());
+    EXPECT_EQ(view.getCurrentPage(), Lineup);
+    show(Account);
+    show(TeamRating);
+    EXPECT_TRUE(view.handleBackKey());
+    EXPECT_EQ(view.getCurrentPage(), Account);
+
     show(TradeFinder);
     shell.progressBox.ShowTaskProgress();
     showPopup<AboutUs>();

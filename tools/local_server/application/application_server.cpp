@@ -469,7 +469,13 @@ ReturnValue ApplicationServer::setLeague(Visit& visit) {
 }
 
 ReturnValue ApplicationServer::resetLeague(Visit& visit) {
-    _database.resetLeague(visit.number(0), std::clamp(visit.number(1), 0, MAX_DELETES_ALLOWED));
+    const int leagueId = visit.number(0);
+    // A team-rating slot is emptied at no cost.
+    const std::vector<League> held = _database.leaguesOf(_database.ownerOf(leagueId).value_or(0));
+    const auto slot = std::ranges::find(held, leagueId, &League::leagueId);
+    if (slot != held.end() && slot->deletesAllowed <= 0 && slot->kind() != SlotKind::TeamRating)
+        return {NO_DELETES_LEFT};
+    _database.resetLeague(leagueId, std::clamp(visit.number(1), 0, MAX_DELETES_ALLOWED));
     return {SUCCESS};
 }
 

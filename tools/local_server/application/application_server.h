@@ -30,6 +30,8 @@ public:
     static constexpr auto TOO_MANY = "ERROR_TOO_MANY_REQUESTS";
     /// The room kept for what the caller stores is taken: its share, or all that accounts may share.
     static constexpr auto STORAGE_FULL = "ERROR_STORAGE_FULL";
+    /// A slot that has used up its re-enters is not emptied again.
+    static constexpr auto NO_DELETES_LEFT = "ERROR_NO_DELETES_LEFT";
 
     /// What one caller may file in a minute, of tickets and of mails each.
     static constexpr int SUPPORT_CALLS_A_MINUTE = 200;

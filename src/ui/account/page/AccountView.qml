@@ -17,6 +17,7 @@ PageFrame {
             objectName: "addTradeEvaluationLeague"
             iconName: "scales"
             text: "Add for trades"
+            enabled: !root.controller.isLoading
             onClicked: root.controller.addTradeEvaluationLeague()
         },
         CustomMajorButton {
@@ -24,6 +25,7 @@ PageFrame {
             implicitHeight: Theme.touchSize
             iconName: "plus"
             text: "Add league"
+            enabled: !root.controller.isLoading
             onClicked: root.controller.addLeague()
         }
     ]

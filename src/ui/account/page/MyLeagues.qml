@@ -26,7 +26,12 @@ ColumnLayout {
             wrapMode: Text.NoWrap
         }
     }
+    MessageLine {
+        objectName: "loadingNote"
+        text: root.controller.loadingNote
+    }
     GridLayout {
+        enabled: !root.controller.isLoading
         columns: root.wide ? 2 : 1
         columnSpacing: Theme.gap
         rowSpacing: root.wide ? Theme.gap : Theme.small

@@ -3,6 +3,7 @@
 #include "league/setup/enumerations.h"
 #include "platform/pacing.h"
 #include "server/account_profile.h"
+#include "startup/start_up.h"
 #include "ui/account/forms/provider_selection.h"
 #include "ui/account/page/account_logins.h"
 #include "ui/account/page/league_info_row.h"
@@ -192,6 +193,17 @@ void Account::updateUI() {
     _leagueInfoRows.setRows(std::move(rows));
     if (AccountProfile::leaguesAllowed() > 0)
         ManageAccountLogins();
+    watchLoad();
+}
+
+void Account::watchLoad() {
+    if (const bool loading = StartUp::runningCalculations(); loading != _isLoading) {
+        _isLoading = loading;
+        emit changed();
+    }
+    if (_isLoading && !_loadWatch.isActive())
+        _loadWatch.poll(
+            pace::ACCOUNT_POLL, [] { return !StartUp::runningCalculations(); }, [this] { watchLoad(); });
 }
 
 void Account::ManageAccountLogins() {
@@ -214,6 +226,12 @@ QVariantList Account::guestSites() {
     for (const QString& provider : hostSites())
         rows.append(findLeagueSite(provider)->toRow());
     return rows;
+}
+
+QString Account::loadingNote() const {
+    if (!_isLoading)
+        return {};
+    return "A league is loading. The slots and the add buttons take taps again once it has loaded.";
 }
 
 QString Account::userID() {

@@ -33,6 +33,9 @@ class Account : public tessellor::AbstractPage, public SingleInstance<Account> {
     Q_PROPERTY(QString awaitedSite MEMBER _awaitedSite NOTIFY changed)
     Q_PROPERTY(QString userID READ userID NOTIFY changed)
     Q_PROPERTY(tessellor::RowModel* leagueInfoRows READ leagueInfoRows CONSTANT)
+    /// While a league loads, neither the slots nor the add buttons take taps.
+    Q_PROPERTY(bool isLoading MEMBER _isLoading NOTIFY changed)
+    Q_PROPERTY(QString loadingNote READ loadingNote NOTIFY changed)
 
 public:
     enum Face { Guest, SignIn, Registration, MyLeagues };
@@ -83,6 +86,8 @@ public:
     static QVariantList guestSites();
     static QString userID();
     RowModel* leagueInfoRows() { return &_leagueInfoRows; }
+    /// Why nothing takes taps, while a league loads.
+    QString loadingNote() const;
 
 private:
     friend class SiteForms;
@@ -95,6 +100,8 @@ private:
     void endGuestVisit();
     void dropUsersWork();
     void setUpPreferredSite();
+    /// Follows `isLoading` until the load ends.
+    void watchLoad();
 
     bool isBusy() const;
     void select(const LeaguePtr& slot);
@@ -115,6 +122,8 @@ private:
     QString _awaitedSite; ///< The one that a guest tapped, until the sport data are there.
     Timer _sportDataWait;
     Timer _accountSetupWait;
+    Timer _loadWatch;
+    bool _isLoading = false;
     ServerCall _slotChange; ///< Adding a slot, or emptying one.
     ServerCall _leagueSave;
     Signal<> _userLeaving;

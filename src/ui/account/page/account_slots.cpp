@@ -24,14 +24,26 @@ QString reenterQuestion(const League& slot) {
                              " is deleted, and you can link another league to it.";
     if (slot.kind() == SlotKind::TeamRating)
         return question;
-    return question + " You are allowed to do this up to three times. You currently have " +
-           QString::number(slot.deletesAllowed) + " re-enters remaining.";
+    const int left = slot.deletesAllowed;
+    return question + " You are allowed to do this up to three times. You currently have " + QString::number(left) +
+           (left == 1 ? " re-enter" : " re-enters") + " remaining.";
 }
 
-/// A slot that holds no league and has no site yet, which an add can take instead of asking the server for another.
+/// Said instead of the question once the slot's re-enters are used up.
+QString noReentersText(const League& slot) {
+    return "This slot has used its three re-enters, so it keeps " + slot.name.section(':', 0, 0) +
+           ". To link another league, add one.";
+}
+
+/// A team-rating slot is emptied at no cost, and so is every slot of a user with the developer role.
+bool spendsReenters(const League& slot) {
+    return slot.kind() != SlotKind::TeamRating && !AccountProfile::isDeveloper();
+}
+
+/// A slot that holds no league, which an add can take instead of asking the server for another. A site chosen for it
+/// on an earlier add that was left before its league was linked does not make it used.
 bool isUnused(const League& slot, SlotKind kind) {
-    return slot.kind() == kind && slot.name.isEmpty() && slot.accountNum.isEmpty() &&
-           AccountProfile::getProvider(slot.subscription) == SiteCode::NOT_CHOSEN;
+    return slot.kind() == kind && slot.name.isEmpty() && slot.accountNum.isEmpty();
 }
 
 } // namespace
@@ -108,8 +120,16 @@ void Account::addSlot(SlotKind kind) {
     if (const auto unused =
             std::ranges::find_if(leagues, [kind](const LeaguePtr& slot) { return isUnused(*slot, kind); });
         unused != leagues.end()) {
-        setupLeague(*unused);
-        forgetPreferredSite();
+        const LeaguePtr slot = *unused;
+        const auto setUp = [this, slot, forgetPreferredSite] {
+            setupLeague(slot);
+            forgetPreferredSite();
+        };
+        // An add begins with the choice of a site, as it would with a new slot.
+        if (AccountProfile::getProvider(slot->subscription) == SiteCode::NOT_CHOSEN)
+            setUp();
+        else
+            storeWithoutSite(slot, setUp);
         return;
     }
     _slotChange = Server::instance().addNewLeague(
@@ -131,9 +151,11 @@ void Account::reenterSlot(int leagueId) {
         storeWithoutSite(slot, [this] { updateUI(); });
         return;
     }
-    const int reentersLeft = slot->kind() == SlotKind::TeamRating || AccountProfile::isDeveloper()
-                                 ? MAX_DELETES_ALLOWED
-                                 : std::max(slot->deletesAllowed - 1, 0);
+    if (spendsReenters(*slot) && slot->deletesAllowed <= 0) {
+        Global::utility().showAlert(noReentersText(*slot));
+        return;
+    }
+    const int reentersLeft = spendsReenters(*slot) ? slot->deletesAllowed - 1 : MAX_DELETES_ALLOWED;
     AlertBox::instance().setYesLabel("Confirm");
     AlertBox::instance().setNoLabel("Go Back");
     Global::utility().showAlert(reenterQuestion(*slot), {}, Alert::YES | Alert::NO,
@@ -152,6 +174,8 @@ void Account::resetSlot(const LeaguePtr& slot, int reentersLeft) {
     _slotChange = Server::instance().resetLeague(slot->leagueId, reentersLeft, [this, slot](const ReturnValue& answer) {
         if (answer.succeeded())
             leagueDeleted(slot);
+        else
+            Global::utility().showAlert("The slot could not be emptied. The server answered: " + answer.error);
     });
 }
 

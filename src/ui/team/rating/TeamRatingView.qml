@@ -19,11 +19,12 @@ PageFrame {
     maximumWidth: Theme.pageWidth + 2 * Theme.large
 
     EmptyState {
+        objectName: "noRating"
         visible: !root.controller.hasRating
         busy: root.controller.isWaiting
         iconName: "gauge"
         title: busy ? "Rating your team" : "No rating yet"
-        text: busy ? "" : "Your team is rated as soon as its league has loaded."
+        text: busy ? "" : root.controller.emptyText
     }
     ColumnLayout {
         visible: root.controller.hasRating

@@ -8,6 +8,7 @@
 #include "platform/pacing.h"
 #include "server/account_profile.h"
 #include "startup/start_up.h"
+#include "ui/shell/home_view.h"
 #include "ui/team/rating/breakdown_grid.h"
 #include "ui/team/rating/rating_texts.h"
 
@@ -40,9 +41,17 @@ RowModel::Row strengthsRow(const char* title, const Strengths& strengths) {
 
 } // namespace
 
-Scorvin::Scorvin() : AbstractPage(PageNumber::TeamRating, "Team/TeamRatingView", {"Team Rating", INSTRUCTIONS}) {
+Scorvin::Scorvin()
+    : AbstractPage(PageNumber::TeamRating, "Team/TeamRatingView", {"Team Rating", INSTRUCTIONS}),
+      _pagesOutdated(StartUp::pagesOutdated().connect([this] { forgetResults(); })) {
     for (const RatingAnalysis* analysis : {&_waivers, &_trades})
         connect(analysis, &RatingAnalysis::changed, this, &Scorvin::changed);
+    // A load lands here before its league's phase is known, and the home view refreshes no page until it is: the page
+    // waits for the load itself, so that it can tell when the load gives up.
+    connect(&homeView(), &PelmarkMobileFinalHomeView::pageChanged, this, [this] {
+        if (isShown() && StartUp::runningCalculations() && !isWaiting())
+            refresh();
+    });
 }
 
 void Scorvin::refresh() {
@@ -59,11 +68,15 @@ void Scorvin::clearPage() {
         text->clear();
     for (RowModel* list : {&_grades, &_strengths, &_gridHeader, &_gridRows})
         list->clear();
+    emit changed();
+}
+
+/// One that is still running ends by itself.
+void Scorvin::forgetResults() {
     for (RatingAnalysis* analysis : {&_waivers, &_trades}) {
         if (!analysis->isRunning())
             analysis->end();
     }
-    emit changed();
 }
 
 void Scorvin::endLeagueWork() {
@@ -101,6 +114,17 @@ void Scorvin::bindScorvin() {
     _gridHeader.setRows(breakdownHeader());
     _gridRows.setRows(breakdownRows(rating.weeklyRanks));
     emit changed();
+}
+
+QString Scorvin::emptyText() {
+    if (StartUp::runningCalculations())
+        return "Your team is rated as soon as its league has loaded.";
+    const LeaguePtr slot = AccountProfile::selectedLeague();
+    if (!slot)
+        return "Tap a league on My Leagues to have your team rated.";
+    if (slot->name.isEmpty())
+        return "This slot holds no league yet. Link one to it on My Leagues to have your team rated.";
+    return "Your league has not loaded, so there is nothing to rate. Tap it on My Leagues to load it again.";
 }
 
 bool Scorvin::canAnalyse() const {

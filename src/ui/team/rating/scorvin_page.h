@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signal.h"
 #include "platform/timer.h"
 #include "ui/shell/abstract_page.h"
 #include "ui/style/row_model.h"
@@ -10,13 +11,16 @@
 namespace tessellor::HomePage {
 
 /// The team rating: grades, advice, strengths and the weekly breakdown, and on request what waivers or trades could
-/// add. An analysis goes on when the page is left, and only one runs at a time.
+/// add. An analysis goes on when the page is left, and only one runs at a time; its result stays until the league is
+/// loaded or calculated again.
 class Scorvin : public tessellor::AbstractPage {
     Q_OBJECT
     QML_NAMED_ELEMENT(TeamRatingPage)
     QML_UNCREATABLE("Controllers are made in C++.")
     Q_PROPERTY(bool hasRating READ hasRating NOTIFY changed)
     Q_PROPERTY(bool isWaiting READ isWaiting NOTIFY changed)
+    /// Why there is no rating, when there is none and none is on its way.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(QString teamName MEMBER _teamName NOTIFY changed)
     Q_PROPERTY(QString overallGrade MEMBER _overallGrade NOTIFY changed)
     Q_PROPERTY(QString focusForImprovement MEMBER _focusForImprovement NOTIFY changed)
@@ -46,6 +50,7 @@ public:
 
     bool hasRating() const { return _grades.count() > 0; }
     bool isWaiting() const { return _fillTimer.isActive(); }
+    static QString emptyText();
     bool canAnalyse() const;
     RowModel* grades() { return &_grades; }
     RowModel* strengths() { return &_strengths; }
@@ -57,6 +62,7 @@ public:
 private:
     void bindScorvin();
     void watch(RatingAnalysis& analysis, std::function<bool()> isEngineRunning);
+    void forgetResults();
 
     Timer _fillTimer;
     Timer _engineWatch;
@@ -72,6 +78,7 @@ private:
     RowModel _gridRows;
     RatingAnalysis _waivers{"Evaluating waivers"};
     RatingAnalysis _trades{"Evaluating trades"};
+    Subscription _pagesOutdated;
 };
 
 } // namespace tessellor::HomePage
