@@ -38,6 +38,13 @@ Message lookUp(std::initializer_list<std::span<const Row>> tables, const QString
     return {};
 }
 
+/// "A", "A and B", "A, B and C".
+QString namesInWords(const QStringList& names) {
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(", ") + " and " + names.last();
+}
+
 } // namespace
 
 Message ErrorMessages::getMsg(const QString& id, const QStringList& params, const QStringList& actionParams) {
@@ -52,7 +59,7 @@ Message WarningMessages::getMsg(const QString& id, const QStringList& params, co
 MessageText InfoMessages::getMsg(const QString& id, const QStringList& params) {
     // The release notice gets one value for each provider, and its verb has to agree with them.
     const QStringList values =
-        id == u"PU-001" ? QStringList{params.join(", "), params.size() > 1 ? "have" : "has"} : params;
+        id == u"PU-001" ? QStringList{namesInWords(params), params.size() > 1 ? "have" : "has"} : params;
     MessageText text = lookUp({catalogue::information()}, id, values, {}).description;
     if (id == u"AP-003")
         text.html = noticeToHtml(text.raw);

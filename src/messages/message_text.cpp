@@ -26,7 +26,13 @@ QString shaped(const QString& value, const QString& shape) {
         return value.toLower();
     if (shape == u"not")
         return toBool(value) ? " " : " not ";
+    if (shape == u"s")
+        return value.toDouble() == 1 ? "" : "s";
     return value;
+}
+
+bool endsSentence(const QString& text) {
+    return text.endsWith('.') || text.endsWith('!') || text.endsWith('?');
 }
 
 } // namespace
@@ -36,24 +42,34 @@ MessageText fillPattern(std::string_view pattern, const QStringList& first, cons
         R"((?<tag></?(?:BR|B|A)>)|\{(?:support|(?<list>[AB])(?<n>\d)(?::(?<shape>\w+))?)\})");
 
     MessageText message;
+    bool followsValue = false;
     const auto addText = [&](const QString& text) {
         message.raw += text;
         message.html += text.toHtmlEscaped();
         message.plain += text;
+    };
+    // A value that brings its own stop keeps it, and the pattern's is left out.
+    const auto addPatternText = [&](const QString& text) {
+        const bool isStopAgain = followsValue && text.startsWith('.') && endsSentence(message.plain);
+        addText(isStopAgain ? text.sliced(1) : text);
+        followsValue = false;
     };
     const auto addTag = [&](const QString& tag) {
         message.raw += tag;
         message.html += tag == u"<A>" ? "<a href=\"#\">" : tag.toLower();
         message.plain += tag == u"<BR>" ? "\n" : "";
     };
-    forEachPiece(QString::fromUtf8(pattern.data(), std::ssize(pattern)), piece, addText, [&](const auto& match) {
+    forEachPiece(QString::fromUtf8(pattern.data(), std::ssize(pattern)), piece, addPatternText, [&](const auto& match) {
         if (match.hasCaptured("tag")) {
             addTag(match.captured("tag"));
+            followsValue = false;
         } else if (match.hasCaptured("list")) {
             const QStringList& values = match.captured("list") == u"A" ? first : second;
             addText(shaped(values.value(match.captured("n").toInt() - 1), match.captured("shape")));
+            followsValue = true;
         } else {
             addText(Global::CUSTOMER_ISSUE_RECEIVE_EMAILID());
+            followsValue = false;
         }
     });
     return message;

@@ -19,7 +19,9 @@ struct MessageText {
 /// Fills a catalogue's pattern.
 ///
 /// `{A1}`, `{A2}`... stand for the values of `first` and `{B1}`... for those of `second`; a missing value is nothing.
-/// `{A1:lower}` is the value in lower case, and `{A1:not}` is " " when the value is true and " not " when it is not.
+/// `{A1:lower}` is the value in lower case, `{A1:not}` is " " when the value is true and " not " when it is not, and
+/// `{A1:s}` is "s" unless the value is the number 1, for the noun that counts it: "{A1} team{A1:s}".
+/// A value that ends in a stop of its own takes the place of the stop that follows it in the pattern.
 /// `{support}` is the support mailbox. The markup is `<BR>`, `<B>` and `<A>`, a link without an address of its own.
 MessageText fillPattern(std::string_view pattern, const QStringList& first, const QStringList& second = {});
 

@@ -18,14 +18,14 @@ constexpr std::string_view WITHDRAW_THE_OFFER =
 constexpr Row ROWS[] = {
     // League and season
     {"LC-001", "Invalid league configuration; the league's website is not defined.", SERIOUS},
-    {"LC-002", "Invalid league configuration; the league's website is set to {A1}, legal values are {A2}.", SERIOUS},
+    {"LC-002", "Invalid league configuration; the league's website is set to {A1}, but it must be one of {A2}.", SERIOUS},
     {"LC-003", "Invalid league configuration; your team is number {A1}, counted from 0, but the league has only {A2} teams.",
      "On My Leagues, empty this league's slot with its bin, link the league to it again and choose your team."},
-    {"LC-004", "The NFL week is set to {A1}, legal values are -12 to 17.", SERIOUS},
+    {"LC-004", "The NFL week is set to {A1}, but it must lie between -12 and 17.", SERIOUS},
     {"LC-005", "Invalid league configuration; the regular season has no games.", CHANGE_THE_SETUP},
     {"LC-006", "Invalid league configuration; the regular season is {A1} weeks long, but a season has only 17.", CHANGE_THE_SETUP},
     {"LC-007", "Invalid league configuration; the regular season win criterion is not defined.", CHANGE_THE_SETUP},
-    {"LC-008", "Invalid league configuration; the regular season win criterion is {A1}, legal values are {A2}.", CHANGE_THE_SETUP},
+    {"LC-008", "Invalid league configuration; the regular season win criterion is {A1}, but it must be one of {A2}.", CHANGE_THE_SETUP},
     {"LC-009", "Playoffs of {A1} teams take {A2} weeks, which do not fit into a 17-week season after {A3} regular season weeks.",
      "Shorten the regular season, the playoff rounds or the list of playoff teams in the league setup."},
     {"LC-010", "Playoffs of {A1} teams take {A2} weeks, but the league has {A3} playoff weeks.", CHANGE_THE_SETUP},
@@ -34,10 +34,10 @@ constexpr Row ROWS[] = {
     {"LC-013", "Your time zone is {A1} milliseconds from UTC, which is more than 24 hours.",
      "Check the date and time settings of your device, and restart Tessellor."},
     {"LC-014", "Invalid league configuration; it is not set whether the league is drafting or in season.", CHANGE_THE_SETUP},
-    {"LC-015", "Invalid league configuration; the roster state is {A1}, legal values are {A2}.", CHANGE_THE_SETUP},
+    {"LC-015", "Invalid league configuration; the roster state is {A1}, but it must be one of {A2}.", CHANGE_THE_SETUP},
     {"LC-016", "Invalid league configuration; the roster size is 0.", CHANGE_THE_SETUP},
     {"LC-017", "Invalid league configuration; the draft style is not defined.", CHANGE_THE_SETUP},
-    {"LC-018", "Invalid league configuration; the draft style is {A1}, legal values are {A2}.", CHANGE_THE_SETUP},
+    {"LC-018", "Invalid league configuration; the draft style is {A1}, but it must be one of {A2}.", CHANGE_THE_SETUP},
     {"LC-094", "Invalid league configuration; the league's website is not defined.",
      "On a desktop version of this product go to the \"LEAGUE SETUP\" page and choose your league's website."},
 
@@ -53,7 +53,7 @@ constexpr Row ROWS[] = {
     {"LC-026", "Invalid league configuration; the league has no positions.", CHECK_THE_SITE},
     {"LC-027", "Invalid league configuration; position {A1} has no name.", SERIOUS},
     {"LC-028", "Invalid league configuration; two positions are named {A1}.", ASK_FOR_SUPPORT},
-    {"LC-029", "Invalid league configuration; position {A1} is of type {A2}, legal values are {A3}.", SERIOUS},
+    {"LC-029", "Invalid league configuration; position {A1} is of type {A2}, but its type must be one of {A3}.", SERIOUS},
 
     // Schedule
     {"LC-030", "A regular season that is decided by {A1} needs a matchup schedule, and the league has none.", COMPLETE_THE_SCHEDULE},
@@ -100,7 +100,7 @@ constexpr Row ROWS[] = {
 
     // Teams
     {"LC-059", "Invalid league configuration; the teams are not defined.", SERIOUS},
-    {"LC-060", "The league has {A1} team(s), but it needs at least two.", CHECK_THE_SITE},
+    {"LC-060", "The league has {A1} team{A1:s}, but it needs at least two.", CHECK_THE_SITE},
     {"LC-061", "The league has {A1} teams, fewer than its {A2} playoff teams.", CHANGE_THE_SETUP},
     {"LC-062", "Two teams are named {A1}.", CHECK_THE_SITE},
     {"LC-063", "Team {A1} is in division {A2}, but the league has only {A3} divisions.", CHECK_THE_SITE},
@@ -124,7 +124,7 @@ constexpr Row ROWS[] = {
     // Scoring
     {"LC-083", "Invalid scoring rule configuration; the scoring rules are not defined.", SERIOUS},
     {"LC-084", "Invalid scoring rule configuration; there are {A1} scoring rule sets instead of {A2}.", SERIOUS},
-    {"LC-085", "Invalid scoring rule configuration; scoring rule set {A1} is for {A2}. However, it has scoring rules defined ({A4}) for a position of type {A3}.", ""},
+    {"LC-085", "Invalid scoring rule configuration; scoring rule set {A1} is for {A2}. However, it has scoring rules defined ({A4}) for a position of type {A3}.", ASK_FOR_SUPPORT},
     {"LC-086", "Invalid scoring rule configuration; scoring rule set {A1} has {A3} values for position {A2} instead of {A4}.", ASK_FOR_SUPPORT},
 
     // Players
@@ -154,7 +154,7 @@ constexpr Row ROWS[] = {
      "Please make sure to tap Reset in the league setup, which restores the default settings, for real drafts and other functions when you want to use your actual league data."},
     {"DR-001", "Auto Draft Sync is off because you are manually overriding team roster data in League Setup -> Roster Management.",
      "If you are in a real draft and want to auto sync, on a desktop version of this product go to League Setup -> Roster Management, click \"Reset to Default Settings\" and reload Tessellor."},
-    {"DR-002", "Tessellor is in Auction mode. Draft pick recommendations are for standard drafts. This feature is for users who have both an auction and a rookie draft.",
+    {"DR-002", "Tessellor is in auction mode. Draft pick recommendations are for standard drafts. This feature is for users who have both an auction and a rookie draft.",
      "Verify your league setup. If these settings are correct, then continue."},
     {"DR-003", "Auto Draft Sync is off because you are manually overriding the draft order.",
      "If you are in a real draft and want to auto sync, reset the draft order to its default settings and reload Tessellor."},

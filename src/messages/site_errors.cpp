@@ -8,7 +8,7 @@ constexpr std::string_view CHECK_THE_CONNECTION =
     "Please check your internet connection and reload Tessellor. Please file a support request if it occurs multiple times.";
 constexpr std::string_view WAIT_FOR_THE_SITE =
     "Please wait a couple minutes and try loading Tessellor again. Please only file a support request if it occurs multiple times.";
-constexpr std::string_view MORE_ATTEMPTS = "We will make up to four more attempts, three minutes apart.";
+constexpr std::string_view MORE_ATTEMPTS = "We will keep trying for a while, and tell you if we cannot get through.";
 constexpr std::string_view VISIT_MFL =
     "Your league information is read from an interface provided by MyFantasyLeague. Tap the following link to check that this information is currently accessible:<BR><A>{A1}</A><BR>If your league information is accessible, try reloading. If you have tried to reload once and are still experiencing the issue, then submit a support request and add a comment that you have verified the MyFantasyLeague information is accessible and you tried to reload.";
 constexpr std::string_view TRY_MFL_SIGN_IN =
@@ -21,7 +21,7 @@ constexpr Row ROWS[] = {
     {"CBSAuthentication-001 CBSAPI-001 CBSSETLINEUPAPI-001..002 CBSSETWAIVERAPI-001..002 CBSSENDTRADEAPI-002",
      "The connection to a CBS server is timing out. This happens occasionally during peak load on the CBS servers.", WAIT_FOR_THE_SITE},
     {"CBSAuthentication-002", "{A1}", "Check that you can log in at CBS Sports with the same ID and password, then try again."},
-    {"CBSAuthentication-003", "Please be patient. The connection to the CBS Sports server timed out. This sometimes happens during peak load. Retrying, attempt {A1}", MORE_ATTEMPTS},
+    {"CBSAuthentication-003", "Please be patient. The connection to the CBS Sports server timed out. This sometimes happens during peak load. Retrying, attempt {A1}.", MORE_ATTEMPTS},
     {"CBSAuthentication-004 CBSAPI-004", "CBS Sports reports that this league has expired.",
      "Renew the league at CBS Sports, or empty its slot on My Leagues with the bin and link another league to it."},
     {"CBSAuthentication-010", "CBS Sports has not answered any of our attempts to log you in.", WAIT_FOR_THE_SITE},
@@ -44,7 +44,7 @@ constexpr Row ROWS[] = {
     {"ESPNAPI-001 EspnAuthentication-001", "An error occurred while reading your ESPN league data. The error is: {A1}", WAIT_AND_RELOAD},
     {"ESPNAPI-002", "An error occurred while reading your ESPN draft data. {A1}", WAIT_AND_RELOAD},
     {"ESPNAPI-003", "An error occurred while reading your ESPN player data. The error is: {A1}{A2}", ASK_FOR_SUPPORT},
-    {"ESPNAPI-004 EspnAuthentication-003", "Please be patient. The connection to the ESPN server timed out. This sometimes happens during peak load. Retrying, attempt {A1}", MORE_ATTEMPTS},
+    {"ESPNAPI-004 EspnAuthentication-003", "Please be patient. The connection to the ESPN server timed out. This sometimes happens during peak load. Retrying, attempt {A1}.", MORE_ATTEMPTS},
     {"ESPNAPI-005", "Your active {A1} leagues could not be read from ESPN after five attempts. {A2}", WAIT_FOR_THE_SITE},
     {"ESPNAPI-006", "ESPN did not answer within 180 seconds.", WAIT_FOR_THE_SITE},
     {"ESPNAPI-007", "The ESPN server timed out.", WAIT_FOR_THE_SITE},
@@ -61,7 +61,7 @@ constexpr Row ROWS[] = {
     // MyFantasyLeague
     {"MFLAPI-001", "The MyFantasyLeague league ID you entered, {A1}, is invalid.",
      "Check the league ID: it is the number in your league's web address, and you can paste the whole address when you link the league. For a league that is already in a slot, empty the slot on My Leagues with the bin and link the league to it again."},
-    {"MFLAPI-002", "The MyFantasyLeague league you entered allows the same player to be used {A1} time(s) per {A2:lower}. Tessellor supports the same player being used only once per league.",
+    {"MFLAPI-002", "The MyFantasyLeague league you entered allows the same player to be used {A1} time{A1:s} per {A2:lower}. Tessellor supports the same player being used only once per league.",
      "Please try Tessellor for a different one of your leagues or check back with us next year to see if we support your league then."},
     {"MFLAPI-004", "Unable to retrieve your league information from MyFantasyLeague. This could be due to a temporary outage of MyFantasyLeague's site, or you might be entering an invalid league ID. League IDs are typically five-digit numbers.", VISIT_MFL},
     {"MFLAPI-005", "Tessellor is currently unable to connect to the MyFantasyLeague server to sync the drafts of your selected league. The connection request is being timed out.", CHECK_THE_CONNECTION},
@@ -79,15 +79,22 @@ constexpr Row ROWS[] = {
      "Reload your league later. If they are still missing, please file a support request."},
     {"MFLAPIAuthentication-001", "Attempts to connect with MyFantasyLeague have timed out or failed five times.", TRY_MFL_SIGN_IN},
     {"MFLAPIAuthentication-002", "Authentication was attempted using the following URL:<BR><A>{A2}</A><BR>After attempting to authenticate with MyFantasyLeague, the following XML was returned:<BR><A>{A1}</A>", TRY_MFL_SIGN_IN},
-    {"MFLSETLINEUPAPI-001..002 MFLSETWAIVERAPI-001..002 MFLSENDTRADEAPI-001..002",
-     "Tessellor is currently unable to connect to the MyFantasyLeague server to send your changes to your selected league. The connection request is timing out. {A1}",
+    // The three senders share their texts but for what they send.
+    {"MFLSETLINEUPAPI-001..002",
+     "Tessellor is currently unable to connect to the MyFantasyLeague server to send your lineup to your selected league. The connection request is timing out. {A1}",
      "Please check your internet connection and reload Tessellor. If you still get an error, then please try each of the following:<BR>(1) sign in to MyFantasyLeague afresh: tap the key at the top of My Leagues and change the MyFantasyLeague sign-in,<BR>(2) reload your league from scratch: on My Leagues, empty its slot with the bin and link the league to it again,<BR>(3) contact MyFantasyLeague, show them the error message above and ask why it is not working,<BR>(4) open a support request and let us know that it is okay for us to try to set your lineup."},
+    {"MFLSETWAIVERAPI-001..002",
+     "Tessellor is currently unable to connect to the MyFantasyLeague server to send your waiver claim to your selected league. The connection request is timing out. {A1}",
+     "Please check your internet connection and reload Tessellor. If you still get an error, then please try each of the following:<BR>(1) sign in to MyFantasyLeague afresh: tap the key at the top of My Leagues and change the MyFantasyLeague sign-in,<BR>(2) reload your league from scratch: on My Leagues, empty its slot with the bin and link the league to it again,<BR>(3) contact MyFantasyLeague, show them the error message above and ask why it is not working,<BR>(4) open a support request and let us know that it is okay for us to try to send your waiver claim."},
+    {"MFLSENDTRADEAPI-001..002",
+     "Tessellor is currently unable to connect to the MyFantasyLeague server to send your trade proposal to your selected league. The connection request is timing out. {A1}",
+     "Please check your internet connection and reload Tessellor. If you still get an error, then please try each of the following:<BR>(1) sign in to MyFantasyLeague afresh: tap the key at the top of My Leagues and change the MyFantasyLeague sign-in,<BR>(2) reload your league from scratch: on My Leagues, empty its slot with the bin and link the league to it again,<BR>(3) contact MyFantasyLeague, show them the error message above and ask why it is not working,<BR>(4) open a support request and let us know that it is okay for us to try to send your trade proposal."},
     {"MFLSETWAIVERAPI-003", "{A1}",
      "If you feel your league ought to permit drops now, please make the move directly on your league's website, or contact your commissioner."},
 
     // RealTimeFantasySports
     {"RTFSAPI-001", "The RealTimeFantasySports league ID you entered, {A1}, is invalid.", "Correct the league ID on a desktop version of this product, and reload your league."},
-    {"RTFSAPI-003", "Username or Password is invalid.", "Please enter the correct username and password."},
+    {"RTFSAPI-003", "The username or password is invalid.", "Please enter the correct username and password."},
     {"RTFSAPI-004", "Tessellor is currently unable to connect to the RealTimeFantasySports server to sync the drafts of your selected league. The connection request is being timed out.", CHECK_THE_CONNECTION},
     {"RTFSAPI-005", "Tessellor does not support conference leagues, nor other leagues that allow a player on several rosters.",
      "Please try Tessellor for a different one of your leagues."},
@@ -98,7 +105,7 @@ constexpr Row ROWS[] = {
 
     // Yahoo
     {"YAHOOAPI-001 YAHOOAPI-003..004", "The connection to a Yahoo server is timing out.", WAIT_FOR_THE_SITE},
-    {"YAHOOAPI-002", "{A1}", ""},
+    {"YAHOOAPI-002", "{A1}", "Please check your league on Yahoo's website and reload it. If the problem persists, please file a support request."},
     {"YAHOOAPI-005..007", "A call to Yahoo did not complete. {A1}", WAIT_AND_RELOAD},
     {"YAHOOAPI-008..010 YAHOOAPI-014", "An error occurred while reading your Yahoo league through the QRW server. {A1}", WAIT_AND_RELOAD},
     {"YAHOOAPI-011..013", "A call for your Yahoo league's data did not complete. {A1}", WAIT_AND_RELOAD},

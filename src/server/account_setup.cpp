@@ -145,7 +145,7 @@ void AccountSetup::save(int accountNum) {
                 _settledSignIns = sent;
             else
                 Global::utility().reportError(Server::moduleID, Operations::SAVE_ACCOUNT_SETUP.number,
-                                              {answer.error, {}});
+                                              {answer.error, REFUSED_DETAIL});
         });
 }
 

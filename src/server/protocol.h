@@ -28,6 +28,9 @@ inline constexpr auto NO_LEAGUE_INFO = "WARNING_NO_LEAGUE_INFO";
 inline constexpr auto NO_ACCOUNT_INFO = "WARNING_NO_ACCOUNT_INFO";
 } // namespace ServerStatus
 
+/// The detail of an "SRVR" report of an answer whose status is a refusal, where a failure in transport has its own.
+inline constexpr auto REFUSED_DETAIL = "refused by the server";
+
 /// The result of every remote operation.
 struct ReturnValue {
     QString error;          ///< The status text, in spite of its name.

@@ -102,7 +102,7 @@ void SetupUpload::end(SaveOutcome outcome, bool isVerified) {
 
 void SetupUpload::endAsRefused(const Operation& operation, const ReturnValue& answer) {
     end(SaveOutcome::Failed);
-    Global::utility().reportError(Server::moduleID, operation.number, {answer.error, {}});
+    Global::utility().reportError(Server::moduleID, operation.number, {answer.error, REFUSED_DETAIL});
 }
 
 } // namespace tessellor

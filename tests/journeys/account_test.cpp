@@ -498,5 +498,23 @@ TEST_F(AccountJourney, ASetUpFileKeepsItsApostrophesAndABadOneChangesNothing) {
     }
 }
 
+TEST_F(AccountJourney, AnAddThatTheServerRefusesSaysWhatFailedAndWhatToDoAboutIt) {
+    signIn();
+    router().script(
+        {.fault = local::Fault::HangUp, .matching = Operations::ADD_NEW_LEAGUE.name, .times = local::Script::ALWAYS});
+    tap("addLeague");
+    waitForText("QRW-Error: SRVR-015");
+    picture("add-league-refused");
+    // The values sit in a sentence of their own, and the action is about the add, not about a load.
+    const QString description = text("errorDialog/errorMessageDesc");
+    EXPECT_TRUE(description.startsWith("The new league slot could not be added")) << description.toStdString();
+    EXPECT_TRUE(description.contains(QRegularExpression(R"(The error is: Send failed \([^()]+\)\.$)")))
+        << description.toStdString();
+    const QString action = text("errorDialog/errorMessageAction");
+    EXPECT_TRUE(action.startsWith("Please check your internet connection and add the league again."))
+        << action.toStdString();
+    EXPECT_FALSE(action.contains("reload")) << action.toStdString();
+}
+
 } // namespace
 } // namespace tessellor

@@ -56,7 +56,7 @@ TEST_F(TeamJourney, TheRatingShowsGradesAdviceAndGridAndFinishesBothAnalyses) {
     waitForText("Tessellor's Waiver Recommendations tool found");
     // Only the rounds that improve something are counted and listed.
     const QString waivers = text("waiverAnalysis/result");
-    const QRegularExpressionMatch rounds = QRegularExpression(R"(found (\d+) Rounds? )").match(waivers);
+    const QRegularExpressionMatch rounds = QRegularExpression(R"(found (\d+) rounds? )").match(waivers);
     ASSERT_TRUE(rounds.hasMatch()) << qPrintable(waivers);
     EXPECT_EQ(waivers.count('%') - (rounds.captured(1) == "1" ? 0 : 1), rounds.captured(1).toInt());
     EXPECT_FALSE(waivers.contains(QRegularExpression(R"(\b0(\.0+)?%)"))) << qPrintable(waivers);

@@ -18,7 +18,7 @@ void draft(AppDriver& app) {
     app.picture("draft-board");
 
     app.tap("tabs/Manual");
-    app.tap("CONFIRM");
+    app.tap("alertBox/yes");
     app.waitFor("columnChart.0");
     app.picture("draft-manual");
     app.tap("myTeamPlayers.0.draft");

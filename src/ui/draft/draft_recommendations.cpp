@@ -266,11 +266,11 @@ void DraftRecommendations::checkForManualMode() {
 }
 
 void DraftRecommendations::SwitchToManualOperation(Task onSwitched) {
-    AlertBox::instance().setYesLabel("CONFIRM");
-    AlertBox::instance().setNoLabel("CANCEL");
-    Global::utility().showAlert("Switching to Manual Operation will stop the automatic draft synchronization. You will "
-                                "need to reload Tessellor to turn draft synchronization back on.",
-                                "Switch To Manual Operation", Alert::YES | Alert::NO,
+    AlertBox::instance().setYesLabel("Confirm");
+    AlertBox::instance().setNoLabel("Cancel");
+    Global::utility().showAlert("Switching to manual operation stops the automatic draft synchronization. To turn it "
+                                "back on, tap your league on My Leagues.",
+                                "Switch to manual operation", Alert::YES | Alert::NO,
                                 [this, onSwitched = std::move(onSwitched)](int button) {
                                     if (button != Alert::YES || !_created)
                                         return;

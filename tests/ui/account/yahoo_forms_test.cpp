@@ -1,5 +1,7 @@
 #include "local_server/yahoo/yahoo_stand_in.h"
+#include "sites/yahoo/authentication.h"
 #include "support/ui/screens_test.h"
+#include "ui/account/sites/yahoo/yahoo_session_form.h"
 #include "ui/account/sites/yahoo/yahoo_web_view.h"
 #include "ui/dialogs/msg.h"
 #include "ui/shell/popups/dropdown_popup.h"
@@ -54,6 +56,22 @@ protected:
     YahooStandIn& site = localServer.site<YahooStandIn>();
     LeaguePtr slot = selectLeagueOf(LeagueProvider::YSS);
 };
+
+TEST(YahooSessionTexts, ListOnlyWhatTheUserMustDoAndSaySoInSentences) {
+    const QString ifSlow = "If Yahoo's sign-in page takes more than 30 seconds to load, close it and tap Authenticate "
+                           "Now again.";
+    const QRegularExpression names(R"(Yahoo|Tessellor|Authenticate Now)");
+    const QRegularExpression capitalMidSentence(R"((?<=[a-z,] )[A-Z])");
+    for (const char* code : {"", YahooAuthenticationError::TOKEN_EXPIRED, YahooAuthenticationError::WRONG_LEAGUE}) {
+        const QString text = yahooSessionExplanation(code);
+        EXPECT_TRUE(text.contains(ifSlow)) << code;
+        EXPECT_FALSE(QString(text).remove(names).contains(capitalMidSentence)) << text.toStdString();
+        for (const QString& line : text.split('\n')) {
+            EXPECT_FALSE(line.startsWith(" - If")) << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(yahooSessionExplanation("").startsWith("For successful Yahoo authentication you must:\n - "));
+}
 
 TEST_F(YahooFormsTest, OfTwoLeaguesOfOneNameTheTappedOneIsLinked) {
     site.draft().league().name = site.league().name;

@@ -129,6 +129,19 @@ TEST_F(DraftTest, InTeamModeAPickGoesToTheShownTeamAndTheBoardScrollsByRow) {
     EXPECT_EQ(rowToScrollTo(pickRows(draft.shownTeam(), draft.firstEmptyDraftBoardPick())), 5);
 }
 
+TEST_F(DraftTest, TheSwitchToManualModeSaysHowToUndoIt) {
+    openLiveDraft();
+    draft.SwitchToManualOperation();
+    const AlertBox& alert = AlertBox::instance();
+    EXPECT_EQ(alert.title(), "Switch to manual operation");
+    EXPECT_THAT(alert.message().toStdString(),
+                testing::HasSubstr("To turn it back on, tap your league on My Leagues."));
+    QStringList labels;
+    for (const QVariant& button : alert.buttons())
+        labels << button.toMap().value("label").toString();
+    EXPECT_EQ(labels, QStringList({"Cancel", "Confirm"}));
+}
+
 TEST_F(DraftTest, ARemovalAloneOverridesASitesRosters) {
     openLiveDraft();
     ASSERT_FALSE(draft.isManualMode());

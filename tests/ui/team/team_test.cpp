@@ -1,5 +1,7 @@
+#include "engines/team_rating.h"
 #include "support/ui/screens_test.h"
 #include "ui/team/rating/breakdown_grid.h"
+#include "ui/team/rating/rating_texts.h"
 
 namespace tessellor {
 namespace {
@@ -22,6 +24,20 @@ protected:
     AbstractPage& home = *homeView().page(PageNumber::Home);
     HomePage::Scorvin& rating = static_cast<HomePage::Scorvin&>(*homeView().page(PageNumber::TeamRating));
 };
+
+TEST_F(TeamTest, TheWaiverSentenceNamesTheToolAndItsRoundsAlike) {
+    TeamRating found;
+    found.waiverGains = {"0.5", "0.25"};
+    found.totalWaiverGain = "0.75";
+    EXPECT_EQ(waiverSentence(found), "Tessellor's Waiver Recommendations tool found 2 rounds that improve your overall "
+                                     "probability to win by 0.5% and 0.25% respectively, for a total improvement of "
+                                     "0.75%.");
+    found.waiverGains = {"0.5"};
+    EXPECT_THAT(waiverSentence(found).toStdString(), testing::HasSubstr(" found 1 round that improves "));
+    LeagueConfiguration::instance().setLeagueProvider(LeagueProvider::CBS);
+    EXPECT_THAT(waiverSentence(found).toStdString(),
+                testing::StartsWith("Tessellor's Waiver Recommendations tool found that the top three moves"));
+}
 
 TEST_F(TeamTest, ALeagueThatFailsToLoadShowsNothingOfTheOneBefore) {
     ASSERT_NE(home.property("winChampionship"), "");

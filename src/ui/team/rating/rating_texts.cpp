@@ -45,10 +45,10 @@ QString waiverSentence(const TeamRating& rating) {
     if (gains.isEmpty())
         return "Tessellor's Waiver Recommendations tool found no move that improves your overall probability to win.";
     if (LeagueConfiguration::instance().leagueProvider() == LeagueProvider::CBS)
-        return "Tessellor's Waiver Recommendation tool found that the top three moves you can make improve your "
+        return "Tessellor's Waiver Recommendations tool found that the top three moves you can make improve your "
                "probability to win by an average of " +
                rating.totalWaiverGain + "%.";
-    const QString round = Global::getRoundName();
+    const QString round = Global::getRoundName().toLower();
     if (gains.size() == 1)
         return "Tessellor's Waiver Recommendations tool found 1 " + round +
                " that improves your overall probability to win by " + gains[0] + "%.";

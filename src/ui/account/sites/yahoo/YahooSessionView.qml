@@ -9,7 +9,7 @@ PopupFrame {
     required property YahooSessionForm controller
 
     objectName: "yahooSessionForm"
-    title: "Yahoo Authentication"
+    title: "Yahoo authentication"
     buttons: CustomButton {
         objectName: "Authenticate"
         text: "Authenticate Now"
@@ -21,7 +21,7 @@ PopupFrame {
 
         SiteTile { site: root.controller.site }
         CustomPage {
-            text: "You sign in on Yahoo's own page."
+            text: "Yahoo's own sign-in page opens inside Tessellor."
             color: Theme.muted
         }
     }

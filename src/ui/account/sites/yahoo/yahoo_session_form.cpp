@@ -18,21 +18,19 @@ YahooAPIAuthentication& authentication() {
     return YahooAPIAuthentication::instance();
 }
 
-QString explanation(const QString& errorCode) {
-    const QString failed = "Your Yahoo Authentication has either timed out or failed. You must complete the Yahoo "
-                           "authentication process again.";
-    const QString ifSlow = "If the Yahoo authenticate page takes more than 30 seconds to load, close it and tap "
-                           "Authenticate Now again.";
-    const QString ifItFails = " If it fails again, it is likely related to a peak load issue with Yahoo and you should "
-                              "try again at a different time.";
+} // namespace
+
+QString yahooSessionExplanation(const QString& errorCode) {
+    const QString ifSlow =
+        "If Yahoo's sign-in page takes more than 30 seconds to load, close it and tap Authenticate Now "
+        "again.";
     if (errorCode == YahooAuthenticationError::TOKEN_EXPIRED || errorCode == YahooAuthenticationError::WRONG_LEAGUE)
-        return failed + ' ' + ifSlow + ifItFails;
-    return "For successful Yahoo authentication you must:\n - Sign in on Yahoo's own page, which opens in "
-           "Tessellor\n - Not be logged into a different Yahoo account than the one your league is in\n - " +
+        return "Your Yahoo authentication has either timed out or failed, so you must authenticate again. " + ifSlow +
+               " If it fails again, Yahoo is probably under peak load, and you should try again at a different time.";
+    return "For successful Yahoo authentication you must:\n - sign in on Yahoo's page with the account that holds your "
+           "league\n - not stay signed in there to a different Yahoo account\n\n" +
            ifSlow;
 }
-
-} // namespace
 
 bool storeYahooLeagueList() {
     const std::vector<yahoo::LeagueEntry>& leagues = YahooAPI::instance().LeagueDataArray();
@@ -61,7 +59,7 @@ void YahooSessionForm::display(const LeaguePtr& slot, Mode mode) {
         return;
     _league = slot;
     _mode = mode;
-    _msg = explanation(authentication().AuthenticationErrorCode());
+    _msg = yahooSessionExplanation(authentication().AuthenticationErrorCode());
     emit changed();
     open();
     if (mode == Mode::ChangeLogin)

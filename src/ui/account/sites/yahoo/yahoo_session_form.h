@@ -10,6 +10,9 @@
 
 namespace tessellor {
 
+/// What the session form tells the user, after the error code of the last sign-in.
+QString yahooSessionExplanation(const QString& errorCode);
+
 /// Says what Yahoo's sign-in needs, or why it has to be repeated, opens it, and waits for the authorisation.
 class YahooSessionForm : public tessellor::PopupController {
     Q_OBJECT
