@@ -15,10 +15,20 @@ bool isFlex(const LineupSlot& slot) {
     return slot.size() > 1;
 }
 
-bool areInterchangeable(const std::vector<LineupSlot>& lineup, int a, int b) {
+/// Whether every slot, every starter maximum and every row of the site lists both positions or neither: only then does
+/// a lineup not tell their players apart. A maximum or a row of one of them alone would, once they are one position,
+/// cap both together.
+bool areInterchangeable(const std::vector<LineupSlot>& lineup, const std::vector<StarterMaximum>& maxima,
+                        const std::vector<LineupRow>& rows, int a, int b) {
+    const auto listsBothOrNeither = [a, b](const LineupSlot& positionIDs) {
+        return contains(positionIDs, a) == contains(positionIDs, b);
+    };
+    const auto capsBothOrNeither = [&](const StarterMaximum& maximum) {
+        return listsBothOrNeither(maximum.positionIDs);
+    };
     return std::ranges::any_of(lineup, [a](const LineupSlot& slot) { return contains(slot, a); }) &&
-           std::ranges::all_of(lineup,
-                               [a, b](const LineupSlot& slot) { return contains(slot, a) == contains(slot, b); });
+           std::ranges::all_of(lineup, listsBothOrNeither) && std::ranges::all_of(maxima, capsBothOrNeither) &&
+           std::ranges::all_of(rows, capsBothOrNeither);
 }
 
 /// The more kinds of flex slot compete for a position, the later the level at which its players are handed out.
@@ -139,7 +149,7 @@ void LeagueConfiguration::forgetSlotAnalysis() {
 const std::vector<std::pair<int, int>>& LeagueConfiguration::lineupMatches() {
     for (int a = 0; a < numOfPositions(); ++a) {
         for (int b = a + 1; b < numOfPositions(); ++b) {
-            if (!areInterchangeable(_starters.requirements, a, b))
+            if (!areInterchangeable(_starters.requirements, _starters.maxima, _starters.rows, a, b))
                 continue;
             // One partner is enough: three that belong together form a chain.
             if (!contains(_starters.matches, std::pair(a, b)))

@@ -85,8 +85,9 @@ int trimMinimums(std::vector<StarterLimits>& entries, const std::vector<int>& gr
     return quota - fixedSlots;
 }
 
-/// Too many to try every set of them; no real lineup comes near.
-constexpr int MOST_ENTRIES_TO_BALANCE = 12;
+/// Every set of this many entries with room above their minimum is tried, some 65,000 sets in a few milliseconds.
+/// Beyond it each free slot takes every such entry, which lets every split start too, only with wider slots.
+constexpr int MOST_ENTRIES_TO_BALANCE = 16;
 
 /// The dealer can leave an entry alone in a flex slot, which then forces that entry past its minimum although the
 /// others' spares could fill the free slots. Widens the slots until every split of the free slots that the spares
@@ -100,8 +101,17 @@ void letEverySplitStart(std::vector<Slot>& flex, std::vector<std::pair<int, int>
         spareSum += entry.second;
     const auto freeSlots = static_cast<int>(flex.size());
     const auto entries = static_cast<int>(spares.size());
-    if (spareSum <= freeSlots || entries > MOST_ENTRIES_TO_BALANCE)
+    if (spareSum <= freeSlots)
         return; // Each entry fills all of its spare, which the dealer gives it.
+    if (entries > MOST_ENTRIES_TO_BALANCE) {
+        for (Slot& slot : flex) {
+            for (const auto& entry : spares) {
+                if (std::ranges::count(slot, entry.first) == 0)
+                    slot.push_back(entry.first);
+            }
+        }
+        return;
+    }
 
     // Sets of entries as bits, by their place in `spares`.
     std::vector<unsigned> held(flex.size());

@@ -39,6 +39,8 @@ TEST_F(LineupSlotsTest, SharedPositionsAreTriedAtLaterLevels) {
     EXPECT_THAT(league.lineupRecOptimization(), ElementsAre(Slots{{RB}, {TE}}, Slots{{WR}, {WR}}));
 }
 
+/// Linebackers stand in the same slots as the linemen, but a maximum of linemen alone tells them apart: only the two
+/// kinds of linemen merge, and the maximum stays theirs.
 TEST_F(LineupSlotsTest, PositionsThatAlwaysGoTogetherMergeOnce) {
     addSlots({{QB}, {DE, DT, LB}, {DE, DT, LB}});
     league.addStarterMaximum({{DT, DE}, 1});
@@ -47,20 +49,29 @@ TEST_F(LineupSlotsTest, PositionsThatAlwaysGoTogetherMergeOnce) {
     league.setFirstRoundForPosition(DT, 9);
     league.setFirstRoundForPosition(LB, 7);
     league.lineupMatches();
-    EXPECT_THAT(league.lineupMatches(), ElementsAre(std::pair(DE, DT), std::pair(DT, LB)));
+    EXPECT_THAT(league.lineupMatches(), ElementsAre(std::pair(DE, DT)));
 
     league.Export();
-    EXPECT_THAT(league.usedPositionIDs(), ElementsAre(QB, LB));
-    EXPECT_EQ(league.getPlayer("end")->positionID, LB);
-    EXPECT_EQ(league.getFirstRoundForPosition(LB), 4);
+    EXPECT_THAT(league.usedPositionIDs(), ElementsAre(QB, DT, LB));
+    EXPECT_EQ(league.getPlayer("end")->positionID, DT);
+    EXPECT_EQ(league.getFirstRoundForPosition(DT), 4);
     EXPECT_EQ(league.getFirstRoundForPosition(QB), 1);
-    EXPECT_EQ(league.getPositionDepth(LB), 2);
+    EXPECT_EQ(league.getPositionDepth(DT), 2);
     EXPECT_EQ(league.getPositionDepth(DE), 0);
-    EXPECT_THAT(league.starterMaxima(), ElementsAre(StarterMaximum{{LB}, 1}));
+    EXPECT_THAT(league.starterMaxima(), ElementsAre(StarterMaximum{{DT}, 1}));
 
     addSlots({{RB}});
-    EXPECT_THAT(league.usedPositionIDs(), ElementsAre(QB, RB, LB));
-    EXPECT_EQ(league.getPositionName(LB), "DE+DT+LB");
+    EXPECT_THAT(league.usedPositionIDs(), ElementsAre(QB, RB, DT, LB));
+    EXPECT_EQ(league.getPositionName(DT), "DE+DT");
+}
+
+/// A row of one position alone, as a site sends it, keeps that position out of a merge as a maximum does.
+TEST_F(LineupSlotsTest, ARowOfOnePositionKeepsItOutOfAMerge) {
+    addSlots({{QB}, {DE, DT, LB}, {DE, DT, LB}});
+    league.addLineupRow({{DE, DT, LB}, 2});
+    league.addLineupRow({{LB}, 1});
+    EXPECT_THAT(league.usedPositionIDs(), ElementsAre(QB, DT, LB));
+    EXPECT_THAT(league.lineupRows(), ElementsAre(LineupRow{{DT, LB}, 2}, LineupRow{{LB}, 1}));
 }
 
 TEST_F(LineupSlotsTest, ASwitchedOffPositionLeavesEverySlotForGood) {

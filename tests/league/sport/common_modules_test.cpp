@@ -219,6 +219,63 @@ TEST(ConvertFlexPositions, AnyLimitsLetEverySplitStart) {
     }
 }
 
+/// The same with more entries with room than every set of them can be tried for, as a league with defenders and flex
+/// rows of its own has: random splits of the starters, each placed in the slots one starter at a time.
+TEST(ConvertFlexPositions, ManyEntriesLetEverySplitStart) {
+    std::mt19937 random(2);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<StarterLimits> entries(13 + upTo(9));
+        int minimums = 0;
+        int maxima = 0;
+        for (StarterLimits& entry : entries) {
+            entry.minimum = upTo(1);
+            entry.maximum = entry.minimum + 1 + upTo(2);
+            minimums += entry.minimum;
+            maxima += entry.maximum;
+        }
+        const int starters = minimums + upTo(10);
+        const Lineup lineup = ConvertFlexPositions(starters, 0, entries);
+        ASSERT_EQ(std::ssize(lineup), std::min(starters, maxima)) << trial;
+
+        for (int draw = 0; draw < 20; ++draw) {
+            // Each entry's minimum, then one more at a time for random entries with room.
+            std::vector<int> split;
+            for (int entry = 0; entry < std::ssize(entries); ++entry)
+                split.insert(split.end(), entries[entry].minimum, entry);
+            std::vector<int> counts(entries.size());
+            for (const int entry : split)
+                ++counts[entry];
+            while (std::ssize(split) < std::ssize(lineup)) {
+                const int entry = static_cast<int>(random() % entries.size());
+                if (counts[entry] < entries[entry].maximum) {
+                    ++counts[entry];
+                    split.push_back(entry);
+                }
+            }
+            // Kuhn's augmenting paths.
+            std::vector<int> holder(lineup.size(), -1);
+            std::vector<char> seen;
+            const auto place = [&](const auto& self, int starter) -> bool {
+                for (std::size_t slot = 0; slot < lineup.size(); ++slot) {
+                    if (seen[slot] || std::ranges::count(lineup[slot], split[starter]) == 0)
+                        continue;
+                    seen[slot] = true;
+                    if (holder[slot] < 0 || self(self, holder[slot])) {
+                        holder[slot] = starter;
+                        return true;
+                    }
+                }
+                return false;
+            };
+            for (int starter = 0; starter < std::ssize(split); ++starter) {
+                seen.assign(lineup.size(), false);
+                ASSERT_TRUE(place(place, starter)) << trial << " with " << entries.size() << " entries";
+            }
+        }
+    }
+}
+
 TEST_F(CommonModulesTest, AnUnevenOrIncompleteScheduleIsDecidedByPoints) {
     addTeams({0, 0, 0, 0});
     league.setNumRegSeasonWeeks(2);
