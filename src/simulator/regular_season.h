@@ -104,8 +104,10 @@ private:
     void noteTieBreak(int team);
     void describeVictoryPoints(int team);
     static PointEnds pointEndsOf(const TieBreak& points);
-    static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+    static void describeWins(const std::vector<double>& counts, double extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
+    /// Half a win for each game that the team tied in the weeks played, which its counts leave out.
+    double tiedWins(int team) const;
 
     // The last week's games, played out one by one (regular_season_deciding_games.cpp).
     void findDecidingGames();
