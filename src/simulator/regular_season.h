@@ -107,6 +107,9 @@ private:
     static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
 
+    // How a team's games still to come bear on its rivals (regular_season_rivals.cpp).
+    void noteRivalGames();
+
     // The last week's games, played out one by one (regular_season_deciding_games.cpp).
     void findDecidingGames();
     void keepCountsBeforeDecidingGames(int week);
@@ -210,6 +213,14 @@ private:
         std::vector<double> scaledCounts;              ///< Room for counts scaled by a result's chance.
     };
     DecidingWeek _deciding;
+
+    /// By team, its games to come against rivals, as the standings take them into account.
+    std::vector<RivalGames> _rivalGames;
+    struct RivalScratch {
+        std::vector<double> others;
+        std::vector<double> given;
+    };
+    RivalScratch _rivalScratch;
 
     /// The grids that a points season is added up on, sized at each evaluation to where the teams' totals can lie, and
     /// how each week's total joins the one before.
