@@ -72,6 +72,24 @@ BENCHMARK_CAPTURE(whatIfInWeek, week12, 12)->Name("Season/WhatIfInWeek12")->Unit
 BENCHMARK_CAPTURE(whatIfInWeek, week13, 13)->Name("Season/WhatIfInWeek13")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(whatIfInWeek, week14, 14)->Name("Season/WhatIfInWeek14")->Unit(benchmark::kMicrosecond);
 
+/// Week 8 of leagues of other shapes, which should cost about what the sample league does, whatever their places and
+/// divisions.
+void whatIfInShape(benchmark::State& state, int teams, int playoffTeams, int divisions) {
+    EnginesWorld world(SampleSize::Full);
+    world.load({.week = 8, .teams = teams, .divisions = divisions, .playoffTeams = playoffTeams});
+    world.calculate();
+    swapBacks(state, world);
+}
+BENCHMARK_CAPTURE(whatIfInShape, threePlaces, 12, 3, 3)
+    ->Name("Season/WhatIfInWeek8With3Places")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, sixteenTeams4, 16, 4, 4)
+    ->Name("Season/WhatIfInWeek8Of16With4Places")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, sixteenTeams6, 16, 6, 4)
+    ->Name("Season/WhatIfInWeek8Of16With6Places")
+    ->Unit(benchmark::kMicrosecond);
+
 void draftCandidate(benchmark::State& state) {
     constexpr int PICKS_MADE = 36;
     const PresetWorld world(PICKS_MADE);

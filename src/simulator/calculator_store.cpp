@@ -67,6 +67,8 @@ void Variables::clear() {
     _regSeasonOutcomes.clear();
     _regSeasonOutcomesIfWon.clear();
     _decidingGames.clear();
+    _rivalGames.clear();
+    _areRivalGamesSet = false;
     _playoffWinProbs.clear();
 }
 

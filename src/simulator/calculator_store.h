@@ -38,6 +38,7 @@ public:
         if (team < std::ssize(_regSeasonOutcomes))
             _regSeasonOutcomes[team].clear();
         _decidingGames.clear();
+        _areRivalGamesSet = false;
     }
     /// By team ID, the ways the regular season can end, as finely as they are known; empty for a team that has only
     /// its `RegSeasonProbs` entry, whose bins then stand for its outcomes. Set after that entry.
@@ -49,6 +50,17 @@ public:
     std::vector<DecidingGame>& decidingGames() { return _decidingGames; }
     std::span<const SeasonOutcomes> RegSeasonOutcomesIfWon() const { return _regSeasonOutcomesIfWon; }
     SeasonOutcomes& regSeasonOutcomesIfWon(int team);
+    /// By team ID, its games still to come against the others, as they bear on its rivals' outcomes; set after the
+    /// outcomes.
+    std::span<const RivalGames> rivalGames() const {
+        return _areRivalGamesSet ? std::span<const RivalGames>(_rivalGames) : std::span<const RivalGames>();
+    }
+    /// Copies into the lists held, which keep their memory.
+    void setRivalGames(const std::vector<RivalGames>& games) {
+        _rivalGames.resize(games.size());
+        std::ranges::copy(games, _rivalGames.begin());
+        _areRivalGamesSet = true;
+    }
 
     /// The probability that `team` beats `opponent` in a playoff week; NaN when it is not held.
     double getPlayoffWinProbs(int week, int team, int opponent) const;
@@ -85,6 +97,8 @@ private:
     std::vector<SeasonOutcomes> _regSeasonOutcomes;
     std::vector<SeasonOutcomes> _regSeasonOutcomesIfWon;
     std::vector<DecidingGame> _decidingGames;
+    std::vector<RivalGames> _rivalGames;
+    bool _areRivalGamesSet = false;
     std::vector<std::vector<std::vector<double>>> _playoffWinProbs;
 };
 

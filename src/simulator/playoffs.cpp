@@ -83,6 +83,9 @@ void CalculatePlayoffResults::seed() {
     gatherOutcomes();
     const bool byDivision = places > 1 && league.divisionNames().size() > 1 && indexDivisions() > 1;
     const std::span<const int> divisions = byDivision ? std::span<const int>(_divisionOf) : std::span<const int>();
+    // A team whose outcomes are its distribution's bins has no wins to tell its rivals' seasons by.
+    const bool areOwn = std::ranges::all_of(_binOutcomes, &SeasonOutcomes::empty);
+    _seasonPlaces.conditionOn(areOwn ? Variables::instance().rivalGames() : std::span<const RivalGames>());
     if (_outcomes.empty()) {
         seedByPooledResults();
     } else if (!gatherDecidingGames()) {
@@ -90,8 +93,59 @@ void CalculatePlayoffResults::seed() {
     } else {
         playOutDecidingGames(places, divisions, seeds);
     }
+    if (!_outcomes.empty() && _seasonPlaces.isCoupled())
+        balanceSeeds(places, seeds);
     for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
         _table[seedRow + laterWeek] = seeds;
+}
+
+/// Each team's seeds, worked out with the seasons of the rivals it plays as its own outcome leaves them, come from
+/// standings of their own, and together they take each seed a little more or less than once. So each seed is shared
+/// out again in proportion, no team's chance of the playoffs goes above 1, and a team certain of its seed or of being
+/// out keeps it, and one certain to get in stays so.
+void CalculatePlayoffResults::balanceSeeds(int places, Row& seeds) {
+    const int teams = static_cast<int>(_outcomes.size());
+    _balance.isFixed.assign(teams, 0);
+    _balance.isIn.assign(teams, 0);
+    for (int team = 0; team < teams; ++team) {
+        double sum = 0;
+        bool isWhole = true;
+        for (int place = 0; place < places; ++place) {
+            sum += seeds[team][place];
+            isWhole = isWhole && (seeds[team][place] == 0 || seeds[team][place] == 1);
+        }
+        _balance.isFixed[team] = sum == 0 || isWhole ? 1 : 0;
+        _balance.isIn[team] = sum == 1 ? 1 : 0;
+    }
+    constexpr int MOST_ROUNDS = 60;
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        for (int place = 0; place < places; ++place) {
+            double fixed = 0;
+            double free = 0;
+            for (int team = 0; team < teams; ++team)
+                (_balance.isFixed[team] != 0 ? fixed : free) += seeds[team][place];
+            if (!(free > 0))
+                continue;
+            const double scale = std::max(0.0, 1 - fixed) / free;
+            for (int team = 0; team < teams; ++team) {
+                if (_balance.isFixed[team] == 0)
+                    seeds[team][place] *= scale;
+            }
+        }
+        bool isMoved = false;
+        for (int team = 0; team < teams && round + 1 < MOST_ROUNDS; ++team) {
+            double sum = 0;
+            for (int place = 0; place < places; ++place)
+                sum += seeds[team][place];
+            if (_balance.isFixed[team] != 0 || !(sum > 1 || (_balance.isIn[team] != 0 && sum != 1)))
+                continue;
+            isMoved = isMoved || std::abs(sum - 1) > 1e-15;
+            for (int place = 0; place < places; ++place)
+                seeds[team][place] /= sum;
+        }
+        if (!isMoved)
+            break;
+    }
 }
 
 /// The real teams' outcomes, from their distributions' bins where the regular season gave nothing finer.
@@ -108,6 +162,7 @@ void CalculatePlayoffResults::gatherOutcomes() {
     for (int team = 0; team < std::ssize(_outcomes); ++team) {
         if (holds(outcomes, team) && !outcomes[team].empty()) {
             _outcomes[team] = &outcomes[team];
+            _binOutcomes[team].clear();
         } else {
             outcomesOfBins(results[team], _binOutcomes[team]);
             _outcomes[team] = &_binOutcomes[team];

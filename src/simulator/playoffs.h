@@ -86,6 +86,13 @@ private:
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
     SeasonPlaces _seasonPlaces;
+    void balanceSeeds(int places, Row& seeds);
+    /// By team, whether its seeds stay as they are, and whether it is in for certain.
+    struct Balance {
+        std::vector<char> isFixed;
+        std::vector<char> isIn;
+    };
+    Balance _balance;
     std::vector<Division> _divisions;
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
     std::vector<Distribution> _wildcards; ///< By team, those with which it takes a wildcard.

@@ -123,6 +123,7 @@ void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
         }
     }
     endPointSeason();
+    noteRivalGames();
     publish(storeToLeagueDetails);
 }
 
@@ -388,6 +389,7 @@ void CalculateRegSeasonResults::publish(bool store) {
             details.setWinDistribution(team, _regSeasonDistributions[team]);
     }
     variables.decidingGames() = _deciding.games;
+    variables.setRivalGames(_rivalGames);
     if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed)
         _winBaseline.results = _regSeasonDistributions;
     if (store && _criterion == WinCriterion::VictoryPoints)

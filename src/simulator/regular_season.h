@@ -109,6 +109,9 @@ private:
     /// Half a win for each game that the team tied in the weeks played, which its counts leave out.
     double tiedWins(int team) const;
 
+    // How a team's games still to come bear on its rivals (regular_season_rivals.cpp).
+    void noteRivalGames();
+
     // The last week's games, played out one by one (regular_season_deciding_games.cpp).
     void findDecidingGames();
     void keepCountsBeforeDecidingGames(int week);
@@ -212,6 +215,14 @@ private:
         std::vector<double> scaledCounts;              ///< Room for counts scaled by a result's chance.
     };
     DecidingWeek _deciding;
+
+    /// By team, its games to come against rivals, as the standings take them into account.
+    std::vector<RivalGames> _rivalGames;
+    struct RivalScratch {
+        std::vector<double> others;
+        std::vector<double> given;
+    };
+    RivalScratch _rivalScratch;
 
     /// The grids that a points season is added up on, sized at each evaluation to where the teams' totals can lie, and
     /// how each week's total joins the one before.

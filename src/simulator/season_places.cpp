@@ -206,9 +206,13 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
             _lists[_teamCount + team] = ifWon[team];
         }
     }
+    _isCoupled = false;
     start(places, divisionOf, result);
     if (_places == 0)
         return;
+    _isCoupled =
+        std::ssize(_rivalGames) >= _teamCount &&
+        std::ranges::any_of(_rivalGames.first(_teamCount), [](const RivalGames& team) { return !team.rivals.empty(); });
     _isJoint = _divisionCount > 0 && std::ranges::any_of(games, [&](const DecidingGame& game) {
                    return _divisionOf[game.home] != _divisionOf[game.away];
                });
@@ -229,7 +233,7 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
 /// known to the compiler.
 template <int N>
 void SeasonPlaces::walkFitted(Places& result) {
-    if (_divisionCount == 0 || !_games.empty()) {
+    if (_divisionCount == 0 || !_games.empty() || _isCoupled) {
         walk<N, -1>(result);
         return;
     }
@@ -438,6 +442,11 @@ template <int N, int Rivals>
 void SeasonPlaces::walk(Places& result) {
     for (int division = 0; division < _divisionCount; ++division)
         refresh<N>(_divisions[division]);
+    if (_isCoupled) {
+        _beyondAbove.assign(_lists.size(), {});
+        _beyondBelow.assign(_lists.size(), {});
+        _shiftedDivisions = 0;
+    }
     order();
     // Placing an outcome changes no step.
     const Step* const steps = _steps.data();
@@ -479,7 +488,7 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
     const double chance = step.probability();
     const bool isPlaced = chance != 0 && !isOutOfReach(team);
     Group* const division = _divisionCount > 0 && !_isJoint ? &_divisions[_divisionOf[team]] : nullptr;
-    if (division != nullptr && isPlaced && _gameOf[team] < 0) {
+    if (division != nullptr && isPlaced && _gameOf[team] < 0 && !_isCoupled) {
         // Without games still to come in its division, its mates are counted here, where the compiler sees the loop.
         std::array<double, N> counts =
             division->games.empty() ? countTeams<N>(_seats[team].mates, _chances.data(), [](int) { return true; })
@@ -490,8 +499,11 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
         refresh<N>(*division, counts);
         return;
     }
-    if (isPlaced)
+    if (isPlaced) {
+        shiftRivals<N>(step);
         place<N>(list, chanceOfWay(list) * chance, result[team].data());
+        unshiftRivals<N>();
+    }
     pass(step);
     if (division != nullptr)
         refresh<N>(*division);
@@ -549,7 +561,9 @@ void SeasonPlaces::placeLevel(Places& result) {
                 continue;
             std::array<double, MOST_PLACES> placed; // NOLINT(cppcoreguidelines-pro-type-member-init): cleared here
             std::fill_n(placed.begin(), _places, 0.0);
+            shiftRivals<N>(step);
             place<N>(step.list, 1, placed.data());
+            unshiftRivals<N>();
             std::vector<double>& team = result[teamOf(step.list)];
             const double chance = chanceOfWay(step.list) * step.probability();
             for (int at = 0; at < _places; ++at)
@@ -570,8 +584,11 @@ void SeasonPlaces::placeLevel(Places& result) {
                 refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
         }
         for (std::size_t member = 0; member < _level.size(); ++member) {
-            if (isPlaced(_level[member]))
-                place<N>(_level[member].list, node.weight, &_placedLevel[member * _places]);
+            if (!isPlaced(_level[member]))
+                continue;
+            shiftRivals<N>(_level[member]);
+            place<N>(_level[member].list, node.weight, &_placedLevel[member * _places]);
+            unshiftRivals<N>();
         }
     }
     for (std::size_t member = 0; member < _level.size(); ++member) {
@@ -834,6 +851,34 @@ void SeasonPlaces::markChanges() {
     for (int game = 0; game < std::ssize(_games); ++game)
         _factors.push_back(_teamCount + game);
     _isAdded.assign(factors, 0);
+    _isShiftedFactor.assign(factors, 0);
+    _shiftedFactors.clear();
+}
+
+/// Adds a team or game to the end of `_added`, unless it cannot end above.
+[[gnu::always_inline]] inline void SeasonPlaces::addFactor(int factor) {
+    // Worked out where it is kept: a copy through memory waits for each of its parts.
+    JointAddition& adding = _added.emplace_back();
+    adding.factor = factor;
+    adding.inputs = inputsOf(factor);
+    if (factor < _teamCount) {
+        adding.home = _divisionOf[factor];
+        adding.away = -1;
+        adding.both = {std::array{0.0, 0.0}, {adding.inputs[0], 0.0}};
+    } else {
+        const DecidingGame& played = _games[factor - _teamCount];
+        adding.home = _divisionOf[played.home];
+        adding.away = _divisionOf[played.away];
+        adding.both = bothAbove(factor - _teamCount);
+    }
+    if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0) {
+        _added.pop_back();
+        return;
+    }
+    // The first step from now on after which its chances change.
+    std::size_t& change = _changeAt[factor];
+    while (change < _now)
+        change = _nextChange[change];
 }
 
 /// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
@@ -853,36 +898,20 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     for (std::size_t dropped = kept; dropped < _added.size(); ++dropped)
         _isAdded[_added[dropped].factor] = 0;
     _added.resize(kept);
+    // The rivals of the outcome being placed come last, since their chances are put back before the next.
     for (const int factor : _factors) {
-        if (factor == ownFactor || _isAdded[factor] != 0)
+        if (factor == ownFactor || _isAdded[factor] != 0 || _isShiftedFactor[factor] != 0)
             continue;
-        // Worked out where it is kept: a copy through memory waits for each of its parts.
-        JointAddition& adding = _added.emplace_back();
-        adding.factor = factor;
-        adding.inputs = inputsOf(factor);
-        if (factor < _teamCount) {
-            adding.home = _divisionOf[factor];
-            adding.away = -1;
-            adding.both = {std::array{0.0, 0.0}, {adding.inputs[0], 0.0}};
-        } else {
-            const DecidingGame& played = _games[factor - _teamCount];
-            adding.home = _divisionOf[played.home];
-            adding.away = _divisionOf[played.away];
-            adding.both = bothAbove(factor - _teamCount);
-        }
-        if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0) {
-            _added.pop_back();
-            continue;
-        }
-        // The first step from now on after which its chances change.
-        std::size_t& change = _changeAt[factor];
-        while (change < _now)
-            change = _nextChange[change];
+        addFactor(factor);
     }
     // In order of those changes, the last first, as they came where they change together.
     for (std::size_t added = kept + 1; added < _added.size(); ++added) {
         for (std::size_t at = added; at > kept && _changeAt[_added[at - 1].factor] < _changeAt[_added[at].factor]; --at)
             std::swap(_added[at - 1], _added[at]);
+    }
+    for (const int factor : _shiftedFactors) {
+        if (factor != ownFactor && _isAdded[factor] == 0)
+            addFactor(factor);
     }
 
     _joint.resize((_added.size() + 1) * states);
@@ -1009,6 +1038,85 @@ void SeasonPlaces::addPairJointly(std::size_t added, int homeDivision, int awayD
         if (each != 0)
             addTo(awayAbove[homeUp], held * each);
     });
+}
+
+void SeasonPlaces::conditionOn(std::span<const RivalGames> rivals) {
+    _rivalGames = rivals;
+}
+
+/// The chance that the list ends above `standing`, for standings that only fall from one call to the next.
+double SeasonPlaces::aboveAt(std::vector<Cursor>& cursors, int list, double standing) const {
+    Cursor& cursor = cursors[list];
+    const SeasonOutcomes& outcomes = *_lists[list];
+    while (cursor.next < outcomes.size() && outcomes[cursor.next].standing > standing)
+        cursor.above += outcomes[cursor.next++].probability;
+    return cursor.next == outcomes.size() ? 1 : cursor.above;
+}
+
+/// A team's rivals for the outcome being placed: each that it still plays has lost to it as often as that outcome
+/// says, and so ends as though its season were moved down by those games, or up where the team lost them. Between the
+/// chance of ending above the outcome and that of ending above it with a win more, or less, the share of a win moved
+/// takes its part. A rival certain to end above, or below, stays so, whatever the games between them.
+template <int N>
+void SeasonPlaces::shiftRivals(const Step& step) {
+    _shifted.clear();
+    if (!_isCoupled)
+        return;
+    const int team = teamOf(step.list);
+    const RivalGames& games = _rivalGames[team];
+    const long wins =
+        static_cast<long>(std::floor(step.standing() / RivalGames::WIN_STANDING + 0.5)) - (isWon(step.list) ? 1 : 0);
+    unsigned divisions = 0;
+    if (!games.rivals.empty() && wins >= 0 && wins < games.counts) {
+        for (const RivalGames::Rival& rival : games.rivals) {
+            const double shift = games.shifts[rival.first + static_cast<std::size_t>(wins)];
+            if (shift == 0 || rival.team >= _teamCount)
+                continue;
+            bool isMoved = false;
+            for (const int list : {rival.team, _teamCount + rival.team}) {
+                const SeasonOutcomes* const outcomes = _lists[list];
+                const double chance = _chances[list];
+                if (outcomes == nullptr || chance <= 0 || chance >= 1)
+                    continue;
+                // Moved down by a share of a win, it ends above the outcome with a chance between its own and that of
+                // ending above it with a win more; moved up, between its own and that with a win less.
+                const double beyond = shift > 0
+                                          ? aboveAt(_beyondAbove, list, step.standing() + RivalGames::WIN_STANDING)
+                                          : aboveAt(_beyondBelow, list, step.standing() - RivalGames::WIN_STANDING);
+                _shifted.push_back({list, chance});
+                _chances[list] = chance + std::abs(shift) * (beyond - chance);
+                isMoved = true;
+            }
+            if (isMoved && _divisionCount > 0)
+                divisions |= 1U << (_divisionOf[rival.team] % 32);
+            const int factor = factorOf(rival.team);
+            if (isMoved && _isJoint && _isShiftedFactor[factor] == 0) {
+                _isShiftedFactor[factor] = 1;
+                _shiftedFactors.push_back(factor);
+            }
+        }
+    }
+    if (_divisionCount == 0 || _isJoint)
+        return;
+    // A division whose counts were worked out with the chances of the outcome placed before is worked out again here,
+    // where it is read next, rather than when those chances were put back.
+    const unsigned stale = divisions | _shiftedDivisions;
+    _shiftedDivisions = divisions;
+    for (int division = 0; division < _divisionCount && stale != 0; ++division) {
+        if ((stale >> (division % 32) & 1U) != 0)
+            refresh<N>(_divisions[division]);
+    }
+}
+
+/// Puts the chances back; the counts of their divisions wait for the next outcome placed.
+template <int N>
+void SeasonPlaces::unshiftRivals() {
+    for (const auto& [list, chance] : _shifted)
+        _chances[list] = chance;
+    _shifted.clear();
+    for (const int factor : _shiftedFactors)
+        _isShiftedFactor[factor] = 0;
+    _shiftedFactors.clear();
 }
 
 } // namespace tessellor

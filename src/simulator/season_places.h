@@ -27,6 +27,23 @@ struct DecidingGame {
     double homeWins = 0;
 };
 
+/// A team's games still to come that are not played out one by one, as they bear on the rivals it plays: a team that
+/// ends with many wins has mostly won them, and those rivals have lost them.
+struct RivalGames {
+    /// Where wins decide, the standing that a win adds; the points that settle equal records add far less.
+    static constexpr double WIN_STANDING = 1e6;
+    struct Rival {
+        int team = 0;
+        std::size_t first = 0; ///< Where its entries start in `shifts`.
+    };
+    std::vector<Rival> rivals;
+    /// How many numbers of wins the team's outcomes are described from, from 0: in its outcomes should it win its
+    /// deciding game, one win more.
+    int counts = 0;
+    /// By rival, then number of wins: how many of their games the team then won, less how many their chances give.
+    std::vector<double> shifts;
+};
+
 /// The outcomes of a distribution whose bins are the standings themselves, the highest bin best.
 void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes);
 
@@ -59,6 +76,11 @@ public:
     /// and `ifWon`, by team, those should it win.
     void run(int places, std::span<const SeasonOutcomes* const> teams, std::span<const SeasonOutcomes* const> ifWon,
              std::span<const DecidingGame> games, std::span<const int> divisionOf, Places& result);
+    /// By team, its games still to come against rivals, for the runs that follow; empty for none. Each outcome of a
+    /// team is then placed against its rivals' seasons as that outcome leaves them.
+    void conditionOn(std::span<const RivalGames> rivals);
+    /// Whether the last run placed some team's outcomes against its rivals' seasons as they leave them.
+    bool isCoupled() const { return _isCoupled; }
 
 private:
     static constexpr int MOST_PLACES = 32;
@@ -163,6 +185,17 @@ private:
     template <int N, int Rivals>
     void placeAmong(const Group* const* rivals, const std::array<double, N>& mates, double weight,
                     double* placed) const;
+    /// A position in a list's outcomes, and the chance of those before it.
+    struct Cursor {
+        std::size_t next = 0;
+        double above = 0;
+    };
+    double aboveAt(std::vector<Cursor>& cursors, int list, double standing) const;
+    template <int N>
+    void shiftRivals(const Step& step);
+    template <int N>
+    void unshiftRivals();
+
     /// What `Rivals` is for this league: 0 beyond four divisions, or where some division seeds no leader.
     int knownRivals() const { return _leaderSeeds == _divisionCount && _divisionCount <= 4 ? _divisionCount - 1 : 0; }
 
@@ -173,6 +206,15 @@ private:
     double chanceOfWay(int list) const;
     /// The list of the other team of the list's game, in the way that its outcomes take.
     int partnerList(int list) const;
+
+    std::span<const RivalGames> _rivalGames;
+    bool _isCoupled = false; ///< Whether some team has rivals in this run.
+    /// By list, where the chance of ending above a standing a win higher, and a win lower, has been read up to.
+    mutable std::vector<Cursor> _beyondAbove;
+    mutable std::vector<Cursor> _beyondBelow;
+    /// The lists whose chances the outcome being placed moved, with those they had, and their divisions.
+    std::vector<std::pair<int, double>> _shifted;
+    unsigned _shiftedDivisions = 0;
 
     int _places = 0;
     int _leaderSeeds = 0;
@@ -236,6 +278,10 @@ private:
     /// The teams and games added to the counts for the outcome last placed, in their order.
     std::vector<JointAddition> _added;
     std::vector<char> _isAdded; ///< By team or game, whether `_added` holds it.
+    void addFactor(int factor);
+    /// By team or game, whether the outcome being placed moved its chances; and those it moved.
+    std::vector<char> _isShiftedFactor;
+    std::vector<int> _shiftedFactors;
     /// The step being placed; by step, the next of its team or game; by team or game, its first step from now on.
     std::size_t _now = 0;
     std::vector<std::size_t> _nextChange;
