@@ -88,6 +88,8 @@ private:
     void addPointWeek(int week);
     void endPointSeason();
     void sumPointsToCome(int team, SeasonOutcomes& outcomes);
+    /// Into how many even parts a bin of the last week's points is spread.
+    static constexpr int PARTS_OF_LAST_WEEK = 4;
 
     // Where wins or victory points decide (regular_season_wins.cpp).
     void playGames(int week, bool store);
