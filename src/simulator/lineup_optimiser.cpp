@@ -171,15 +171,39 @@ void RecommendLineup::optimise() {
 /// Seats the locked starters in roster order, then those whom the user wants started in his order, then the rest best
 /// first, each where a legal lineup still holds him. Ties go to the earlier roster player.
 void RecommendLineup::chooseStarters() {
-    _seats.clear();
     _chosen.clear();
-    const auto choose = [&](int player, bool isSeated) {
-        if (isSeated) {
-            _candidates[player].isChosen = true;
-            _chosen.push_back(player);
-        }
-    };
+    seatFirst();
+    _chosenFirst = static_cast<int>(_chosen.size());
+    _movers.clear();
+    for (int player = 0; player < std::ssize(_candidates); ++player) {
+        const Candidate& candidate = _candidates[player];
+        if (!candidate.isLocked && !candidate.isForced && !candidate.isExcluded && candidate.points > LOWEST_POINTS)
+            _movers.push_back(player);
+    }
+    orderMovers();
+    seatMovers();
+    if (_seats.rowChoices() > 1)
+        chooseRowChoice();
+}
 
+void RecommendLineup::choose(int player, bool isSeated) {
+    if (isSeated) {
+        _candidates[player].isChosen = true;
+        _chosen.push_back(player);
+    }
+}
+
+/// Empties the lineup of the players chosen so far.
+void RecommendLineup::unchoose() {
+    _seats.clear();
+    for (const int player : _chosen)
+        _candidates[player].isChosen = false;
+    _chosen.clear();
+}
+
+/// The locked starters, then those whom the user wants started.
+void RecommendLineup::seatFirst() {
+    _seats.clear();
     for (int player = 0; player < std::ssize(_candidates); ++player) {
         const Candidate& candidate = _candidates[player];
         if (!candidate.isLockedStarter || candidate.isExcluded)
@@ -191,20 +215,70 @@ void RecommendLineup::chooseStarters() {
         if (!_candidates[player].isChosen)
             choose(player, _seats.seat(_seats.groupOf(_candidates[player].positionID)));
     }
+}
 
-    _chosenFirst = static_cast<int>(_chosen.size());
-    _movers.clear();
-    for (int player = 0; player < std::ssize(_candidates); ++player) {
-        const Candidate& candidate = _candidates[player];
-        if (!candidate.isLocked && !candidate.isForced && !candidate.isExcluded && candidate.points > LOWEST_POINTS)
-            _movers.push_back(player);
-    }
-    orderMovers();
+void RecommendLineup::seatMovers() {
     for (const int player : _movers) {
         if (_seats.isFull())
             break;
         choose(player, _seats.seat(_seats.groupOf(_candidates[player].positionID)));
     }
+}
+
+/// Those locked in their own slots may count for more than one row each, and which they count for decides who else
+/// fits: the lineups are a matroid only with one way kept. So each way seats again those chosen first, who must all
+/// fit, and then the rest best first; the way that starts the most, then the most points, stays, the first of equals,
+/// and the lineup of every way tried at once where none does better.
+void RecommendLineup::chooseRowChoice() {
+    _first.assign(_chosen.begin(), _chosen.begin() + _chosenFirst);
+    const auto score = [this] {
+        double points = 0;
+        for (const int player : _chosen)
+            points += _candidates[player].points;
+        return std::pair(static_cast<int>(_chosen.size()), points);
+    };
+    const auto seatWith = [this](int choice) {
+        unchoose();
+        for (const int player : _first) {
+            const Candidate& candidate = _candidates[player];
+            if (candidate.isLockedStarter)
+                choose(player, _seats.seatIn(_seats.groupOf(candidate.positionID), ownSlotOf(player)));
+        }
+        _seats.keepRowChoice(choice);
+        for (const int player : _first) {
+            const Candidate& candidate = _candidates[player];
+            if (!candidate.isLockedStarter)
+                choose(player, _seats.seat(_seats.groupOf(candidate.positionID)));
+        }
+        if (_chosen != _first)
+            return false;
+        seatMovers();
+        return true;
+    };
+
+    std::pair<int, double> best = score();
+    int bestChoice = NOBODY;
+    int lastSeated = NOBODY;
+    for (int choice = 0, choices = _seats.rowChoices(); choice < choices; ++choice) {
+        lastSeated = NOBODY;
+        if (!seatWith(choice))
+            continue;
+        lastSeated = choice;
+        if (const std::pair<int, double> seated = score();
+            seated.first > best.first || (seated.first == best.first && seated.second > best.second)) {
+            best = seated;
+            bestChoice = choice;
+        }
+    }
+    if (bestChoice == lastSeated && bestChoice != NOBODY)
+        return;
+    if (bestChoice != NOBODY) {
+        seatWith(bestChoice);
+        return;
+    }
+    unchoose();
+    seatFirst();
+    seatMovers();
 }
 
 /// Puts the movers, who come in roster order, best first, ties to the earlier one. Each one's place is the number of

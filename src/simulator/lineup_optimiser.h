@@ -90,6 +90,11 @@ private:
     void applyChoices(const QStringList& forcedStarters, const QStringList& excludedIDs);
     void optimise();
     void chooseStarters();
+    void choose(int player, bool isSeated);
+    void unchoose();
+    void seatFirst();
+    void seatMovers();
+    void chooseRowChoice();
     void orderMovers();
     int ownSlotOf(int player) const;
     void layOut();
@@ -113,6 +118,7 @@ private:
     std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
     std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
     int _chosenFirst = 0;       ///< how many of `_chosen` started ahead of the best: locked or the user's choice
+    std::vector<int> _first;    ///< those of them, while each way for the rows is tried
     std::vector<std::uint64_t> _takers; ///< by slot, whom the shortcut's first pass may put there
     Shape _shape;
     LineupSeats _seats;

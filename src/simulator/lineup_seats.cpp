@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int UNLIMITED = std::numeric_limits<int>::max();
 constexpr int MASK_BITS = 64;
+/// The states that the search for the ways of those in their own slots to count may visit: a state is the rows' room
+/// after some of them, and each is visited once.
+constexpr int MOST_ROW_STATES = 4096;
 
 } // namespace
 
@@ -26,6 +30,8 @@ void LineupSeats::clear() {
     _seated = 0;
     _pinnedSlots = 0;
     _hasPins = false;
+    _rowChoices.clear();
+    _keptChoice = NOBODY;
     if (_isNarrow)
         _emptySlots = std::ssize(_holders) == MASK_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << _holders.size()) - 1;
 }
@@ -189,8 +195,11 @@ bool LineupSeats::seatIn(int group, int slot) {
     if (_isNarrow)
         _pinnedSlots |= std::uint64_t{1} << slot;
     const bool hadPins = std::exchange(_hasPins, true);
+    std::vector<std::vector<int>> choices = std::move(_rowChoices);
+    listRowChoices();
     if (rowsHold())
         return true;
+    _rowChoices = std::move(choices);
     _isPinned[slot] = false;
     if (_isNarrow)
         _pinnedSlots &= ~(std::uint64_t{1} << slot);
@@ -215,30 +224,60 @@ void LineupSeats::unseat(int group) {
     }
 }
 
+/// The ways for those pinned to count for the rows, each in a row that lists his group and that his slot may hold him
+/// for: by way, the room left to each row. The search goes slot by slot and visits each room it reaches at a slot once,
+/// so that ways which differ only in who counts for which row are one; it stops at `MOST_ROW_STATES` rooms or
+/// `MOST_ROW_CHOICES` ways, so that a lineup may then miss a way.
+void LineupSeats::listRowChoices() {
+    _rowChoices.clear();
+    if (_rowMaximum.empty())
+        return;
+    const auto slotCount = static_cast<int>(_holders.size());
+    const auto groups = static_cast<int>(_count.size());
+    std::vector<int> pinned;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (_isPinned[slot])
+            pinned.push_back(slot);
+    }
+    std::set<std::vector<int>> visited; // the room, then the number of pinned slots behind
+    std::vector<int> room = _rowMaximum;
+    const auto visit = [&](const auto& self, std::size_t next) -> void {
+        if (std::ssize(_rowChoices) == MOST_ROW_CHOICES || std::ssize(visited) == MOST_ROW_STATES)
+            return;
+        room.push_back(static_cast<int>(next));
+        const bool isNew = visited.insert(room).second;
+        room.pop_back();
+        if (!isNew)
+            return;
+        if (next == pinned.size()) {
+            _rowChoices.push_back(room);
+            return;
+        }
+        const int slot = pinned[next];
+        for (int row = 0; row < std::ssize(room); ++row) {
+            if (room[row] == 0 || !_rowListsGroup[row * groups + _holders[slot]] ||
+                !_rowFitsSlot[row * slotCount + slot])
+                continue;
+            --room[row];
+            self(self, next + 1);
+            ++room[row];
+        }
+    };
+    visit(visit, 0);
+}
+
 /// Whether the site's rows hold those seated. Only a lineup with someone pinned needs asking: without, the maxima are
-/// what the rows allow. Each pinned starter tries the rows that his slot may hold him for, and the rest then flow.
+/// what the rows allow. Each way for the pinned starters to count is tried, or the one kept, and the rest then flow.
 bool LineupSeats::rowsHold() {
     if (!_hasPins || _rowMaximum.empty())
         return true;
-    _rowRoom = _rowMaximum;
-    return rowsHoldFrom(0);
-}
-
-bool LineupSeats::rowsHoldFrom(int slot) {
-    const auto slotCount = static_cast<int>(_holders.size());
-    while (slot < slotCount && !_isPinned[slot])
-        ++slot;
-    if (slot == slotCount)
+    if (_keptChoice != NOBODY) {
+        _rowRoom = _rowChoices[_keptChoice];
         return rowsHoldTheMovers();
-    const auto groups = static_cast<int>(_count.size());
-    for (int row = 0; row < std::ssize(_rowRoom); ++row) {
-        if (_rowRoom[row] == 0 || !_rowListsGroup[row * groups + _holders[slot]] ||
-            !_rowFitsSlot[row * slotCount + slot])
-            continue;
-        --_rowRoom[row];
-        const bool holds = rowsHoldFrom(slot + 1);
-        ++_rowRoom[row];
-        if (holds)
+    }
+    for (const std::vector<int>& choice : _rowChoices) {
+        _rowRoom = choice;
+        if (rowsHoldTheMovers())
             return true;
     }
     return false;

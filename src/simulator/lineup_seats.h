@@ -17,9 +17,15 @@ namespace tessellor {
 /// Where the maxima are what a site's lineup rows allow of each set of positions, the lineups that hold a set of
 /// players form a matroid: seating the best first, and passing over whoever no longer fits, gives the best lineup there
 /// is. A group that once did not fit never fits again.
+///
+/// Someone seated for good in his own slot breaks this: which of the rows that his slot may hold him for he counts for
+/// decides who else fits, and the lineups that hold him are then no matroid. With one way for each of them to count
+/// kept, they are one again. `rowChoices` says how many ways there are, and `keepRowChoice` keeps one.
 class LineupSeats {
 public:
     static constexpr int NOBODY = -1;
+    /// Enough for the locked starters of a real lineup: a starter's ways differ only in the flex rows of his slot.
+    static constexpr int MOST_ROW_CHOICES = 64;
 
     /// Works out the groups and their slots, and starts an empty lineup. With the site's rows, a lineup in which some
     /// are seated for good must also give each starter a row that lists his position, in a slot that lists all of the
@@ -38,6 +44,12 @@ public:
     /// Seats one more of the group in this slot, for good: a locked starter in his own place.
     bool seatIn(int group, int slot);
 
+    /// The ways for those in their own slots to count for the rows, each a number of starters for every row, no two
+    /// the same and no more than `MOST_ROW_CHOICES`; none without rows or without anyone in his own slot.
+    int rowChoices() const { return static_cast<int>(_rowChoices.size()); }
+    /// From now on, until `clear`, those in their own slots count for the rows as this choice has them.
+    void keepRowChoice(int choice) { _keptChoice = choice; }
+
     /// The group seated in the slot, or `NOBODY`.
     int holderOf(int slot) const { return _holders[slot]; }
     bool isFull() const { return _seated == std::ssize(_holders); }
@@ -52,8 +64,8 @@ private:
     bool reachesEmptySlot(int group) const;
     bool makeRoom(int group);
     void unseat(int group);
+    void listRowChoices();
     bool rowsHold();
-    bool rowsHoldFrom(int slot);
     bool rowsHoldTheMovers();
 
     /// No more than 64 slots and 64 groups, so that a mask of bits holds a set of either.
@@ -94,6 +106,9 @@ private:
     std::vector<int> _rowRoom;
     std::vector<int> _capacity;
     std::vector<int> _flowFrom;
+    /// By way for those in their own slots to count, the starters left to each row.
+    std::vector<std::vector<int>> _rowChoices;
+    int _keptChoice = NOBODY;
 };
 
 } // namespace tessellor
