@@ -110,9 +110,22 @@ bool isLinkingMockDraft() {
 
 } // namespace
 
+/// A load that ends without a league leaves the one before as it was: the screens, the draft updater and the senders
+/// go on with it, and the next load starts from it.
+struct MyFantasyLeague::Replaced {
+    LeagueConfiguration::Snapshot league;
+    LoadedLeague loaded;
+    std::optional<mfl::DraftReader> draft; ///< It reads through `_loaded`, so it works again once that is back.
+    SiteDraftBoard newPicks;
+    QString draftData;
+    int draftLimitSeconds = 0;
+};
+
 MyFantasyLeague::MyFantasyLeague()
     : SiteClient(LeagueProvider::MY_FANTASY_LEAGUE),
       _signOff(AccountProfile::cleared().connect([this] { _check.cancel(); })) {}
+
+MyFantasyLeague::~MyFantasyLeague() = default;
 
 void MyFantasyLeague::startLoad(const League& slot, LoadKind kind) {
     const AccountString account(slot.accountNum);
@@ -123,16 +136,44 @@ void MyFantasyLeague::startLoad(const League& slot, LoadKind kind) {
 void MyFantasyLeague::cancel() {
     _load.cancel();
     _retryPlayerCount = 0;
+    putBackReplaced();
 }
 
 void MyFantasyLeague::clear() {
+    _replaced.reset();
     SiteClient::clear();
     _draft.reset();
     _loaded = {};
 }
 
+void MyFantasyLeague::holdReplaced() {
+    _replaced = std::make_unique<Replaced>(Replaced{.league = league().snapshot(),
+                                                    .loaded = std::exchange(_loaded, {}),
+                                                    .draft = std::move(_draft),
+                                                    .newPicks = newPicks(),
+                                                    .draftData = draftData(),
+                                                    .draftLimitSeconds = draftLimitSeconds()});
+    _draft.reset();
+}
+
+void MyFantasyLeague::putBackReplaced() {
+    const std::unique_ptr<Replaced> replaced = std::move(_replaced);
+    if (!replaced)
+        return;
+    league().restore(std::move(replaced->league));
+    _loaded = std::move(replaced->loaded);
+    _draft.reset();
+    if (replaced->draft)
+        _draft.emplace(std::move(*replaced->draft));
+    setNewPicks(std::move(replaced->newPicks));
+    setDraftData(replaced->draftData);
+    setDraftLimitSeconds(replaced->draftLimitSeconds);
+}
+
 void MyFantasyLeague::retrieveMflLeague(const QString& leagueId, const QString& teamId, LoadKind kind) {
     beginLoad();
+    if (kind == LoadKind::Full)
+        holdReplaced();
     _loaded.key = mfl::LeagueKey::parse(leagueId);
     _loaded.myFranchise = teamId;
     if (kind == LoadKind::DraftOnly)
@@ -180,9 +221,9 @@ void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse p
                 .giveUp = [this](const auto& failure) { giveUp(LEAGUE_UNREACHABLE, failure.address); }});
 }
 
-void MyFantasyLeague::giveUp(int errorNumber, const QString& parameter) {
+void MyFantasyLeague::giveUp(int errorNumber, QString parameter) {
     failLoad();
-    Global::utility().reportError(moduleID, errorNumber, {parameter});
+    Global::utility().reportError(moduleID, errorNumber, {std::move(parameter)});
 }
 
 /// An error document is the site's last word on the request: asking again would only bring it again, and a league
@@ -310,9 +351,10 @@ bool MyFantasyLeague::acceptRosters(const mfl::UnlistedPlayers& unlisted) {
     // A list that lacks most of the rostered players is not the site's list of players, whatever its length: the
     // advice would be for teams that nobody has.
     if (unlisted.siteIDs.size() * 2 > unlisted.rostered) {
-        failLoad();
-        if (!_loaded.isPlayerListThin)
-            Global::utility().reportError(moduleID, PLAYERS_MISSING, {_loaded.playersAddress});
+        if (_loaded.isPlayerListThin)
+            failLoad();
+        else
+            giveUp(PLAYERS_MISSING, _loaded.playersAddress);
         return false;
     }
     Global::utility().reportWarning(moduleID, PLAYERS_UNLISTED,
@@ -380,6 +422,7 @@ void MyFantasyLeague::loadLastYearDraftResult(const mfl::HomePage& lastSeason) {
 
 void MyFantasyLeague::finishFullLoad() {
     addProgress(STEP_PROGRESS / 2);
+    _replaced.reset();
     completeLoad();
 }
 

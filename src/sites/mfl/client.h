@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,9 +30,12 @@ public:
     static constexpr auto moduleID = "MFLAPI";
 
     MyFantasyLeague();
+    ~MyFantasyLeague() override;
 
     void startLoad(const League& slot, LoadKind kind) override;
+    /// A full load that has not completed takes back all that it wrote, into the league and here.
     void cancel() override;
+    /// Forgets the last league, and leaves whatever a load under way has written.
     void clear() override;
 
     /// The league and the franchise are given as in the account string.
@@ -75,10 +79,17 @@ private:
         std::vector<mfl::Franchise> franchises;
     };
 
+    /// What a full load replaces, until it completes.
+    struct Replaced;
+    /// Takes what the last league left here and in the set-up out of the way of a full load.
+    void holdReplaced();
+    void putBackReplaced();
+
     /// Asks for one export of the league and gives `handler` what `parse` makes of the answer.
     template <class Parse, class Handler>
     void fetch(const QString& query, const char* traceName, Parse parse, Handler handler);
-    void giveUp(int errorNumber, const QString& parameter);
+    /// `parameter` is taken before the load's writes are undone, as it may be one of them.
+    void giveUp(int errorNumber, QString parameter);
     /// Ends the load with the site's reason, when the answer is an error document.
     bool refused(const QString& query, const QByteArray& answer);
 
@@ -108,6 +119,7 @@ private:
     QString _ownHost;
     LoadedLeague _loaded;
     std::optional<mfl::DraftReader> _draft;
+    std::unique_ptr<Replaced> _replaced;
     int _retryPlayerCount = 0;
     RetryingRequest _load;
 
