@@ -304,17 +304,19 @@ void MyFantasyLeague::loadPlayers() {
 
 MyFantasyLeague::PlayerList MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
     const bool hasStatsIDs = std::ranges::any_of(rows, [](const auto& row) { return !row.statsID.isEmpty(); });
-    if (rows.size() < FEWEST_PLAYERS || !hasStatsIDs) {
-        if (++_retryPlayerCount < THIN_PLAYER_LISTS)
-            return PlayerList::AskAgain;
+    if (rows.size() >= FEWEST_PLAYERS && hasStatsIDs) {
         _retryPlayerCount = 0;
-        // A list cut short still serves the players that it has; without any, every roster would be empty.
-        if (rows.empty())
-            return PlayerList::Missing;
-        _loaded.isPlayerListThin = true;
-        Global::utility().reportError(moduleID, PLAYERS_MISSING, {_load.address()});
+        return PlayerList::Usable;
     }
+    if (++_retryPlayerCount < THIN_PLAYER_LISTS)
+        return PlayerList::AskAgain;
     _retryPlayerCount = 0;
+    // Without stats IDs no player could be projected, and without players every roster would be empty. A list cut short
+    // still serves the players that it has: the rosters tell whether that is enough, and the user hears of it then.
+    if (!hasStatsIDs)
+        return PlayerList::Missing;
+    EventLog::instance().append("MyFantasyLeague list of players cut short: " + QString::number(rows.size()) +
+                                " players\n");
     return PlayerList::Usable;
 }
 
@@ -351,10 +353,7 @@ bool MyFantasyLeague::acceptRosters(const mfl::UnlistedPlayers& unlisted) {
     // A list that lacks most of the rostered players is not the site's list of players, whatever its length: the
     // advice would be for teams that nobody has.
     if (unlisted.siteIDs.size() * 2 > unlisted.rostered) {
-        if (_loaded.isPlayerListThin)
-            failLoad();
-        else
-            giveUp(PLAYERS_MISSING, _loaded.playersAddress);
+        giveUp(PLAYERS_MISSING, _loaded.playersAddress);
         return false;
     }
     Global::utility().reportWarning(moduleID, PLAYERS_UNLISTED,

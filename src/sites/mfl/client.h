@@ -69,7 +69,6 @@ private:
         QSet<QString> teamsPlaying;
         mfl::PlayerIndex players;
         QString playersAddress;
-        bool isPlayerListThin = false; ///< and so told of already
         std::optional<mfl::HomePage> lastSeason;
         std::optional<mfl::DraftAnswer> lastSeasonsDraft;
     };
@@ -105,8 +104,9 @@ private:
     void loadNflSchedule();
     void loadWeeklyResults();
     void loadRosters();
-    /// Tells once per load of the players on rosters whom the list of players lacks, or ends the load where it lacks
-    /// most of them. Returns whether the load goes on.
+    /// Ends the load where the list of players lacks more than half of the rostered players, or else tells how many it
+    /// lacks: the load's one word on its list of players, however often that was asked for. Returns whether the load
+    /// goes on.
     bool acceptRosters(const mfl::UnlistedPlayers& unlisted);
     void loadDraftResults(LoadKind kind);
     void loadRule();

@@ -91,6 +91,8 @@ TEST_F(MflClient, AListOfPlayersThatLacksHalfTheRosteredOnesIsToldOnceAndOneThat
     } cases[] = {
         {406, 203, true, true, 1},
         {406, 204, true, false, 1},
+        {216, 108, false, true, 30},
+        {216, 109, false, false, 30},
     };
     for (const auto& [rostered, missing, othersListed, completes, requests] : cases) {
         SCOPED_TRACE(QString("%1 of %2 missing").arg(missing).arg(rostered).toStdString());
@@ -281,7 +283,7 @@ TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
     EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: " + named.toStdString()));
 }
 
-TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenWhereItHoldsTheRosters) {
+TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenInSilenceWhereItHoldsTheRosters) {
     // Only the rostered players, which are fewer than the site's shortest list.
     QSet<QString> rostered;
     for (const SampleTeam& team : site.league().teams) {
@@ -298,13 +300,16 @@ TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenWhereItHoldsT
     answer("TYPE=players", players.toUtf8());
     EXPECT_TRUE(open(seasonSlot));
     EXPECT_EQ(count("TYPE=players"), 30);
-    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_THAT(utility.messageIDs, IsEmpty()) << "the load has what it needs";
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("list of players cut short"));
     SampleLeagueCheck{season(), site.league()}.expectRosters();
 }
 
-TEST_F(MflClient, AListOfPlayersThatLacksMostOfTheRosteredOnesEndsTheLoad) {
+TEST_F(MflClient, AListOfPlayersThatCannotServeTheRostersEndsTheLoad) {
     QByteArray otherIDs = local::MflExport::players(season());
     otherIDs.replace(" id=\"", " id=\"9");
+    QString withoutStatsIDs = local::MflExport::players(season());
+    withoutStatsIDs.remove(QRegularExpression(R"( stats_id="\w*")"));
     const struct {
         const char* name;
         QByteArray players;
@@ -312,6 +317,7 @@ TEST_F(MflClient, AListOfPlayersThatLacksMostOfTheRosteredOnesEndsTheLoad) {
     } cases[] = {
         {"a list of one player", R"(<players><player id="1" stats_id="1" position="QB"/></players>)", 30},
         {"a full list of other players", otherIDs, 1},
+        {"a full list without stats IDs", withoutStatsIDs.toUtf8(), 30},
     };
     for (const auto& [name, players, requests] : cases) {
         SCOPED_TRACE(name);
