@@ -233,7 +233,7 @@ bool MyFantasyLeague::refused(const QString& query, const QByteArray& answer) {
     if (!siteText)
         return false;
     // A rate limit or a fault of the site refuses the league request as well: only its own words tell them apart.
-    if (query == "league" && mfl::saysLeagueIsUnknown(*siteText)) {
+    if (query == "league" && mfl::saysLeagueIsUnknown(*siteText, _loaded.key.id)) {
         giveUp(UNKNOWN_LEAGUE, _loaded.key.id);
         return true;
     }
@@ -435,7 +435,7 @@ void MyFantasyLeague::checkMflLeague(const QString& leagueId) {
     const mfl::LeagueKey key = mfl::LeagueKey::parse(leagueId);
     const auto read = [this, key, mustBeMock = isLinkingMockDraft()](const QByteArray& bytes) {
         if (const std::optional<QString> siteText = mfl::errorText(bytes);
-            siteText && !mfl::saysLeagueIsUnknown(*siteText)) {
+            siteText && !mfl::saysLeagueIsUnknown(*siteText, key.id)) {
             endCheck(false);
             Global::utility().reportWarning(moduleID, SITE_REFUSED, {*siteText, describeExport("league")});
             return true;

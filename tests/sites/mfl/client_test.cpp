@@ -228,25 +228,44 @@ TEST_F(MflClient, AnErrorDocumentIsTheSitesLastWord) {
 }
 
 TEST_F(MflClient, TheLeagueRequestIsUnknownOnlyWhereTheSiteSaysSo) {
+    // The league asked for is 10001. What the user is shown of an error document is its words, without markup.
     const struct {
         const char* siteText;
         bool isUnknownLeague;
+        const char* shown = nullptr;
     } cases[] = {
         {"Invalid league ID 10001", true},
+        {"Invalid league ID 10001.", true},
+        {"Invalid league ID.", true},
+        {"Invalid league ID", true},
+        {"invalid LEAGUE id 10001", true},
+        {"  Invalid  league\n ID   10001 ", true},
         {"League ID 10001 does not exist", true},
+        {"League ID 10001 does not exist!", true},
         {"No such league", true},
+        {"No such league!", true},
+        {"NO SUCH LEAGUE.", true},
+        {"<b>Invalid</b> league ID <i>10001</i>", true},
+        {"Invalid league ID 54040", false},
+        {"Invalid league ID 54040.", false},
+        {"League ID 54040 does not exist", false},
+        {"Invalid league ID 100011", false},
         {"API access limit exceeded for league 10001", false},
         {"Missing/Invalid League Access for League ID 10001", false},
         {"Internal server error", false},
         {"Internal error: league database not found", false},
         {"Invalid league ID 10001 on this server, try www", false},
         {"Error: League ID 10001 does not exist in the cache", false},
+        {"No such league or user", false},
+        {"<p>Too many <b>requests</b></p><![CDATA[ for <now>]]>", false, "Too many requests for <now>"},
+        {"Try again &amp; again", false, "Try again & again"},
     };
-    for (const auto& [siteText, isUnknownLeague] : cases) {
+    for (const auto& [siteText, isUnknownLeague, shown] : cases) {
         SCOPED_TRACE(siteText);
         const QByteArray document = QByteArray("<error>") + siteText + "</error>";
         const QStringList expected{isUnknownLeague ? "MFLAPI-001" : "MFLAPI-010"};
-        const QStringList params = isUnknownLeague ? QStringList{"10001"} : QStringList{siteText, "settings"};
+        const QStringList params =
+            isUnknownLeague ? QStringList{"10001"} : QStringList{shown ? shown : siteText, "settings"};
 
         startAfresh();
         answer("TYPE=league", document);
