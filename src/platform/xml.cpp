@@ -31,10 +31,19 @@ QString XmlNode::text() const {
     return text.trimmed();
 }
 
-QString XmlNode::toXml() const {
-    std::ostringstream out;
-    _node.print(out, "", pugi::format_raw);
-    return QString::fromStdString(out.str());
+QString XmlNode::wholeText() const {
+    // The walk keeps its own stack, so that no nesting is too deep for it.
+    struct Collector : pugi::xml_tree_walker {
+        QByteArray text;
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+                text += node.value();
+            return true;
+        }
+    } collector;
+    pugi::xml_node node = _node;
+    node.traverse(collector);
+    return QString::fromUtf8(collector.text);
 }
 
 QString XmlNode::attribute(const char* name) const {

@@ -24,8 +24,8 @@ public:
     QString name() const;
     /// The text directly inside the element, trimmed, with entities resolved.
     QString text() const;
-    /// The element written out again, markup and all.
-    QString toXml() const;
+    /// The text at any depth inside the element, in document order, with entities resolved and the markup left out.
+    QString wholeText() const;
 
     bool hasAttribute(const char* name) const { return !_node.attribute(name).empty(); }
     /// Empty when it is absent.

@@ -61,7 +61,7 @@ TEST_F(MyFantasyLeagueAnswers, AnErrorForThePlayersOrTheRulesEndsTheRunWithTheSi
     }
 }
 
-TEST_F(MyFantasyLeagueAnswers, AListOfPlayersThatLacksTheRostersEndsTheRunAndKeepsTheStoredLeague) {
+TEST_F(MyFantasyLeagueAnswers, AListOfPlayersThatLacksTheRostersEndsTheRunAndChangesNothingStoredOrInMemory) {
     const LeaguePtr slot = selectLeagueOf(MFL);
     const Json stored{{"leagueName", "Joe's"}};
     storeSetup(*slot, stored);
@@ -84,6 +84,8 @@ TEST_F(MyFantasyLeagueAnswers, AListOfPlayersThatLacksTheRostersEndsTheRunAndKee
         settle();
         EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
         EXPECT_EQ(storedSetup(*slot), stored);
+        EXPECT_EQ(league.numOfTeams(), 0) << "nothing of the load is left in memory";
+        EXPECT_TRUE(league.leagueName().isEmpty());
     }
 }
 

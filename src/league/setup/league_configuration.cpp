@@ -58,6 +58,44 @@ void LeagueConfiguration::clear() {
     Global::utility().clear();
 }
 
+LeagueConfiguration::Snapshot LeagueConfiguration::snapshot() const {
+    Snapshot snapshot;
+    snapshot.settings = _settings;
+    snapshot.positions = _positions;
+    snapshot.starters = _starters;
+    snapshot.season = _season;
+    snapshot.rules = _rules;
+    snapshot.scoringRules = _scoringRules;
+    snapshot.teams = _teams;
+    snapshot.teamsInDraft = _teamsInDraft;
+    snapshot.lineups = _lineups;
+    snapshot.starterSlots = _starterSlots;
+    snapshot.players = _players.entries();
+    snapshot.changed = _changed;
+    snapshot.weeksPerPlayoffMatchup = _weeksPerPlayoffMatchup;
+    snapshot.allWeeks = _allWeeks;
+    snapshot.allFutureWeeks = _allFutureWeeks;
+    return snapshot;
+}
+
+void LeagueConfiguration::restore(Snapshot snapshot) {
+    _settings = std::move(snapshot.settings);
+    _positions = std::move(snapshot.positions);
+    _starters = std::move(snapshot.starters);
+    _season = std::move(snapshot.season);
+    _rules = std::move(snapshot.rules);
+    _scoringRules = std::move(snapshot.scoringRules);
+    _teams = std::move(snapshot.teams);
+    _teamsInDraft = std::move(snapshot.teamsInDraft);
+    _lineups = std::move(snapshot.lineups);
+    _starterSlots = std::move(snapshot.starterSlots);
+    _players.assign(snapshot.players);
+    _changed = std::move(snapshot.changed);
+    _weeksPerPlayoffMatchup = snapshot.weeksPerPlayoffMatchup;
+    _allWeeks = std::move(snapshot.allWeeks);
+    _allFutureWeeks = std::move(snapshot.allFutureWeeks);
+}
+
 void LeagueConfiguration::resetChanged() {
     _changed = QStringLiteral("false");
 }

@@ -64,6 +64,13 @@ public:
 
     /// The set-up as JSON, less the lineups, the trade offers, the waiver calendar and the game counts.
     QString Export();
+    /// Everything that the set-up holds, so that what a load wrote can be taken back.
+    class Snapshot;
+    Snapshot snapshot() const;
+    /// Puts the set-up back as it was when `snapshot` was taken, the derived stores, the element statuses and the
+    /// screens being left alone: as if the writes since had never been.
+    void restore(Snapshot snapshot);
+
     /// Applies a document of `Export` to a cleared set-up. `version` is that of the support data that held it. Throws a
     /// `std::runtime_error`, having changed nothing, when the text is no JSON object.
     void Import(const QString& json, double version);
@@ -410,7 +417,8 @@ public:
 private:
     friend class SetupImporter;
 
-    // The state, in groups whose initial values are those that `clear` restores.
+    // The state, in groups whose initial values are those that `clear` restores. `Snapshot` holds each member up to
+    // `_slotChoices`, which belongs to the menu.
 
     struct LeagueSettings {
         QString leagueProvider;
@@ -507,6 +515,27 @@ private:
     std::vector<int> _allWeeks;
     std::vector<int> _allFutureWeeks;
     SlotChoices _slotChoices;
+};
+
+class LeagueConfiguration::Snapshot {
+private:
+    friend class LeagueConfiguration;
+
+    LeagueSettings settings;
+    Positions positions;
+    Starters starters;
+    Season season;
+    Rules rules;
+    std::vector<ScoringRule> scoringRules;
+    std::vector<Team> teams;
+    std::vector<int> teamsInDraft;
+    std::map<int, TeamLineup> lineups;
+    std::vector<std::vector<QString>> starterSlots;
+    std::map<QString, Player> players;
+    QString changed;
+    int weeksPerPlayoffMatchup = 0;
+    std::vector<int> allWeeks;
+    std::vector<int> allFutureWeeks;
 };
 
 } // namespace tessellor

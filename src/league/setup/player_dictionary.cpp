@@ -22,4 +22,11 @@ void PlayerDictionary::clear() {
     _players.clear();
 }
 
+void PlayerDictionary::assign(const std::map<QString, Player>& players) {
+    std::erase_if(_players,
+                  [&](const auto& entry) { return !players.contains(entry.first) && _index.remove(entry.first); });
+    for (const auto& [playerID, player] : players)
+        store(playerID, player);
+}
+
 } // namespace tessellor

@@ -35,6 +35,11 @@ public:
     void removeIf(bool (*hasDoomedID)(QStringView));
     void clear();
 
+    /// The entries by ID, as `assign` takes them back.
+    const std::map<QString, Player>& entries() const { return _players; }
+    /// Makes the dictionary hold exactly `players`. An entry whose ID it held before keeps its address.
+    void assign(const std::map<QString, Player>& players);
+
 private:
     std::map<QString, Player> _players;
     QHash<QString, Player*> _index;

@@ -158,24 +158,33 @@ PositionRules readPositionRules(const XmlNode& element) {
     return {element.attribute("positions").split('|'), readAll(element.children(), readRule)};
 }
 
-QString textOf(const XmlNode& root) {
-    return root.children().empty() ? root.text() : root.toXml();
+/// What an answer says, its markup left out: it is shown as it stands.
+QString wordsOf(const XmlNode& root) {
+    return root.wholeText().simplified();
+}
+
+/// The words, however the site cased, spaced or ended them.
+QString plainWords(const QString& text) {
+    static const QRegularExpression stops(R"([\s.!?]+$)");
+    return text.simplified().toLower().remove(stops);
 }
 
 } // namespace
 
 std::optional<QString> errorText(const QByteArray& xml) {
     const std::optional<XmlNode> root = parseXml(xml);
-    return root && isError(*root) ? std::optional(textOf(*root)) : std::nullopt;
+    return root && isError(*root) ? std::optional(wordsOf(*root)) : std::nullopt;
 }
 
-bool saysLeagueIsUnknown(const QString& siteText) {
-    // Only the whole of one of the site's own answers for a league that it does not have, with the ID as asked: words
-    // such as "league" and "not found" also come in its faults ("Internal error: league database not found") and its
-    // refusals ("Missing/Invalid League Access"), after which the league may well be there.
-    static const QRegularExpression unknown(
-        QRegularExpression::anchoredPattern(R"(Invalid league ID( \S+)?|League ID \S+ does not exist|No such league)"));
-    return unknown.match(siteText.trimmed()).hasMatch();
+bool saysLeagueIsUnknown(const QString& siteText, const QString& leagueID) {
+    // Only the whole of one of the site's own answers for a league that it does not have, naming no ID or the one asked
+    // for: words such as "league" and "not found" also come in its faults ("Internal error: league database not found")
+    // and its refusals ("Missing/Invalid League Access"), after which the league may well be there; and the answer for
+    // another league is not about this one.
+    const QString id = plainWords(leagueID);
+    const QString words = plainWords(siteText);
+    return words == u"no such league" || words == u"invalid league id" || words == "invalid league id " + id ||
+           words == "league id " + id + " does not exist";
 }
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml) {
@@ -241,7 +250,7 @@ std::optional<std::vector<PositionRules>> parseRulesXML(const QByteArray& xml) {
 
 std::optional<Reply> parseReply(const QByteArray& xml) {
     return readXml(xml, [](const XmlNode& root) {
-        return Reply{isError(root), textOf(root), root.attribute("MFL_USER_ID")};
+        return Reply{isError(root), wordsOf(root), root.attribute("MFL_USER_ID")};
     });
 }
 

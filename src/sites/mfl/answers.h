@@ -142,7 +142,7 @@ struct PositionRules {
 /// The short answer to a sign-in or an import.
 struct Reply {
     bool isError = false;
-    QString text;   ///< The root's text, or its markup when it has child elements.
+    QString text;   ///< All text inside the root, without its markup.
     QString userID; ///< A secret; only a successful sign-in has it.
 };
 
@@ -150,7 +150,7 @@ struct Reply {
 std::optional<QString> errorText(const QByteArray& xml);
 /// Whether the words of an error document say that there is no league of the ID asked for, rather than that the site
 /// would not or could not answer.
-bool saysLeagueIsUnknown(const QString& siteText);
+bool saysLeagueIsUnknown(const QString& siteText, const QString& leagueID);
 
 std::optional<LeagueAnswer> parseLeague(const QByteArray& xml);
 /// The free agents who cannot be signed at present.

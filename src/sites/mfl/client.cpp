@@ -110,9 +110,22 @@ bool isLinkingMockDraft() {
 
 } // namespace
 
+/// A load that ends without a league leaves the one before as it was: the screens, the draft updater and the senders
+/// go on with it, and the next load starts from it.
+struct MyFantasyLeague::Replaced {
+    LeagueConfiguration::Snapshot league;
+    LoadedLeague loaded;
+    std::optional<mfl::DraftReader> draft; ///< It reads through `_loaded`, so it works again once that is back.
+    SiteDraftBoard newPicks;
+    QString draftData;
+    int draftLimitSeconds = 0;
+};
+
 MyFantasyLeague::MyFantasyLeague()
     : SiteClient(LeagueProvider::MY_FANTASY_LEAGUE),
       _signOff(AccountProfile::cleared().connect([this] { _check.cancel(); })) {}
+
+MyFantasyLeague::~MyFantasyLeague() = default;
 
 void MyFantasyLeague::startLoad(const League& slot, LoadKind kind) {
     const AccountString account(slot.accountNum);
@@ -123,16 +136,44 @@ void MyFantasyLeague::startLoad(const League& slot, LoadKind kind) {
 void MyFantasyLeague::cancel() {
     _load.cancel();
     _retryPlayerCount = 0;
+    putBackReplaced();
 }
 
 void MyFantasyLeague::clear() {
+    _replaced.reset();
     SiteClient::clear();
     _draft.reset();
     _loaded = {};
 }
 
+void MyFantasyLeague::holdReplaced() {
+    _replaced = std::make_unique<Replaced>(Replaced{.league = league().snapshot(),
+                                                    .loaded = std::exchange(_loaded, {}),
+                                                    .draft = std::move(_draft),
+                                                    .newPicks = newPicks(),
+                                                    .draftData = draftData(),
+                                                    .draftLimitSeconds = draftLimitSeconds()});
+    _draft.reset();
+}
+
+void MyFantasyLeague::putBackReplaced() {
+    const std::unique_ptr<Replaced> replaced = std::move(_replaced);
+    if (!replaced)
+        return;
+    league().restore(std::move(replaced->league));
+    _loaded = std::move(replaced->loaded);
+    _draft.reset();
+    if (replaced->draft)
+        _draft.emplace(std::move(*replaced->draft));
+    setNewPicks(std::move(replaced->newPicks));
+    setDraftData(replaced->draftData);
+    setDraftLimitSeconds(replaced->draftLimitSeconds);
+}
+
 void MyFantasyLeague::retrieveMflLeague(const QString& leagueId, const QString& teamId, LoadKind kind) {
     beginLoad();
+    if (kind == LoadKind::Full)
+        holdReplaced();
     _loaded.key = mfl::LeagueKey::parse(leagueId);
     _loaded.myFranchise = teamId;
     if (kind == LoadKind::DraftOnly)
@@ -180,9 +221,9 @@ void MyFantasyLeague::fetch(const QString& query, const char* traceName, Parse p
                 .giveUp = [this](const auto& failure) { giveUp(LEAGUE_UNREACHABLE, failure.address); }});
 }
 
-void MyFantasyLeague::giveUp(int errorNumber, const QString& parameter) {
+void MyFantasyLeague::giveUp(int errorNumber, QString parameter) {
     failLoad();
-    Global::utility().reportError(moduleID, errorNumber, {parameter});
+    Global::utility().reportError(moduleID, errorNumber, {std::move(parameter)});
 }
 
 /// An error document is the site's last word on the request: asking again would only bring it again, and a league
@@ -192,7 +233,7 @@ bool MyFantasyLeague::refused(const QString& query, const QByteArray& answer) {
     if (!siteText)
         return false;
     // A rate limit or a fault of the site refuses the league request as well: only its own words tell them apart.
-    if (query == "league" && mfl::saysLeagueIsUnknown(*siteText)) {
+    if (query == "league" && mfl::saysLeagueIsUnknown(*siteText, _loaded.key.id)) {
         giveUp(UNKNOWN_LEAGUE, _loaded.key.id);
         return true;
     }
@@ -263,17 +304,19 @@ void MyFantasyLeague::loadPlayers() {
 
 MyFantasyLeague::PlayerList MyFantasyLeague::acceptPlayers(const std::vector<mfl::PlayerRow>& rows) {
     const bool hasStatsIDs = std::ranges::any_of(rows, [](const auto& row) { return !row.statsID.isEmpty(); });
-    if (rows.size() < FEWEST_PLAYERS || !hasStatsIDs) {
-        if (++_retryPlayerCount < THIN_PLAYER_LISTS)
-            return PlayerList::AskAgain;
+    if (rows.size() >= FEWEST_PLAYERS && hasStatsIDs) {
         _retryPlayerCount = 0;
-        // A list cut short still serves the players that it has; without any, every roster would be empty.
-        if (rows.empty())
-            return PlayerList::Missing;
-        _loaded.isPlayerListThin = true;
-        Global::utility().reportError(moduleID, PLAYERS_MISSING, {_load.address()});
+        return PlayerList::Usable;
     }
+    if (++_retryPlayerCount < THIN_PLAYER_LISTS)
+        return PlayerList::AskAgain;
     _retryPlayerCount = 0;
+    // Without stats IDs no player could be projected, and without players every roster would be empty. A list cut short
+    // still serves the players that it has: the rosters tell whether that is enough, and the user hears of it then.
+    if (!hasStatsIDs)
+        return PlayerList::Missing;
+    EventLog::instance().append("MyFantasyLeague list of players cut short: " + QString::number(rows.size()) +
+                                " players\n");
     return PlayerList::Usable;
 }
 
@@ -310,9 +353,7 @@ bool MyFantasyLeague::acceptRosters(const mfl::UnlistedPlayers& unlisted) {
     // A list that lacks most of the rostered players is not the site's list of players, whatever its length: the
     // advice would be for teams that nobody has.
     if (unlisted.siteIDs.size() * 2 > unlisted.rostered) {
-        failLoad();
-        if (!_loaded.isPlayerListThin)
-            Global::utility().reportError(moduleID, PLAYERS_MISSING, {_loaded.playersAddress});
+        giveUp(PLAYERS_MISSING, _loaded.playersAddress);
         return false;
     }
     Global::utility().reportWarning(moduleID, PLAYERS_UNLISTED,
@@ -380,6 +421,7 @@ void MyFantasyLeague::loadLastYearDraftResult(const mfl::HomePage& lastSeason) {
 
 void MyFantasyLeague::finishFullLoad() {
     addProgress(STEP_PROGRESS / 2);
+    _replaced.reset();
     completeLoad();
 }
 
@@ -393,7 +435,7 @@ void MyFantasyLeague::checkMflLeague(const QString& leagueId) {
     const mfl::LeagueKey key = mfl::LeagueKey::parse(leagueId);
     const auto read = [this, key, mustBeMock = isLinkingMockDraft()](const QByteArray& bytes) {
         if (const std::optional<QString> siteText = mfl::errorText(bytes);
-            siteText && !mfl::saysLeagueIsUnknown(*siteText)) {
+            siteText && !mfl::saysLeagueIsUnknown(*siteText, key.id)) {
             endCheck(false);
             Global::utility().reportWarning(moduleID, SITE_REFUSED, {*siteText, describeExport("league")});
             return true;

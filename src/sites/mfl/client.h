@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,9 +30,12 @@ public:
     static constexpr auto moduleID = "MFLAPI";
 
     MyFantasyLeague();
+    ~MyFantasyLeague() override;
 
     void startLoad(const League& slot, LoadKind kind) override;
+    /// A full load that has not completed takes back all that it wrote, into the league and here.
     void cancel() override;
+    /// Forgets the last league, and leaves whatever a load under way has written.
     void clear() override;
 
     /// The league and the franchise are given as in the account string.
@@ -65,7 +69,6 @@ private:
         QSet<QString> teamsPlaying;
         mfl::PlayerIndex players;
         QString playersAddress;
-        bool isPlayerListThin = false; ///< and so told of already
         std::optional<mfl::HomePage> lastSeason;
         std::optional<mfl::DraftAnswer> lastSeasonsDraft;
     };
@@ -75,10 +78,17 @@ private:
         std::vector<mfl::Franchise> franchises;
     };
 
+    /// What a full load replaces, until it completes.
+    struct Replaced;
+    /// Takes what the last league left here and in the set-up out of the way of a full load.
+    void holdReplaced();
+    void putBackReplaced();
+
     /// Asks for one export of the league and gives `handler` what `parse` makes of the answer.
     template <class Parse, class Handler>
     void fetch(const QString& query, const char* traceName, Parse parse, Handler handler);
-    void giveUp(int errorNumber, const QString& parameter);
+    /// `parameter` is taken before the load's writes are undone, as it may be one of them.
+    void giveUp(int errorNumber, QString parameter);
     /// Ends the load with the site's reason, when the answer is an error document.
     bool refused(const QString& query, const QByteArray& answer);
 
@@ -94,8 +104,9 @@ private:
     void loadNflSchedule();
     void loadWeeklyResults();
     void loadRosters();
-    /// Tells once per load of the players on rosters whom the list of players lacks, or ends the load where it lacks
-    /// most of them. Returns whether the load goes on.
+    /// Ends the load where the list of players lacks more than half of the rostered players, or else tells how many it
+    /// lacks: the load's one word on its list of players, however often that was asked for. Returns whether the load
+    /// goes on.
     bool acceptRosters(const mfl::UnlistedPlayers& unlisted);
     void loadDraftResults(LoadKind kind);
     void loadRule();
@@ -108,6 +119,7 @@ private:
     QString _ownHost;
     LoadedLeague _loaded;
     std::optional<mfl::DraftReader> _draft;
+    std::unique_ptr<Replaced> _replaced;
     int _retryPlayerCount = 0;
     RetryingRequest _load;
 

@@ -31,6 +31,98 @@ INSTANTIATE_TEST_SUITE_P(Weeks, MflLoad, testing::Values(1, 6, 16));
 
 using MflClient = MflTest;
 
+/// The rosters of a league whose teams hold the first `rostered` players of the site's list, dealt round its
+/// franchises, and a list of players that lacks the first `missing` of them. With `othersListed` false, the list holds
+/// nobody but rostered players; else it has as many others as the site's shortest list, made up where need be.
+struct RosteredPlayers {
+    QByteArray rosters;
+    QByteArray players;
+};
+
+RosteredPlayers rosteredPlayers(const SampleSeason& season, int franchises, int rostered, int missing,
+                                bool othersListed) {
+    static const QRegularExpression element(R"re(<player id="(\w+)"[^>]*/>)re");
+    std::vector<std::pair<QString, QString>> rows; // ID, element
+    for (const QRegularExpressionMatch& match : element.globalMatch(QString(local::MflExport::players(season))))
+        rows.emplace_back(match.captured(1), match.captured(0));
+    while (std::ssize(rows) < rostered + 250) {
+        const QString id = QString::number(900000 + rows.size());
+        rows.emplace_back(
+            id, QString(R"(<player id="%1" name="Extra, Player" position="WR" team="FA" stats_id="%1"/>)").arg(id));
+    }
+
+    std::vector<QString> teams(franchises);
+    QString players = "<players>";
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const auto& [id, player] = rows[row];
+        if (row < rostered)
+            teams[row % franchises] += QString(R"(<player id="%1" status="ROSTER"/>)").arg(id);
+        if (row >= missing && (othersListed || row < rostered))
+            players += player;
+    }
+    QString rosters = "<rosters>";
+    for (int team = 0; team < franchises; ++team)
+        rosters +=
+            QString(R"(<franchise id="%1">%2</franchise>)").arg(local::MflExport::franchiseID(team), teams[team]);
+    return {(rosters + "</rosters>").toUtf8(), (players + "</players>").toUtf8()};
+}
+
+/// What the league in memory holds, and what the client knows of it.
+QString everythingLoaded(LeagueConfiguration& league, const MyFantasyLeague& client) {
+    QStringList loaded{league.Export(), client.leagueKey().year + '-' + client.leagueKey().id,
+                       QString::number(client.newPicks().size()), QString::number(client.draftLimitSeconds())};
+    for (int team = 0; team < league.numOfTeams(); ++team) {
+        for (const LineupInfo& entry : league.getTeamLineup(team))
+            loaded << entry.playerID + (entry.isStarter ? "*" : "");
+    }
+    return loaded.join('\n');
+}
+
+// Real leagues lose players from the list now and then; a list that lacks up to half of the rostered players still
+// gives a league, with one word on what is missing.
+TEST_F(MflClient, AListOfPlayersThatLacksHalfTheRosteredOnesIsToldOnceAndOneThatLacksMoreTakesNothing) {
+    const int franchises = static_cast<int>(site.league().teams.size());
+    const struct {
+        int rostered;
+        int missing;
+        bool othersListed;
+        bool completes;
+        int requests;
+    } cases[] = {
+        {406, 203, true, true, 1},
+        {406, 204, true, false, 1},
+        {216, 108, false, true, 30},
+        {216, 109, false, false, 30},
+    };
+    for (const auto& [rostered, missing, othersListed, completes, requests] : cases) {
+        SCOPED_TRACE(QString("%1 of %2 missing").arg(missing).arg(rostered).toStdString());
+        startAfresh();
+        ASSERT_TRUE(open(draftSlot));
+        const QString before = everythingLoaded(league, client);
+
+        startAfresh();
+        const auto [rosters, players] = rosteredPlayers(season(), franchises, rostered, missing, othersListed);
+        answer("TYPE=rosters", rosters);
+        answer("TYPE=players", players);
+        if (completes) {
+            ASSERT_TRUE(open(seasonSlot));
+            ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-012"});
+            EXPECT_EQ(utility.warnings[0].params, QStringList({QString::number(missing), QString::number(rostered)}));
+        } else {
+            // Over the league that is there, which the load leaves as it found it.
+            AccountProfile::setSelectedLeague(seasonSlot);
+            client.startLoad(*seasonSlot, LoadKind::Full);
+            EXPECT_FALSE(finishLoad());
+            settle();
+            ASSERT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+            EXPECT_TRUE(utility.errors[0].params[0].contains("TYPE=players"));
+            EXPECT_EQ(count("TYPE=draftResults"), 0);
+            EXPECT_TRUE(everythingLoaded(league, client) == before) << "the league in memory changed";
+        }
+        EXPECT_EQ(count("TYPE=players"), requests);
+    }
+}
+
 TEST_F(MflClient, TheTeamsThatMovedAreMatchedByTheirNewNames) {
     QByteArray players = local::MflExport::players(season());
     for (const auto& [old, now] : {std::pair{"OAK", "LVR"}, {"SDC", "LAC"}, {"STL", "LAR"}}) {
@@ -136,25 +228,44 @@ TEST_F(MflClient, AnErrorDocumentIsTheSitesLastWord) {
 }
 
 TEST_F(MflClient, TheLeagueRequestIsUnknownOnlyWhereTheSiteSaysSo) {
+    // The league asked for is 10001. What the user is shown of an error document is its words, without markup.
     const struct {
         const char* siteText;
         bool isUnknownLeague;
+        const char* shown = nullptr;
     } cases[] = {
         {"Invalid league ID 10001", true},
+        {"Invalid league ID 10001.", true},
+        {"Invalid league ID.", true},
+        {"Invalid league ID", true},
+        {"invalid LEAGUE id 10001", true},
+        {"  Invalid  league\n ID   10001 ", true},
         {"League ID 10001 does not exist", true},
+        {"League ID 10001 does not exist!", true},
         {"No such league", true},
+        {"No such league!", true},
+        {"NO SUCH LEAGUE.", true},
+        {"<b>Invalid</b> league ID <i>10001</i>", true},
+        {"Invalid league ID 54040", false},
+        {"Invalid league ID 54040.", false},
+        {"League ID 54040 does not exist", false},
+        {"Invalid league ID 100011", false},
         {"API access limit exceeded for league 10001", false},
         {"Missing/Invalid League Access for League ID 10001", false},
         {"Internal server error", false},
         {"Internal error: league database not found", false},
         {"Invalid league ID 10001 on this server, try www", false},
         {"Error: League ID 10001 does not exist in the cache", false},
+        {"No such league or user", false},
+        {"<p>Too many <b>requests</b></p><![CDATA[ for <now>]]>", false, "Too many requests for <now>"},
+        {"Try again &amp; again", false, "Try again & again"},
     };
-    for (const auto& [siteText, isUnknownLeague] : cases) {
+    for (const auto& [siteText, isUnknownLeague, shown] : cases) {
         SCOPED_TRACE(siteText);
         const QByteArray document = QByteArray("<error>") + siteText + "</error>";
         const QStringList expected{isUnknownLeague ? "MFLAPI-001" : "MFLAPI-010"};
-        const QStringList params = isUnknownLeague ? QStringList{"10001"} : QStringList{siteText, "settings"};
+        const QStringList params =
+            isUnknownLeague ? QStringList{"10001"} : QStringList{shown ? shown : siteText, "settings"};
 
         startAfresh();
         answer("TYPE=league", document);
@@ -191,7 +302,7 @@ TEST_F(MflClient, TellsOnceWhichScoringRulesItCannotCount) {
     EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("not counted: " + named.toStdString()));
 }
 
-TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenWhereItHoldsTheRosters) {
+TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenInSilenceWhereItHoldsTheRosters) {
     // Only the rostered players, which are fewer than the site's shortest list.
     QSet<QString> rostered;
     for (const SampleTeam& team : site.league().teams) {
@@ -208,13 +319,16 @@ TEST_F(MflClient, AThinListOfPlayersIsAskedForAgainAndInTheEndTakenWhereItHoldsT
     answer("TYPE=players", players.toUtf8());
     EXPECT_TRUE(open(seasonSlot));
     EXPECT_EQ(count("TYPE=players"), 30);
-    EXPECT_EQ(utility.messageIDs, QStringList{"MFLAPI-008"});
+    EXPECT_THAT(utility.messageIDs, IsEmpty()) << "the load has what it needs";
+    EXPECT_THAT(EventLog::instance().text().toStdString(), testing::HasSubstr("list of players cut short"));
     SampleLeagueCheck{season(), site.league()}.expectRosters();
 }
 
-TEST_F(MflClient, AListOfPlayersThatLacksMostOfTheRosteredOnesEndsTheLoad) {
+TEST_F(MflClient, AListOfPlayersThatCannotServeTheRostersEndsTheLoad) {
     QByteArray otherIDs = local::MflExport::players(season());
     otherIDs.replace(" id=\"", " id=\"9");
+    QString withoutStatsIDs = local::MflExport::players(season());
+    withoutStatsIDs.remove(QRegularExpression(R"( stats_id="\w*")"));
     const struct {
         const char* name;
         QByteArray players;
@@ -222,6 +336,7 @@ TEST_F(MflClient, AListOfPlayersThatLacksMostOfTheRosteredOnesEndsTheLoad) {
     } cases[] = {
         {"a list of one player", R"(<players><player id="1" stats_id="1" position="QB"/></players>)", 30},
         {"a full list of other players", otherIDs, 1},
+        {"a full list without stats IDs", withoutStatsIDs.toUtf8(), 30},
     };
     for (const auto& [name, players, requests] : cases) {
         SCOPED_TRACE(name);
