@@ -668,6 +668,34 @@ TEST_F(Limits, AFloodOfRegistrationsHardlyDelaysASignIn) {
     EXPECT_EQ(made, LET_IN);
 }
 
+/// However long the others wait, no more than four answers that carry a document are made at once, and the sign-ins
+/// beside them are not held up.
+TEST_F(Limits, DocumentAnswersAreMadeFourAtATime) {
+    holdWorkApart();
+    std::vector<std::unique_ptr<Exchange>> readers;
+    for (int each = 0; each < 12; ++each)
+        readers.push_back(std::make_unique<Exchange>(local->host.port(), amfRequest(remote("envData", {})),
+                                                     QString("127.0.3.%1").arg(each + 1)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == 4; }));
+    // Longer than any wait for a turn that ends by itself.
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(runEventLoopUntil([&] { return working > 4 || waited.elapsed() > 1500; }) && working > 4);
+    EXPECT_EQ(working, 4);
+    // The sign-in's hash begins at once, on a worker that no document waits on.
+    const Exchange signingIn(local->host.port(), amfRequest(remote("login", {options.email, options.password})));
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == 5; }));
+
+    mayGoOn.release(12 + 1);
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        return signingIn.isDone() && std::ranges::all_of(readers, [](const auto& each) { return each->isDone(); });
+    }));
+    EXPECT_EQ(replyOf(signingIn).status, "SUCCESS");
+    for (const auto& reader : readers)
+        EXPECT_EQ(replyOf(*reader).status, "SUCCESS");
+    EXPECT_EQ(working, 12 + 1);
+}
+
 TEST_F(Limits, ANameIsOneOnlyWhenItsBytesAreTheSame) {
     // Texts are coded with a stand-in letter, which is then replaced by a byte that UTF-8 never has.
     const auto withByte = [](const amf::Call& call, char byte) {
