@@ -744,6 +744,28 @@ TEST_F(Limits, ARegistrationRepeatedWhileTheFirstIsHashedGetsTheFirstAnswer) {
     EXPECT_TRUE(replyOf(guess).cookie.isEmpty());
 }
 
+/// The machine's clock set back between two runs, to within the life of a session that had ended.
+TEST(Sessions, AnEndedSessionStaysEndedWhenTheClockIsSetBack) {
+    const QTemporaryDir home;
+    const QString path = home.filePath("server.sqlite");
+    qint64 now = qint64(1'800'000'000) * 1000;
+    const auto clock = [&] { return now; };
+    int account = 0;
+    QString token;
+    {
+        Database database(path, 1, clock);
+        account = database.addAccount("ann@example.com", "secret", "");
+        token = database.openSession(account);
+        now += Database::SESSION_LIFETIME;
+        EXPECT_FALSE(database.accountOfSession(token));
+    }
+    now -= Database::SESSION_LIFETIME - 60'000;
+    Database database(path, 1, clock);
+    EXPECT_FALSE(database.accountOfSession(token));
+    const QString fresh = database.openSession(account);
+    EXPECT_EQ(database.accountOfSession(fresh), account);
+}
+
 /// The rules of `Guesses` by themselves, on a clock of the test's.
 TEST(Guesses, WrongAnswersWaitLongerForTheirNameAndAddressAlone) {
     Guesses guesses;
