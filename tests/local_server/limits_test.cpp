@@ -668,6 +668,34 @@ TEST_F(Limits, AFloodOfRegistrationsHardlyDelaysASignIn) {
     EXPECT_EQ(made, LET_IN);
 }
 
+/// However long the others wait, no more than four answers that carry a document are made at once, and the sign-ins
+/// beside them are not held up.
+TEST_F(Limits, DocumentAnswersAreMadeFourAtATime) {
+    holdWorkApart();
+    std::vector<std::unique_ptr<Exchange>> readers;
+    for (int each = 0; each < 12; ++each)
+        readers.push_back(std::make_unique<Exchange>(local->host.port(), amfRequest(remote("envData", {})),
+                                                     QString("127.0.3.%1").arg(each + 1)));
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == 4; }));
+    // Longer than any wait for a turn that ends by itself.
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(runEventLoopUntil([&] { return working > 4 || waited.elapsed() > 1500; }) && working > 4);
+    EXPECT_EQ(working, 4);
+    // The sign-in's hash begins at once, on a worker that no document waits on.
+    const Exchange signingIn(local->host.port(), amfRequest(remote("login", {options.email, options.password})));
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == 5; }));
+
+    mayGoOn.release(12 + 1);
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        return signingIn.isDone() && std::ranges::all_of(readers, [](const auto& each) { return each->isDone(); });
+    }));
+    EXPECT_EQ(replyOf(signingIn).status, "SUCCESS");
+    for (const auto& reader : readers)
+        EXPECT_EQ(replyOf(*reader).status, "SUCCESS");
+    EXPECT_EQ(working, 12 + 1);
+}
+
 TEST_F(Limits, ANameIsOneOnlyWhenItsBytesAreTheSame) {
     // Texts are coded with a stand-in letter, which is then replaced by a byte that UTF-8 never has.
     const auto withByte = [](const amf::Call& call, char byte) {
@@ -714,6 +742,28 @@ TEST_F(Limits, ARegistrationRepeatedWhileTheFirstIsHashedGetsTheFirstAnswer) {
     EXPECT_FALSE(replyOf(repeat).cookie.isEmpty());
     EXPECT_EQ(replyOf(guess).status, "WARNING_USERNAME_TAKEN");
     EXPECT_TRUE(replyOf(guess).cookie.isEmpty());
+}
+
+/// The machine's clock set back between two runs, to within the life of a session that had ended.
+TEST(Sessions, AnEndedSessionStaysEndedWhenTheClockIsSetBack) {
+    const QTemporaryDir home;
+    const QString path = home.filePath("server.sqlite");
+    qint64 now = qint64(1'800'000'000) * 1000;
+    const auto clock = [&] { return now; };
+    int account = 0;
+    QString token;
+    {
+        Database database(path, 1, clock);
+        account = database.addAccount("ann@example.com", "secret", "");
+        token = database.openSession(account);
+        now += Database::SESSION_LIFETIME;
+        EXPECT_FALSE(database.accountOfSession(token));
+    }
+    now -= Database::SESSION_LIFETIME - 60'000;
+    Database database(path, 1, clock);
+    EXPECT_FALSE(database.accountOfSession(token));
+    const QString fresh = database.openSession(account);
+    EXPECT_EQ(database.accountOfSession(fresh), account);
 }
 
 /// The rules of `Guesses` by themselves, on a clock of the test's.

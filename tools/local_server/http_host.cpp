@@ -5,6 +5,7 @@
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThreadPool>
@@ -12,8 +13,11 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <map>
 #include <memory>
@@ -34,6 +38,9 @@ constexpr auto CHECK_INTERVAL = std::chrono::milliseconds(100);
 /// Memory freed by this much since it was last given back goes back to the system: the requests and answers of a
 /// flood come in pieces that the allocator would otherwise keep.
 constexpr qint64 TRIM_BYTES = qint64(16) << 20;
+/// Connections taken at one turn of the event loop. Between a connection's arrival and the reading of its first bytes
+/// come only the few taken beside it, so that newcomers that make room cannot push it out before it is read.
+constexpr int ACCEPTS_A_TURN = 16;
 /// After the system refuses to hand over a connection, as when it has no file to spare.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
@@ -124,9 +131,16 @@ public:
           _clock(clock ? std::move(clock) : steadyClock()) {
         connect(&_checks, &QTimer::timeout, this, [this] { enforceTimeLimits(); });
         _checks.start(CHECK_INTERVAL);
-        // Qt stops taking connections after such a failure.
-        connect(this, &QTcpServer::acceptError, this,
-                [this] { QTimer::singleShot(ACCEPT_PAUSE, this, [this] { resumeAccepting(); }); });
+    }
+
+    /// Takes connections a few at a time, in place of Qt, which takes all that wait before it reads any.
+    bool start(quint16 port) {
+        if (!listen(QHostAddress::LocalHost, port))
+            return false;
+        pauseAccepting();
+        _arrivals = new QSocketNotifier(socketDescriptor(), QSocketNotifier::Read, this);
+        connect(_arrivals, &QSocketNotifier::activated, this, [this] { acceptSome(); });
+        return true;
     }
 
     ~Guard() override {
@@ -187,10 +201,31 @@ private:
         qsizetype fed = 0;
     };
 
+    void acceptSome() {
+        for (int taken = 0; taken < ACCEPTS_A_TURN; ++taken) {
+            const int descriptor =
+                ::accept4(static_cast<int>(socketDescriptor()), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor < 0) {
+                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED) {
+                    // As when there is no file to spare: the connection waits in the system for a while.
+                    _arrivals->setEnabled(false);
+                    QTimer::singleShot(ACCEPT_PAUSE, this, [this] { _arrivals->setEnabled(true); });
+                }
+                return;
+            }
+            incomingConnection(descriptor);
+            if (hasPendingConnections())
+                emit newConnection();
+            // Qt takes connections itself again once one is taken from it.
+            pauseAccepting();
+        }
+    }
+
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
+            ::close(static_cast<int>(descriptor));
             return;
         }
         const QString address = socket->peerAddress().toString();
@@ -349,7 +384,8 @@ private:
     Connection* oldest(Fits fits) {
         Connection* found = nullptr;
         for (auto& [socket, connection] : _connections) {
-            if (fits(connection) && (!found || connection.order < found->order))
+            // Older first, so that `fits` is asked of few.
+            if ((!found || connection.order < found->order) && fits(connection))
                 found = &connection;
         }
         return found;
@@ -431,6 +467,7 @@ private:
     int _maxConnections;
     std::function<Millis()> _clock;
     QTimer _checks;
+    QSocketNotifier* _arrivals = nullptr;
     std::map<QTcpSocket*, Connection> _connections;
     std::map<QString, int> _perAddress;
     quint64 _lastOrder = 0;
@@ -443,6 +480,7 @@ class HttpHost::Listener final : public QAbstractHttpServer {
 public:
     explicit Listener(Router& router) : _router(router) {
         _workers.setMaxThreadCount(std::max(_workers.maxThreadCount(), MIN_WORKERS));
+        _bulkWorkers.setMaxThreadCount(BULK_WORKERS);
     }
 
     void watchWith(Guard& guard) { _guard = &guard; }
@@ -474,16 +512,17 @@ private:
                 send(answerTo([&] { return later->then({}); }), socket);
                 return;
             }
-            _workers.start(
-                [this, later, socket] {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, later, socket, result = later->work()] {
-                            send(answerTo([&] { return later->then(result); }), socket);
-                        },
-                        Qt::QueuedConnection);
-                },
-                later->priority);
+            (later->isBulk ? _bulkWorkers : _workers)
+                .start(
+                    [this, later, socket] {
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, later, socket, result = later->work()] {
+                                send(answerTo([&] { return later->then(result); }), socket);
+                            },
+                            Qt::QueuedConnection);
+                    },
+                    later->priority);
         });
     }
 
@@ -499,14 +538,15 @@ private:
 
     Router& _router;
     Guard* _guard = nullptr;
-    /// Last, so that it is gone, and its work done, before anything that the work reports to.
+    /// Last, so that they are gone, and their work done, before anything that the work reports to.
     QThreadPool _workers;
+    QThreadPool _bulkWorkers;
 };
 
 HttpHost::HttpHost(Router& router, int port, const HostLimits& limits, std::function<Millis()> clock)
     : _listener(std::make_unique<Listener>(router)) {
     auto guard = std::make_unique<Guard>(limits, std::move(clock));
-    if (!guard->listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
+    if (!guard->start(static_cast<quint16>(port)))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
     _port = guard->serverPort();
     _guard = guard.release();

@@ -48,6 +48,8 @@ public:
     /// Work set apart runs on as many threads as the machine has, and no fewer than these, so that the few slow jobs
     /// of one kind that may run at once (the hashes of new accounts) never take every thread from the others.
     static constexpr int MIN_WORKERS = 8;
+    /// Threads of their own for work that makes large answers.
+    static constexpr int BULK_WORKERS = 4;
     /// Files that the server keeps open besides its connections: the database, its journal, the data folder's.
     static constexpr int FILES_BESIDES_CONNECTIONS = 64;
 

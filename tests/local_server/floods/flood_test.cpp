@@ -207,10 +207,10 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
             });
         }
         ASSERT_TRUE(waitUntil([&] { return reopened >= 4 * OPEN_FILES; }));
-        int signedIn = 0;
+        QStringList statuses;
         for (int attempt = 0; attempt < 5; ++attempt)
-            signedIn += signIn() == "SUCCESS" ? 1 : 0;
-        EXPECT_EQ(signedIn, 5);
+            statuses.append(signIn());
+        EXPECT_EQ(statuses.count("SUCCESS"), 5) << statuses.join(", ").toStdString();
         isOver = true;
         holders.clear();
         expectServed();

@@ -181,6 +181,10 @@ ApplicationServer::ApplicationServer(const SampleWorld& world, Database& databas
         _guesses.recall(known.name, known.caller, known.when);
 }
 
+ApplicationServer::~ApplicationServer() {
+    _answerTurns->isClosing = true;
+}
+
 Answer ApplicationServer::answerWith(const ReturnValue& result) {
     return {.contentType = amf::CONTENT_TYPE, .body = amf::encodeAnswer({}, toAmf(result))};
 }
@@ -202,16 +206,31 @@ Answer ApplicationServer::handle(const Request& request) {
 }
 
 Answer ApplicationServer::apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then,
-                                int priority) const {
-    auto later = std::make_shared<const Answer::Later>(Answer::Later{
-        .work =
-            [onWorkApart = _onWorkApart, work = std::move(work)] {
-                if (onWorkApart)
-                    onWorkApart();
-                return work();
-            },
-        .then = [then = std::move(then)](const QByteArray& result) { return answerTo([&] { return then(result); }); },
-        .priority = priority});
+                                int priority, std::shared_ptr<AnswerTurns> turns) const {
+    auto hasTurn = std::make_shared<std::atomic<bool>>(false);
+    auto later = std::make_shared<const Answer::Later>(
+        Answer::Later{.work =
+                          [onWorkApart = _onWorkApart, work = std::move(work), turns, hasTurn] {
+                              if (turns) {
+                                  // Not for ever, so that a server that is going away is not kept waiting.
+                                  while (!turns->free.try_acquire_for(std::chrono::milliseconds(100))) {
+                                      if (turns->isClosing)
+                                          return QByteArray();
+                                  }
+                                  *hasTurn = true;
+                              }
+                              if (onWorkApart)
+                                  onWorkApart();
+                              return work();
+                          },
+                      .then =
+                          [then = std::move(then), turns, hasTurn](const QByteArray& result) {
+                              if (hasTurn->exchange(false))
+                                  turns->free.release();
+                              return answerTo([&] { return then(result); });
+                          },
+                      .priority = priority,
+                      .isBulk = turns != nullptr});
     return Answer{.later = std::move(later)};
 }
 
@@ -340,20 +359,14 @@ Answer ApplicationServer::unpackTicketApart(const amf::Call& call, Visit& visit)
 Answer ApplicationServer::readDocumentApart(const Route& route, const amf::Call& call, Visit& visit) {
     const Route::Reading& reading = route.reading;
     visit.document = _documents.find(reading.name(visit));
-    auto hasTurn = std::make_shared<std::atomic<bool>>(false);
     return apart(
-        [call, visit, read = reading.read, turns = _answerTurns, hasTurn] {
-            // Not for ever, so that a server that is going away is not kept waiting.
-            *hasTurn = turns->try_acquire_for(std::chrono::seconds(1));
+        [call, visit, read = reading.read] {
             if (visit.document)
                 visit.document->build();
             return amf::encodeAnswer(call, toAmf(read(visit)));
         },
-        [turns = _answerTurns, hasTurn](const QByteArray& packet) {
-            if (*hasTurn)
-                turns->release();
-            return Answer{.contentType = amf::CONTENT_TYPE, .body = packet};
-        });
+        [](const QByteArray& packet) { return Answer{.contentType = amf::CONTENT_TYPE, .body = packet}; }, 0,
+        _answerTurns);
 }
 
 Answer ApplicationServer::respondOnce(const amf::Call& call, Visit& visit) {

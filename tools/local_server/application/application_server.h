@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     /// apart from the server's thread begins, on the thread that does it.
     ApplicationServer(const SampleWorld& world, Database& database, PublishedDocuments documents, qint64 maxStoredBytes,
                       std::function<void()> onWorkApart = {});
+    ApplicationServer(const ApplicationServer&) = delete;
+    ApplicationServer& operator=(const ApplicationServer&) = delete;
+    ~ApplicationServer();
 
     Answer handle(const Request& request);
     PublishedDocuments& documents() { return _documents; }
@@ -94,8 +98,10 @@ private:
     static const Route* findRoute(const QString& operation);
     /// The route of a call that it fits, arguments and all.
     static const Route* routeOf(const amf::Call& call);
-    Answer apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then,
-                 int priority = 0) const;
+    struct AnswerTurns;
+    /// With `turns`, the work waits for one of them, which it keeps until `then` has its result.
+    Answer apart(std::function<QByteArray()> work, std::function<Answer(const QByteArray&)> then, int priority = 0,
+                 std::shared_ptr<AnswerTurns> turns = {}) const;
     /// `retry`, on the server's thread, a little later.
     static Answer afterAWhile(std::function<Answer()> retry);
     /// Works out `matches` apart once it is the check's turn, and answers with `then`.
@@ -146,8 +152,14 @@ private:
     Database& _database;
     PublishedDocuments _documents;
     std::function<void()> _onWorkApart;
-    /// For answers that carry a published document, of which only these many are made at a time.
-    std::shared_ptr<std::counting_semaphore<>> _answerTurns = std::make_shared<std::counting_semaphore<>>(4);
+    /// Answers that carry a published document are made a few at a time, each until the server's thread has it.
+    struct AnswerTurns {
+        static constexpr int AT_ONCE = 4;
+        std::counting_semaphore<> free{AT_ONCE};
+        /// Once the server is going away, nobody waits for a turn.
+        std::atomic<bool> isClosing = false;
+    };
+    std::shared_ptr<AnswerTurns> _answerTurns = std::make_shared<AnswerTurns>();
     qint64 _maxStoredBytes;
     RepeatedCalls _repeatedCalls;
     Quota _tickets;

@@ -29,6 +29,7 @@ constexpr std::array SCHEMA{
     "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, recipient TEXT, subject TEXT, body TEXT)",
     "CREATE TABLE IF NOT EXISTS done_once (name TEXT PRIMARY KEY)",
     "CREATE TABLE IF NOT EXISTS support_use (sender TEXT PRIMARY KEY, bytes INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS latest_time (id INTEGER PRIMARY KEY CHECK (id = 0), millis INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS known_callers (name TEXT NOT NULL, caller TEXT NOT NULL, last_right INTEGER NOT NULL,"
     " PRIMARY KEY (name, caller))",
     "CREATE TABLE IF NOT EXISTS kept_answers (call_key BLOB PRIMARY KEY, packet BLOB NOT NULL, account INTEGER,"
@@ -89,6 +90,8 @@ Database::Database(const QString& path, int passwordRounds, Now now)
     atomically([this] {
         for (const char* statement : SCHEMA)
             _sql.run(statement);
+        _latest = _latestStored = single<qint64>(_sql.run("SELECT millis FROM latest_time WHERE id = 0")).value_or(0);
+        this->now();
         // Support stored before it was counted counts once, for nobody in particular.
         if (isFirstTime("support use counted")) {
             _sql.run("INSERT OR IGNORE INTO support_use SELECT '', COALESCE(SUM(LENGTH(CAST(email AS BLOB)) +"
@@ -110,6 +113,18 @@ Database::Database(const QString& path, int passwordRounds, Now now)
                      {ROW_BYTES});
         }
     });
+}
+
+qint64 Database::now() const {
+    _latest = std::max(_latest, _now());
+    // Stored now and then, so that not every call writes.
+    if (_latest - _latestStored >= SESSION_USE_GRAIN || _latestStored == 0) {
+        _sql.run(
+            "INSERT INTO latest_time VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET millis = MAX(millis, excluded.millis)",
+            {_latest});
+        _latestStored = _latest;
+    }
+    return _latest;
 }
 
 bool Database::isFirstTime(const QString& name) {
@@ -174,7 +189,7 @@ void Database::setAccountSetup(int account, const QString& document) {
 }
 
 QString Database::openSession(int account) {
-    const qint64 now = _now();
+    const qint64 now = this->now();
     _sql.run("DELETE FROM open_sessions WHERE used <= ? OR opened <= ?",
              {now - SESSION_IDLE_LIMIT, now - SESSION_LIFETIME});
     QString token = QString::fromLatin1(randomBytes().toHex());
@@ -183,7 +198,7 @@ QString Database::openSession(int account) {
 }
 
 std::optional<int> Database::accountOfSession(const QString& token) {
-    const qint64 now = _now();
+    const qint64 now = this->now();
     const QByteArray hash = tokenHash(token);
     const auto rows =
         _sql.run("SELECT account, used FROM open_sessions WHERE token_hash = ? AND used > ? AND opened > ?",
@@ -347,7 +362,7 @@ std::vector<Database::KnownCaller> Database::knownCallers() const {
 }
 
 void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor) {
-    const qint64 now = _now();
+    const qint64 now = this->now();
     _sql.run("DELETE FROM kept_answers WHERE kept <= ?", {now - keptFor});
     _sql.run("INSERT OR IGNORE INTO kept_answers VALUES (?, ?, ?, ?)",
              {key, answer.packet, answer.account ? QVariant(*answer.account) : QVariant(), now});
@@ -355,7 +370,7 @@ void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint6
 
 std::optional<Database::KeptAnswer> Database::keptAnswer(const QByteArray& key, qint64 keptFor) const {
     const auto rows =
-        _sql.run("SELECT packet, account FROM kept_answers WHERE call_key = ? AND kept > ?", {key, _now() - keptFor});
+        _sql.run("SELECT packet, account FROM kept_answers WHERE call_key = ? AND kept > ?", {key, now() - keptFor});
     if (rows.empty())
         return std::nullopt;
     return KeptAnswer{rows[0][0].toByteArray(), rows[0][1].isNull() ? std::nullopt : std::optional(rows[0][1].toInt())};

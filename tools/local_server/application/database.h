@@ -50,7 +50,9 @@ public:
     Database(const QString& path, int passwordRounds, Now now = {});
 
     void atomically(const std::function<void()>& work) { _sql.atomically(work); }
-    qint64 now() const { return _now(); }
+    /// Never earlier than any time that it gave before, in this run or an earlier one: a clock set back cannot bring an
+    /// ended session back.
+    qint64 now() const;
     int passwordRounds() const { return _passwordRounds; }
     /// True only the first time that a name is given, over all runs.
     bool isFirstTime(const QString& name);
@@ -140,6 +142,8 @@ private:
     Sqlite _sql;
     int _passwordRounds;
     Now _now;
+    mutable qint64 _latest = 0;       ///< The latest time given.
+    mutable qint64 _latestStored = 0; ///< What the database holds of it.
 };
 
 } // namespace tessellor::local

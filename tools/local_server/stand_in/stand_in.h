@@ -30,12 +30,14 @@ struct Request {
 struct Answer {
     /// Work that would hold up every other request, such as a password's hash. `work` may run on another thread and
     /// must touch nothing shared; the answer is what `then`, back on the server's thread, makes of its result. Work of
-    /// a higher `priority` starts first when the workers are all busy. Without `work`, `then` is called with nothing
-    /// once `delay` has passed, on the server's thread.
+    /// a higher `priority` starts first when the workers are all busy. Work that makes a large answer is `isBulk`: it
+    /// runs in order of arrival on a few workers of its own, and may wait there, leaving the others to the rest.
+    /// Without `work`, `then` is called with nothing once `delay` has passed, on the server's thread.
     struct Later {
         std::function<QByteArray()> work;
         std::function<Answer(const QByteArray&)> then;
         int priority = 0;
+        bool isBulk = false;
     };
 
     enum Delivery {
