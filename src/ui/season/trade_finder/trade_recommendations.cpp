@@ -20,7 +20,7 @@ namespace tessellor {
 
 namespace {
 
-constexpr int SEARCH_PROGRESS = 1;
+constexpr auto SEARCH_TITLE = "Looking for trades";
 constexpr int CONFIRM_OFFER = 1;
 
 constexpr auto INSTRUCTIONS =
@@ -143,8 +143,7 @@ void TradeRecommendations::StartTradeRec() {
     _tradesToEvaluate = engine().numberPossibleTrades()[0];
     openResults();
     ProgressBox::instance().openProgressBox(
-        moduleID, SEARCH_PROGRESS,
-        searchPlanLines(engine().numberPossibleTrades(), _maxTradeWidth, engine().fullRunTime()));
+        SEARCH_TITLE, searchPlanLines(engine().numberPossibleTrades(), _maxTradeWidth, engine().fullRunTime()));
 }
 
 void TradeRecommendations::goOn() {
@@ -159,7 +158,7 @@ void TradeRecommendations::goOn() {
     engine().resumeTradeRecommendations(*std::exchange(_stopped, std::nullopt));
     _isSearching = true;
     openResults();
-    ProgressBox::instance().openProgressBox(moduleID, SEARCH_PROGRESS, plan, triedBefore);
+    ProgressBox::instance().openProgressBox(SEARCH_TITLE, plan, triedBefore);
     emit changed();
 }
 
