@@ -232,6 +232,42 @@ TEST_F(SeasonJourney, TheSearchMarksOnlyTheWidthsItHasFinishedAndBackClosesItsBo
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
 }
 
+TEST_F(SeasonJourney, ATradeListedDuringTheSearchStaysUnlessTwentyBetterOnesWithItsTeamTakeItsPlace) {
+    openPage("page4", "Trade finder");
+    findTrades();
+    back();
+    waitUntilGone("progressBox");
+    std::vector<TradeRecommendation> listed;
+    bool wasNoted = false;
+    waitUntil(
+        "the search to end",
+        [&] {
+            for (const TradeRecommendation& trade : screens().season.tradeFinder.trades()) {
+                if (std::ranges::find(listed, trade) == listed.end())
+                    listed.push_back(trade);
+            }
+            wasNoted = wasNoted || isShown("interimNote");
+            return !RecommendTrades::instance().isRunning();
+        },
+        std::chrono::minutes(5));
+    EXPECT_TRUE(wasNoted);
+    EXPECT_FALSE(isShown("interimNote"));
+
+    const std::vector<TradeRecommendation>& atTheEnd = screens().season.tradeFinder.trades();
+    const auto total = [](const TradeRecommendation& trade) { return trade.myChange * trade.otherChange; };
+    for (const TradeRecommendation& trade : listed) {
+        if (std::ranges::find(atTheEnd, trade) != atTheEnd.end())
+            continue;
+        const auto better = std::ranges::count_if(atTheEnd, [&](const TradeRecommendation& other) {
+            return other.otherTeamID == trade.otherTeamID && total(other) >= total(trade);
+        });
+        EXPECT_GE(better, FoundTrades::MOST_PER_TEAM)
+            << "Gone: " << namesOf(trade.givenPlayerIDs).join(", ").toStdString() << " for "
+            << namesOf(trade.receivedPlayerIDs).join(", ").toStdString() << ", " << trade.myChange;
+    }
+    picture("trade-search-ended");
+}
+
 TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {
     stopTradeSearchByWaivers();
     const QString stopped = text("stoppedText");

@@ -171,6 +171,15 @@ QString TradeRecommendations::stoppedText() const {
         .arg(_stopped->total[0]);
 }
 
+QString TradeRecommendations::interimNote() const {
+    if (!_isSearching && !_stopped)
+        return {};
+    return QString(
+               "Until the search ends, only trades that help both teams are listed. Each team keeps its %1 best, so "
+               "a better one can still take the place of one.")
+        .arg(FoundTrades::MOST_PER_TEAM);
+}
+
 void TradeRecommendations::updateTradeFinderProgressBar(const QStringList& lines, double fraction) {
     if (_isSearching) {
         const QStringList shown = searchProgressLines(lines, _tradesToEvaluate);
@@ -195,10 +204,12 @@ void TradeRecommendations::onSearchEnded() {
     _isSearching = false;
     _stopped = engine().takeStoppedSearch();
     ProgressBox::instance().closeProgressBox();
-    emit changed();
+    showTrades();
 }
 
 void TradeRecommendations::showTrades() {
+    // A trade that hurts the other team is listed only where no better one is found for it, which only the end tells.
+    _listed = _isSearching || _stopped ? _found.standing() : _found.shown();
     RowModel::Rows rows;
     for (const TradeRecommendation& trade : trades()) {
         rows.push_back({{"otherTeamName", nameOfTeam(trade.otherTeamID)},
