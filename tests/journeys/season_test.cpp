@@ -132,6 +132,31 @@ TEST_F(SeasonJourney, BenchingAStarterRefillsHisSlotAndTheSiteGetsThatLineup) {
     expectSiteToHoldTheShownLineup();
 }
 
+TEST_F(SeasonJourney, OnceTheLineupIsChangedItsPageSaysWhichLineupTheChancesAreFor) {
+    openPage("page2");
+    const QString total = text("lineupTotal");
+    const QString chances = texts("chances").join(' ');
+    EXPECT_FALSE(isShown("chancesNote"));
+
+    const QString benched = text("starters.0.player");
+    tap("starters.0.bench");
+    EXPECT_NE(text("lineupTotal"), total);
+    EXPECT_EQ(text("chancesNote"),
+              "The chances and points here and below are for the recommended lineup, not for the one above.");
+    picture("lineup-changed");
+
+    // Let go of him, and he is back in the lineup that the chances are for.
+    for (int row = 0; isShown(QString("bench.%1").arg(row)); ++row) {
+        if (text(QString("bench.%1.player").arg(row)) == benched) {
+            tap(QString("bench.%1.bench").arg(row));
+            break;
+        }
+    }
+    EXPECT_EQ(text("lineupTotal"), total);
+    EXPECT_FALSE(isShown("chancesNote"));
+    EXPECT_EQ(texts("chances").join(' '), chances);
+}
+
 TEST_F(SeasonJourney, ARowThatIsTakenAwayLastsUntilItsLayoutHasLetGoOfIt) {
     openPage("page2");
     const QPointer row = &waitFor("starters.0");
