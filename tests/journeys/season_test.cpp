@@ -143,6 +143,7 @@ TEST_F(SeasonJourney, OnceTheLineupIsChangedItsPageSaysWhichLineupTheChancesAreF
     EXPECT_NE(text("lineupTotal"), total);
     EXPECT_EQ(text("chancesNote"),
               "The chances and points here and below are for the recommended lineup, not for the one above.");
+    scrollTo("chancesNote");
     picture("lineup-changed");
 
     // Let go of him, and he is back in the lineup that the chances are for.
