@@ -9,6 +9,7 @@
 #include "ui/shell/home_view.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -60,6 +61,17 @@ TEST_F(DraftJourney, PicksByHandAreRemovedSavedAndThereAgain) {
     EXPECT_EQ(QStringList({playerAt(1), playerAt(2), playerAt(3)}), picks);
     EXPECT_FALSE(picks[2].isEmpty());
     EXPECT_EQ(errorsShown(), QStringList());
+}
+
+TEST_F(DraftJourney, TheBoardWritesItsChancesAsEveryOtherPageDoes) {
+    openLeague(LeagueProvider::MANUAL);
+    waitForRecommendations();
+    tap("tabs/Board");
+    const QStringList chances = texts("pieChart").filter("%");
+    ASSERT_FALSE(chances.isEmpty());
+    for (const QString& chance : chances)
+        EXPECT_TRUE(QRegularExpression(R"(^\d+(\.\d+)?%$)").match(chance).hasMatch()) << chance.toStdString();
+    picture("draft-board");
 }
 
 TEST_F(DraftJourney, AWholeDraftCanBeEntered) {

@@ -36,6 +36,28 @@ protected:
         EXPECT_EQ(errorsShown(), QStringList());
     }
 
+    /// The sign-in that the slot holds is refused, so the load asks the user for one. The run goes on reporting
+    /// meanwhile, and the site's own share may creep on, but the strip moves not and makes no estimate.
+    void expectTheStripToHoldWhileTheSiteAsks(const QString& provider, const QString& password,
+                                              const std::function<QString(const QString&)>& wrongSignIn) {
+        signIn();
+        const LeaguePtr slot = slotOf(provider);
+        slot->accountNum = wrongSignIn(slot->accountNum);
+        tap(rowOf(*slot));
+        waitFor("credentialsForm");
+        const QString percent = text("hgProgress/lblPercent");
+        QDeadlineTimer wait(1000);
+        waitUntil("a while", [&] { return wait.hasExpired(); });
+        EXPECT_TRUE(isShown("credentialsForm"));
+        EXPECT_EQ(text("hgProgress/lblTimeRemaining"), "");
+        EXPECT_EQ(text("hgProgress/lblPercent"), percent);
+        type("credentialsForm/userName", "demo");
+        type("credentialsForm/password", password);
+        tap("credentialsForm/submit");
+        waitForLeague();
+        EXPECT_TRUE(StartUp::hasResults());
+    }
+
     /// The session expires while the draft is being followed.
     void followDraft(const QString& provider, SampleDraft& draft, const QByteArray& signInRequest) {
         openLeague(provider, 1);
@@ -78,24 +100,17 @@ TEST_F(GatewayJourney, AGuestLinksAnEspnLeague) {
     expectToLoad(sample);
 }
 
-TEST_F(GatewayJourney, WhileTheSiteWaitsForASignInTheStripMakesNoEstimate) {
-    signIn();
-    // The sign-in that the slot holds is refused, so the load asks the user for one.
-    const LeaguePtr slot = slotOf(LeagueProvider::CBS);
-    slot->accountNum = slot->accountNum.section(':', 0, 2) + ":not-the-one";
-    tap(rowOf(*slot));
-    waitFor("credentialsForm");
-    // The run goes on reporting while it waits.
-    QDeadlineTimer wait(1000);
-    waitUntil("a while", [&] { return wait.hasExpired(); });
-    EXPECT_TRUE(isShown("credentialsForm"));
-    EXPECT_EQ(text("hgProgress/lblTimeRemaining"), "");
-    type("credentialsForm/userName", "demo");
-    type("credentialsForm/password", Cbs::PASSWORD);
-    tap("credentialsForm/submit");
-    waitFor("setupPopup");
-    closeSetupPopup();
-    waitUntil("the league to load", StartUp::hasResults);
+TEST_F(GatewayJourney, WhileCbsWaitsForASignInTheStripHoldsStill) {
+    expectTheStripToHoldWhileTheSiteAsks(LeagueProvider::CBS, Cbs::PASSWORD, [](const QString& account) {
+        return account.section(':', 0, 2) + ":not-the-one";
+    });
+}
+
+TEST_F(GatewayJourney, WhileEspnWaitsForASignInTheStripHoldsStill) {
+    // Without its session, too.
+    expectTheStripToHoldWhileTheSiteAsks(LeagueProvider::ESPNSS, Espn::PASSWORD, [](const QString& account) {
+        return account.section(':', 0, 0) + "::not-the-one";
+    });
 }
 
 TEST_F(GatewayJourney, AfterADeclinedSignInTheRatingPromisesNothing) {

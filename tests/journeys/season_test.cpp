@@ -132,6 +132,32 @@ TEST_F(SeasonJourney, BenchingAStarterRefillsHisSlotAndTheSiteGetsThatLineup) {
     expectSiteToHoldTheShownLineup();
 }
 
+TEST_F(SeasonJourney, OnceTheLineupIsChangedItsPageSaysWhichLineupTheChancesAreFor) {
+    openPage("page2");
+    const QString total = text("lineupTotal");
+    const QString chances = texts("chances").join(' ');
+    EXPECT_FALSE(isShown("chancesNote"));
+
+    const QString benched = text("starters.0.player");
+    tap("starters.0.bench");
+    EXPECT_NE(text("lineupTotal"), total);
+    EXPECT_EQ(text("chancesNote"),
+              "The chances and points here and below are for the recommended lineup, not for the one above.");
+    scrollTo("chancesNote");
+    picture("lineup-changed");
+
+    // Let go of him, and he is back in the lineup that the chances are for.
+    for (int row = 0; isShown(QString("bench.%1").arg(row)); ++row) {
+        if (text(QString("bench.%1.player").arg(row)) == benched) {
+            tap(QString("bench.%1.bench").arg(row));
+            break;
+        }
+    }
+    EXPECT_EQ(text("lineupTotal"), total);
+    EXPECT_FALSE(isShown("chancesNote"));
+    EXPECT_EQ(texts("chances").join(' '), chances);
+}
+
 TEST_F(SeasonJourney, ARowThatIsTakenAwayLastsUntilItsLayoutHasLetGoOfIt) {
     openPage("page2");
     const QPointer row = &waitFor("starters.0");
@@ -230,6 +256,42 @@ TEST_F(SeasonJourney, TheSearchMarksOnlyTheWidthsItHasFinishedAndBackClosesItsBo
     EXPECT_TRUE(RecommendTrades::instance().isRunning());
     back();
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
+}
+
+TEST_F(SeasonJourney, ATradeListedDuringTheSearchStaysUnlessTwentyBetterOnesWithItsTeamTakeItsPlace) {
+    openPage("page4", "Trade finder");
+    findTrades();
+    back();
+    waitUntilGone("progressBox");
+    std::vector<TradeRecommendation> listed;
+    bool wasNoted = false;
+    waitUntil(
+        "the search to end",
+        [&] {
+            for (const TradeRecommendation& trade : screens().season.tradeFinder.trades()) {
+                if (std::ranges::find(listed, trade) == listed.end())
+                    listed.push_back(trade);
+            }
+            wasNoted = wasNoted || isShown("interimNote");
+            return !RecommendTrades::instance().isRunning();
+        },
+        std::chrono::minutes(5));
+    EXPECT_TRUE(wasNoted);
+    EXPECT_FALSE(isShown("interimNote"));
+
+    const std::vector<TradeRecommendation>& atTheEnd = screens().season.tradeFinder.trades();
+    const auto total = [](const TradeRecommendation& trade) { return trade.myChange * trade.otherChange; };
+    for (const TradeRecommendation& trade : listed) {
+        if (std::ranges::find(atTheEnd, trade) != atTheEnd.end())
+            continue;
+        const auto better = std::ranges::count_if(atTheEnd, [&](const TradeRecommendation& other) {
+            return other.otherTeamID == trade.otherTeamID && total(other) >= total(trade);
+        });
+        EXPECT_GE(better, FoundTrades::MOST_PER_TEAM)
+            << "Gone: " << namesOf(trade.givenPlayerIDs).join(", ").toStdString() << " for "
+            << namesOf(trade.receivedPlayerIDs).join(", ").toStdString() << ", " << trade.myChange;
+    }
+    picture("trade-search-ended");
 }
 
 TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {

@@ -48,6 +48,17 @@ TEST_F(ShellJourney, TabsMenusAndBackLeadThroughALoadedLeague) {
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Account);
 }
 
+TEST_F(ShellJourney, AnAlertOverAnAlertWaitsItsTurn) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    Global::utility().showAlert("The league setup could not be written to that file.");
+    Global::utility().showAlert("Please select at least one player to trade.");
+    EXPECT_EQ(text("alertBox/message"), "The league setup could not be written to that file.");
+    tap("alertBox/ok");
+    waitForText("Please select at least one player to trade.");
+    tap("alertBox/ok");
+    waitUntilGone("alertBox");
+}
+
 TEST_F(ShellJourney, WithTheServerDownThereIsAMessageAndTheAppStaysUsable) {
     router().script({.fault = local::Fault::Refuse, .times = local::Script::ALWAYS});
     restart();

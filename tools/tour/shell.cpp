@@ -35,7 +35,7 @@ void shell(AppDriver& app) {
     // A two-for-two search that has done its one-for-one trades.
     const QStringList lines = searchProgressLines(
         {"Evaluating 1x1 Trades: 3564 of 3564 completed.", "Evaluating 2x2 Trades: 104 of 257499 completed."}, 261'063);
-    ProgressBox::instance().openProgressBox("TF", 1, lines);
+    ProgressBox::instance().openProgressBox("Looking for trades", lines);
     ProgressBox::instance().editProgressBox(lines, finishedLines(lines), 0.41);
     app.picture("shell-progress-trades");
     app.back();

@@ -6,6 +6,8 @@
 
 #include <QVariantList>
 
+#include <deque>
+
 namespace tessellor {
 
 /// The one simple modal message: a text, perhaps a title, and up to four buttons.
@@ -22,11 +24,13 @@ public:
 
     AlertBox();
 
-    /// `flags` are `Alert` buttons. An alert that is still open goes, with its labels, and its handler never runs.
+    /// `flags` are `Alert` buttons. While another alert is open, this one waits its turn: alerts come in the order in
+    /// which they were shown, except that those that an answer's handler shows come next. Closing the box without an
+    /// answer, as logging off does, drops all that wait.
     void show(const QString& message, const QString& title = {}, int flags = Alert::OK, CloseHandler onClose = {});
     /// Call these right before `show`: they hold for one alert.
-    void setYesLabel(const QString& label) { _box.yesLabel = label; }
-    void setNoLabel(const QString& label) { _box.noLabel = label; }
+    void setYesLabel(const QString& label) { _labels.yes = label; }
+    void setNoLabel(const QString& label) { _labels.no = label; }
 
     Q_INVOKABLE void press(int button);
 
@@ -36,18 +40,26 @@ public:
     QVariantList buttons() const;
 
 private:
+    struct Labels {
+        QString yes = "Yes";
+        QString no = "No";
+    };
     struct Box {
         QString message;
         QString title;
         int flags = 0;
-        QString yesLabel = "Yes";
-        QString noLabel = "No";
+        Labels labels;
         CloseHandler onClose;
     };
 
-    void onClosed() override { _box = {}; }
+    void showNext();
+    void onClosed() override;
 
     Box _box;
+    Labels _labels;
+    std::deque<Box> _waiting;
+    bool _isAnswered = false;
+    int _drops = 0; ///< How often the waiting alerts were dropped.
 };
 
 } // namespace tessellor

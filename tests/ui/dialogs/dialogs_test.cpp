@@ -34,17 +34,43 @@ struct DialogsTest : ScreensTest {
     Help& help = Help::instance();
 };
 
-TEST_F(DialogsTest, AReplacedAlertNeverAnswersAndLabelsHoldForOne) {
-    alert.show("first", {}, Alert::OK, [](int) { ADD_FAILURE(); });
+TEST_F(DialogsTest, AnAlertOverAnAlertWaitsItsTurnWithItsOwnLabels) {
+    const auto label = [&](const char* name) {
+        for (const QVariant& button : alert.buttons()) {
+            if (button.toMap()["name"] == name)
+                return button.toMap()["label"].toString();
+        }
+        return QString();
+    };
+    QStringList answers;
+    alert.show("first", {}, Alert::OK, [&](int button) { answers << "first " + QString::number(button); });
+    alert.setYesLabel("Go");
     alert.show("second", {}, Alert::YES | Alert::NO, [&](int button) {
-        alert.setYesLabel("Go");
-        alert.show(QString::number(button), {}, Alert::YES);
+        answers << "second " + QString::number(button);
+        alert.show("its follow-up", {}, Alert::YES);
     });
-    alert.press(Alert::NO);
-    EXPECT_EQ(alert.buttons().first().toMap()["label"], "Go");
-    answer("2", Alert::YES);
     alert.show("third", {}, Alert::YES);
-    EXPECT_EQ(alert.buttons().first().toMap()["label"], "Yes");
+    EXPECT_EQ(alert.message(), "first");
+
+    answer("first");
+    EXPECT_EQ(alert.message(), "second");
+    EXPECT_EQ(label("yes"), "Go");
+    answer("second", Alert::NO);
+    // What an answer brings comes before what was waiting.
+    EXPECT_EQ(alert.message(), "its follow-up");
+    EXPECT_EQ(label("yes"), "Yes");
+    answer("its follow-up", Alert::YES);
+    answer("third", Alert::YES);
+    EXPECT_FALSE(alert.isOpen());
+    EXPECT_EQ(answers, QStringList({"first " + QString::number(Alert::OK), "second " + QString::number(Alert::NO)}));
+
+    // Closed without an answer, as logging off does, the box takes those that wait with it.
+    alert.show("fourth");
+    alert.show("fifth");
+    alert.close();
+    EXPECT_FALSE(alert.isOpen());
+    alert.show("sixth");
+    EXPECT_EQ(alert.message(), "sixth");
 }
 
 TEST_F(DialogsTest, TheErrorAndTheLeaguesSiteDecideWhichSignInIsAsked) {

@@ -96,6 +96,14 @@ TEST_F(DraftTest, TheAverageOpponentHasNoPicksAndNoBar) {
     EXPECT_EQ(titleOddsBars(draft.winProbabilities()).size(), 12U);
 }
 
+TEST_F(DraftTest, TheBarsWriteTheirChancesAsEveryOtherPageDoes) {
+    openHandMadeLeague();
+    QStringList chances;
+    for (const RowModel::Row& bar : titleOddsBars({0.0826, 0.128, std::nan("")}))
+        chances.push_back(bar["probability"].toString());
+    EXPECT_EQ(chances, QStringList({"12.8%", "8.26%", "0.00%"}));
+}
+
 TEST_F(DraftTest, RemovingAPickRestoresThePoolEvenForAPlaceholder) {
     openHandMadeLeague();
     const size_t players = pool().size();

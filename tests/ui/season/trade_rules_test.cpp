@@ -125,6 +125,21 @@ TEST(FoundTradesTest, ATeamThatEveryTradeHurtsShowsOnlyTheMildest) {
     EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.002, 0), trade(2, 0.03, 0.02), trade(2, 0.01, 0.01)));
 }
 
+TEST(FoundTradesTest, WhatStandsWhileTheSearchRunsIsThereAtItsEnd) {
+    std::map<int, double> best{{1, -0.02}, {2, 0}};
+    const auto threshold = [&](int team) { return best.at(team); };
+    FoundTrades found;
+    found.takeIn({trade(1, 0.09, -0.02), trade(2, 0.01, 0.01)}, threshold);
+    // The mildest of team 1's is shown for want of a better, which a later find can make it.
+    EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.09, -0.02), trade(2, 0.01, 0.01)));
+    EXPECT_THAT(found.standing(), ElementsAre(trade(2, 0.01, 0.01)));
+
+    best[1] = 0;
+    found.takeIn({trade(1, 0.003, 0.001), trade(2, 0.02, -0.01)}, threshold);
+    EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.003, 0.001), trade(2, 0.01, 0.01)));
+    EXPECT_THAT(found.standing(), ElementsAre(trade(1, 0.003, 0.001), trade(2, 0.01, 0.01)));
+}
+
 TEST(FoundTradesTest, KeepsTheTwentyBestOfATeam) {
     FoundTrades found;
     for (int gain = 1; gain <= 25; ++gain)

@@ -1,5 +1,6 @@
 #include "ui/dialogs/alert_box.h"
 #include "ui/shell/progress/progress_box.h"
+#include "ui/shell/progress/progress_line.h"
 #include "ui/shell/progress/progress_texts.h"
 #include "ui/shell/shell_test.h"
 
@@ -15,6 +16,46 @@ TEST(DisplayTime, UsesTheLargestUnitThatFits) {
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(displayTime(seconds), text);
+}
+
+TEST_F(Progress, AProgressLineNeverSaysNoTimeNorGoesBackNorMovesWhileTheUserIsAsked) {
+    struct Report {
+        std::chrono::milliseconds after;
+        double fraction;
+        bool waits;
+        const char* percent;
+        const char* estimate;
+    };
+    // Each run starts afresh, and its reports come one after the other.
+    const std::vector<std::vector<Report>> runs = {
+        // Under a second is nothing before 90 %, and almost done from there.
+        {{100ms, 0.221, false, "22.1%", ""},
+         {100ms, 0.63, false, "63.0%", ""},
+         {50ms, 0.905, false, "90.5%", "Done soon"}},
+        {{2s, 0.5, false, "50.0%", "About 2 seconds left"}, {0ms, 1, false, "100%", "Done soon"}},
+        // A site's own share of a load may end above 1, and the next task start below it.
+        {{1s, 0.354, false, "35.4%", "About 2 seconds left"},
+         {0ms, 0.33, false, "35.4%", "About 2 seconds left"},
+         {1s, 1.07, false, "100%", "Done soon"},
+         {0ms, std::nan(""), false, "100%", "Done soon"}},
+        // Whatever creeps on while a form waits does not count, nor does the time taken over it.
+        {{1s, 0.066, false, "6.60%", "About 14 seconds left"},
+         {1s, 0.1, true, "6.60%", ""},
+         {1s, 0.134, true, "6.60%", ""},
+         {0ms, 0.14, false, "14.0%", ""},
+         {1s, 0.3, false, "30.0%", "About 4 seconds left"}},
+    };
+    for (const std::vector<Report>& run : runs) {
+        ProgressLine line({.lead = "About ", .trail = " left", .almostDone = "Done soon"});
+        line.start();
+        EXPECT_EQ(line.percent(), "0%");
+        for (const auto& [after, fraction, waits, percent, estimate] : run) {
+            platform.clock.skip(after);
+            line.report(fraction, waits);
+            EXPECT_EQ(line.percent(), percent) << fraction;
+            EXPECT_EQ(line.estimate(), estimate) << fraction;
+        }
+    }
 }
 
 TEST_F(Progress, TheStripEstimatesFromItsLastShowing) {
@@ -75,21 +116,21 @@ TEST_F(Progress, WhileALoadWaitsForTheUserTheStripMakesNoEstimate) {
     EXPECT_EQ(strip("timeRemaining"), "Loading will take approx 1.2 minutes");
 }
 
-TEST_F(Progress, ADialogNeverUnmarksATaskNorReopensItself) {
+TEST_F(Progress, ADialogNeverUnmarksATaskNorGoesBackNorReopensItself) {
     SecondaryProgressBox& box = shell.secondaryProgressBox;
-    box.openProgressBox("VX", 7, {"One", "Two", "Three"});
+    box.openProgressBox("Evaluating the trade", {"One", "Two", "Three"});
     platform.clock.skip(10s);
     box.updateProgressBox(2, 0.5);
     box.closeProgressBox();
     box.updateProgressBox(1, 0.25);
 
     EXPECT_FALSE(box.isOpen());
-    EXPECT_EQ(box.property("title"), "QRW-Progress: VX-007");
+    EXPECT_EQ(box.property("title"), "Evaluating the trade");
     EXPECT_EQ(column(box.taskList(), "text"), QStringList({"+ One", "+ Two", "    Three"}));
-    EXPECT_EQ(box.property("fraction"), 0.25);
-    EXPECT_EQ(box.property("completionTime"), "Estimated time to complete: 30 seconds");
+    EXPECT_EQ(box.property("fraction"), 0.5);
+    EXPECT_EQ(box.property("completionTime"), "Estimated time to complete: 10 seconds");
 
-    box.openProgressBox("VX", 7, {"Four"});
+    box.openProgressBox("Evaluating the trade", {"Four"});
     EXPECT_EQ(column(box.taskList(), "text"), QStringList({"    Four"}));
     EXPECT_EQ(box.property("completionTime"), "");
 }
@@ -105,7 +146,7 @@ TEST_F(Progress, ABoxThatGoesOnCountsOnlyTheProgressSinceItsReopening) {
         {0, 0.01, "Estimated time to complete: 16.5 minutes"},
     };
     for (const auto& [atOpening, fraction, estimate] : cases) {
-        box.openProgressBox("TF", 1, {"Trades"}, atOpening);
+        box.openProgressBox("Looking for trades", {"Trades"}, atOpening);
         EXPECT_EQ(box.property("fraction"), atOpening);
         EXPECT_EQ(box.property("completionTime"), "");
         platform.clock.skip(10s);

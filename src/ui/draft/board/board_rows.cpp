@@ -68,7 +68,7 @@ RowModel::Rows titleOddsBars(const std::vector<double>& winProbabilities) {
     for (const int team : teams) {
         const double best = chanceOf(teams.front());
         rows.push_back({{"teamName", nameOfTeam(team)},
-                        {"probability", oneDecimal(chanceOf(team) * 100) + " %"},
+                        {"probability", chanceText(chanceOf(team))},
                         {"share", best > 0 ? chanceOf(team) / best : 0},
                         {"color", calculateBackgroundColor(chanceOf(team), best)},
                         {"isMine", team == LeagueConfiguration::instance().myTeamID()}});

@@ -54,6 +54,12 @@ SeasonFrame {
             objectName: "chances"
             title: root.controller.myTeamName
 
+            Caption {
+                objectName: "chancesNote"
+                visible: text !== ""
+                text: root.controller.chancesNote
+                color: Theme.warning
+            }
             GridLayout {
                 columns: root.wide ? -1 : 3
                 columnSpacing: Theme.small

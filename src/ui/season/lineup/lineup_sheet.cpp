@@ -43,6 +43,8 @@ void LineupSheet::sortThePlayers() {
                                  .start = locked && place->isStarter});
     }
     updateLineup();
+    _recommended = _lineup;
+    _recommended.sort();
 }
 
 void LineupSheet::toggleStart(const QString& playerID) {
@@ -70,6 +72,12 @@ double LineupSheet::total() const {
     for (const Entry* entry : starters())
         points += entry ? entry->basicFPNum : 0;
     return points;
+}
+
+bool LineupSheet::isRecommended() const {
+    QStringList players = _lineup;
+    players.sort();
+    return players == _recommended;
 }
 
 std::vector<LineupChoice> LineupSheet::choices() const {

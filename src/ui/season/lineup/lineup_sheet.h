@@ -35,6 +35,8 @@ public:
     std::vector<const Entry*> starters() const { return entriesOf(_lineup); }
     std::vector<const Entry*> bench() const { return entriesOf(_benchPlayers); }
     double total() const;
+    /// Whether the user's ticks have left the lineup that is recommended to him, in its players if not in its slots.
+    bool isRecommended() const;
     /// The whole roster, for the league's site.
     std::vector<LineupChoice> choices() const;
 
@@ -45,6 +47,7 @@ private:
 
     std::vector<Entry> _playersArray;
     QStringList _lineup;
+    QStringList _recommended; ///< The players of the first lineup, before any tick, sorted.
     QStringList _benchPlayers;
     QStringList _userStarters; ///< In the order of ticking, which decides who gets a contested slot.
     QStringList _userBench;

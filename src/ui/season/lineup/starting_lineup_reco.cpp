@@ -76,6 +76,10 @@ void StartingLineUpReco::showLineup() {
         starters.back()["required"] = lineupSlotLabel(slot++);
     }
     _total = oneDecimal(_sheet.total());
+    // The season is calculated with the recommended lineup only: the chances do not follow the ticks.
+    _chancesNote = _sheet.isRecommended() ? QString()
+                                          : "The chances and points here and below are for the recommended lineup, not "
+                                            "for the one above.";
     starters.push_back({{"required", "Total"}, {"points", _total}, {"isTotal", true}});
     _lineupRecsList.setRows(std::move(starters));
 

@@ -17,6 +17,7 @@ class StartingLineUpReco : public tessellor::SeasonPage {
     Q_PROPERTY(tessellor::RowModel* benchLineupRecsList READ benchLineupRecsList CONSTANT)
     Q_PROPERTY(int week MEMBER _week NOTIFY changed)
     Q_PROPERTY(QString total MEMBER _total NOTIFY changed)
+    Q_PROPERTY(QString chancesNote MEMBER _chancesNote NOTIFY changed)
     Q_PROPERTY(QString setLineupLabel READ setLineupLabel NOTIFY changed)
     Q_PROPERTY(bool isSending READ isSending NOTIFY changed)
     Q_PROPERTY(QString myTeamName MEMBER _myTeamName NOTIFY changed)
@@ -53,6 +54,7 @@ private:
     RowModel _benchLineupRecsList;
     int _week = 1;
     QString _total;
+    QString _chancesNote;
     QString _setLineupLabel;
     Timer _completionPoll;
 

@@ -15,8 +15,6 @@ namespace tessellor {
 
 namespace {
 
-constexpr int PROGRESS = 1;
-
 /// Before, as the start-up run left it; after, as the engine has just worked out.
 TradeProspects prospectsOf(int team) {
     const LeagueDetails& details = LeagueDetails::instance();
@@ -52,7 +50,7 @@ void TradeEvaluation::start(Trade trade) {
         tasks.push_back("Evaluating trade with " + SportInfo::instance().projectionProviders[provider].name +
                         " projections");
     tasks.push_back("Resetting projection blend");
-    SecondaryProgressBox::instance().openProgressBox(moduleID, PROGRESS, tasks);
+    SecondaryProgressBox::instance().openProgressBox("Evaluating the trade", tasks);
     hearNextProvider();
 }
 

@@ -121,6 +121,11 @@ SeasonFrame {
                 caption: root.controller.isSearching ? "at best so far; still searching"
                                                      : root.stopped ? "at best so far" : root.controller.summary
             }
+            Caption {
+                objectName: "interimNote"
+                visible: text !== ""
+                text: root.controller.interimNote
+            }
         }
         CustomList {
             id: list

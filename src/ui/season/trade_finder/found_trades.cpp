@@ -32,4 +32,11 @@ void FoundTrades::takeIn(const std::vector<TradeRecommendation>& found,
     }
 }
 
+std::vector<TradeRecommendation> FoundTrades::standing() const {
+    // A team's threshold never rises above 0, so that only the cap can drop these.
+    std::vector<TradeRecommendation> trades = _shown;
+    std::erase_if(trades, [](const TradeRecommendation& trade) { return !(trade.otherChange >= 0); });
+    return trades;
+}
+
 } // namespace tessellor

@@ -17,6 +17,9 @@ public:
     void takeIn(const std::vector<TradeRecommendation>& found, const std::function<double(int team)>& threshold);
 
     const std::vector<TradeRecommendation>& shown() const { return _shown; }
+    /// Those of `shown` that leave the other team no worse off. No later find drops one of these, unless it has 20
+    /// better ones with the same team: a list shown while a search runs holds only these.
+    std::vector<TradeRecommendation> standing() const;
 
 private:
     /// A threshold never falls during a search, so a trade that is hidden once need not be kept.

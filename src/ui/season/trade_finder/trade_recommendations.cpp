@@ -20,7 +20,7 @@ namespace tessellor {
 
 namespace {
 
-constexpr int SEARCH_PROGRESS = 1;
+constexpr auto SEARCH_TITLE = "Looking for trades";
 constexpr int CONFIRM_OFFER = 1;
 
 constexpr auto INSTRUCTIONS =
@@ -143,8 +143,7 @@ void TradeRecommendations::StartTradeRec() {
     _tradesToEvaluate = engine().numberPossibleTrades()[0];
     openResults();
     ProgressBox::instance().openProgressBox(
-        moduleID, SEARCH_PROGRESS,
-        searchPlanLines(engine().numberPossibleTrades(), _maxTradeWidth, engine().fullRunTime()));
+        SEARCH_TITLE, searchPlanLines(engine().numberPossibleTrades(), _maxTradeWidth, engine().fullRunTime()));
 }
 
 void TradeRecommendations::goOn() {
@@ -159,7 +158,7 @@ void TradeRecommendations::goOn() {
     engine().resumeTradeRecommendations(*std::exchange(_stopped, std::nullopt));
     _isSearching = true;
     openResults();
-    ProgressBox::instance().openProgressBox(moduleID, SEARCH_PROGRESS, plan, triedBefore);
+    ProgressBox::instance().openProgressBox(SEARCH_TITLE, plan, triedBefore);
     emit changed();
 }
 
@@ -170,6 +169,15 @@ QString TradeRecommendations::stoppedText() const {
                "%1 of %2 trades were tried before another task needed the engine. Go on from there, or start again.")
         .arg(_stopped->processed[0])
         .arg(_stopped->total[0]);
+}
+
+QString TradeRecommendations::interimNote() const {
+    if (!_isSearching && !_stopped)
+        return {};
+    return QString(
+               "Until the search ends, only trades that help both teams are listed. Each team keeps its %1 best, so "
+               "a better one can still take the place of one.")
+        .arg(FoundTrades::MOST_PER_TEAM);
 }
 
 void TradeRecommendations::updateTradeFinderProgressBar(const QStringList& lines, double fraction) {
@@ -196,10 +204,12 @@ void TradeRecommendations::onSearchEnded() {
     _isSearching = false;
     _stopped = engine().takeStoppedSearch();
     ProgressBox::instance().closeProgressBox();
-    emit changed();
+    showTrades();
 }
 
 void TradeRecommendations::showTrades() {
+    // A trade that hurts the other team is listed only where no better one is found for it, which only the end tells.
+    _listed = _isSearching || _stopped ? _found.standing() : _found.shown();
     RowModel::Rows rows;
     for (const TradeRecommendation& trade : trades()) {
         rows.push_back({{"otherTeamName", nameOfTeam(trade.otherTeamID)},

@@ -23,6 +23,7 @@ class TradeRecommendations : public tessellor::SeasonPage {
     Q_PROPERTY(int maxTradeWidth READ maxTradeWidth NOTIFY changed)
     Q_PROPERTY(QString bestChange MEMBER _bestChange NOTIFY changed)
     Q_PROPERTY(QString summary MEMBER _summary NOTIFY changed)
+    Q_PROPERTY(QString interimNote READ interimNote NOTIFY changed)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY changed)
     Q_PROPERTY(QString stoppedText READ stoppedText NOTIFY changed)
     Q_PROPERTY(bool isAvailableSendTrade MEMBER _isAvailableSendTrade NOTIFY changed)
@@ -50,12 +51,15 @@ public:
     TickList* positions() { return &_positions; }
     TickList* teams() { return &_possibleTeamsToTradeWith; }
     RowModel* recommendations() { return &_recommendations; }
-    const std::vector<TradeRecommendation>& trades() const { return _found.shown(); }
+    /// As listed: until the search has ended, only those that stand whatever it finds later.
+    const std::vector<TradeRecommendation>& trades() const { return _listed; }
     int maxTradeWidth() const { return _maxTradeWidth; }
     /// The engine also searches for the team rating; that does not count.
     bool isSearching() const { return _isSearching; }
     /// How far a search that was stopped before its end got; empty unless one was.
     QString stoppedText() const;
+    /// What may still change in the list; empty once the search has ended.
+    QString interimNote() const;
 
 private:
     void rebuild() override;
@@ -74,6 +78,7 @@ private:
     std::optional<StoppedTradeSearch> _stopped;
     std::int64_t _tradesToEvaluate = 0;
     FoundTrades _found;
+    std::vector<TradeRecommendation> _listed;
     RowModel _recommendations;
     QString _bestChange;
     QString _summary;

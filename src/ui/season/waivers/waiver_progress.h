@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "ui/shell/progress/progress_line.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +16,7 @@ class WaiverProgress : public QObject {
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(QString task MEMBER _task NOTIFY changed)
     Q_PROPERTY(QString percent READ percent NOTIFY changed)
-    Q_PROPERTY(double fraction MEMBER _fraction NOTIFY changed)
+    Q_PROPERTY(double fraction READ fraction NOTIFY changed)
     Q_PROPERTY(QString timeRemaining READ timeRemaining NOTIFY changed)
 
 public:
@@ -25,19 +25,17 @@ public:
     void hide();
 
     bool isVisible() const { return _isVisible; }
-    const QString& percent() const { return _percent; }
-    const QString& timeRemaining() const { return _timeRemaining; }
+    const QString& percent() const { return _line.percent(); }
+    double fraction() const { return _line.fraction(); }
+    const QString& timeRemaining() const { return _line.estimate(); }
 
 signals:
     void changed();
 
 private:
     bool _isVisible = false;
-    Millis _startTime{0};
     QString _task;
-    QString _percent;
-    double _fraction = 0;
-    QString _timeRemaining;
+    ProgressLine _line{{.trail = " remaining", .almostDone = "Almost done", .shortMinutes = true}};
 };
 
 } // namespace tessellor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "ui/shell/progress/progress_line.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,19 +20,22 @@ class CustomProgressBar : public QObject {
     QML_UNCREATABLE("Controllers are made in C++.")
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(QString currentTask MEMBER _currentTask NOTIFY changed)
-    Q_PROPERTY(QString percent MEMBER _percent NOTIFY changed)
-    Q_PROPERTY(double fraction MEMBER _fraction NOTIFY changed)
-    Q_PROPERTY(QString timeRemaining MEMBER _timeRemaining NOTIFY changed)
+    Q_PROPERTY(QString percent READ percent NOTIFY changed)
+    Q_PROPERTY(double fraction READ fraction NOTIFY changed)
+    Q_PROPERTY(QString timeRemaining READ timeRemaining NOTIFY changed)
 
 public:
     /// Showing the strip also starts it from nothing.
     void toggleVisibility(bool show);
     void updateProgressBar(const QStringList& tasks, int task, double fraction);
     /// The load waits for the user while the popup is open: a form that a site asked for, say. Until then the strip
-    /// makes no estimate, and afterwards it estimates only from the progress made since.
+    /// holds still, and afterwards it estimates only from the progress made since.
     void waitWhileOpen(PopupController& popup);
 
     bool isVisible() const { return _isVisible; }
+    const QString& percent() const { return _line.percent(); }
+    double fraction() const { return _line.fraction(); }
+    const QString& timeRemaining() const { return _line.estimate(); }
 
 signals:
     void changed();
@@ -41,14 +44,9 @@ private:
     bool waitsForUser();
 
     bool _isVisible = false;
-    Millis _startTime{0};
-    double _fractionAtStart = 0;
-    bool _hasWaited = false;
     std::vector<QPointer<PopupController>> _awaited;
     QString _currentTask;
-    QString _percent;
-    double _fraction = 0;
-    QString _timeRemaining;
+    ProgressLine _line{{.lead = "Loading will take approx ", .almostDone = "Loading is almost done"}};
 };
 
 } // namespace tessellor

@@ -1,7 +1,6 @@
 #include "ui/shell/progress/progress_box.h"
 
-#include "league/services/utility.h"
-#include "ui/shell/home_view.h"
+#include "league/services/global.h"
 #include "ui/shell/progress/progress_texts.h"
 
 #include <algorithm>
@@ -11,20 +10,19 @@ namespace tessellor {
 TaskListDialog::TaskListDialog(Palette::Color doneColor)
     : PopupController("Shell/TaskListView", Modality::Modal, Dismissal::BackKey), _doneColor(doneColor) {}
 
-void TaskListDialog::openProgressBox(const QString& moduleID, int number, const QStringList& tasks,
-                                     double doneAtOpening) {
-    _startTime = Clock::instance().elapsed();
-    _fractionAtStart = doneAtOpening;
-    _title = PROGRESS + messageID(moduleID, number);
-    show(tasks, 0, doneAtOpening);
+void TaskListDialog::openProgressBox(const QString& title, const QStringList& tasks, double doneAtOpening) {
+    _line.start(doneAtOpening);
+    _title = title;
+    show(tasks, 0);
     open();
 }
 
 void TaskListDialog::updateProgressBox(int doneCount, double fraction) {
-    show(_tasks, std::max(_doneCount, doneCount), fraction);
+    show(_tasks, std::max(_doneCount, doneCount));
+    report(fraction);
 }
 
-void TaskListDialog::show(const QStringList& tasks, int doneCount, double fraction) {
+void TaskListDialog::show(const QStringList& tasks, int doneCount) {
     _tasks = tasks;
     _doneCount = doneCount;
     RowModel::Rows lines;
@@ -35,14 +33,17 @@ void TaskListDialog::show(const QStringList& tasks, int doneCount, double fracti
                          {"color", toColor(isDone ? _doneColor : Palette::WHITE)}});
     }
     _taskList.setRows(std::move(lines));
-    _fraction = fraction;
-    _completionTime = remainingTimeText(ESTIMATED_TIME, Clock::instance().elapsed() - _startTime, fraction,
-                                        _fractionAtStart, ALMOST_DONE);
+    emit changed();
+}
+
+void TaskListDialog::report(double fraction) {
+    // A season calculation that the work runs may wait on a set-up popup.
+    _line.report(fraction, Global::IsPopupOpen());
     emit changed();
 }
 
 void ProgressBox::ShowTaskProgress() {
-    openProgressBox(PelmarkMobileFinalHomeView::moduleID, 1, startUpTasks());
+    openProgressBox("Loading your league", startUpTasks());
 }
 
 } // namespace tessellor

@@ -46,16 +46,4 @@ std::optional<double> remainingSeconds(Millis elapsed, double fraction, double f
     return roundHalfUp(seconds * std::max(0.0, 1 - fraction) / progress);
 }
 
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart,
-                          const QString& almostDone) {
-    // Quick first steps say little of the slow ones to come: before the end, under a second is no estimate at all.
-    constexpr double NEAR_END = 0.9;
-    const std::optional<double> seconds = remainingSeconds(elapsed, fraction, fractionAtStart);
-    if (!seconds)
-        return {};
-    if (*seconds >= 1 || almostDone.isEmpty())
-        return lead + displayTime(*seconds);
-    return fraction >= NEAR_END ? almostDone : QString();
-}
-
 } // namespace tessellor

@@ -19,11 +19,4 @@ QString displayTime(double seconds);
 /// `fraction`. None until it has made any progress.
 std::optional<double> remainingSeconds(Millis elapsed, double fraction, double fractionAtStart = 0);
 
-/// `lead` and the time that the rest of a task will take at its pace so far: `elapsed` took it from `fractionAtStart`
-/// to `fraction`. Empty until it has made any progress. Where the rest comes to under a second, `almostDone` if there
-/// is one and the task is near its end (a task goes on after its last report, so it never takes no time at all), and
-/// nothing before that.
-QString remainingTimeText(const QString& lead, Millis elapsed, double fraction, double fractionAtStart = 0,
-                          const QString& almostDone = {});
-
 } // namespace tessellor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "ui/shell/progress/progress_line.h"
 
 #include <QObject>
 #include <QString>
@@ -15,9 +15,9 @@ class RatingAnalysis : public QObject {
     QML_UNCREATABLE("Controllers are made in C++.")
     Q_PROPERTY(bool running READ isRunning NOTIFY changed)
     Q_PROPERTY(QString task MEMBER _task CONSTANT)
-    Q_PROPERTY(double fraction MEMBER _fraction NOTIFY changed)
-    Q_PROPERTY(QString percent MEMBER _percent NOTIFY changed)
-    Q_PROPERTY(QString timeRemaining MEMBER _timeRemaining NOTIFY changed)
+    Q_PROPERTY(double fraction READ fraction NOTIFY changed)
+    Q_PROPERTY(QString percent READ percent NOTIFY changed)
+    Q_PROPERTY(QString timeRemaining READ timeRemaining NOTIFY changed)
     Q_PROPERTY(QString result READ result NOTIFY changed)
 
 public:
@@ -30,6 +30,9 @@ public:
 
     bool isRunning() const { return _isRunning; }
     const QString& result() const { return _result; }
+    double fraction() const { return _line.fraction(); }
+    const QString& percent() const { return _line.percent(); }
+    const QString& timeRemaining() const { return _line.estimate(); }
 
 signals:
     void changed();
@@ -37,10 +40,7 @@ signals:
 private:
     QString _task;
     bool _isRunning = false;
-    Millis _startTime{0};
-    double _fraction = 0;
-    QString _percent;
-    QString _timeRemaining;
+    ProgressLine _line{{.trail = " remaining", .almostDone = "Almost done", .shortMinutes = true}};
     QString _result;
 };
 
