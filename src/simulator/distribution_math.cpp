@@ -383,16 +383,19 @@ double F6::against(const Distribution& a, const Distribution& beatenB) {
 
 namespace {
 
-/// The probability that u + v < margin, u spread evenly over (-a, a) and v over (-b, b), both widths at least 0.
+/// The probability that u + v < margin, u spread evenly over (-a, a) and v over (-b, b), both widths at least 0; where
+/// both are 0, a margin of 0 counts half.
 double evenSumBelow(double margin, double a, double b) {
     if (a < b)
         std::swap(a, b);
+    if (a == 0)
+        return margin > 0 ? 1 : (margin < 0 ? 0 : 0.5);
     if (margin <= -(a + b))
         return 0;
     if (margin >= a + b)
         return 1;
     if (b == 0)
-        return a == 0 ? 0.5 : (margin + a) / (2 * a);
+        return (margin + a) / (2 * a);
     if (margin <= b - a)
         return (margin + a + b) * (margin + a + b) / (8 * a * b);
     if (margin < a - b)

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "simulator/calculator_store.h"
 #include "simulator/distribution_math.h"
+#include "simulator/pairing_fit.h"
 #include "simulator/standings.h"
 
 #include <algorithm>
@@ -507,180 +508,12 @@ void CalculatePlayoffResults::lookUpChances(int week) {
     }
 }
 
-/// Who meets whom in the slot's game. The chance that one team holds the slot and another the opposite one is taken as
-/// the product of a weight of each, a team never meeting itself, and the weights are fitted so that each team's
-/// meetings add up to its own chance of either slot. Taken as independent instead, a team likely to hold either would
-/// lose part of its games in the one that it holds less often, though it holds each mostly in the seasons in which it
-/// does not hold the other.
-///
-/// With x and y the weights of the slot and of the opposite one, X and Y their sums, a team holds the slot with chance
-/// h = x (Y - y) and the opposite one with o = y (X - x). Taken as shares u = x / X and v = y / Y and with t = 1 / XY,
-/// that is u (1 - v) = h t and v (1 - u) = o t, so for a given t each team's share is a root of a quadratic, and the
-/// fit is the t at which the shares add up to 1. As a rule every team takes the smaller root; where a team is nearly
-/// certain to hold one of the two slots, it takes the larger one, its weights growing without bound as it comes
-/// closer to certain. Either way one unknown is solved for, on an interval on which the shares' sum crosses 1, in a
-/// few steps. The weights of the slot are then worked out from those of the opposite one, so that its meetings add up
-/// to its chances exactly. A team that is certain to hold one of the two is met by `playAround` instead.
+/// Who meets whom in the slot's game, as `fitPairing` pairs them. A team that is certain to hold one of the two slots
+/// is met by `playAround` instead.
 void CalculatePlayoffResults::pairSlot() {
-    const int teams = _teams;
-    _holdWeights.resize(teams);
-    _oppositeWeights.resize(teams);
-    const double* const holds = _holds.data();
-    const double* const opposite = _opposite.data();
-    double* const holdWeights = _holdWeights.data();
-    double* const oppositeWeights = _oppositeWeights.data();
-
-    // A chance that is not a number makes every weight not a number, and so every chance that they feed.
-    double holdSum = 0;
-    for (int team = 0; team < teams; ++team)
-        holdSum += holds[team] + opposite[team];
-    if (!std::isfinite(holdSum)) {
-        std::fill_n(holdWeights, teams, NaN);
-        std::fill_n(oppositeWeights, teams, NaN);
-        return;
-    }
-    holdSum = 0;
-    for (int team = 0; team < teams; ++team)
-        holdSum += holds[team];
-
-    // The largest t for which every team's quadratic has roots, and the team whose roots meet there.
-    double reach = INFINITY;
-    int widest = -1;
-    for (int team = 0; team < teams; ++team) {
-        const double root = std::sqrt(holds[team]) + std::sqrt(opposite[team]);
-        if (root > 0 && 1 / (root * root) < reach) {
-            reach = 1 / (root * root);
-            widest = team;
-        }
-    }
-    if (widest < 0 || holdSum == 0) {
-        std::fill_n(holdWeights, teams, 0.0);
-        std::fill_n(oppositeWeights, teams, 0.0);
-        return;
-    }
-    // A team's share of the slot for the smaller root, divided by t, which keeps it exact as t goes to 0.
-    const auto smallerShare = [&](int team, double t) {
-        const double hold = holds[team];
-        if (hold == 0)
-            return 0.0;
-        const double other = opposite[team];
-        if (other == 0)
-            return hold;
-        const double b = 1 + (hold - other) * t;
-        return 2 * hold / (b + std::sqrt(std::max(0.0, b * b - 4 * hold * t)));
-    };
-    // The shares' sum less 1, divided by t. With the larger root for the widest team, its share less 1 is worked out
-    // from its smaller root, which keeps it exact near t = 0.
-    const auto sharesBelowOne = [&](double t, bool isWidestLarger) {
-        double sum = isWidestLarger ? (holds[widest] - opposite[widest]) - smallerShare(widest, t) : 0;
-        for (int team = 0; team < teams; ++team) {
-            if (!isWidestLarger || team != widest)
-                sum += smallerShare(team, t);
-        }
-        return isWidestLarger ? sum : sum - 1 / t;
-    };
-    // With the smaller roots, which the teams take as a rule, the shares' sum rises with t: Newton's method finds where
-    // it reaches 1, from where it would if a team could meet itself, and kept within an interval on which it crosses
-    // 1. Where it is still below 1 at `reach`, where the two roots are one, the widest team takes the larger root.
-    double pairs = 0;
-    for (int team = 0; team < teams; ++team)
-        pairs += holds[team] * opposite[team];
-    double t = 1 / (holdSum + pairs / holdSum);
-    double low = 0;
-    double high = reach;
-    bool isWidestLarger = false;
-    bool hasTriedReach = false;
-    for (int turn = 0; turn < MOST_TURNS; ++turn) {
-        if (t >= reach) {
-            if (!hasTriedReach) {
-                hasTriedReach = true;
-                isWidestLarger = sharesBelowOne(reach, false) < 0;
-                if (isWidestLarger)
-                    break;
-            }
-            t = (low + high) / 2;
-        }
-        double sum = -1;
-        double slope = 0;
-        for (int team = 0; team < teams; ++team) {
-            const double hold = holds[team];
-            const double other = opposite[team];
-            if (hold == 0)
-                continue;
-            if (other == 0) {
-                sum += hold * t;
-                slope += hold;
-                continue;
-            }
-            const double lead = hold - other;
-            const double b = 1 + lead * t;
-            const double root = std::sqrt(std::max(0.0, b * b - 4 * hold * t));
-            const double share = 2 * hold * t / (b + root);
-            sum += share;
-            slope += (hold - lead * share) / root;
-        }
-        if (sum == 0)
-            break;
-        (sum < 0 ? low : high) = t;
-        const double next = t - sum / slope;
-        if (std::abs(next - t) <= SETTLED * t || high - low <= SETTLED * high)
-            break;
-        // A step this small leaves an error of about its square, which the step after would only confirm.
-        if (std::abs(next - t) <= LAST_STEP * t && next > low && next < high) {
-            t = next;
-            break;
-        }
-        t = next > low && next < high ? next : (next >= high && high == reach ? reach : (low + high) / 2);
-    }
-
-    // Where the widest team takes the larger root, the sum less 1, divided by t, falls from above 0 at t = 0 to below
-    // it at `reach`: false position finds where it is 0, halving where that stalls.
-    if (isWidestLarger) {
-        low = 0;
-        high = reach;
-        double atLow = sharesBelowOne(low, true);
-        double atHigh = sharesBelowOne(high, true);
-        int side = 0;
-        for (int turn = 0; turn < MOST_TURNS && high - low > SETTLED * high && atLow != 0 && atHigh != 0; ++turn) {
-            t = (low * atHigh - high * atLow) / (atHigh - atLow);
-            if (!(t > low && t < high))
-                t = (low + high) / 2;
-            const double at = sharesBelowOne(t, true);
-            if ((at > 0) == (atLow > 0)) {
-                low = t;
-                atLow = at;
-                atHigh /= side == -1 ? 2 : 1;
-                side = -1;
-            } else {
-                high = t;
-                atHigh = at;
-                atLow /= side == 1 ? 2 : 1;
-                side = 1;
-            }
-        }
-        t = atLow == 0 ? low : (atHigh == 0 ? high : t);
-    }
-
-    // The opposite slot's weights are the shares of it; those of the slot follow from them. The weights of all but the
-    // widest team are summed apart, for where it holds the larger root its own is nearly all of the sum.
-    double othersSum = 0;
-    for (int team = 0; team < teams; ++team) {
-        const double other = opposite[team];
-        double share = 0;
-        if (other != 0) {
-            const double hold = holds[team];
-            const double b = 1 + (hold - other) * t;
-            const double smaller = t * smallerShare(team, t);
-            const double slotShare = isWidestLarger && team == widest ? b - smaller : smaller;
-            share = hold == 0 ? other * t : std::max(0.0, slotShare - (hold - other) * t);
-        }
-        oppositeWeights[team] = share;
-        othersSum += team != widest ? share : 0;
-    }
-    for (int team = 0; team < teams; ++team) {
-        const double rest = team == widest ? othersSum : othersSum - oppositeWeights[team] + oppositeWeights[widest];
-        holdWeights[team] = rest > 0 ? holds[team] / rest : 0;
-    }
+    _holdWeights.resize(_teams);
+    _oppositeWeights.resize(_teams);
+    fitPairing(std::span(_holds).first(_teams), std::span(_opposite).first(_teams), _holdWeights, _oppositeWeights);
 }
 
 /// A team that holds one of the two slots for certain meets whoever holds the other, and each of them meets it: the

@@ -76,10 +76,6 @@ private:
     const double* chancesOf(int team) const { return _chanceRows[team]; }
     void valueFutureSeason(int week);
 
-    /// The steps of a pairing fit at most, and how closely it settles, relative to what it solves for.
-    static constexpr int MOST_TURNS = 100;
-    static constexpr double SETTLED = 1e-15;
-    static constexpr double LAST_STEP = 1e-9;
     /// How far short of all the meetings a team's chances of the two slots may fall for it to be in every one.
     static constexpr double CERTAIN = 1e-14;
 

@@ -271,19 +271,33 @@ void CalculateRegSeasonResults::countPastWins() {
     std::ranges::for_each(_wins, &WinCounts::reset);
     for (int week = 1; week <= lastPlayedWeek(); ++week) {
         const bool siteGaveResults = !league.getWeeklyResult(week, 0).winLoss.empty();
+        // A tie is half a win for each team; a result that is not known, an even chance of a whole one.
         if (siteGaveResults) {
             for (int team = 0; team < teamCount(); ++team) {
-                for (const double result : league.getWeeklyResult(week, team).winLoss)
-                    _wins[team].F8(result == WeeklyResults::WIN || result == WeeklyResults::LOSS ? result : 0.5);
+                for (const double result : league.getWeeklyResult(week, team).winLoss) {
+                    if (result == WeeklyResults::TIE)
+                        _wins[team].tie();
+                    else
+                        _wins[team].F8(result == WeeklyResults::WIN || result == WeeklyResults::LOSS ? result : 0.5);
+                }
             }
             continue;
         }
+        const auto isKnown = [&](int team) {
+            return league.hasWeeklyResult(week, team) && !std::isnan(league.getWeeklyResult(week, team).fantasyPoints);
+        };
         for (const std::optional<Matchup>& game : league.getMatchups(week)) {
             if (!game)
                 continue;
-            const double home = winProbability(playedPoints(week, game->homeTeam), playedPoints(week, game->awayTeam));
-            _wins.at(game->homeTeam).F8(home);
-            _wins.at(game->awayTeam).F8(1 - home);
+            const auto [homeTeam, awayTeam] = *game;
+            const double home = winProbability(playedPoints(week, homeTeam), playedPoints(week, awayTeam));
+            if (home == 0.5 && isKnown(homeTeam) && isKnown(awayTeam)) {
+                _wins.at(homeTeam).tie();
+                _wins.at(awayTeam).tie();
+                continue;
+            }
+            _wins.at(homeTeam).F8(home);
+            _wins.at(awayTeam).F8(1 - home);
         }
     }
 }

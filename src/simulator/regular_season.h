@@ -20,18 +20,12 @@ namespace tessellor {
 /// head-to-head probabilities of the playoff weeks. It reads and writes `Variables`.
 class CalculateRegSeasonResults : public SingleInstance<CalculateRegSeasonResults> {
 public:
-    /// The three steps below, in their order.
+    /// Starts afresh from the weeks already played, adds the weeks to come, then the playoff weeks.
     void run(bool storeToLeagueDetails);
     /// The same for a what-if. It counts on the league being as it was at the last run, and on the teams' weekly
     /// distributions changing only through `Variables`, which tells which teams they were; what no such team reaches
     /// is taken from the last run.
     void rerunForChangedTeams();
-
-    /// Starts afresh from the weeks already played.
-    void past();
-    /// Adds the weeks to come; once for each `past`.
-    void projected(bool storeToLeagueDetails);
-    void playoffs();
 
     /// By team ID, the league average included.
     const std::vector<Distribution>& regSeasonDistributions() const { return _regSeasonDistributions; }
@@ -52,6 +46,11 @@ private:
         int count = 0;
         void add(double total, double chance);
     };
+
+    // The three steps of a run, in their order: `projected` once for each `past`.
+    void past();
+    void projected(bool storeToLeagueDetails);
+    void playoffs();
 
     int teamCount() const { return static_cast<int>(_regSeasonDistributions.size()); }
     int lastPlayedWeek() const;
@@ -88,6 +87,8 @@ private:
     void addPointWeek(int week);
     void endPointSeason();
     void sumPointsToCome(int team, SeasonOutcomes& outcomes);
+    /// Into how many even parts a bin of the last week's points is spread.
+    static constexpr int PARTS_OF_LAST_WEEK = 4;
 
     // Where wins or victory points decide (regular_season_wins.cpp).
     void playGames(int week, bool store);
@@ -104,8 +105,10 @@ private:
     void noteTieBreak(int team);
     void describeVictoryPoints(int team);
     static PointEnds pointEndsOf(const TieBreak& points);
-    static void describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
+    static void describeWins(const std::vector<double>& counts, double extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
+    /// Half a win for each game that the team tied in the weeks played, which its counts leave out.
+    double tiedWins(int team) const;
 
     // How a team's games still to come bear on its rivals (regular_season_rivals.cpp).
     void noteRivalGames();
@@ -144,8 +147,8 @@ private:
     };
     /// By playoff week, from the first.
     std::vector<Beaten> _beaten;
-    /// A team's points over a round of several weeks, on a grid of its own.
-    /// A team's points over a round: those it scored, and the distribution of those to come.
+    /// A team's points over a round of several weeks: those it scored, and the distribution of those to come, on a
+    /// grid of its own.
     struct RoundTotal {
         double scored = 0;
         Distribution points{};

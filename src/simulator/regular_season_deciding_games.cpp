@@ -129,8 +129,8 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
         // With a week still to come before it, the halves of the last week's points: what the week before scores
         // blurs the finer shares, which played seasons find no closer and which would double the ways to place.
         const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks, MOST_SHARES / 2);
-        describeWins(_deciding.scaledCounts, won, lost, outcomes);
-        describeWins(_deciding.scaledCounts, won + 1, wonLast, ifWon);
+        describeWins(_deciding.scaledCounts, tiedWins(team) + won, lost, outcomes);
+        describeWins(_deciding.scaledCounts, tiedWins(team) + won + 1, wonLast, ifWon);
     }
     mergeEqualStandings(outcomes);
     mergeEqualStandings(ifWon);

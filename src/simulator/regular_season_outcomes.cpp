@@ -104,8 +104,8 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         // shares no closer, and they would double the ways to place.
         const int shares = _firstWeek == _deciding.week ? MOST_SHARES : MOST_SHARES / 2;
         const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks.points[team], shares);
-        describeWins(_deciding.countsBefore[team], 0, lost, outcomes);
-        describeWins(_deciding.countsBefore[team], 1, won, ifWon);
+        describeWins(_deciding.countsBefore[team], tiedWins(team), lost, outcomes);
+        describeWins(_deciding.countsBefore[team], tiedWins(team) + 1, won, ifWon);
         return;
     }
     const LeagueConfiguration& league = LeagueConfiguration::instance();
@@ -114,7 +114,11 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         _winBaseline.isCounting[team] != 0
             ? _wins[team].probabilities()
             : _winBaseline.winsThrough.at(lastWeek - (_firstWeek - 1)).at(team).probabilities();
-    describeWins(counts, 0, _tieBreaks.ends[team], outcomes);
+    describeWins(counts, tiedWins(team), _tieBreaks.ends[team], outcomes);
+}
+
+double CalculateRegSeasonResults::tiedWins(int team) const {
+    return _winBaseline.winsThrough.front().at(team).tiedWins();
 }
 
 /// Where wins decide, a team's ways to end the season follow from its own points and those of the teams it still
@@ -188,8 +192,8 @@ void CalculateRegSeasonResults::PointEnds::add(double total, double chance) {
 }
 
 /// Every number of wins, and `extraWins` more, with each way for the points to end.
-void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, int extraWins, const PointEnds& points,
-                                             SeasonOutcomes& outcomes) {
+void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, double extraWins,
+                                             const PointEnds& points, SeasonOutcomes& outcomes) {
     const int ends = points.count;
     if (ends > 2) {
         // Only a team with a deciding game has more.

@@ -200,12 +200,20 @@ void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcom
     shiftToMean(total, grid, mean);
     outcomes.clear();
     const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
+    // Where one week is left, it decides between teams a bin apart or less: each bin is spread evenly over its width,
+    // in equal parts at the middles of its quarters, so that a lead of a point is worth a point's share of a bin.
+    const int parts = _firstWeek == league.numRegSeasonWeeks() ? PARTS_OF_LAST_WEEK : 1;
+    const double step = (grid[MAX_BIN] - grid[0]) / MAX_BIN;
     for (int bin = MAX_BIN; bin >= 0; --bin) {
-        const bool isNew = outcomes.empty() || scored + grid[bin] < outcomes.back().standing;
-        if (total[bin] != 0 && isNew)
-            outcomes.push_back({scored + grid[bin], total[bin]});
-        else if (total[bin] != 0)
-            outcomes.back().probability += total[bin];
+        if (total[bin] == 0)
+            continue;
+        for (int part = parts - 1; part >= 0; --part) {
+            const double standing = scored + grid[bin] + step * ((part + 0.5) / parts - 0.5);
+            if (outcomes.empty() || standing < outcomes.back().standing)
+                outcomes.push_back({standing, total[bin] / parts});
+            else
+                outcomes.back().probability += total[bin] / parts;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 namespace tessellor {
 
 WinCounts::Binned WinCounts::compress() {
+    for (; _ties > 0; --_ties)
+        F8(0.5);
     std::vector<double>& entries = _probabilities;
     double lowest = 0;
     auto highest = static_cast<double>(entries.size() - 1);

@@ -8,7 +8,8 @@
 
 namespace tessellor {
 
-/// The probability of each number of wins, built up game by game.
+/// The probability of each number of wins, built up game by game. A game that ended level is half a win for certain:
+/// the counts hold the other games, and every one of them holds the tied wins besides.
 class WinCounts {
 public:
     /// The counts squeezed or padded into sixteen bins.
@@ -18,18 +19,27 @@ public:
     };
 
     /// No game played yet.
-    void reset() { _probabilities.assign(1, 1); }
+    void reset() {
+        _probabilities.assign(1, 1);
+        _ties = 0;
+    }
     /// One more game, which is won with this probability.
     void F8(double winProbability);
+    /// One more game, which ended level.
+    void tie() { ++_ties; }
 
-    /// Entry i is the probability of exactly i wins.
+    /// Entry i is the probability of exactly i wins and `tiedWins`.
     const std::vector<double>& probabilities() const { return _probabilities; }
+    /// Half a win for each tie.
+    double tiedWins() const { return 0.5 * _ties; }
 
-    /// Uses the counts up: `reset` comes next.
+    /// Uses the counts up: `reset` comes next. Each tie is spread evenly over a win and a loss, which keeps the mean,
+    /// so that the counts of teams that played as many games share one grid.
     Binned compress();
 
 private:
     std::vector<double> _probabilities{1};
+    int _ties = 0;
 };
 
 inline void WinCounts::F8(double winProbability) {

@@ -60,6 +60,15 @@ TEST(Distributions, AChanceInTwoStepsIsTheChanceInOneToTheBit) {
     }
 }
 
+/// Once a round is over, each team's points to come are certainly 0 on a grid of no width: the points scored decide,
+/// and equal points count half, as they do where points are still to come on a grid of width.
+TEST(Distributions, ALeadDecidesARoundThatIsOverAndNoLeadCountsHalf) {
+    const BinValues none{};
+    for (const auto& [lead, chance] : {std::pair{0.0, 0.5}, std::pair{0.25, 1.0}, std::pair{-0.25, 0.0}})
+        EXPECT_EQ(F6::withLead(certainly(0), none, certainly(0), none, lead), chance) << lead;
+    EXPECT_DOUBLE_EQ(F6::withLead(LUMPY, VALUES, LUMPY, VALUES, 0), 0.5);
+}
+
 TEST(Distributions, TheFloorGathersWhatLiesBelowIt) {
     EXPECT_EQ(F5::run(0, 1, LOW, VALUES, TOPS), LOW);
     EXPECT_EQ(F5::run(0, 5, LOW, VALUES, TOPS), (Distribution{0, 0, 0.75, 0.25}));

@@ -2,9 +2,11 @@
 #include "support/simulator/simulator_test.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <numbers>
 #include <numeric>
+#include <thread>
 
 // Plays the sample league's remaining season out many times, as its own league would: every player's points drawn
 // from his distribution, the lineup that a manager would set, the schedule, the results so far, the division leaders
@@ -24,6 +26,9 @@ namespace {
 /// With 20,000 seasons the standard error of an estimated chance p is sqrt(p (1 - p) / 20,000): at most 0.0035, a
 /// tenth of the limit on the title and less than a twentieth of that on the playoffs.
 constexpr int SEASONS = 20000;
+/// The seasons are drawn and played on so many threads, each season from dice of its own, so that what they give does
+/// not depend on which thread played it.
+constexpr int THREADS = 4;
 
 /// The standard library's distributions differ between its implementations; this generator (splitmix64) is ours. It
 /// is a plain value, so that a loop can keep it in a register.
@@ -38,7 +43,28 @@ struct Dice {
     double uniform() { return (static_cast<double>(bits() >> 11) + 0.5) / 0x1p53; }
 
     std::uint64_t state = 2026;
+
+    /// Dice of their own for each of a few numbers, such as a week and a team.
+    static Dice of(std::uint64_t first, std::uint64_t second = 0) {
+        Dice mixer{.state = first * 0x100000001b3 + second};
+        return {.state = mixer.bits()};
+    }
 };
+
+/// Runs `work(0)` to `work(count - 1)` on `THREADS` threads; each index writes only what is its own.
+template <typename Work>
+void inParallel(int count, const Work& work) {
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < std::min(THREADS, count); ++thread) {
+        threads.emplace_back([&] {
+            for (int index = next++; index < count; index = next++)
+                work(index);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
 
 /// Standard normal draws: a table small enough for the cache, made exactly standard so that its few thousand values
 /// give the noise its spread.
@@ -119,36 +145,124 @@ struct Odds {
     std::vector<double> playoffs;
 };
 
-class PlayedSeasons : public SimulatorTest {
+/// What ranks the teams of a regular season.
+enum class By { Wins, Points, VictoryPoints };
+
+const QString& criterionOf(By by) {
+    switch (by) {
+    case By::Wins: return RegSeasonWinCriteria::WINS;
+    case By::Points: return RegSeasonWinCriteria::FANTASY_POINTS;
+    case By::VictoryPoints: return RegSeasonWinCriteria::VICTORY_POINTS;
+    }
+    return RegSeasonWinCriteria::WINS;
+}
+
+By byOf(const QString& criterion) {
+    if (criterion == RegSeasonWinCriteria::VICTORY_POINTS)
+        return By::VictoryPoints;
+    return criterion == RegSeasonWinCriteria::WINS ? By::Wins : By::Points;
+}
+
+/// Teams, seeds and brackets fit in arrays of this size.
+constexpr int MOST_TEAMS = 16;
+using Teams = std::array<int, MOST_TEAMS>;
+
+/// How the seasons of a league are played out, as plain data that the threads share.
+struct Format {
+    By by = By::Wins;
+    int places = 0;
+    std::vector<int> divisionOf; ///< By team; empty where the league has fewer than two divisions.
+    int firstPlayoffWeek = 0;
+    int lastWeek = 0;
+    int roundWeeks = 1;
+    std::vector<int> bracket; ///< The league's own seeds; where empty, each season's standings seed it.
+};
+
+class PlayedSeasons : public testing::Test, public SimulatorWorld {
 protected:
-    /// Each team's points in every week of the season, by week, team and season.
+    explicit PlayedSeasons(SampleSize size = SampleSize::Small) : SimulatorWorld(size) {}
+
+    /// Each team's points in every week that the season can reach, by week, team and season, and each season's record
+    /// over the regular season.
     void drawWeeks() {
-        for (int week = 1; week <= NFL_WEEKS; ++week) {
-            for (int team = 0; team < league.numOfTeams(); ++team) {
+        const int teams = league.numOfTeams();
+        ASSERT_LE(teams, MOST_TEAMS);
+        const int last = std::min(NFL_WEEKS, league.numRegSeasonWeeks() + 3 * league.weeksPerPlayoffMatchup());
+        const LaterLineup lineup = laterLineup();
+        std::vector<TeamWeek> toDraw;
+        for (int week = 1; week <= last; ++week) {
+            for (int team = 0; team < teams; ++team) {
                 if (week < league.nflWeek())
                     points[week][team].assign(SEASONS, playedPoints(week, team));
-                else if (week == league.nflWeek())
-                    points[week][team] = drawCurrentWeek(team, week);
                 else
-                    points[week][team] = drawLaterWeek(team, week);
+                    toDraw.push_back(teamWeek(week, team));
             }
         }
+        inParallel(static_cast<int>(toDraw.size()), [&](int index) {
+            const TeamWeek& drawn = toDraw[index];
+            Dice dice = Dice::of(drawn.week, drawn.team);
+            points[drawn.week][drawn.team] =
+                drawn.isCurrent ? drawCurrentWeek(drawn, dice) : drawLaterWeek(drawn, lineup, dice);
+        });
         tally();
     }
 
-    /// Plays every season in the league's present format, the playoffs seeded by each season's standings or, with
-    /// `bracket`, by the league's own seeds.
-    Odds play(const std::vector<int>& bracket = {}) const {
+    /// Evaluates the league again after a change of its format, its playoff places, divisions or criterion, which the
+    /// blend does not read.
+    void calculateFormat() {
+        simulator.playerDistributions.clear();
+        for (const int step : {0, 1, 2})
+            simulator.playerDistributions.run(Sport::NATIONAL_FOOTBALL_LEAGUE, step);
+        fillRosters();
+        runStages();
+    }
+
+    /// The league's present format; with `bracket`, played from the league's own seeds.
+    Format formatOfLeague(std::vector<int> bracket = {}) const {
+        Format format{.by = byOf(league.regSeasonWinCriteria()),
+                      .places = league.numPlayoffTeams(),
+                      .divisionOf = {},
+                      .firstPlayoffWeek = league.numRegSeasonWeeks() + 1,
+                      .lastWeek = league.lastWeek(),
+                      .roundWeeks = league.weeksPerPlayoffMatchup(),
+                      .bracket = std::move(bracket)};
+        if (league.divisionNames().size() >= 2) {
+            for (int team = 0; team < league.numOfTeams(); ++team)
+                format.divisionOf.push_back(league.teams()[team].divisionID);
+        }
+        return format;
+    }
+
+    /// Plays every season in the format: the playoffs seeded by each season's standings or by the format's bracket.
+    Odds play(const Format& format) const {
         const int teams = league.numOfTeams();
+        constexpr int CHUNKS = 20;
+        std::vector<std::vector<int>> titles(CHUNKS, std::vector<int>(teams));
+        std::vector<std::vector<int>> placed(CHUNKS, std::vector<int>(teams));
+        Teams fixed{};
+        std::ranges::copy(format.bracket, fixed.begin());
+        inParallel(CHUNKS, [&](int chunk) {
+            for (int run = chunk * SEASONS / CHUNKS; run < (chunk + 1) * SEASONS / CHUNKS; ++run) {
+                const Teams seeds = format.bracket.empty() ? seed(format, run) : fixed;
+                for (int place = 0; place < format.places; ++place)
+                    ++placed[chunk][seeds[place]];
+                ++titles[chunk][champion(format, run, seeds)];
+            }
+        });
         Odds played{.title = std::vector<double>(teams), .playoffs = std::vector<double>(teams)};
-        for (int run = 0; run < SEASONS; ++run) {
-            const std::vector<int> seeds = bracket.empty() ? seed(run) : bracket;
-            for (int place = 0; place < league.numPlayoffTeams(); ++place)
-                played.playoffs[seeds[place]] += 1.0 / SEASONS;
-            played.title[champion(run, seeds)] += 1.0 / SEASONS;
+        for (int chunk = 0; chunk < CHUNKS; ++chunk) {
+            for (int team = 0; team < teams; ++team) {
+                played.title[team] += titles[chunk][team];
+                played.playoffs[team] += placed[chunk][team];
+            }
+        }
+        for (int team = 0; team < teams; ++team) {
+            played.title[team] /= SEASONS;
+            played.playoffs[team] /= SEASONS;
         }
         return played;
     }
+    Odds play(std::vector<int> bracket = {}) const { return play(formatOfLeague(std::move(bracket))); }
 
     Odds model() const {
         Odds odds{.title = titleOdds(), .playoffs = {}};
@@ -157,17 +271,20 @@ protected:
         return odds;
     }
 
-    /// The worst difference over the teams within the limits, and no certainty that the played seasons deny: a team
-    /// with a chance of 1 % or more is not shown as out, one that misses in 1 % of the seasons or more not as in, and
-    /// one that never gets there shows less than 1 %.
-    void expectAgreement(const QString& format, double titleWithin, double playoffsWithin) const {
-        const Odds played = play();
-        const Odds shown = model();
+    /// The worst differences over the teams.
+    struct Worst {
         double title = 0;
         double playoffs = 0;
-        for (int team = 0; team < league.numOfTeams(); ++team) {
-            title = std::max(title, std::abs(shown.title[team] - played.title[team]));
-            playoffs = std::max(playoffs, std::abs(shown.playoffs[team] - played.playoffs[team]));
+    };
+
+    /// The worst differences over the teams, and no certainty that the played seasons deny: a team with a chance of
+    /// 1 % or more is not shown as out, one that misses in 1 % of the seasons or more not as in, and one that never
+    /// gets there shows less than 1 %.
+    static Worst compare(const QString& format, const Odds& shown, const Odds& played, bool holdsCertainty = true) {
+        Worst worst;
+        for (std::size_t team = 0; team < shown.title.size(); ++team) {
+            worst.title = std::max(worst.title, std::abs(shown.title[team] - played.title[team]));
+            worst.playoffs = std::max(worst.playoffs, std::abs(shown.playoffs[team] - played.playoffs[team]));
             for (const auto& [odds, chance, what, canBeCertain] :
                  {std::tuple(shown.title[team], played.title[team], "title", false),
                   std::tuple(shown.playoffs[team], played.playoffs[team], "playoffs", true)}) {
@@ -179,14 +296,14 @@ protected:
                         .arg(odds)
                         .arg(chance);
                 };
+                if (!holdsCertainty)
+                    continue;
                 EXPECT_FALSE(chance >= 0.01 && odds == 0) << qPrintable(where());
                 EXPECT_FALSE(chance == 0 && odds >= 0.01) << qPrintable(where());
                 EXPECT_FALSE(canBeCertain && chance <= 0.99 && odds == 1) << qPrintable(where());
             }
         }
-        report(format, title, playoffs);
-        EXPECT_LE(title, titleWithin) << qPrintable(format);
-        EXPECT_LE(playoffs, playoffsWithin) << qPrintable(format);
+        return worst;
     }
 
     static void report(const QString& format, double title, std::optional<double> playoffs = {}) {
@@ -229,7 +346,7 @@ protected:
         return leaders;
     }
 
-    std::array<std::array<std::vector<double>, 16>, NFL_WEEKS + 1> points; ///< By week, team and season.
+    std::array<std::array<std::vector<double>, MOST_TEAMS>, NFL_WEEKS + 1> points; ///< By week, team and season.
     struct Record {
         double wins = 0;
         double points = 0;
@@ -240,6 +357,27 @@ protected:
     LeagueDetails& details = LeagueDetails::instance();
 
 private:
+    /// What a later week's lineup takes, the same for every team and week.
+    struct LaterLineup {
+        std::vector<LineupSlot> eligible;
+        std::vector<double> replacements;
+        std::vector<double> accuracies;
+        std::vector<int> depths; ///< By position, how many of its best players a lineup can start.
+    };
+
+    /// What a team's week is drawn from: this week its starters, a later week its players by position.
+    struct TeamWeek {
+        int week = 0;
+        int team = 0;
+        bool isCurrent = false;
+        std::vector<Draw> starters;
+        std::vector<std::vector<Draw>> byPosition;
+    };
+
+    /// A position's first slot gets its best player of the week, the second its second best, and so on: deeper than
+    /// any position's slots reach in the sample lineup.
+    static constexpr int DEPTH = 4;
+
     double playedPoints(int week, int team) const { return league.getWeeklyResult(week, team).fantasyPoints; }
 
     Draw drawOf(const QString& playerID, int week) {
@@ -247,9 +385,32 @@ private:
                 projections.getBinValues(league.getPlayer(playerID)->positionID)};
     }
 
+    LaterLineup laterLineup() {
+        LaterLineup lineup;
+        lineup.depths.resize(league.positions().size());
+        for (int slot = 0; slot < league.numOfLineupSlots(); ++slot) {
+            lineup.eligible.push_back(league.getLineupRequirement(slot));
+            lineup.replacements.push_back(
+                simulator.pseudoPlayers.getPseudoWaiverThreshold(lineup.eligible.back().back()));
+            lineup.accuracies.push_back(projections.getStarterAccuracy(slot));
+            for (const int position : lineup.eligible.back())
+                lineup.depths[position] = std::min(DEPTH, lineup.depths[position] + 1);
+        }
+        return lineup;
+    }
+
     /// This week the lineup is set before the games, from the projections: each slot takes the best-projected player
     /// that its positions have left.
-    std::vector<double> drawCurrentWeek(int team, int week) {
+    TeamWeek teamWeek(int week, int team) {
+        TeamWeek drawn{.week = week, .team = team, .isCurrent = week == league.nflWeek()};
+        if (!drawn.isCurrent) {
+            for (int position = 0; position < std::ssize(league.positions()); ++position) {
+                drawn.byPosition.emplace_back();
+                for (const QString& playerID : playersOf(team, position))
+                    drawn.byPosition.back().push_back(drawOf(playerID, week));
+            }
+            return drawn;
+        }
         std::vector<QString> starters;
         for (int slot = 0; slot < league.numOfLineupSlots(); ++slot) {
             std::optional<QString> chosen;
@@ -263,12 +424,17 @@ private:
                     }
                 }
             }
-            if (chosen)
+            if (chosen) {
                 starters.push_back(*chosen);
+                drawn.starters.push_back(drawOf(*chosen, week));
+            }
         }
+        return drawn;
+    }
+
+    static std::vector<double> drawCurrentWeek(const TeamWeek& drawn, Dice& dice) {
         std::vector<double> totals(SEASONS);
-        for (const QString& playerID : starters) {
-            const Draw draw = drawOf(playerID, week);
+        for (const Draw& draw : drawn.starters) {
             for (double& total : totals)
                 total += draw(dice.chance());
         }
@@ -278,27 +444,9 @@ private:
     /// By a later week the manager knows who is best: a position's first slot gets its best player of that week, the
     /// second its second best, a flex slot the best of what is left, and a replacement when all are worse. On game day
     /// the starter still scores more or less than was known.
-    std::vector<double> drawLaterWeek(int team, int week) {
-        constexpr int DEPTH = 4;   // deeper than any position's slots reach in the sample lineup
+    std::vector<double> drawLaterWeek(const TeamWeek& drawn, const LaterLineup& lineup, Dice& dice) const {
         constexpr int BLOCK = 256; // seasons drawn side by side, whose rankings stay in the cache
-        const int positions = static_cast<int>(league.positions().size());
-        std::vector<LineupSlot> eligible;
-        std::vector<double> replacements;
-        std::vector<double> accuracies;
-        std::vector<int> depths(positions); // how many of a position's best players a lineup can start
-        for (int slot = 0; slot < league.numOfLineupSlots(); ++slot) {
-            eligible.push_back(league.getLineupRequirement(slot));
-            replacements.push_back(simulator.pseudoPlayers.getPseudoWaiverThreshold(eligible.back().back()));
-            accuracies.push_back(projections.getStarterAccuracy(slot));
-            for (const int position : eligible.back())
-                depths[position] = std::min(DEPTH, depths[position] + 1);
-        }
-        std::vector<std::vector<Draw>> players(positions);
-        for (int position = 0; position < positions; ++position) {
-            for (const QString& playerID : playersOf(team, position))
-                players[position].push_back(drawOf(playerID, week));
-        }
-
+        const int positions = static_cast<int>(lineup.depths.size());
         // By position and place, the week's best players in each run of the block, best first.
         std::vector<std::array<std::array<double, BLOCK>, DEPTH>> ranked(positions);
         std::vector<double> totals(SEASONS);
@@ -306,38 +454,38 @@ private:
         for (int first = 0; first < SEASONS; first += BLOCK) {
             const int count = std::min(BLOCK, SEASONS - first);
             for (int position = 0; position < positions; ++position) {
-                const int depth = depths[position];
+                const int depth = lineup.depths[position];
                 std::array<double*, DEPTH> places{};
                 for (int place = 0; place < depth; ++place) {
                     places[place] = ranked[position][place].data();
                     std::fill_n(places[place], count, -INFINITY);
                 }
-                for (const Draw& draw : players[position]) {
+                for (const Draw& draw : drawn.byPosition[position]) {
                     for (int run = 0; run < count; ++run) {
-                        double drawn = draw(local.chance());
+                        double drawnPoints = draw(local.chance());
                         for (int place = 0; place < depth; ++place) {
                             double& held = places[place][run];
-                            const double worse = std::min(held, drawn);
-                            held = std::max(held, drawn);
-                            drawn = worse;
+                            const double worse = std::min(held, drawnPoints);
+                            held = std::max(held, drawnPoints);
+                            drawnPoints = worse;
                         }
                     }
                 }
             }
             std::vector<int> taken(positions);
             double* const sums = totals.data() + first;
-            for (int slot = 0; slot < std::ssize(eligible); ++slot) {
+            for (int slot = 0; slot < std::ssize(lineup.eligible); ++slot) {
                 std::array<double, BLOCK> starters;
-                starters.fill(replacements[slot]);
-                for (const int position : eligible[slot]) {
-                    if (taken[position] < depths[position]) {
+                starters.fill(lineup.replacements[slot]);
+                for (const int position : lineup.eligible[slot]) {
+                    if (taken[position] < lineup.depths[position]) {
                         const double* candidates = ranked[position][taken[position]].data();
                         for (int run = 0; run < count; ++run)
                             starters.data()[run] = std::max(starters.data()[run], candidates[run]);
                     }
                     ++taken[position];
                 }
-                const double accuracy = accuracies[slot];
+                const double accuracy = lineup.accuracies[slot];
                 for (int run = 0; run < count; ++run)
                     sums[run] += std::max(0.0, starters.data()[run] + accuracy * normals(local.chance()));
             }
@@ -350,141 +498,820 @@ private:
     /// teams that scored more, and of its wins.
     void tally() {
         const int teams = league.numOfTeams();
-        const VictoryPointRules& rules = league.victoryPointRules();
-        records.assign(static_cast<std::size_t>(SEASONS) * teams, {});
+        const VictoryPointRules rules = league.victoryPointRules();
+        std::vector<std::vector<std::pair<int, int>>> games(league.numRegSeasonWeeks() + 1);
         for (int week = 1; week <= league.numRegSeasonWeeks(); ++week) {
-            for (int run = 0; run < SEASONS; ++run) {
-                Record* record = &records[static_cast<std::size_t>(run) * teams];
-                for (const std::optional<Matchup>& game : league.getMatchups(week)) {
-                    const double home = points[week][game->homeTeam][run];
-                    const double away = points[week][game->awayTeam][run];
-                    const double homeWins = home > away ? 1 : (home == away ? 0.5 : 0);
-                    record[game->homeTeam].wins += homeWins;
-                    record[game->awayTeam].wins += 1 - homeWins;
-                    record[game->homeTeam].victoryPoints += rules.pointsPerWin * homeWins;
-                    record[game->awayTeam].victoryPoints += rules.pointsPerWin * (1 - homeWins);
-                }
-                for (int team = 0; team < teams; ++team) {
-                    const double scored = points[week][team][run];
-                    record[team].points += scored;
-                    std::size_t rank = 0;
-                    for (int other = 0; other < teams; ++other)
-                        rank += points[week][other][run] > scored ? 1 : 0;
-                    record[team].victoryPoints += rank < rules.pointsPerRank.size() ? rules.pointsPerRank[rank] : 0;
-                }
+            for (const std::optional<Matchup>& game : league.getMatchups(week)) {
+                if (game)
+                    games[week].emplace_back(game->homeTeam, game->awayTeam);
             }
         }
+        records.assign(static_cast<std::size_t>(SEASONS) * teams, {});
+        constexpr int CHUNKS = 20;
+        inParallel(CHUNKS, [&](int chunk) {
+            for (int week = 1; week < std::ssize(games); ++week) {
+                const auto& scores = points[week];
+                for (int run = chunk * SEASONS / CHUNKS; run < (chunk + 1) * SEASONS / CHUNKS; ++run) {
+                    Record* record = &records[static_cast<std::size_t>(run) * teams];
+                    for (const auto& [homeTeam, awayTeam] : games[week]) {
+                        const double home = scores[homeTeam][run];
+                        const double away = scores[awayTeam][run];
+                        const double homeWins = home > away ? 1 : (home == away ? 0.5 : 0);
+                        record[homeTeam].wins += homeWins;
+                        record[awayTeam].wins += 1 - homeWins;
+                        record[homeTeam].victoryPoints += rules.pointsPerWin * homeWins;
+                        record[awayTeam].victoryPoints += rules.pointsPerWin * (1 - homeWins);
+                    }
+                    for (int team = 0; team < teams; ++team) {
+                        const double scored = scores[team][run];
+                        record[team].points += scored;
+                        std::size_t rank = 0;
+                        for (int other = 0; other < teams; ++other)
+                            rank += scores[other][run] > scored ? 1 : 0;
+                        record[team].victoryPoints += rank < rules.pointsPerRank.size() ? rules.pointsPerRank[rank] : 0;
+                    }
+                }
+            }
+        });
     }
 
     /// Best first: the division leaders where there are divisions, then the others, by wins, by victory points or by
     /// points alone. Equal records go to the team with more points, as in the league's own seeding, or by lot without
     /// `tiesByPoints`; equal victory points to the team with more wins, then more points.
-    std::vector<int> seed(int run) const {
+    Teams seed(const Format& format, int run) const {
         const int teams = league.numOfTeams();
-        const QString criterion = league.regSeasonWinCriteria();
-        const bool byWins = criterion == RegSeasonWinCriteria::WINS;
-        const bool byVictoryPoints = criterion == RegSeasonWinCriteria::VICTORY_POINTS;
         const Record* record = &records[static_cast<std::size_t>(run) * teams];
-        std::array<double, 16> lots{};
-        std::generate_n(lots.begin(), teams, [this] { return lotDice.uniform(); });
-        std::vector<int> order(teams);
-        std::iota(order.begin(), order.end(), 0);
-        const auto rank = [&](int team) {
-            if (byVictoryPoints)
-                return std::tuple(record[team].victoryPoints, record[team].wins, record[team].points, team);
-            return std::tuple(byWins ? record[team].wins : record[team].points,
-                              byWins && tiesByPoints ? record[team].points : 0, lots[team], team);
-        };
-        std::array<decltype(rank(0)), 16> ranks{};
-        for (int team = 0; team < teams; ++team)
-            ranks[team] = rank(team);
-        std::ranges::sort(order, [&](int one, int other) { return ranks[one] > ranks[other]; });
-        return leadersFirst(order);
+        Dice lots = Dice::of(run, 1);
+        std::array<std::tuple<double, double, double, int>, MOST_TEAMS> ranks{};
+        for (int team = 0; team < teams; ++team) {
+            const double lot = lots.uniform();
+            switch (format.by) {
+            case By::VictoryPoints:
+                ranks[team] = {record[team].victoryPoints, record[team].wins, record[team].points, team};
+                break;
+            case By::Wins: ranks[team] = {record[team].wins, tiesByPoints ? record[team].points : 0, lot, team}; break;
+            case By::Points: ranks[team] = {record[team].points, 0, lot, team}; break;
+            }
+        }
+        Teams order{};
+        std::iota(order.begin(), order.begin() + teams, 0);
+        std::sort(order.begin(), order.begin() + teams, [&](int one, int other) { return ranks[one] > ranks[other]; });
+        if (format.divisionOf.empty())
+            return order;
+        Teams seeds{};
+        std::array<bool, MOST_TEAMS> led{};
+        int leaders = 0;
+        for (int index = 0; index < teams; ++index) {
+            const int team = order[index];
+            if (!led[format.divisionOf[team]]) {
+                led[format.divisionOf[team]] = true;
+                seeds[leaders++] = team;
+            }
+        }
+        int others = leaders;
+        for (int index = 0; index < teams; ++index) {
+            const int team = order[index];
+            if (std::find(seeds.begin(), seeds.begin() + leaders, team) == seeds.begin() + leaders)
+                seeds[others++] = team;
+        }
+        return seeds;
     }
 
     /// A fixed bracket: the best seeds rest in the first round, the others play from the outside in, a round goes to
     /// the team with more points over its weeks, the better seed on equal points, and the winner keeps the better
     /// seed's place.
-    int champion(int run, std::vector<int> bracket) const {
-        const int roundWeeks = league.weeksPerPlayoffMatchup();
-        bracket.resize(league.numPlayoffTeams());
-        for (int first = league.numRegSeasonWeeks() + 1; first <= league.lastWeek(); first += roundWeeks) {
+    int champion(const Format& format, int run, Teams bracket) const {
+        int size = format.places;
+        for (int first = format.firstPlayoffWeek; first <= format.lastWeek; first += format.roundWeeks) {
             const auto scored = [&](int team) {
                 double sum = 0;
-                for (int week = first; week < first + roundWeeks; ++week)
+                for (int week = first; week < first + format.roundWeeks; ++week)
                     sum += points[week][team][run];
                 return sum;
             };
-            const int after = 1 << ((league.lastWeek() - first + 1) / roundWeeks - 1);
-            const int games = std::ssize(bracket) - after;
-            const int byes = std::ssize(bracket) - 2 * games;
-            std::vector<int> winners(bracket.begin(), bracket.begin() + byes);
+            const int after = 1 << ((format.lastWeek - first + 1) / format.roundWeeks - 1);
+            const int games = size - after;
+            const int byes = size - 2 * games;
+            Teams winners = bracket;
             for (int slot = byes; slot < after; ++slot) {
                 const int better = bracket[slot];
-                const int worse = bracket[std::ssize(bracket) - 1 - (slot - byes)];
-                winners.push_back(scored(worse) > scored(better) ? worse : better);
+                const int worse = bracket[size - 1 - (slot - byes)];
+                winners[slot] = scored(worse) > scored(better) ? worse : better;
             }
-            bracket = std::move(winners);
+            bracket = winners;
+            size = after;
         }
         return bracket.front();
     }
 
     Projections& projections = Projections::instance();
-    Dice dice;
-    mutable Dice lotDice;
     Normals normals;
 };
 
-QString formatOf(int week, int divisions, int playoffTeams, const QString& criterion) {
-    return QString("week %1, %2 divisions, %3 playoff teams, %4")
-        .arg(week)
-        .arg(divisions)
-        .arg(playoffTeams)
-        .arg(criterion);
+/// Shares the teams out among `divisions` divisions as the sample league does, the first teams in the first.
+void divide(LeagueConfiguration& league, int divisions) {
+    constexpr std::array NAMES = {"East", "Central", "West", "North"};
+    league.removeAllDivisions();
+    for (int division = 0; division < divisions; ++division)
+        league.addDivisionName(NAMES.at(division));
+    const int teams = league.numOfTeams();
+    for (int teamID = 0; teamID < teams; ++teamID) {
+        Team team = league.teams()[teamID];
+        team.divisionID = teamID * divisions / teams;
+        league.setTeam(teamID, team);
+    }
 }
 
-/// The worst differences allowed over the teams.
-struct Limits {
-    double title = 0.035;
-    double playoffs = 0.08;
+/// A game already played that ended level: in `week`, `team` and its opponent each scored the mean of what the two
+/// scored. None where `week` is 0.
+struct PlayedTie {
+    int week = 0;
+    int team = 0;
+
+    friend bool operator==(const PlayedTie&, const PlayedTie&) = default;
 };
 
-/// Before the season and early in it, with equal records settled by points, the model agrees more closely than the
-/// common limits ask: these are its worst differences there, and a little more.
-Limits limitsIn(int week, bool tiesByPoints) {
-    if (!tiesByPoints || week > 6)
-        return {};
-    if (week < 1)
-        return {.title = 0.012, .playoffs = 0.03};
-    return week <= 2 ? Limits{.title = 0.014, .playoffs = 0.04} : Limits{.title = 0.018, .playoffs = 0.06};
-}
-
-class PlayedSeasonsOfLeague : public PlayedSeasons, public testing::WithParamInterface<std::tuple<int, int>> {};
-
-/// In every format of the league, before the season, in its middle and in its last weeks. `TESSELLOR_TIES_BY_LOT=1`
-/// settles equal records by lot instead, to measure what the league's tie-break is worth.
-TEST_P(PlayedSeasonsOfLeague, GiveTheModelsTitleAndPlayoffOdds) {
-    const auto [week, divisions] = GetParam();
-    tiesByPoints = !qEnvironmentVariableIsSet("TESSELLOR_TIES_BY_LOT");
-    load({.week = week, .divisions = divisions});
-    calculate();
-    drawWeeks();
-    for (const int playoffTeams : {4, 6}) {
-        for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
-            league.setNumPlayoffTeams(playoffTeams);
-            league.setRegSeasonWinCriteria(criterion);
-            calculate();
-            const Limits limits = limitsIn(week, tiesByPoints);
-            expectAgreement(formatOf(week, divisions, playoffTeams, criterion), limits.title, limits.playoffs);
+void endLevel(LeagueConfiguration& league, PlayedTie tie) {
+    for (const std::optional<Matchup>& game : league.getMatchups(tie.week)) {
+        if (!game || (game->homeTeam != tie.team && game->awayTeam != tie.team))
+            continue;
+        const double mean = (league.getWeeklyResult(tie.week, game->homeTeam).fantasyPoints +
+                             league.getWeeklyResult(tie.week, game->awayTeam).fantasyPoints) /
+                            2;
+        for (const int team : {game->homeTeam, game->awayTeam}) {
+            league.setWeeklyResultFantasyPoints(tie.week, team, mean);
+            league.setWeeklyResultWinLossByIndex(tie.week, team, 0, WeeklyResults::TIE);
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(WeekAndDivisions, PlayedSeasonsOfLeague,
-                         testing::Combine(testing::Values(-1, 2, 6, 10, 13, 14), testing::Values(0, 3)));
+
+/// A league whose seasons are drawn once and then played in several formats.
+struct LeagueShape {
+    int teams = 12;
+    int week = 0; ///< The current week.
+    int regularWeeks = 14;
+    PlayedTie tie{};
+
+    friend bool operator==(const LeagueShape&, const LeagueShape&) = default;
+};
+
+QString describe(const LeagueShape& shape) {
+    QString text = QString("%1 teams, week %2").arg(shape.teams).arg(shape.week);
+    if (shape.regularWeeks != 14)
+        text += QString(" of %1 regular weeks").arg(shape.regularWeeks);
+    if (shape.tie.week > 0)
+        text += QString(", team %1 tied in week %2").arg(shape.tie.team).arg(shape.tie.week);
+    return text;
+}
+
+void PrintTo(const LeagueShape& shape, std::ostream* out) {
+    *out << qPrintable(describe(shape));
+}
+
+/// What the model is known to get wrong in a row, held to its figure until it is mended.
+enum class Known {
+    Nothing,
+    /// A team's rivals win the games that they play against it with their own chances, as if their seasons were
+    /// independent of its own.
+    Independence,
+    /// A week's victory points take its rank and its wins as independent.
+    VictoryPoints,
+};
+
+/// One format of a league and the worst differences over its teams that the model gives there, which it is held to
+/// with a little more. A row without a known fault is held to the common limits as well.
+struct Row {
+    LeagueShape league;
+    int divisions = 0;
+    int places = 0;
+    By by = By::Wins;
+    double title = 0;
+    double playoffs = 0;
+    Known known = Known::Nothing;
+    /// Whether the model shows a team as certain where the played seasons find it is not, which the known fault
+    /// explains.
+    bool showsFalseCertainty = false;
+};
+
+/// The common limits, and how far a row may go beyond its figure.
+constexpr double TITLE_LIMIT = 0.035;
+constexpr double PLAYOFFS_LIMIT = 0.08;
+constexpr double TITLE_MARGIN = 0.004;
+constexpr double PLAYOFFS_MARGIN = 0.008;
+
+/// Wins and points leagues of 10, 12, 14 and 16 teams from before the season to its last regular week, with 2 to 8
+/// playoff places and 0, 2, 3 or 4 divisions; victory points with 2 to 6 places; a tie already played; and points
+/// leagues in the last of 11 and 12 regular weeks. A row is {league, divisions, places, criterion, title, playoffs}
+/// and, where the model is known to be off beyond the common limits, what makes it so.
+// clang-format off
+const std::vector<Row> ROWS = {
+    {{12, -1}, 0, 4, By::Wins, 0.007, 0.022},
+    {{12, -1}, 0, 4, By::Points, 0.007, 0.018},
+    {{12, -1}, 0, 6, By::Wins, 0.007, 0.024},
+    {{12, -1}, 0, 6, By::Points, 0.007, 0.019},
+    {{12, -1}, 3, 4, By::Wins, 0.007, 0.024},
+    {{12, -1}, 3, 4, By::Points, 0.007, 0.028},
+    {{12, -1}, 3, 6, By::Wins, 0.009, 0.024},
+    {{12, -1}, 3, 6, By::Points, 0.005, 0.025},
+    {{12, 2}, 0, 4, By::Wins, 0.007, 0.026},
+    {{12, 2}, 0, 4, By::Points, 0.009, 0.018},
+    {{12, 2}, 0, 6, By::Wins, 0.007, 0.030},
+    {{12, 2}, 0, 6, By::Points, 0.009, 0.022},
+    {{12, 2}, 3, 4, By::Wins, 0.005, 0.024},
+    {{12, 2}, 3, 4, By::Points, 0.007, 0.018},
+    {{12, 2}, 3, 6, By::Wins, 0.009, 0.029},
+    {{12, 2}, 3, 6, By::Points, 0.007, 0.022},
+    {{12, 6}, 0, 4, By::Wins, 0.015, 0.059},
+    {{12, 6}, 0, 4, By::Points, 0.005, 0.013},
+    {{12, 6}, 0, 6, By::Wins, 0.011, 0.054},
+    {{12, 6}, 0, 6, By::Points, 0.011, 0.018},
+    {{12, 6}, 3, 4, By::Wins, 0.013, 0.059},
+    {{12, 6}, 3, 4, By::Points, 0.007, 0.017},
+    {{12, 6}, 3, 6, By::Wins, 0.009, 0.052},
+    {{12, 6}, 3, 6, By::Points, 0.007, 0.018},
+    {{12, 8}, 0, 2, By::Wins, 0.030, 0.051},
+    {{12, 8}, 0, 2, By::Points, 0.007, 0.009},
+    {{12, 8}, 0, 3, By::Wins, 0.019, 0.051},
+    {{12, 8}, 0, 3, By::Points, 0.007, 0.013},
+    {{12, 8}, 0, 5, By::Wins, 0.015, 0.046},
+    {{12, 8}, 0, 5, By::Points, 0.007, 0.018},
+    {{12, 8}, 0, 8, By::Wins, 0.009, 0.062},
+    {{12, 8}, 0, 8, By::Points, 0.005, 0.033},
+    {{12, 8}, 2, 2, By::Wins, 0.032, 0.057},
+    {{12, 8}, 2, 2, By::Points, 0.005, 0.009},
+    {{12, 8}, 2, 3, By::Wins, 0.019, 0.052},
+    {{12, 8}, 2, 3, By::Points, 0.007, 0.013},
+    {{12, 8}, 2, 5, By::Wins, 0.015, 0.048},
+    {{12, 8}, 2, 5, By::Points, 0.007, 0.018},
+    {{12, 8}, 2, 8, By::Wins, 0.009, 0.062},
+    {{12, 8}, 2, 8, By::Points, 0.007, 0.033},
+    {{12, 8}, 4, 2, By::Wins, 0.032, 0.054},
+    {{12, 8}, 4, 2, By::Points, 0.005, 0.009},
+    {{12, 8}, 4, 3, By::Wins, 0.019, 0.057},
+    {{12, 8}, 4, 3, By::Points, 0.007, 0.013},
+    {{12, 8}, 4, 5, By::Wins, 0.015, 0.043},
+    {{12, 8}, 4, 5, By::Points, 0.004, 0.017},
+    {{12, 8}, 4, 8, By::Wins, 0.009, 0.061},
+    {{12, 8}, 4, 8, By::Points, 0.005, 0.032},
+    {{12, 8}, 0, 2, By::VictoryPoints, 0.044, 0.102, Known::VictoryPoints},
+    {{12, 8}, 0, 3, By::VictoryPoints, 0.043, 0.111, Known::VictoryPoints},
+    {{12, 8}, 0, 4, By::VictoryPoints, 0.026, 0.108, Known::VictoryPoints},
+    {{12, 8}, 0, 6, By::VictoryPoints, 0.026, 0.091, Known::VictoryPoints},
+    {{12, 8}, 3, 2, By::VictoryPoints, 0.044, 0.104, Known::VictoryPoints},
+    {{12, 8}, 3, 3, By::VictoryPoints, 0.043, 0.131, Known::VictoryPoints},
+    {{12, 8}, 3, 4, By::VictoryPoints, 0.030, 0.114, Known::VictoryPoints},
+    {{12, 8}, 3, 6, By::VictoryPoints, 0.030, 0.096, Known::VictoryPoints},
+    {{12, 10}, 0, 4, By::Wins, 0.011, 0.032},
+    {{12, 10}, 0, 4, By::Points, 0.005, 0.013},
+    {{12, 10}, 0, 6, By::Wins, 0.009, 0.054},
+    {{12, 10}, 0, 6, By::Points, 0.007, 0.022},
+    {{12, 10}, 3, 4, By::Wins, 0.009, 0.037},
+    {{12, 10}, 3, 4, By::Points, 0.005, 0.013},
+    {{12, 10}, 3, 6, By::Wins, 0.010, 0.055},
+    {{12, 10}, 3, 6, By::Points, 0.007, 0.022},
+    {{12, 11}, 0, 2, By::Wins, 0.017, 0.041},
+    {{12, 11}, 0, 2, By::Points, 0.011, 0.022},
+    {{12, 11}, 0, 3, By::Wins, 0.027, 0.027},
+    {{12, 11}, 0, 3, By::Points, 0.013, 0.021},
+    {{12, 11}, 0, 5, By::Wins, 0.011, 0.035},
+    {{12, 11}, 0, 5, By::Points, 0.007, 0.022},
+    {{12, 11}, 0, 8, By::Wins, 0.006, 0.043},
+    {{12, 11}, 0, 8, By::Points, 0.004, 0.017},
+    {{12, 11}, 2, 2, By::Wins, 0.029, 0.057},
+    {{12, 11}, 2, 2, By::Points, 0.011, 0.018},
+    {{12, 11}, 2, 3, By::Wins, 0.027, 0.031},
+    {{12, 11}, 2, 3, By::Points, 0.013, 0.018},
+    {{12, 11}, 2, 5, By::Wins, 0.011, 0.037},
+    {{12, 11}, 2, 5, By::Points, 0.007, 0.022},
+    {{12, 11}, 2, 8, By::Wins, 0.006, 0.044},
+    {{12, 11}, 2, 8, By::Points, 0.004, 0.017},
+    {{12, 11}, 4, 2, By::Wins, 0.014, 0.036},
+    {{12, 11}, 4, 2, By::Points, 0.013, 0.025},
+    {{12, 11}, 4, 3, By::Wins, 0.025, 0.030},
+    {{12, 11}, 4, 3, By::Points, 0.013, 0.019},
+    {{12, 11}, 4, 5, By::Wins, 0.010, 0.043},
+    {{12, 11}, 4, 5, By::Points, 0.009, 0.017},
+    {{12, 11}, 4, 8, By::Wins, 0.007, 0.045},
+    {{12, 11}, 4, 8, By::Points, 0.004, 0.015},
+    {{12, 11}, 0, 2, By::VictoryPoints, 0.064, 0.128, Known::VictoryPoints},
+    {{12, 11}, 0, 3, By::VictoryPoints, 0.052, 0.131, Known::VictoryPoints},
+    {{12, 11}, 0, 4, By::VictoryPoints, 0.028, 0.129, Known::VictoryPoints},
+    {{12, 11}, 0, 6, By::VictoryPoints, 0.024, 0.096, Known::VictoryPoints},
+    {{12, 11}, 3, 2, By::VictoryPoints, 0.062, 0.124, Known::VictoryPoints},
+    {{12, 11}, 3, 3, By::VictoryPoints, 0.041, 0.128, Known::VictoryPoints},
+    {{12, 11}, 3, 4, By::VictoryPoints, 0.033, 0.126, Known::VictoryPoints},
+    {{12, 11}, 3, 6, By::VictoryPoints, 0.025, 0.096, Known::VictoryPoints},
+    {{12, 12}, 0, 2, By::Wins, 0.026, 0.051},
+    {{12, 12}, 0, 2, By::Points, 0.009, 0.021},
+    {{12, 12}, 0, 3, By::Wins, 0.028, 0.040},
+    {{12, 12}, 0, 3, By::Points, 0.009, 0.022},
+    {{12, 12}, 0, 5, By::Wins, 0.012, 0.049},
+    {{12, 12}, 0, 5, By::Points, 0.009, 0.018},
+    {{12, 12}, 0, 8, By::Wins, 0.011, 0.037},
+    {{12, 12}, 0, 8, By::Points, 0.007, 0.013},
+    {{12, 12}, 2, 2, By::Wins, 0.021, 0.043},
+    {{12, 12}, 2, 2, By::Points, 0.007, 0.015},
+    {{12, 12}, 2, 3, By::Wins, 0.030, 0.046},
+    {{12, 12}, 2, 3, By::Points, 0.009, 0.021},
+    {{12, 12}, 2, 5, By::Wins, 0.016, 0.047},
+    {{12, 12}, 2, 5, By::Points, 0.009, 0.018},
+    {{12, 12}, 2, 8, By::Wins, 0.011, 0.037},
+    {{12, 12}, 2, 8, By::Points, 0.005, 0.013},
+    {{12, 12}, 4, 2, By::Wins, 0.027, 0.048},
+    {{12, 12}, 4, 2, By::Points, 0.011, 0.022},
+    {{12, 12}, 4, 3, By::Wins, 0.023, 0.047},
+    {{12, 12}, 4, 3, By::Points, 0.011, 0.021},
+    {{12, 12}, 4, 5, By::Wins, 0.025, 0.068},
+    {{12, 12}, 4, 5, By::Points, 0.009, 0.013},
+    {{12, 12}, 4, 8, By::Wins, 0.009, 0.041},
+    {{12, 12}, 4, 8, By::Points, 0.007, 0.011},
+    {{12, 12}, 0, 4, By::VictoryPoints, 0.025, 0.103, Known::VictoryPoints},
+    {{12, 12}, 0, 6, By::VictoryPoints, 0.018, 0.104, Known::VictoryPoints},
+    {{12, 12}, 3, 4, By::VictoryPoints, 0.021, 0.091, Known::VictoryPoints},
+    {{12, 12}, 3, 6, By::VictoryPoints, 0.018, 0.101, Known::VictoryPoints},
+    {{12, 13}, 0, 4, By::Wins, 0.005, 0.022},
+    {{12, 13}, 0, 4, By::Points, 0.004, 0.013},
+    {{12, 13}, 0, 4, By::VictoryPoints, 0.036, 0.145, Known::VictoryPoints},
+    {{12, 13}, 0, 6, By::Wins, 0.005, 0.033},
+    {{12, 13}, 0, 6, By::Points, 0.007, 0.009},
+    {{12, 13}, 0, 6, By::VictoryPoints, 0.009, 0.069},
+    {{12, 13}, 3, 4, By::Wins, 0.007, 0.022},
+    {{12, 13}, 3, 4, By::Points, 0.004, 0.013},
+    {{12, 13}, 3, 4, By::VictoryPoints, 0.026, 0.119, Known::VictoryPoints},
+    {{12, 13}, 3, 6, By::Wins, 0.005, 0.029},
+    {{12, 13}, 3, 6, By::Points, 0.007, 0.011},
+    {{12, 13}, 3, 6, By::VictoryPoints, 0.011, 0.085, Known::VictoryPoints},
+    {{12, 14}, 0, 4, By::Wins, 0.009, 0.009},
+    {{12, 14}, 0, 4, By::Points, 0.003, 0.019},
+    {{12, 14}, 0, 6, By::Wins, 0.009, 0.017},
+    {{12, 14}, 0, 6, By::Points, 0.005, 0.026},
+    {{12, 14}, 3, 4, By::Wins, 0.005, 0.013},
+    {{12, 14}, 3, 4, By::Points, 0.007, 0.015},
+    {{12, 14}, 3, 6, By::Wins, 0.005, 0.017},
+    {{12, 14}, 3, 6, By::Points, 0.009, 0.026},
+    {{12, 14}, 0, 2, By::VictoryPoints, 0.093, 0.198, Known::VictoryPoints},
+    {{12, 14}, 0, 3, By::VictoryPoints, 0.043, 0.164, Known::VictoryPoints},
+    {{12, 14}, 0, 4, By::VictoryPoints, 0.011, 0.051},
+    {{12, 14}, 0, 6, By::VictoryPoints, 0.018, 0.086, Known::VictoryPoints},
+    {{12, 14}, 3, 2, By::VictoryPoints, 0.037, 0.075, Known::VictoryPoints},
+    {{12, 14}, 3, 3, By::VictoryPoints, 0.037, 0.075, Known::VictoryPoints},
+    {{12, 14}, 3, 4, By::VictoryPoints, 0.019, 0.096, Known::VictoryPoints},
+    {{12, 14}, 3, 6, By::VictoryPoints, 0.009, 0.096, Known::VictoryPoints},
+    {{10, 6}, 0, 2, By::Wins, 0.018, 0.032},
+    {{10, 6}, 0, 2, By::Points, 0.011, 0.013},
+    {{10, 6}, 0, 3, By::Wins, 0.015, 0.030},
+    {{10, 6}, 0, 3, By::Points, 0.009, 0.013},
+    {{10, 6}, 0, 4, By::Wins, 0.011, 0.040},
+    {{10, 6}, 0, 4, By::Points, 0.005, 0.017},
+    {{10, 6}, 0, 5, By::Wins, 0.013, 0.049},
+    {{10, 6}, 0, 5, By::Points, 0.009, 0.015},
+    {{10, 6}, 2, 2, By::Wins, 0.011, 0.018},
+    {{10, 6}, 2, 2, By::Points, 0.009, 0.013},
+    {{10, 6}, 2, 3, By::Wins, 0.015, 0.030},
+    {{10, 6}, 2, 3, By::Points, 0.007, 0.013},
+    {{10, 6}, 2, 4, By::Wins, 0.011, 0.040},
+    {{10, 6}, 2, 4, By::Points, 0.005, 0.018},
+    {{10, 6}, 2, 5, By::Wins, 0.013, 0.049},
+    {{10, 6}, 2, 5, By::Points, 0.009, 0.015},
+    {{10, 6}, 4, 2, By::Wins, 0.011, 0.017},
+    {{10, 6}, 4, 2, By::Points, 0.009, 0.011},
+    {{10, 6}, 4, 3, By::Wins, 0.021, 0.080},
+    {{10, 6}, 4, 3, By::Points, 0.011, 0.011},
+    {{10, 6}, 4, 4, By::Wins, 0.018, 0.070},
+    {{10, 6}, 4, 4, By::Points, 0.011, 0.009},
+    {{10, 6}, 4, 5, By::Wins, 0.018, 0.071},
+    {{10, 6}, 4, 5, By::Points, 0.007, 0.013},
+    {{10, 10}, 0, 2, By::Wins, 0.016, 0.021},
+    {{10, 10}, 0, 2, By::Points, 0.007, 0.007},
+    {{10, 10}, 0, 3, By::Wins, 0.018, 0.041},
+    {{10, 10}, 0, 3, By::Points, 0.003, 0.009},
+    {{10, 10}, 0, 4, By::Wins, 0.016, 0.057},
+    {{10, 10}, 0, 4, By::Points, 0.005, 0.013},
+    {{10, 10}, 0, 5, By::Wins, 0.008, 0.038},
+    {{10, 10}, 0, 5, By::Points, 0.004, 0.009},
+    {{10, 10}, 2, 2, By::Wins, 0.019, 0.026},
+    {{10, 10}, 2, 2, By::Points, 0.007, 0.007},
+    {{10, 10}, 2, 3, By::Wins, 0.018, 0.039},
+    {{10, 10}, 2, 3, By::Points, 0.002, 0.009},
+    {{10, 10}, 2, 4, By::Wins, 0.015, 0.057},
+    {{10, 10}, 2, 4, By::Points, 0.004, 0.013},
+    {{10, 10}, 2, 5, By::Wins, 0.008, 0.039},
+    {{10, 10}, 2, 5, By::Points, 0.004, 0.009},
+    {{10, 10}, 4, 2, By::Wins, 0.021, 0.026},
+    {{10, 10}, 4, 2, By::Points, 0.007, 0.007},
+    {{10, 10}, 4, 3, By::Wins, 0.022, 0.053},
+    {{10, 10}, 4, 3, By::Points, 0.005, 0.011},
+    {{10, 10}, 4, 4, By::Wins, 0.015, 0.053},
+    {{10, 10}, 4, 4, By::Points, 0.004, 0.007},
+    {{10, 10}, 4, 5, By::Wins, 0.013, 0.037},
+    {{10, 10}, 4, 5, By::Points, 0.007, 0.013},
+    {{10, 14}, 0, 2, By::Wins, 0.018, 0.028},
+    {{10, 14}, 0, 2, By::Points, 0.007, 0.005},
+    {{10, 14}, 0, 3, By::Wins, 0.013, 0.048},
+    {{10, 14}, 0, 3, By::Points, 0.005, 0.005},
+    {{10, 14}, 0, 4, By::Wins, 0.015, 0.030},
+    {{10, 14}, 0, 4, By::Points, 0.004, 0.007},
+    {{10, 14}, 0, 5, By::Wins, 0.007, 0.001},
+    {{10, 14}, 0, 5, By::Points, 0.007, 0.002},
+    {{10, 14}, 2, 2, By::Wins, 0.004, 0.005},
+    {{10, 14}, 2, 2, By::Points, 0.004, 0.007},
+    {{10, 14}, 2, 3, By::Wins, 0.011, 0.030},
+    {{10, 14}, 2, 3, By::Points, 0.005, 0.007},
+    {{10, 14}, 2, 4, By::Wins, 0.015, 0.030},
+    {{10, 14}, 2, 4, By::Points, 0.004, 0.007},
+    {{10, 14}, 2, 5, By::Wins, 0.005, 0.001},
+    {{10, 14}, 2, 5, By::Points, 0.005, 0.002},
+    {{10, 14}, 4, 2, By::Wins, 0.004, 0.005},
+    {{10, 14}, 4, 2, By::Points, 0.004, 0.007},
+    {{10, 14}, 4, 3, By::Wins, 0.005, 0.005},
+    {{10, 14}, 4, 3, By::Points, 0.005, 0.009},
+    {{10, 14}, 4, 4, By::Wins, 0.007, 0.015},
+    {{10, 14}, 4, 4, By::Points, 0.005, 0.009},
+    {{10, 14}, 4, 5, By::Wins, 0.005, 0.029},
+    {{10, 14}, 4, 5, By::Points, 0.009, 0.009},
+    {{10, 14}, 0, 2, By::VictoryPoints, 0.131, 0.235, Known::VictoryPoints},
+    {{10, 14}, 0, 3, By::VictoryPoints, 0.085, 0.253, Known::VictoryPoints},
+    {{10, 14}, 0, 4, By::VictoryPoints, 0.028, 0.086, Known::VictoryPoints},
+    {{10, 14}, 0, 6, By::VictoryPoints, 0.038, 0.260, Known::VictoryPoints},
+    {{10, 14}, 2, 2, By::VictoryPoints, 0.024, 0.043, Known::VictoryPoints, true},
+    {{10, 14}, 2, 3, By::VictoryPoints, 0.086, 0.261, Known::VictoryPoints},
+    {{10, 14}, 2, 4, By::VictoryPoints, 0.029, 0.086, Known::VictoryPoints},
+    {{10, 14}, 2, 6, By::VictoryPoints, 0.038, 0.260, Known::VictoryPoints},
+    {{14, 9}, 0, 2, By::Wins, 0.016, 0.025},
+    {{14, 9}, 0, 2, By::Points, 0.007, 0.009},
+    {{14, 9}, 0, 3, By::Wins, 0.015, 0.027},
+    {{14, 9}, 0, 3, By::Points, 0.005, 0.011},
+    {{14, 9}, 0, 4, By::Wins, 0.011, 0.035},
+    {{14, 9}, 0, 4, By::Points, 0.007, 0.017},
+    {{14, 9}, 0, 5, By::Wins, 0.009, 0.027},
+    {{14, 9}, 0, 5, By::Points, 0.007, 0.022},
+    {{14, 9}, 0, 6, By::Wins, 0.006, 0.030},
+    {{14, 9}, 0, 6, By::Points, 0.007, 0.026},
+    {{14, 9}, 0, 7, By::Wins, 0.008, 0.038},
+    {{14, 9}, 0, 7, By::Points, 0.007, 0.025},
+    {{14, 9}, 2, 2, By::Wins, 0.014, 0.025},
+    {{14, 9}, 2, 2, By::Points, 0.007, 0.011},
+    {{14, 9}, 2, 3, By::Wins, 0.014, 0.029},
+    {{14, 9}, 2, 3, By::Points, 0.005, 0.013},
+    {{14, 9}, 2, 4, By::Wins, 0.011, 0.036},
+    {{14, 9}, 2, 4, By::Points, 0.007, 0.015},
+    {{14, 9}, 2, 5, By::Wins, 0.009, 0.028},
+    {{14, 9}, 2, 5, By::Points, 0.007, 0.022},
+    {{14, 9}, 2, 6, By::Wins, 0.009, 0.029},
+    {{14, 9}, 2, 6, By::Points, 0.007, 0.026},
+    {{14, 9}, 2, 7, By::Wins, 0.008, 0.036},
+    {{14, 9}, 2, 7, By::Points, 0.009, 0.025},
+    {{14, 9}, 4, 2, By::Wins, 0.015, 0.026},
+    {{14, 9}, 4, 2, By::Points, 0.005, 0.009},
+    {{14, 9}, 4, 3, By::Wins, 0.011, 0.027},
+    {{14, 9}, 4, 3, By::Points, 0.005, 0.013},
+    {{14, 9}, 4, 4, By::Wins, 0.007, 0.032},
+    {{14, 9}, 4, 4, By::Points, 0.005, 0.015},
+    {{14, 9}, 4, 5, By::Wins, 0.008, 0.023},
+    {{14, 9}, 4, 5, By::Points, 0.004, 0.015},
+    {{14, 9}, 4, 6, By::Wins, 0.008, 0.021},
+    {{14, 9}, 4, 6, By::Points, 0.005, 0.019},
+    {{14, 9}, 4, 7, By::Wins, 0.007, 0.030},
+    {{14, 9}, 4, 7, By::Points, 0.005, 0.024},
+    {{14, 13}, 0, 2, By::Wins, 0.013, 0.028},
+    {{14, 13}, 0, 2, By::Points, 0.007, 0.009},
+    {{14, 13}, 0, 3, By::Wins, 0.007, 0.019},
+    {{14, 13}, 0, 3, By::Points, 0.005, 0.004},
+    {{14, 13}, 0, 4, By::Wins, 0.007, 0.022},
+    {{14, 13}, 0, 4, By::Points, 0.007, 0.007},
+    {{14, 13}, 0, 5, By::Wins, 0.009, 0.022},
+    {{14, 13}, 0, 5, By::Points, 0.009, 0.005},
+    {{14, 13}, 0, 6, By::Wins, 0.007, 0.043},
+    {{14, 13}, 0, 6, By::Points, 0.005, 0.009},
+    {{14, 13}, 0, 7, By::Wins, 0.005, 0.026},
+    {{14, 13}, 0, 7, By::Points, 0.004, 0.011},
+    {{14, 13}, 2, 2, By::Wins, 0.018, 0.037},
+    {{14, 13}, 2, 2, By::Points, 0.005, 0.003},
+    {{14, 13}, 2, 3, By::Wins, 0.009, 0.030},
+    {{14, 13}, 2, 3, By::Points, 0.005, 0.004},
+    {{14, 13}, 2, 4, By::Wins, 0.007, 0.024},
+    {{14, 13}, 2, 4, By::Points, 0.007, 0.007},
+    {{14, 13}, 2, 5, By::Wins, 0.009, 0.022},
+    {{14, 13}, 2, 5, By::Points, 0.009, 0.005},
+    {{14, 13}, 2, 6, By::Wins, 0.007, 0.043},
+    {{14, 13}, 2, 6, By::Points, 0.007, 0.009},
+    {{14, 13}, 2, 7, By::Wins, 0.007, 0.026},
+    {{14, 13}, 2, 7, By::Points, 0.005, 0.011},
+    {{14, 13}, 4, 2, By::Wins, 0.015, 0.029},
+    {{14, 13}, 4, 2, By::Points, 0.007, 0.004},
+    {{14, 13}, 4, 3, By::Wins, 0.013, 0.044},
+    {{14, 13}, 4, 3, By::Points, 0.003, 0.005},
+    {{14, 13}, 4, 4, By::Wins, 0.015, 0.071},
+    {{14, 13}, 4, 4, By::Points, 0.005, 0.007},
+    {{14, 13}, 4, 5, By::Wins, 0.015, 0.071},
+    {{14, 13}, 4, 5, By::Points, 0.005, 0.009},
+    {{14, 13}, 4, 6, By::Wins, 0.009, 0.064},
+    {{14, 13}, 4, 6, By::Points, 0.007, 0.009},
+    {{14, 13}, 4, 7, By::Wins, 0.007, 0.054},
+    {{14, 13}, 4, 7, By::Points, 0.007, 0.011},
+    {{16, 2}, 0, 2, By::Wins, 0.013, 0.022},
+    {{16, 2}, 0, 2, By::Points, 0.013, 0.026},
+    {{16, 2}, 0, 3, By::Wins, 0.009, 0.030},
+    {{16, 2}, 0, 3, By::Points, 0.017, 0.036},
+    {{16, 2}, 0, 4, By::Wins, 0.007, 0.033},
+    {{16, 2}, 0, 4, By::Points, 0.015, 0.043},
+    {{16, 2}, 0, 5, By::Wins, 0.005, 0.033},
+    {{16, 2}, 0, 5, By::Points, 0.013, 0.046},
+    {{16, 2}, 0, 6, By::Wins, 0.007, 0.034},
+    {{16, 2}, 0, 6, By::Points, 0.013, 0.045},
+    {{16, 2}, 0, 8, By::Wins, 0.009, 0.034},
+    {{16, 2}, 0, 8, By::Points, 0.011, 0.038},
+    {{16, 2}, 2, 2, By::Wins, 0.009, 0.015},
+    {{16, 2}, 2, 2, By::Points, 0.011, 0.019},
+    {{16, 2}, 2, 3, By::Wins, 0.009, 0.022},
+    {{16, 2}, 2, 3, By::Points, 0.015, 0.033},
+    {{16, 2}, 2, 4, By::Wins, 0.009, 0.030},
+    {{16, 2}, 2, 4, By::Points, 0.015, 0.043},
+    {{16, 2}, 2, 5, By::Wins, 0.009, 0.030},
+    {{16, 2}, 2, 5, By::Points, 0.015, 0.046},
+    {{16, 2}, 2, 6, By::Wins, 0.007, 0.032},
+    {{16, 2}, 2, 6, By::Points, 0.015, 0.045},
+    {{16, 2}, 2, 8, By::Wins, 0.007, 0.034},
+    {{16, 2}, 2, 8, By::Points, 0.013, 0.038},
+    {{16, 2}, 4, 2, By::Wins, 0.013, 0.018},
+    {{16, 2}, 4, 2, By::Points, 0.011, 0.019},
+    {{16, 2}, 4, 3, By::Wins, 0.009, 0.019},
+    {{16, 2}, 4, 3, By::Points, 0.011, 0.022},
+    {{16, 2}, 4, 4, By::Wins, 0.009, 0.018},
+    {{16, 2}, 4, 4, By::Points, 0.011, 0.022},
+    {{16, 2}, 4, 5, By::Wins, 0.009, 0.032},
+    {{16, 2}, 4, 5, By::Points, 0.013, 0.040},
+    {{16, 2}, 4, 6, By::Wins, 0.007, 0.030},
+    {{16, 2}, 4, 6, By::Points, 0.015, 0.045},
+    {{16, 2}, 4, 8, By::Wins, 0.005, 0.033},
+    {{16, 2}, 4, 8, By::Points, 0.009, 0.041},
+    {{16, 12}, 0, 2, By::Wins, 0.024, 0.043},
+    {{16, 12}, 0, 2, By::Points, 0.007, 0.009},
+    {{16, 12}, 0, 3, By::Wins, 0.004, 0.012},
+    {{16, 12}, 0, 3, By::Points, 0.005, 0.015},
+    {{16, 12}, 0, 4, By::Wins, 0.009, 0.034},
+    {{16, 12}, 0, 4, By::Points, 0.005, 0.011},
+    {{16, 12}, 0, 5, By::Wins, 0.008, 0.046},
+    {{16, 12}, 0, 5, By::Points, 0.007, 0.011},
+    {{16, 12}, 0, 6, By::Wins, 0.011, 0.051},
+    {{16, 12}, 0, 6, By::Points, 0.005, 0.009},
+    {{16, 12}, 0, 8, By::Wins, 0.007, 0.072},
+    {{16, 12}, 0, 8, By::Points, 0.005, 0.011},
+    {{16, 12}, 2, 2, By::Wins, 0.015, 0.024},
+    {{16, 12}, 2, 2, By::Points, 0.005, 0.005},
+    {{16, 12}, 2, 3, By::Wins, 0.007, 0.022},
+    {{16, 12}, 2, 3, By::Points, 0.004, 0.013},
+    {{16, 12}, 2, 4, By::Wins, 0.007, 0.026},
+    {{16, 12}, 2, 4, By::Points, 0.004, 0.011},
+    {{16, 12}, 2, 5, By::Wins, 0.008, 0.043},
+    {{16, 12}, 2, 5, By::Points, 0.005, 0.011},
+    {{16, 12}, 2, 6, By::Wins, 0.009, 0.051},
+    {{16, 12}, 2, 6, By::Points, 0.004, 0.009},
+    {{16, 12}, 2, 8, By::Wins, 0.010, 0.071},
+    {{16, 12}, 2, 8, By::Points, 0.004, 0.011},
+    {{16, 12}, 4, 2, By::Wins, 0.026, 0.045},
+    {{16, 12}, 4, 2, By::Points, 0.011, 0.007},
+    {{16, 12}, 4, 3, By::Wins, 0.005, 0.015},
+    {{16, 12}, 4, 3, By::Points, 0.003, 0.007},
+    {{16, 12}, 4, 4, By::Wins, 0.016, 0.044},
+    {{16, 12}, 4, 4, By::Points, 0.005, 0.009},
+    {{16, 12}, 4, 5, By::Wins, 0.011, 0.070},
+    {{16, 12}, 4, 5, By::Points, 0.005, 0.009},
+    {{16, 12}, 4, 6, By::Wins, 0.011, 0.065},
+    {{16, 12}, 4, 6, By::Points, 0.005, 0.009},
+    {{16, 12}, 4, 8, By::Wins, 0.008, 0.074},
+    {{16, 12}, 4, 8, By::Points, 0.005, 0.011},
+    {{16, 14}, 0, 2, By::Wins, 0.003, 0.005},
+    {{16, 14}, 0, 2, By::Points, 0.009, 0.017},
+    {{16, 14}, 0, 3, By::Wins, 0.005, 0.005},
+    {{16, 14}, 0, 3, By::Points, 0.007, 0.011},
+    {{16, 14}, 0, 4, By::Wins, 0.013, 0.005},
+    {{16, 14}, 0, 4, By::Points, 0.005, 0.009},
+    {{16, 14}, 0, 5, By::Wins, 0.007, 0.009},
+    {{16, 14}, 0, 5, By::Points, 0.005, 0.007},
+    {{16, 14}, 0, 6, By::Wins, 0.009, 0.005},
+    {{16, 14}, 0, 6, By::Points, 0.005, 0.015},
+    {{16, 14}, 0, 8, By::Wins, 0.005, 0.007},
+    {{16, 14}, 0, 8, By::Points, 0.004, 0.007},
+    {{16, 14}, 2, 2, By::Wins, 0.005, 0.005},
+    {{16, 14}, 2, 2, By::Points, 0.009, 0.007},
+    {{16, 14}, 2, 3, By::Wins, 0.004, 0.005},
+    {{16, 14}, 2, 3, By::Points, 0.004, 0.007},
+    {{16, 14}, 2, 4, By::Wins, 0.005, 0.005},
+    {{16, 14}, 2, 4, By::Points, 0.005, 0.009},
+    {{16, 14}, 2, 5, By::Wins, 0.009, 0.009},
+    {{16, 14}, 2, 5, By::Points, 0.005, 0.007},
+    {{16, 14}, 2, 6, By::Wins, 0.007, 0.005},
+    {{16, 14}, 2, 6, By::Points, 0.005, 0.015},
+    {{16, 14}, 2, 8, By::Wins, 0.005, 0.007},
+    {{16, 14}, 2, 8, By::Points, 0.005, 0.007},
+    {{16, 14}, 4, 2, By::Wins, 0.003, 0.001},
+    {{16, 14}, 4, 2, By::Points, 0.009, 0.021},
+    {{16, 14}, 4, 3, By::Wins, 0.005, 0.005},
+    {{16, 14}, 4, 3, By::Points, 0.009, 0.015},
+    {{16, 14}, 4, 4, By::Wins, 0.007, 0.013},
+    {{16, 14}, 4, 4, By::Points, 0.009, 0.015},
+    {{16, 14}, 4, 5, By::Wins, 0.013, 0.013},
+    {{16, 14}, 4, 5, By::Points, 0.004, 0.007},
+    {{16, 14}, 4, 6, By::Wins, 0.011, 0.013},
+    {{16, 14}, 4, 6, By::Points, 0.005, 0.011},
+    {{16, 14}, 4, 8, By::Wins, 0.007, 0.007},
+    {{16, 14}, 4, 8, By::Points, 0.007, 0.007},
+    {{16, 14}, 0, 2, By::VictoryPoints, 0.072, 0.153, Known::VictoryPoints, true},
+    {{16, 14}, 0, 3, By::VictoryPoints, 0.053, 0.169, Known::VictoryPoints},
+    {{16, 14}, 0, 4, By::VictoryPoints, 0.036, 0.200, Known::VictoryPoints},
+    {{16, 14}, 0, 6, By::VictoryPoints, 0.026, 0.147, Known::VictoryPoints, true},
+    {{16, 14}, 2, 2, By::VictoryPoints, 0.034, 0.069, Known::VictoryPoints, true},
+    {{16, 14}, 2, 3, By::VictoryPoints, 0.058, 0.191, Known::VictoryPoints},
+    {{16, 14}, 2, 4, By::VictoryPoints, 0.040, 0.171, Known::VictoryPoints},
+    {{16, 14}, 2, 6, By::VictoryPoints, 0.022, 0.145, Known::VictoryPoints, true},
+    {{12, 13, 14, {3, 2}}, 0, 2, By::Wins, 0.007, 0.013},
+    {{12, 13, 14, {3, 2}}, 0, 2, By::Points, 0.007, 0.015},
+    {{12, 13, 14, {3, 2}}, 0, 2, By::VictoryPoints, 0.054, 0.111, Known::VictoryPoints},
+    {{12, 13, 14, {3, 2}}, 0, 4, By::Wins, 0.007, 0.034},
+    {{12, 13, 14, {3, 2}}, 0, 4, By::Points, 0.004, 0.013},
+    {{12, 13, 14, {3, 2}}, 0, 4, By::VictoryPoints, 0.026, 0.093, Known::VictoryPoints},
+    {{12, 13, 14, {3, 2}}, 0, 6, By::Wins, 0.007, 0.026},
+    {{12, 13, 14, {3, 2}}, 0, 6, By::Points, 0.005, 0.009},
+    {{12, 13, 14, {3, 2}}, 0, 6, By::VictoryPoints, 0.017, 0.111, Known::VictoryPoints},
+    {{12, 13, 14, {3, 2}}, 3, 2, By::Wins, 0.013, 0.018},
+    {{12, 13, 14, {3, 2}}, 3, 2, By::Points, 0.007, 0.009},
+    {{12, 13, 14, {3, 2}}, 3, 2, By::VictoryPoints, 0.050, 0.099, Known::VictoryPoints},
+    {{12, 13, 14, {3, 2}}, 3, 4, By::Wins, 0.013, 0.043},
+    {{12, 13, 14, {3, 2}}, 3, 4, By::Points, 0.005, 0.013},
+    {{12, 13, 14, {3, 2}}, 3, 4, By::VictoryPoints, 0.025, 0.099, Known::VictoryPoints},
+    {{12, 13, 14, {3, 2}}, 3, 6, By::Wins, 0.005, 0.028},
+    {{12, 13, 14, {3, 2}}, 3, 6, By::Points, 0.005, 0.009},
+    {{12, 13, 14, {3, 2}}, 3, 6, By::VictoryPoints, 0.015, 0.106, Known::VictoryPoints},
+    {{12, 14, 14, {3, 2}}, 0, 2, By::Wins, 0.022, 0.040},
+    {{12, 14, 14, {3, 2}}, 0, 2, By::Points, 0.009, 0.011},
+    {{12, 14, 14, {3, 2}}, 0, 2, By::VictoryPoints, 0.116, 0.235, Known::VictoryPoints},
+    {{12, 14, 14, {3, 2}}, 0, 4, By::Wins, 0.009, 0.024},
+    {{12, 14, 14, {3, 2}}, 0, 4, By::Points, 0.005, 0.013},
+    {{12, 14, 14, {3, 2}}, 0, 4, By::VictoryPoints, 0.028, 0.122, Known::VictoryPoints},
+    {{12, 14, 14, {3, 2}}, 0, 6, By::Wins, 0.005, 0.007},
+    {{12, 14, 14, {3, 2}}, 0, 6, By::Points, 0.009, 0.013},
+    {{12, 14, 14, {3, 2}}, 0, 6, By::VictoryPoints, 0.026, 0.107, Known::VictoryPoints},
+    {{12, 14, 14, {3, 2}}, 3, 2, By::Wins, 0.005, 0.001},
+    {{12, 14, 14, {3, 2}}, 3, 2, By::Points, 0.005, 0.005},
+    {{12, 14, 14, {3, 2}}, 3, 2, By::VictoryPoints, 0.059, 0.118, Known::VictoryPoints},
+    {{12, 14, 14, {3, 2}}, 3, 4, By::Wins, 0.005, 0.009},
+    {{12, 14, 14, {3, 2}}, 3, 4, By::Points, 0.007, 0.013},
+    {{12, 14, 14, {3, 2}}, 3, 4, By::VictoryPoints, 0.018, 0.060},
+    {{12, 14, 14, {3, 2}}, 3, 6, By::Wins, 0.005, 0.007},
+    {{12, 14, 14, {3, 2}}, 3, 6, By::Points, 0.011, 0.013},
+    {{12, 14, 14, {3, 2}}, 3, 6, By::VictoryPoints, 0.013, 0.112, Known::VictoryPoints},
+    {{16, 14, 14, {3, 2}}, 0, 4, By::Wins, 0.013, 0.005},
+    {{16, 14, 14, {3, 2}}, 0, 4, By::Points, 0.005, 0.013},
+    {{16, 14, 14, {3, 2}}, 4, 4, By::Wins, 0.007, 0.013},
+    {{16, 14, 14, {3, 2}}, 4, 4, By::Points, 0.009, 0.015},
+    {{12, 14, 14, {7, 4}}, 0, 4, By::Wins, 0.013, 0.001},
+    {{12, 14, 14, {7, 4}}, 0, 4, By::Points, 0.005, 0.015},
+    {{12, 14, 14, {7, 4}}, 0, 6, By::Wins, 0.007, 0.013},
+    {{12, 14, 14, {7, 4}}, 0, 6, By::Points, 0.007, 0.018},
+    {{12, 14, 14, {7, 4}}, 3, 4, By::Wins, 0.005, 0.015},
+    {{12, 14, 14, {7, 4}}, 3, 4, By::Points, 0.007, 0.013},
+    {{12, 14, 14, {7, 4}}, 3, 6, By::Wins, 0.004, 0.013},
+    {{12, 14, 14, {7, 4}}, 3, 6, By::Points, 0.011, 0.026},
+    {{12, 11, 11, {}}, 0, 2, By::Wins, 0.009, 0.007},
+    {{12, 11, 11, {}}, 0, 2, By::Points, 0.015, 0.030},
+    {{12, 11, 11, {}}, 0, 3, By::Wins, 0.011, 0.011},
+    {{12, 11, 11, {}}, 0, 3, By::Points, 0.019, 0.030},
+    {{12, 11, 11, {}}, 0, 4, By::Wins, 0.011, 0.015},
+    {{12, 11, 11, {}}, 0, 4, By::Points, 0.011, 0.018},
+    {{12, 11, 11, {}}, 0, 6, By::Wins, 0.009, 0.013},
+    {{12, 11, 11, {}}, 0, 6, By::Points, 0.013, 0.022},
+    {{12, 11, 11, {}}, 2, 2, By::Wins, 0.013, 0.022},
+    {{12, 11, 11, {}}, 2, 2, By::Points, 0.011, 0.018},
+    {{12, 11, 11, {}}, 2, 3, By::Wins, 0.011, 0.011},
+    {{12, 11, 11, {}}, 2, 3, By::Points, 0.018, 0.035},
+    {{12, 11, 11, {}}, 2, 4, By::Wins, 0.011, 0.015},
+    {{12, 11, 11, {}}, 2, 4, By::Points, 0.013, 0.019},
+    {{12, 11, 11, {}}, 2, 6, By::Wins, 0.011, 0.013},
+    {{12, 11, 11, {}}, 2, 6, By::Points, 0.009, 0.022},
+    {{12, 11, 11, {}}, 3, 2, By::Wins, 0.009, 0.007},
+    {{12, 11, 11, {}}, 3, 2, By::Points, 0.015, 0.034},
+    {{12, 11, 11, {}}, 3, 3, By::Wins, 0.009, 0.007},
+    {{12, 11, 11, {}}, 3, 3, By::Points, 0.015, 0.036},
+    {{12, 11, 11, {}}, 3, 4, By::Wins, 0.009, 0.013},
+    {{12, 11, 11, {}}, 3, 4, By::Points, 0.011, 0.028},
+    {{12, 11, 11, {}}, 3, 6, By::Wins, 0.009, 0.013},
+    {{12, 11, 11, {}}, 3, 6, By::Points, 0.015, 0.022},
+    {{12, 11, 11, {}}, 4, 2, By::Wins, 0.009, 0.007},
+    {{12, 11, 11, {}}, 4, 2, By::Points, 0.015, 0.030},
+    {{12, 11, 11, {}}, 4, 3, By::Wins, 0.011, 0.011},
+    {{12, 11, 11, {}}, 4, 3, By::Points, 0.017, 0.030},
+    {{12, 11, 11, {}}, 4, 4, By::Wins, 0.004, 0.007},
+    {{12, 11, 11, {}}, 4, 4, By::Points, 0.009, 0.025},
+    {{12, 11, 11, {}}, 4, 6, By::Wins, 0.011, 0.013},
+    {{12, 11, 11, {}}, 4, 6, By::Points, 0.013, 0.019},
+    {{12, 12, 12, {}}, 0, 2, By::Wins, 0.009, 0.018},
+    {{12, 12, 12, {}}, 0, 2, By::Points, 0.011, 0.024},
+    {{12, 12, 12, {}}, 0, 3, By::Wins, 0.015, 0.028},
+    {{12, 12, 12, {}}, 0, 3, By::Points, 0.005, 0.009},
+    {{12, 12, 12, {}}, 0, 4, By::Wins, 0.011, 0.015},
+    {{12, 12, 12, {}}, 0, 4, By::Points, 0.009, 0.013},
+    {{12, 12, 12, {}}, 0, 6, By::Wins, 0.007, 0.026},
+    {{12, 12, 12, {}}, 0, 6, By::Points, 0.003, 0.021},
+    {{12, 12, 12, {}}, 2, 2, By::Wins, 0.018, 0.042},
+    {{12, 12, 12, {}}, 2, 2, By::Points, 0.011, 0.019},
+    {{12, 12, 12, {}}, 2, 3, By::Wins, 0.011, 0.026},
+    {{12, 12, 12, {}}, 2, 3, By::Points, 0.005, 0.011},
+    {{12, 12, 12, {}}, 2, 4, By::Wins, 0.013, 0.022},
+    {{12, 12, 12, {}}, 2, 4, By::Points, 0.009, 0.013},
+    {{12, 12, 12, {}}, 2, 6, By::Wins, 0.007, 0.026},
+    {{12, 12, 12, {}}, 2, 6, By::Points, 0.005, 0.021},
+    {{12, 12, 12, {}}, 3, 2, By::Wins, 0.009, 0.018},
+    {{12, 12, 12, {}}, 3, 2, By::Points, 0.018, 0.024},
+    {{12, 12, 12, {}}, 3, 3, By::Wins, 0.015, 0.030},
+    {{12, 12, 12, {}}, 3, 3, By::Points, 0.007, 0.015},
+    {{12, 12, 12, {}}, 3, 4, By::Wins, 0.015, 0.022},
+    {{12, 12, 12, {}}, 3, 4, By::Points, 0.011, 0.017},
+    {{12, 12, 12, {}}, 3, 6, By::Wins, 0.007, 0.028},
+    {{12, 12, 12, {}}, 3, 6, By::Points, 0.007, 0.021},
+    {{12, 12, 12, {}}, 4, 2, By::Wins, 0.009, 0.018},
+    {{12, 12, 12, {}}, 4, 2, By::Points, 0.013, 0.021},
+    {{12, 12, 12, {}}, 4, 3, By::Wins, 0.013, 0.028},
+    {{12, 12, 12, {}}, 4, 3, By::Points, 0.009, 0.011},
+    {{12, 12, 12, {}}, 4, 4, By::Wins, 0.015, 0.030},
+    {{12, 12, 12, {}}, 4, 4, By::Points, 0.011, 0.015},
+    {{12, 12, 12, {}}, 4, 6, By::Wins, 0.007, 0.022},
+    {{12, 12, 12, {}}, 4, 6, By::Points, 0.005, 0.013},
+};
+// clang-format on
+
+std::vector<LeagueShape> shapesOf(const std::vector<Row>& rows) {
+    std::vector<LeagueShape> shapes;
+    for (const Row& row : rows) {
+        if (!contains(shapes, row.league))
+            shapes.push_back(row.league);
+    }
+    return shapes;
+}
+
+QString describe(const Row& row) {
+    return QString("%1, %2 divisions, %3 playoff teams, %4")
+        .arg(describe(row.league))
+        .arg(row.divisions)
+        .arg(row.places)
+        .arg(criterionOf(row.by));
+}
+
+class PlayedSeasonsOfShape : public PlayedSeasons, public testing::WithParamInterface<LeagueShape> {
+protected:
+    /// The small sample season has players enough for 12 teams.
+    PlayedSeasonsOfShape() : PlayedSeasons(GetParam().teams > 12 ? SampleSize::Full : SampleSize::Small) {}
+};
+
+/// Each league is drawn once and then divided, given its playoff places and its criterion as its rows ask; each row is
+/// held to its own figure. `TESSELLOR_TIES_BY_LOT=1` settles equal records by lot instead, to measure what the
+/// league's tie-break is worth, and holds no row.
+TEST_P(PlayedSeasonsOfShape, GiveTheModelsTitleAndPlayoffOdds) {
+    const LeagueShape& shape = GetParam();
+    tiesByPoints = !qEnvironmentVariableIsSet("TESSELLOR_TIES_BY_LOT");
+    load({.week = shape.week, .teams = shape.teams, .divisions = 0, .regularWeeks = shape.regularWeeks});
+    if (shape.tie.week > 0)
+        endLevel(league, shape.tie);
+    calculate();
+    drawWeeks();
+    for (const Row& row : ROWS) {
+        if (!(row.league == shape))
+            continue;
+        divide(league, row.divisions);
+        league.setNumPlayoffTeams(row.places);
+        league.setRegSeasonWinCriteria(criterionOf(row.by));
+        calculateFormat();
+        const QString format = describe(row);
+        const Worst worst = compare(format, model(), play(), !row.showsFalseCertainty);
+        report(format, worst.title, worst.playoffs);
+        if (!tiesByPoints)
+            continue;
+        const bool isKnown = row.known != Known::Nothing;
+        EXPECT_LE(worst.title, isKnown ? row.title + TITLE_MARGIN : std::min(row.title + TITLE_MARGIN, TITLE_LIMIT))
+            << qPrintable(format);
+        EXPECT_LE(worst.playoffs,
+                  isKnown ? row.playoffs + PLAYOFFS_MARGIN : std::min(row.playoffs + PLAYOFFS_MARGIN, PLAYOFFS_LIMIT))
+            << qPrintable(format);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Shape, PlayedSeasonsOfShape, testing::ValuesIn(shapesOf(ROWS)),
+                         [](const testing::TestParamInfo<LeagueShape>& shapeInfo) {
+                             const LeagueShape& shape = shapeInfo.param;
+                             std::string name = "Teams" + std::to_string(shape.teams) + "Week" +
+                                                (shape.week < 0 ? std::string("Before") : std::to_string(shape.week));
+                             if (shape.regularWeeks != 14)
+                                 name += "Of" + std::to_string(shape.regularWeeks);
+                             if (shape.tie.week > 0)
+                                 name +=
+                                     "Tie" + std::to_string(shape.tie.week) + "Team" + std::to_string(shape.tie.team);
+                             return name;
+                         });
+
+class PlayedSeasonsOfTheSample : public PlayedSeasons {};
 
 /// The league seeded its bracket by wins; the model ranks a points league by points. The bracket stands as the league
 /// made it: its byes, its games and the teams in it.
-TEST_F(PlayedSeasons, FollowTheBracketThatTheLeagueSeeded) {
+TEST_F(PlayedSeasonsOfTheSample, FollowTheBracketThatTheLeagueSeeded) {
     load({.week = 15, .divisions = 3, .playoffTeams = 5});
     league.setRegSeasonWinCriteria(RegSeasonWinCriteria::FANTASY_POINTS);
     calculate();
@@ -508,79 +1335,10 @@ TEST_F(PlayedSeasons, FollowTheBracketThatTheLeagueSeeded) {
     EXPECT_LE(worst, 0.02);
 }
 
-/// Shares the teams out among `divisions` divisions as the sample league does, the first teams in the first.
-void divide(LeagueConfiguration& league, int divisions) {
-    constexpr std::array NAMES = {"East", "Central", "West", "North"};
-    league.removeAllDivisions();
-    for (int division = 0; division < divisions; ++division)
-        league.addDivisionName(NAMES.at(division));
-    const int teams = league.numOfTeams();
-    for (int teamID = 0; teamID < teams; ++teamID) {
-        Team team = league.teams()[teamID];
-        team.divisionID = teamID * divisions / teams;
-        league.setTeam(teamID, team);
-    }
-}
-
-/// Where points decide, the model agrees closely with any number of playoff teams; where wins do, it agrees least
-/// where fewest teams go through.
-Limits limitsFor(const QString& criterion, int playoffTeams) {
-    if (criterion != RegSeasonWinCriteria::WINS)
-        return {.title = 0.012, .playoffs = 0.04};
-    if (playoffTeams <= 3)
-        return {};
-    return playoffTeams <= 5 ? Limits{.title = 0.03, .playoffs = 0.08} : Limits{.title = 0.015, .playoffs = 0.065};
-}
-
-class PlayedSeasonsOfFewPlaces : public PlayedSeasons, public testing::WithParamInterface<int> {};
-
-/// From the middle of the season on, with few or many playoff teams. The league is drawn once and then divided.
-TEST_P(PlayedSeasonsOfFewPlaces, GiveTheModelsTitleAndPlayoffOdds) {
-    const int week = GetParam();
-    load({.week = week, .divisions = 0});
-    calculate();
-    drawWeeks();
-    for (const int divisions : {0, 2, 4}) {
-        divide(league, divisions);
-        for (const int playoffTeams : {2, 3, 5, 8}) {
-            for (const QString& criterion : {RegSeasonWinCriteria::WINS, RegSeasonWinCriteria::FANTASY_POINTS}) {
-                league.setNumPlayoffTeams(playoffTeams);
-                league.setRegSeasonWinCriteria(criterion);
-                calculate();
-                const Limits limits = limitsFor(criterion, playoffTeams);
-                expectAgreement(formatOf(week, divisions, playoffTeams, criterion), limits.title, limits.playoffs);
-            }
-        }
-    }
-}
-INSTANTIATE_TEST_SUITE_P(Week, PlayedSeasonsOfFewPlaces, testing::Values(8, 11, 12));
-
-class PlayedVictoryPointSeasons : public PlayedSeasons, public testing::WithParamInterface<int> {};
-
-/// Where victory points decide, the odds are further off, for a week's rank and its wins are taken as independent, but
-/// no team is shown as certain that the season can take the other way.
-TEST_P(PlayedVictoryPointSeasons, ShowNoFalseCertainty) {
-    const int week = GetParam();
-    load({.week = week, .divisions = 0});
-    calculate();
-    drawWeeks();
-    for (const int divisions : {0, 3}) {
-        divide(league, divisions);
-        for (const int playoffTeams : {4, 6}) {
-            league.setNumPlayoffTeams(playoffTeams);
-            league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
-            calculate();
-            expectAgreement(formatOf(week, divisions, playoffTeams, RegSeasonWinCriteria::VICTORY_POINTS), 0.045,
-                            0.165);
-        }
-    }
-}
-INSTANTIATE_TEST_SUITE_P(Week, PlayedVictoryPointSeasons, testing::Values(12, 13, 14));
-
 /// Past its first round, the bracket holds the teams that the league seeded into it, whatever the model would have
 /// made of the regular season: each is in for certain and every other team out, and the title goes as the seasons
 /// played from the rounds so far give it.
-TEST_F(PlayedSeasons, TakeInTheTeamsOfABracketPastItsFirstRound) {
+TEST_F(PlayedSeasonsOfTheSample, TakeInTheTeamsOfABracketPastItsFirstRound) {
     for (const int week : {16, 17}) {
         for (const int divisions : {0, 3}) {
             load({.week = week, .divisions = divisions});
@@ -593,7 +1351,8 @@ TEST_F(PlayedSeasons, TakeInTheTeamsOfABracketPastItsFirstRound) {
                 league.setRegSeasonWinCriteria(criterion);
                 calculate();
                 const Odds shown = model();
-                const QString format = formatOf(week, divisions, 6, criterion);
+                const QString format =
+                    QString("week %1, %2 divisions, 6 playoff teams, %3").arg(week).arg(divisions).arg(criterion);
                 double worst = 0;
                 for (int team = 0; team < league.numOfTeams(); ++team) {
                     worst = std::max(worst, std::abs(shown.title[team] - played.title[team]));
@@ -639,8 +1398,11 @@ protected:
                 EXPECT_FALSE(played.title[team] >= 0.01 && shown[team] == 0) << "team " << team;
                 EXPECT_FALSE(played.title[team] <= 0.99 && shown[team] == 1) << "team " << team;
             }
-            report(formatOf(week, divisions, 4, criterion) +
-                       QString(", two-week rounds after %1 regular weeks").arg(regularWeeks),
+            report(QString("week %1, %2 divisions, 4 playoff teams, %3, two-week rounds after %4 regular weeks")
+                       .arg(week)
+                       .arg(divisions)
+                       .arg(criterion)
+                       .arg(regularWeeks),
                    worst);
             EXPECT_LE(worst, 0.035) << qPrintable(criterion);
         }

@@ -405,7 +405,8 @@ TEST_F(PlayoffTeamCount, IsUnresolvableWithMoreGamesThanTheBracketHolds) {
 
 using RegularSeason = HandMadeSeason;
 
-TEST_F(RegularSeason, PlayedWeeksCountTheSitesResultsOrElseThePointsAndATieIsACoinFlip) {
+/// Week 3 has no results: each team's chance of a win there is even.
+TEST_F(RegularSeason, PlayedWeeksCountTheSitesResultsOrElseThePointsAndAnUnknownResultIsACoinFlip) {
     setUp(2, 1);
     league.setNumRegSeasonWeeks(3);
     league.setNflWeek(4);
@@ -417,6 +418,32 @@ TEST_F(RegularSeason, PlayedWeeksCountTheSitesResultsOrElseThePointsAndATieIsACo
     EXPECT_EQ(details.getWinBinValues(), evenGrid(-12, 3));
     EXPECT_THAT(std::span(*details.getWinDistribution(0)).last(4), ElementsAre(0, 0, 0.5, 0.5));
     EXPECT_THAT(std::span(*details.getWinDistribution(1)).last(4), ElementsAre(0.5, 0.5, 0, 0));
+}
+
+/// A tie is half a win for each team, whether the site says so or the points are level. Each team wins once and ties
+/// once, and team 1 scored more: it is first for certain, where a tie taken as an even chance of a whole win for each
+/// team on its own would put team 0 first in a quarter of the seasons.
+TEST_F(RegularSeason, ATieIsHalfAWinForEachTeam) {
+    for (const bool isGivenBySite : {true, false}) {
+        SCOPED_TRACE(isGivenBySite ? "given by the site" : "from the points");
+        setUp(2, 1);
+        league.setNumRegSeasonWeeks(3);
+        league.setNumPlayoffTeams(1);
+        league.setNflWeek(4);
+        for (const int week : {1, 2, 3})
+            league.setMatchups(week, {Matchup{0, 1}});
+        league.setWeeklyResult(2, 0, {.fantasyPoints = 50, .winLoss = {WeeklyResults::LOSS}});
+        league.setWeeklyResult(2, 1, {.fantasyPoints = 150, .winLoss = {WeeklyResults::WIN}});
+        for (const int team : {0, 1}) {
+            league.setWeeklyResult(3, team, {.fantasyPoints = 80});
+            if (isGivenBySite)
+                league.setWeeklyResultWinLoss(3, team, WeeklyResults::TIE);
+        }
+        simulator.regularSeason.run(true);
+        EXPECT_THAT(simulator.playoffs.run()[4], ElementsAre(ElementsAre(0), ElementsAre(1)));
+        for (const int team : {0, 1})
+            EXPECT_DOUBLE_EQ(F10(*details.getWinDistribution(team), details.getWinBinValues().value()), 1.5) << team;
+    }
 }
 
 /// As the seed order settles them: teams 0 and 2 both won, and team 0 scored more.
