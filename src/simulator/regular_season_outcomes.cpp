@@ -100,7 +100,10 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         const int opponent = game.home == team ? game.away : game.home;
         if (describeTwoWeeks(team, opponent))
             return;
-        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks.points[team], MOST_SHARES);
+        // With other weeks still to come, halves of the last week's points, as with two: played seasons find the finer
+        // shares no closer, and they would double the ways to place.
+        const int shares = _firstWeek == _deciding.week ? MOST_SHARES : MOST_SHARES / 2;
+        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks.points[team], shares);
         describeWins(_deciding.countsBefore[team], tiedWins(team), lost, outcomes);
         describeWins(_deciding.countsBefore[team], tiedWins(team) + 1, won, ifWon);
         return;

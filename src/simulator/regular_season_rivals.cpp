@@ -59,6 +59,7 @@ void CalculateRegSeasonResults::noteRivalGames() {
         games.rivals.clear();
         games.shifts.clear();
         games.counts = 0;
+        games.extraWins = 0;
     }
     const int lastWeek = league.numRegSeasonWeeks();
     const int weeksLeft = lastWeek - _firstWeek + 1;
@@ -77,6 +78,7 @@ void CalculateRegSeasonResults::noteRivalGames() {
                       .probabilities();
         RivalGames& games = _rivalGames[team];
         games.counts = static_cast<int>(counts.size());
+        games.extraWins = tiedWins(team);
         for (int week = _firstWeek; week <= lastWeek; ++week) {
             if ((isDeciding && week == _deciding.week) || !holds(_homeWins, week))
                 continue;

@@ -1065,7 +1065,8 @@ void SeasonPlaces::shiftRivals(const Step& step) {
     const int team = teamOf(step.list);
     const RivalGames& games = _rivalGames[team];
     const long wins =
-        static_cast<long>(std::floor(step.standing() / RivalGames::WIN_STANDING + 0.5)) - (isWon(step.list) ? 1 : 0);
+        static_cast<long>(std::floor(step.standing() / RivalGames::WIN_STANDING - games.extraWins + 0.5)) -
+        (isWon(step.list) ? 1 : 0);
     unsigned divisions = 0;
     if (!games.rivals.empty() && wins >= 0 && wins < games.counts) {
         for (const RivalGames::Rival& rival : games.rivals) {

@@ -40,6 +40,8 @@ struct RivalGames {
     /// How many numbers of wins the team's outcomes are described from, from 0: in its outcomes should it win its
     /// deciding game, one win more.
     int counts = 0;
+    /// The wins that its outcomes add to the counts: half a win for each game that it tied.
+    double extraWins = 0;
     /// By rival, then number of wins: how many of their games the team then won, less how many their chances give.
     std::vector<double> shifts;
 };

@@ -1,6 +1,8 @@
 #include "support/simulator/simulator_test.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <numeric>
 #include <random>
 
@@ -11,39 +13,71 @@ using testing::DoubleNear;
 using testing::Pointwise;
 
 /// A league of the sample season late in its 14 regular weeks: two, four and five weeks before their end; and seven
-/// before it with so few playoff teams that the last week's games are played out one by one already.
+/// before it with so few playoff teams that the last week's games are played out one by one already. Of 12 teams, or of
+/// 10, 14 or 16; and with a game already played that ended level.
 struct LateSeason {
     int week = 0;
     int divisions = 0;
     QString criterion;
     int playoffTeams = 6;
+    int teams = 12;
+    bool hasTie = false;
+};
+
+/// The shapes of league: by teams, the divisions, the weeks and the playoff teams to try each criterion in.
+struct Shape {
+    int teams = 12;
+    std::vector<int> divisions;
+    std::vector<int> weeks;
+    int playoffTeams = 6;
+    bool hasTie = false;
 };
 
 std::vector<LateSeason> lateSeasons() {
+    const std::vector<Shape> shapes{{12, {0, 3}, {10, 13, 14}},
+                                    {10, {0, 2}, {10, 14}, 4},
+                                    {14, {0, 2}, {10, 14}},
+                                    {16, {0, 4}, {10, 14}},
+                                    {12, {0, 3}, {13, 14}, 6, true}};
     std::vector<LateSeason> seasons;
-    for (const int week : {10, 13, 14}) {
-        for (const int divisions : {0, 3}) {
-            for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES)
-                seasons.push_back({week, divisions, criterion});
+    for (const Shape& shape : shapes) {
+        for (const int week : shape.weeks) {
+            for (const int divisions : shape.divisions) {
+                for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES)
+                    seasons.push_back({week, divisions, criterion, shape.playoffTeams, shape.teams, shape.hasTie});
+            }
         }
     }
     for (const int playoffTeams : {2, 3}) {
         for (const int divisions : {0, 3})
             seasons.push_back({8, divisions, RegSeasonWinCriteria::WINS, playoffTeams});
     }
+    seasons.push_back({8, 4, RegSeasonWinCriteria::WINS, 4, 16});
     return seasons;
 }
 
 QString describe(const LateSeason& late) {
-    return QString("week %1, %2 divisions, %3, %4 playoff teams")
+    return QString("%1 teams, week %2, %3 divisions, %4, %5 playoff teams%6")
+        .arg(late.teams)
         .arg(late.week)
         .arg(late.divisions)
         .arg(late.criterion)
-        .arg(late.playoffTeams);
+        .arg(late.playoffTeams)
+        .arg(late.hasTie ? ", a tie played" : "");
 }
 
-SampleLeagueOptions optionsOf(const LateSeason& late) {
-    return {.week = late.week, .divisions = late.divisions, .playoffTeams = late.playoffTeams};
+/// The sample league of the season's shape. With a tie, team 2 and its opponent of week 3 scored the same there.
+SampleLeague sampleOf(const SampleSeason& season, const LateSeason& late) {
+    SampleLeague sample = makeSampleLeague(
+        season,
+        {.week = late.week, .teams = late.teams, .divisions = late.divisions, .playoffTeams = late.playoffTeams});
+    if (late.hasTie) {
+        for (const SampleGame& game : sample.schedule.at(3)) {
+            if (game.home == 2 || game.away == 2)
+                sample.lineups.at(3)[game.away].points = sample.lineups.at(3)[game.home].points;
+        }
+    }
+    return sample;
 }
 
 /// The same league with its teams in another order: team `t` becomes team `newIndexOf[t]`, with its name, division,
@@ -76,8 +110,21 @@ SampleLeague alike(const SampleLeague& league) {
     return same;
 }
 
-class SeasonGuarantees : public SimulatorTest {
+/// The small sample season has players enough for 12 teams; the full one for 16.
+class SeasonGuarantees : public testing::TestWithParam<SampleSize>, public SimulatorWorld {
 protected:
+    SeasonGuarantees() : SimulatorWorld(GetParam()) {}
+
+    /// The seasons that the sample season has players enough for.
+    std::vector<LateSeason> seasonsOfSize() const {
+        std::vector<LateSeason> seasons;
+        for (const LateSeason& late : lateSeasons()) {
+            if ((late.teams > 12) == (GetParam() == SampleSize::Full))
+                seasons.push_back(late);
+        }
+        return seasons;
+    }
+
     void calculateAs(const SampleLeague& chosen, const LateSeason& late) {
         loadLeague(chosen);
         league.setRegSeasonWinCriteria(late.criterion);
@@ -98,10 +145,10 @@ protected:
     }
 };
 
-TEST_F(SeasonGuarantees, EveryPlaceIsTakenOnceAndNoChanceIsNegative) {
-    for (const LateSeason& late : lateSeasons()) {
+TEST_P(SeasonGuarantees, EveryPlaceIsTakenOnceAndNoChanceIsNegative) {
+    for (const LateSeason& late : seasonsOfSize()) {
         SCOPED_TRACE(qPrintable(describe(late)));
-        calculateAs(makeSampleLeague(season, optionsOf(late)), late);
+        calculateAs(sampleOf(season, late), late);
         const PlayoffTable& table = LeagueDetails::instance().PlayoffProjections();
         const int seedRow = league.numRegSeasonWeeks() + 1;
         double seeded = 0;
@@ -123,11 +170,11 @@ TEST_F(SeasonGuarantees, EveryPlaceIsTakenOnceAndNoChanceIsNegative) {
     }
 }
 
-TEST_F(SeasonGuarantees, TheOrderOfTheTeamsChangesNoTeamsOdds) {
+TEST_P(SeasonGuarantees, TheOrderOfTheTeamsChangesNoTeamsOdds) {
     std::mt19937 random(38);
-    for (const LateSeason& late : lateSeasons()) {
+    for (const LateSeason& late : seasonsOfSize()) {
         SCOPED_TRACE(qPrintable(describe(late)));
-        const SampleLeague original = makeSampleLeague(season, optionsOf(late));
+        const SampleLeague original = sampleOf(season, late);
         calculateAs(original, late);
         const std::vector<std::vector<double>> odds = oddsByTeam();
 
@@ -145,18 +192,59 @@ TEST_F(SeasonGuarantees, TheOrderOfTheTeamsChangesNoTeamsOdds) {
 /// game between two teams of one division is not like one between divisions: with one week left, four teams alike and
 /// all games even, a team that plays its division mate leads the division with 7/24, one that plays outside it with
 /// 5/24.
-TEST_F(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
-    for (const LateSeason& late : lateSeasons()) {
+TEST_P(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
+    for (const LateSeason& late : seasonsOfSize()) {
         if (late.divisions > 0)
             continue;
         SCOPED_TRACE(qPrintable(describe(late)));
-        calculateAs(alike(makeSampleLeague(season, optionsOf(late))), late);
+        calculateAs(alike(sampleOf(season, late)), late);
         const std::vector<std::vector<double>> odds = oddsByTeam();
         EXPECT_NEAR(odds.front().front(), 1.0 / league.numOfTeams(), 1e-12);
         for (std::size_t team = 1; team < odds.size(); ++team)
             EXPECT_THAT(odds[team], Pointwise(DoubleNear(1e-12), odds.front())) << team;
     }
 }
+
+/// What the season hands to the bracket and the bracket's own table, as bits.
+std::vector<std::uint64_t> bitsOf(const PlayoffTable& playoffs) {
+    std::vector<std::uint64_t> bits;
+    const auto add = [&](double value) { bits.push_back(std::bit_cast<std::uint64_t>(value)); };
+    for (const Distribution& result : Variables::instance().RegSeasonProbs())
+        std::ranges::for_each(result, add);
+    for (const auto& row : playoffs) {
+        bits.push_back(row.size());
+        for (const std::vector<double>& team : row) {
+            bits.push_back(team.size());
+            std::ranges::for_each(team, add);
+        }
+    }
+    return bits;
+}
+
+/// A team's player gives way to a free agent, and only that team is evaluated again: the season and the bracket come
+/// out as a full evaluation of the same rosters gives them, to the bit.
+TEST_P(SeasonGuarantees, AWhatIfGivesWhatAFullEvaluationGives) {
+    for (const LateSeason& late : seasonsOfSize()) {
+        SCOPED_TRACE(qPrintable(describe(late)));
+        calculateAs(sampleOf(season, late), late);
+        const std::vector<std::uint64_t> before = bitsOf(simulator.inSeasonInit.rerunFullEval(false, false));
+        for (const auto& [team, slot, rank] : {std::tuple(0, 1, 0), std::tuple(league.numOfTeams() - 1, 3, 1)}) {
+            TeamRosters& rosters = simulator.teamRosters;
+            std::vector changed{RosterPlayer::of(rosters.getTeamRoster(team)[slot].playerID).positionID};
+            rosters.setPlayer(team, slot, {simulator.freeAgents.getFreeAgent(changed.front(), rank).playerID});
+            const std::vector<std::uint64_t> whatIf = bitsOf(InSeasonCalculator::Stage3::run(team, changed, false));
+            EXPECT_TRUE(whatIf != before) << team;
+            EXPECT_TRUE(whatIf == bitsOf(simulator.inSeasonInit.rerunFullEval(false, false))) << team;
+            simulator.inSeasonInit.resetAllTeamRoster();
+            simulator.inSeasonInit.rerunFullEval(false, false);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, SeasonGuarantees, testing::Values(SampleSize::Small, SampleSize::Full),
+                         [](const testing::TestParamInfo<SampleSize>& size) {
+                             return size.param == SampleSize::Full ? "Full" : "Small";
+                         });
 
 } // namespace
 } // namespace tessellor
