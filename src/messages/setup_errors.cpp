@@ -49,6 +49,8 @@ constexpr Row ROWS[] = {
     {"LC-022", "Invalid league configuration; the starting lineup is not defined.", CHECK_THE_SITE},
     {"LC-023", "Invalid league configuration; the starting lineup has no positions.", CHECK_THE_SITE},
     {"LC-024", "The starting lineup has {A1} places, but a roster holds only {A2} players.", CHANGE_THE_SETUP},
+    {"LC-108", "The league's lineup rows are missing or do not fit its starting lineup, so a locked starter's place cannot be told.",
+     "Reload your league from its website, which reads its lineup rows again."},
     {"LC-025", "Invalid league configuration; the positions are not defined.", SERIOUS},
     {"LC-026", "Invalid league configuration; the league has no positions.", CHECK_THE_SITE},
     {"LC-027", "Invalid league configuration; position {A1} has no name.", SERIOUS},

@@ -44,7 +44,7 @@ struct Family {
 
 TEST_F(Catalogue, EveryErrorHasATextAndNoOtherNumberDoes) {
     const std::vector<Family> families = {
-        {"LC", 1, 107, {66, 93}},
+        {"LC", 1, 108, {66, 93}},
         {"LD", 1, 18},
         {"SP", 1, 16},
         {"SRVR", 1, 46},

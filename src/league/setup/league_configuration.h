@@ -199,6 +199,10 @@ public:
     /// site gives its slots alone. A slot holds a starter for a row whose positions it all lists. They go with the
     /// slots.
     const std::vector<LineupRow>& lineupRows() const { return _starters.rows; }
+    /// Whether the rows are those that the slots were made of, as far as the slots tell: each position of a slot is
+    /// listed by a row that the slot may hold, and the rows fill every slot together, each up to its maximum. False
+    /// where a stored set-up had no rows or damaged ones; true without rows otherwise, where the slots are the rule.
+    bool lineupRowsFitSlots() const;
     /// Keeps a row. An empty row or a negative maximum is ignored.
     void addLineupRow(LineupRow row);
 
@@ -456,6 +460,8 @@ private:
         std::vector<std::vector<LineupSlot>> levels;
         std::vector<StarterMaximum> maxima;
         std::vector<LineupRow> rows;
+        /// The stored set-up had no rows or damaged ones, which only a load from the site can give again.
+        bool areRowsStale = false;
         // Worked out on demand; empty until then.
         std::vector<std::pair<int, int>> matches;
         std::vector<int> usedPositionIDs;

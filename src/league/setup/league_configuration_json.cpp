@@ -167,13 +167,44 @@ private:
                 _league.addStarterMaximum(std::move(maximum));
             }
         }
-        if (std::vector<LineupRow> rows; assign("lineupRows", rows)) {
-            _league._starters.rows.clear();
-            for (LineupRow& row : rows) {
-                std::erase_if(row.positionIDs, [this](int id) { return !SparseList::find(_league.positions(), id); });
-                _league.addLineupRow(std::move(row));
+        importLineupRows();
+    }
+
+    /// The rows are taken whole or not at all: a set-up stored before it kept them, or with any of them damaged, keeps
+    /// none and says so, and only a load from the site gives them again.
+    void importLineupRows() {
+        const Json& stored = member(_document, "lineupRows");
+        if (member(_document, "lineupRequirements").is_null() && stored.is_null())
+            return; // nor slots: the rows stay with the slots that the league has
+        std::vector<LineupRow> rows;
+        bool isWhole = stored.is_array();
+        for (const Json& row : elements(stored)) {
+            const Json& positionIDs = member(row, "positionIDs");
+            const Json& maximum = member(row, "maximum");
+            isWhole = isWhole && row.is_object() && positionIDs.is_array() && !positionIDs.empty() &&
+                      isCount(maximum, League::MAX_COUNT);
+            if (!isWhole)
+                break;
+            LineupRow& kept = rows.emplace_back(LineupRow{{}, maximum.get<int>()});
+            for (const Json& positionID : elements(positionIDs)) {
+                isWhole = isWhole && isCount(positionID, League::MAX_COUNT) &&
+                          SparseList::find(_league.positions(), positionID.get<int>());
+                if (isWhole)
+                    kept.positionIDs.push_back(positionID.get<int>());
             }
         }
+        _league._starters.rows.clear();
+        _league._starters.areRowsStale = !isWhole;
+        if (!isWhole)
+            return;
+        for (LineupRow& row : rows)
+            _league.addLineupRow(std::move(row));
+    }
+
+    /// A whole number from 0 to `most`.
+    static bool isCount(const Json& value, int most) {
+        return (value.is_number_integer() || value.is_number_unsigned()) && value.get<std::int64_t>() >= 0 &&
+               value.get<std::int64_t>() <= most;
     }
 
     void importRules() {

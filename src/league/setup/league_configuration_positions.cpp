@@ -6,6 +6,7 @@
 #include "platform/lists.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 namespace tessellor {
@@ -200,6 +201,54 @@ void LeagueConfiguration::mergePositions(int from, int into) {
             std::ranges::sort(maximum.positionIDs);
         }
     }
+}
+
+bool LeagueConfiguration::lineupRowsFitSlots() const {
+    if (_starters.areRowsStale)
+        return false;
+    const std::vector<LineupRow>& rows = _starters.rows;
+    const std::vector<LineupSlot>& lineup = _starters.requirements;
+    if (rows.empty())
+        return true;
+    const auto fits = [&](std::size_t row, std::size_t slot) {
+        return std::ranges::all_of(rows[row].positionIDs,
+                                   [&](int positionID) { return contains(lineup[slot], positionID); });
+    };
+    for (std::size_t slot = 0; slot < lineup.size(); ++slot) {
+        for (const int positionID : lineup[slot]) {
+            const auto holds = [&](std::size_t row) {
+                return contains(rows[row].positionIDs, positionID) && fits(row, slot);
+            };
+            if (std::ranges::none_of(std::views::iota(std::size_t{0}, rows.size()), holds))
+                return false;
+        }
+    }
+
+    // Kuhn's augmenting paths from the lineup to the rows' places, as many places to a row as its maximum, and no more
+    // than there are lineup.
+    std::vector<std::size_t> rowOfPlace;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rowOfPlace.insert(rowOfPlace.end(), std::min<std::size_t>(rows[row].maximum, lineup.size()), row);
+    std::vector<int> slotOfPlace(rowOfPlace.size(), -1);
+    std::vector<char> isSeen;
+    const auto fill = [&](const auto& self, std::size_t slot) -> bool {
+        for (std::size_t place = 0; place < rowOfPlace.size(); ++place) {
+            if (isSeen[place] || !fits(rowOfPlace[place], slot))
+                continue;
+            isSeen[place] = true;
+            if (slotOfPlace[place] < 0 || self(self, static_cast<std::size_t>(slotOfPlace[place]))) {
+                slotOfPlace[place] = static_cast<int>(slot);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t slot = 0; slot < lineup.size(); ++slot) {
+        isSeen.assign(rowOfPlace.size(), false);
+        if (!fill(fill, slot))
+            return false;
+    }
+    return true;
 }
 
 int LeagueConfiguration::getPositionDepth(int positionID) {

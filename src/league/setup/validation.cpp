@@ -158,6 +158,9 @@ private:
             return fault(23);
         if (_league.numOfLineupSlots() > _league.rosterSize())
             return fault(24, _league.numOfLineupSlots(), _league.rosterSize());
+        // Only a league that keeps its locked starters in their own slots needs the site's rows.
+        if (_league.isLineupOrderLocked() && !_league.lineupRowsFitSlots())
+            return fault(108);
         return {};
     }
 

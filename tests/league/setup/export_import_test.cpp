@@ -1,4 +1,5 @@
 #include "platform/json.h"
+#include "platform/lists.h"
 #include "support/league/league_test.h"
 
 #include <cmath>
@@ -84,6 +85,90 @@ TEST_F(ExportImportTest, ResultsAreReadAsTheirVersionWroteThem) {
         load(records, unknown);
         EXPECT_THAT(league.weeklyResults(), IsEmpty());
     }
+}
+
+/// A CBS league keeps its locked starters in their own slots, by the site's rows. Rows that a stored set-up lacks, that
+/// are damaged or that do not fit its slots are none of them taken, and the league asks to be loaded again; the rest of
+/// the set-up is as it was stored.
+TEST_F(ExportImportTest, StoredRowsThatDoNotFitTheSlotsAskForAFreshLoad) {
+    league.setDefaultData();
+    league.setLeagueProvider(LeagueProvider::CBS);
+    ASSERT_TRUE(league.isLineupOrderLocked());
+    std::vector<LineupSlot> compositions;
+    for (const LineupSlot& slot : league.lineupRequirements()) {
+        if (!contains(compositions, slot))
+            compositions.push_back(slot);
+    }
+    for (const LineupSlot& slot : compositions)
+        league.addLineupRow({slot, static_cast<int>(std::ranges::count(league.lineupRequirements(), slot))});
+    const int flex =
+        static_cast<int>(std::ranges::max_element(compositions, {}, &LineupSlot::size) - compositions.begin());
+    ASSERT_GT(compositions[flex].size(), 1U);
+    const std::vector<LineupRow> rows = league.lineupRows();
+    Json stored = exported();
+    ASSERT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
+
+    const auto row = [](const Json& positionIDs, const Json& maximum) {
+        return Json{{"positionIDs", positionIDs}, {"maximum", maximum}};
+    };
+    const auto withRow = [&](const Json& changed) {
+        Json list = stored["lineupRows"];
+        list[0] = changed;
+        return list;
+    };
+    Json onlyFlex = Json::array({stored["lineupRows"][flex]});
+    Json none = stored["lineupRows"];
+    for (Json& each : none)
+        each["maximum"] = 0;
+    const Json firstIDs = stored["lineupRows"][0]["positionIDs"];
+    const std::vector<Json> damaged{Json(),
+                                    Json("abc"),
+                                    Json(5),
+                                    Json::object(),
+                                    Json::array({1, 2}),
+                                    Json::array({Json()}),
+                                    withRow(row("3", 1)),
+                                    withRow(row(firstIDs, -1)),
+                                    withRow(row(Json::array({99}), 1)),
+                                    withRow(row(firstIDs, 1e12)),
+                                    withRow(row(Json::array(), 1)),
+                                    withRow(row(firstIDs, 1.5)),
+                                    onlyFlex,
+                                    none};
+    for (std::size_t index = 0; index <= damaged.size(); ++index) {
+        SCOPED_TRACE(index);
+        Json document = stored;
+        if (index < damaged.size())
+            document["lineupRows"] = damaged[index];
+        else
+            document.erase("lineupRows");
+        load(QString::fromStdString(document.dump()));
+        utility.forget();
+        EXPECT_FALSE(league.check(LeagueConfiguration::AS_ERROR));
+        ASSERT_EQ(utility.errors.size(), 1U);
+        EXPECT_EQ(utility.errors[0].id, "LC-108");
+
+        Json expected = stored;
+        Json after = exported();
+        for (const char* key : {"lineupRows", "lineupRecOptimization", "changed", "weeklyResults"}) {
+            expected.erase(key);
+            after.erase(key);
+        }
+        EXPECT_EQ(Json::diff(expected, after).dump(), "[]");
+    }
+
+    // The stored rows themselves load, and where no lineup order is locked none are needed.
+    load(QString::fromStdString(stored.dump()));
+    EXPECT_EQ(league.lineupRows(), rows);
+    EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
+    stored.erase("lineupRows");
+    stored["isLineupOrderLocked"] = false;
+    load(QString::fromStdString(stored.dump()));
+    EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
+    stored["lineupRows"] = Json::array();
+    stored["isLineupOrderLocked"] = true;
+    load(QString::fromStdString(stored.dump()));
+    EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
 }
 
 TEST_F(ExportImportTest, AHostileDocumentDoesNoHarm) {
