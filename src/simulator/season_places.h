@@ -312,4 +312,25 @@ private:
     Places _wayResult;
 };
 
+/// The teams without a game count on their own, and a game's two teams together.
+inline int SeasonPlaces::factorOf(int team) const {
+    return _gameOf[team] < 0 ? team : _teamCount + _gameOf[team];
+}
+
+/// A game's teams are above as its two ways have them: the home team's outcomes should it win with the away team's
+/// should it lose, or the other way round.
+[[gnu::always_inline]] inline SeasonPlaces::Both SeasonPlaces::bothAbove(int game) const {
+    const DecidingGame& played = _games[game];
+    const double homeWon = _chances[_teamCount + played.home];
+    const double awayLost = _chances[played.away];
+    const double homeLost = _chances[played.home];
+    const double awayWon = _chances[_teamCount + played.away];
+    const double homeWins = played.homeWins;
+    const double awayWins = 1 - homeWins;
+    return {std::array{homeWins * (1 - homeWon) * (1 - awayLost) + awayWins * (1 - homeLost) * (1 - awayWon),
+                       homeWins * (1 - homeWon) * awayLost + awayWins * (1 - homeLost) * awayWon},
+            std::array{homeWins * homeWon * (1 - awayLost) + awayWins * homeLost * (1 - awayWon),
+                       homeWins * homeWon * awayLost + awayWins * homeLost * awayWon}};
+}
+
 } // namespace tessellor

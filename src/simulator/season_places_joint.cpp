@@ -1,0 +1,284 @@
+#include "simulator/season_places.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Where games of the last week cross divisions, the counts of teams above are held for all the divisions at once.
+
+namespace tessellor {
+
+/// The states of the divisions' counts, each from 0 to one more than the wildcards, and what each state holds. The
+/// states hold no more than 4096, so that a state's index always fits in 16 bits.
+void SeasonPlaces::startJointly() {
+    const int cap = _wildcards + 1;
+    const auto divisions = static_cast<std::size_t>(_divisionCount);
+    std::size_t states = 1;
+    for (std::size_t division = 0; division < divisions; ++division)
+        states *= cap + 1;
+    _jointStates = states;
+    // Counts kept from the last run may have been worked out for another shape.
+    _added.clear();
+    const std::array shape{_divisionCount, _wildcards, _leaderSeeds};
+    if (shape == _jointShape && _placeOf.size() == divisions * states)
+        return;
+    _jointShape = shape;
+    std::array<std::size_t, MOST_JOINT_DIVISIONS> strides{};
+    for (std::size_t division = 0, stride = 1; division < divisions; ++division, stride *= cap + 1)
+        strides.at(division) = stride;
+    _movedUp.resize(divisions * states);
+    std::vector<int> placeOf(divisions * states);
+    for (std::size_t state = 0; state < states; ++state) {
+        std::array<int, MOST_JOINT_DIVISIONS> counts{};
+        for (std::size_t division = 0; division < divisions; ++division) {
+            counts.at(division) = static_cast<int>(state / strides.at(division) % (cap + 1));
+            _movedUp[division * states + state] =
+                static_cast<std::uint16_t>(counts.at(division) < cap ? state + strides.at(division) : state);
+        }
+        // A team leads its division when none of its mates ends above, and then its seed is the number of other
+        // divisions that some team leads from above it. Otherwise it is a wildcard, behind its mates above but one and
+        // the others above but each division's leader.
+        for (std::size_t own = 0; own < divisions; ++own) {
+            int leaders = 0;
+            int others = 0;
+            for (std::size_t division = 0; division < divisions; ++division) {
+                if (division != own) {
+                    leaders += counts.at(division) > 0 ? 1 : 0;
+                    others += std::max(0, counts.at(division) - 1);
+                }
+            }
+            const int mates = counts.at(own);
+            int& place = placeOf[own * states + state];
+            if (mates == 0)
+                place = leaders < _leaderSeeds ? leaders : -1;
+            else
+                place = others + mates - 1 < _wildcards ? _leaderSeeds + others + mates - 1 : -1;
+        }
+    }
+    // Where no place is left, the place is one past the last, which is never read.
+    _placeOf.resize(divisions * states);
+    std::ranges::transform(placeOf, _placeOf.begin(),
+                           [&](int place) { return static_cast<std::uint8_t>(place < 0 ? _places : place); });
+    _stamp.assign(states, 0);
+    _stampNow = 0;
+}
+
+/// The chances that make up what a team or game adds: they stay as they were while it does.
+[[gnu::always_inline]] inline std::array<double, 4> SeasonPlaces::inputsOf(int factor) const {
+    if (factor < _teamCount)
+        return {_chances[factor], 0, 0, 0};
+    const DecidingGame& played = _games[factor - _teamCount];
+    return {_chances[played.home], _chances[_teamCount + played.home], _chances[played.away],
+            _chances[_teamCount + played.away]};
+}
+
+/// For each step, the next of the same team or game, after which that one's chances change again; and the teams and
+/// games that the counts hold.
+void SeasonPlaces::markChanges() {
+    const std::size_t factors = static_cast<std::size_t>(_teamCount) + _games.size();
+    _changeAt.assign(factors, _steps.size());
+    _nextChange.resize(_steps.size());
+    for (std::size_t step = _steps.size(); step-- > 0;) {
+        std::size_t& next = _changeAt[factorOf(teamOf(_steps[step].list))];
+        _nextChange[step] = next;
+        next = step;
+    }
+    _factors.clear();
+    for (int team = 0; team < _teamCount; ++team) {
+        if (_gameOf[team] < 0)
+            _factors.push_back(team);
+    }
+    for (int game = 0; game < std::ssize(_games); ++game)
+        _factors.push_back(_teamCount + game);
+    _isAdded.assign(factors, 0);
+    _isShiftedFactor.assign(factors, 0);
+    _shiftedFactors.clear();
+}
+
+/// Adds a team or game to the end of `_added`, unless it cannot end above.
+[[gnu::always_inline]] inline void SeasonPlaces::addFactor(int factor) {
+    // Worked out where it is kept: a copy through memory waits for each of its parts.
+    JointAddition& adding = _added.emplace_back();
+    adding.factor = factor;
+    adding.inputs = inputsOf(factor);
+    if (factor < _teamCount) {
+        adding.home = _divisionOf[factor];
+        adding.away = -1;
+        adding.both = {std::array{0.0, 0.0}, {adding.inputs[0], 0.0}};
+    } else {
+        const DecidingGame& played = _games[factor - _teamCount];
+        adding.home = _divisionOf[played.home];
+        adding.away = _divisionOf[played.away];
+        adding.both = bothAbove(factor - _teamCount);
+    }
+    if (adding.both[0][1] == 0 && adding.both[1][0] == 0 && adding.both[1][1] == 0) {
+        _added.pop_back();
+        return;
+    }
+    // The first step from now on after which its chances change.
+    std::size_t& change = _changeAt[factor];
+    while (change < _now)
+        change = _nextChange[change];
+}
+
+/// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
+/// wildcards: beyond that a division's teams above leave no wildcard, and its leader counts either way.
+void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
+    const int team = teamOf(list);
+    const int ownFactor = factorOf(team);
+    const std::size_t states = _jointStates;
+
+    // Between one outcome placed and the next, the chances of a team or two change: the counts of the teams and games
+    // added before them stay as they were. So those whose chances change last are added first, and a team or game
+    // that cannot end above is left out.
+    std::size_t kept = 0;
+    while (kept < _added.size() && _added[kept].factor != ownFactor &&
+           _added[kept].inputs == inputsOf(_added[kept].factor))
+        ++kept;
+    for (std::size_t dropped = kept; dropped < _added.size(); ++dropped)
+        _isAdded[_added[dropped].factor] = 0;
+    _added.resize(kept);
+    // The rivals of the outcome being placed come last, since their chances are put back before the next.
+    for (const int factor : _factors) {
+        if (factor == ownFactor || _isAdded[factor] != 0 || _isShiftedFactor[factor] != 0)
+            continue;
+        addFactor(factor);
+    }
+    // In order of those changes, the last first, as they came where they change together.
+    for (std::size_t added = kept + 1; added < _added.size(); ++added) {
+        for (std::size_t at = added; at > kept && _changeAt[_added[at - 1].factor] < _changeAt[_added[at].factor]; --at)
+            std::swap(_added[at - 1], _added[at]);
+    }
+    for (const int factor : _shiftedFactors) {
+        if (factor != ownFactor && _isAdded[factor] == 0)
+            addFactor(factor);
+    }
+
+    _joint.resize((_added.size() + 1) * states);
+    _held.resize((_added.size() + 1) * states);
+    _heldCount.resize(_added.size() + 1);
+    if (kept == 0) {
+        _joint[0] = 1;
+        _held[0] = 0;
+        _heldCount[0] = 1;
+    }
+    for (std::size_t added = kept; added < _added.size(); ++added) {
+        const JointAddition& adding = _added[added];
+        if (adding.away < 0)
+            addJointly(added, adding.home, adding.both[1][0]);
+        else
+            addPairJointly(added, adding.home, adding.away, adding.both);
+        _isAdded[adding.factor] = 1;
+    }
+
+    // The other team of its game comes in as the counts are read: it stays below, or it is above and the states move
+    // with it. Where no place is left, the chances go one past the last place.
+    const std::size_t level = _added.size() * states;
+    const double* const joint = &_joint[level];
+    const std::span<const std::uint16_t> held(&_held[level], _heldCount[_added.size()]);
+    const std::uint8_t* const placeOf = &_placeOf[static_cast<std::size_t>(_divisionOf[team]) * states];
+    // Neighbouring states mostly give the same place: each place has two sums, taken by turns, so that an addition
+    // seldom waits for the one before.
+    using Sums = std::array<std::array<double, 2>, MOST_PLACES + 1>;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the places and the one past them are cleared here
+    Sums below;
+    std::fill_n(below.begin(), _places + 1, std::array{0.0, 0.0});
+    if (_gameOf[team] < 0) {
+        for (std::size_t at = 0; at < held.size(); ++at)
+            below[placeOf[held[at]]][at % 2] += joint[held[at]];
+        for (int place = 0; place < _places; ++place)
+            placed[place] += weight * (below[place][0] + below[place][1]);
+        return;
+    }
+    const int partner = partnerList(list);
+    const double chance = _chances[partner];
+    const std::uint16_t* const movedUp = &_movedUp[static_cast<std::size_t>(_divisionOf[teamOf(partner)]) * states];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): cleared as the other
+    Sums above;
+    std::fill_n(above.begin(), _places + 1, std::array{0.0, 0.0});
+    for (std::size_t at = 0; at < held.size(); ++at) {
+        const std::uint16_t state = held[at];
+        below[placeOf[state]][at % 2] += joint[state];
+        above[placeOf[movedUp[state]]][at % 2] += joint[state];
+    }
+    for (int place = 0; place < _places; ++place) {
+        const double stays = below[place][0] + below[place][1];
+        const double moves = above[place][0] + above[place][1];
+        placed[place] += weight * ((1 - chance) * stays + chance * moves);
+    }
+}
+
+/// Adds teams to the counts after `added` - 1, as `add` gives them, into the counts after `added`. Only the states
+/// that hold a chance are visited, and a state holds one from when it first receives one.
+template <typename Add>
+void SeasonPlaces::addToCounts(std::size_t added, const Add& add) {
+    const std::size_t states = _jointStates;
+    const double* const from = &_joint[added * states];
+    const std::span<const std::uint16_t> held(&_held[added * states], _heldCount[added]);
+    double* const to = &_joint[(added + 1) * states];
+    std::uint16_t* const toHeld = &_held[(added + 1) * states];
+    std::size_t toCount = 0;
+    if (++_stampNow == 0) {
+        std::ranges::fill(_stamp, 0);
+        _stampNow = 1;
+    }
+    std::uint32_t* const stamp = _stamp.data();
+    const std::uint32_t now = _stampNow;
+    const auto addTo = [&](std::uint16_t state, double chance) {
+        if (stamp[state] == now) {
+            to[state] += chance;
+            return;
+        }
+        stamp[state] = now;
+        to[state] = chance;
+        toHeld[toCount++] = state;
+    };
+    for (const std::uint16_t state : held)
+        add(state, from[state], addTo);
+    _heldCount[added + 1] = toCount;
+}
+
+/// One more team of the division, above with this chance. A count that has reached the cap stays there.
+void SeasonPlaces::addJointly(std::size_t added, int division, double chance) {
+    const std::uint16_t* const movedUp = &_movedUp[static_cast<std::size_t>(division) * _jointStates];
+    const double stays = 1 - chance;
+    addToCounts(added, [&](std::uint16_t state, double held, const auto& addTo) {
+        if (stays != 0)
+            addTo(state, held * stays);
+        addTo(movedUp[state], held * chance);
+    });
+}
+
+/// A game's two teams, of these divisions, above as `both` has it. Once the home team is above, the away team's
+/// division may have reached the cap, if it is the same one.
+void SeasonPlaces::addPairJointly(std::size_t added, int homeDivision, int awayDivision, const Both& both) {
+    const std::uint16_t* const homeAbove = &_movedUp[static_cast<std::size_t>(homeDivision) * _jointStates];
+    const std::uint16_t* const awayAbove = &_movedUp[static_cast<std::size_t>(awayDivision) * _jointStates];
+    const auto [neither, away] = both[0];
+    const auto [home, each] = both[1];
+    if (neither != 0 && away != 0 && home != 0 && each != 0) {
+        addToCounts(added, [&](std::uint16_t state, double held, const auto& addTo) {
+            const std::uint16_t homeUp = homeAbove[state];
+            addTo(state, held * neither);
+            addTo(awayAbove[state], held * away);
+            addTo(homeUp, held * home);
+            addTo(awayAbove[homeUp], held * each);
+        });
+        return;
+    }
+    // A way that cannot happen gives no state a chance.
+    addToCounts(added, [&](std::uint16_t state, double held, const auto& addTo) {
+        const std::uint16_t homeUp = homeAbove[state];
+        if (neither != 0)
+            addTo(state, held * neither);
+        if (away != 0)
+            addTo(awayAbove[state], held * away);
+        if (home != 0)
+            addTo(homeUp, held * home);
+        if (each != 0)
+            addTo(awayAbove[homeUp], held * each);
+    });
+}
+
+} // namespace tessellor
