@@ -38,6 +38,7 @@ constexpr auto CHECK_INTERVAL = std::chrono::milliseconds(100);
 /// Memory freed by this much since it was last given back goes back to the system: the requests and answers of a
 /// flood come in pieces that the allocator would otherwise keep.
 constexpr qint64 TRIM_BYTES = qint64(16) << 20;
+constexpr auto TRIM_INTERVAL = std::chrono::milliseconds(1000);
 /// Connections taken at one turn of the event loop. Between a connection's arrival and the reading of its first bytes
 /// come only the few taken beside it, so that newcomers that make room cannot push it out before it is read.
 constexpr int ACCEPTS_A_TURN = 16;
@@ -131,6 +132,7 @@ public:
           _clock(clock ? std::move(clock) : steadyClock()) {
         connect(&_checks, &QTimer::timeout, this, [this] { enforceTimeLimits(); });
         _checks.start(CHECK_INTERVAL);
+        _sinceTrim.start();
     }
 
     /// Takes connections a few at a time, in place of Qt, which takes all that wait before it reads any.
@@ -336,7 +338,6 @@ private:
     void recount(Connection& connection) {
         const qint64 counted = (connection.isRefused ? 0 : connection.received) + connection.socket->bytesToWrite() +
                                connection.outgoing.size() - connection.fed;
-        _freedSinceTrim += std::max<qint64>(0, connection.counted - counted);
         _heldBytes += counted - std::exchange(connection.counted, counted);
         _mostHeldBytes = std::max(_mostHeldBytes, _heldBytes);
     }
@@ -356,7 +357,8 @@ private:
         if (found == _connections.end())
             return;
         _heldBytes -= found->second.counted;
-        _freedSinceTrim += found->second.counted;
+        // Qt holds what came until the connection is gone, refused or not.
+        _freedSinceTrim += std::max(found->second.counted, found->second.received);
         if (const auto count = _perAddress.find(found->second.address); --count->second == 0)
             _perAddress.erase(count);
         _connections.erase(found);
@@ -431,10 +433,15 @@ private:
     }
 
     void enforceTimeLimits() {
-        if (_freedSinceTrim >= TRIM_BYTES) {
+        // Once the freeing has paused, since Qt lets go of a connection's buffers a little after it closes; or now and
+        // then while it goes on.
+        if (_freedSinceTrim >= TRIM_BYTES &&
+            (_freedSinceTrim == _freedAtLastCheck || _sinceTrim.hasExpired(TRIM_INTERVAL.count()))) {
             _freedSinceTrim = 0;
+            _sinceTrim.start();
             malloc_trim(0);
         }
+        _freedAtLastCheck = _freedSinceTrim;
         const Millis now = _clock();
         std::vector<QTcpSocket*> late;
         for (const auto& [socket, connection] : _connections) {
@@ -474,6 +481,8 @@ private:
     qint64 _heldBytes = 0;
     qint64 _mostHeldBytes = 0;
     qint64 _freedSinceTrim = 0;
+    qint64 _freedAtLastCheck = 0;
+    QElapsedTimer _sinceTrim;
 };
 
 class HttpHost::Listener final : public QAbstractHttpServer {

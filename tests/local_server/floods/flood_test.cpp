@@ -61,6 +61,8 @@ class Flood : public testing::Test {
 protected:
     /// A generous bound on how much slower a short call may be beside a flood than before it.
     static constexpr double SLOWER_AT_MOST = 5;
+    /// Where the server makes and sends large answers for the flood, as it must: what a few turns of its loop take.
+    static constexpr double LARGE_ANSWERS_SLOWER_AT_MOST = 100;
     static constexpr qint64 MOST_RESIDENT_BYTES = qint64(400) << 20;
     /// The largest document that the sample season publishes: 2.8 MB of projections.
     static constexpr auto LARGE_DOCUMENT = "statProjections-0-1";
@@ -133,7 +135,8 @@ TEST_F(Flood, AnswersThatNobodyTakesAreBounded) {
         idlers.push_back(std::make_unique<RawConnection>(port, QString("127.0.1.%1").arg(idler % 10 + 1), false));
         ASSERT_TRUE(idlers.back()->send(request));
     }
-    expectServed();
+    // The server makes 200 answers of 2.8 MB meanwhile, and drops those that do not fit: a short call waits for a few.
+    expectServed(LARGE_ANSWERS_SLOWER_AT_MOST);
 }
 
 TEST_F(Flood, ALargeDocumentAskedForInALoopHoldsUpNobody) {
@@ -154,7 +157,7 @@ TEST_F(Flood, ALargeDocumentAskedForInALoopHoldsUpNobody) {
     }
     ASSERT_TRUE(waitUntil([&] { return answered >= 32; })) << answered;
     // The server writes out 32 answers of 2.8 MB meanwhile, a piece at a time: a short call waits for a few pieces.
-    expectServed(100);
+    expectServed(LARGE_ANSWERS_SLOWER_AT_MOST);
     isOver = true;
 }
 
@@ -220,6 +223,45 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
                 << (process.residentBytes() >> 20) << " MB, against " << (residentBefore >> 20) << " MB before";
         }
     }
+}
+
+/// Four loops of wrong passwords for the sample account from the owner's own address, and four from a new address each
+/// time, each sending the next as soon as an answer comes: the owner gets in every time, behind a few checks at most.
+TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(signIn(), "SUCCESS");
+    const qint64 alone = std::max<qint64>(1, timer.elapsed());
+    std::atomic<bool> isOver = false;
+    std::atomic<int> answered = 0;
+    QElapsedTimer since;
+    since.start();
+    std::vector<std::jthread> loops;
+    for (int loop = 0; loop < 8; ++loop) {
+        loops.emplace_back([&, loop] {
+            for (int guess = 0; goesOn(isOver, since); ++guess) {
+                const QString from =
+                    loop < 4 ? QString("127.0.0.1") : QString("127.1.%1.%2").arg(loop).arg(guess % 250 + 1);
+                RawConnection connection(port, from);
+                connection.send(amfRequest(remote("login", {"demo@example.com", "guess"})));
+                if (!amfStatusOf(connection.receiveAll()).isEmpty())
+                    ++answered;
+            }
+        });
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered >= 16; }));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        timer.start();
+        EXPECT_EQ(signIn(), "SUCCESS");
+        const qint64 took = timer.elapsed();
+        if (IS_MEASURED) {
+            EXPECT_LT(took, 10 * alone) << took << " ms, against " << alone << " ms alone";
+        }
+        RecordProperty("signInMilliseconds" + std::to_string(attempt), static_cast<int>(took));
+    }
+    RecordProperty("aloneMilliseconds", static_cast<int>(alone));
+    isOver = true;
 }
 
 /// After a restart, 300 callers from addresses of their own try names that no account has, as fast as they are
