@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <iostream>
 #include <memory>
 #include <semaphore>
 #include <thread>
@@ -533,7 +532,7 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
             EXPECT_EQ(reply.status, "SUCCESS");
             // Behind the guessers' checks in his line, a few at a time: a generous bound.
             EXPECT_LT(took, 40 * alone) << took << " ms, against " << alone << " ms alone";
-            std::cout << each.name << ": " << took << " ms, against " << alone << " ms alone\n";
+            RecordProperty(std::string(each.name) + " ratio", static_cast<int>(took / alone));
         }
         // The guesses kept coming all along, and each was answered.
         EXPECT_GE(answered, LOOPS);
