@@ -4,6 +4,7 @@
 #include "platform/single_instance.h"
 #include "simulator/season_places.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 

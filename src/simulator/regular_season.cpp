@@ -89,6 +89,7 @@ void CalculateRegSeasonResults::past() {
         placePastTotals();
         // Nothing to come yet, for certain; the lists keep their memory from one run to the next.
         _victoryPoints.toCome.resize(teams);
+        _victoryPoints.toComeIfWon.resize(teams);
         for (SeasonOutcomes& toCome : _victoryPoints.toCome)
             toCome.assign(1, {.standing = 0, .probability = 1});
         return;

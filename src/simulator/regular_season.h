@@ -96,8 +96,8 @@ private:
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
     void addVictoryPoints(int week, bool store);
-    void describeVictoryPointWeek(int team);
-    void addExactVictoryPoints(int team);
+    void describeVictoryPointWeek(int team, const std::vector<double>& winCounts);
+    void addExactVictoryPoints(SeasonOutcomes& toCome);
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
@@ -169,6 +169,9 @@ private:
     struct VictoryPointsToCome {
         static constexpr std::size_t MOST_VALUES = 256;
         std::vector<SeasonOutcomes> toCome;
+        /// By team with a last game played out one by one, those should it win that game; `toCome` then holds those
+        /// should it lose it.
+        std::vector<SeasonOutcomes> toComeIfWon;
         SeasonOutcomes week;
         SeasonOutcomes sums;
     };
@@ -207,7 +210,7 @@ private:
     };
     Outcomes _outcomes;
 
-    /// Where wins decide, the last week's games that are played out one by one.
+    /// Where wins or victory points decide, the last week's games that are played out one by one.
     struct DecidingWeek {
         int week = 0; ///< 0 when there are none.
         std::vector<DecidingGame> games;

@@ -137,14 +137,15 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
     return true;
 }
 
-/// Where wins decide, the games of the last regular week are played out one by one once no more than two weeks are
-/// left, when each of its real teams plays at most one there. Earlier, with many games to go, a team's wins depend
+/// Where wins or victory points decide, the games of the last regular week are played out one by one once no more
+/// than two weeks are left, when each of its real teams plays at most one there: a victory-point team's total then
+/// goes with the points that each result of its game brings. Earlier, with many games to go, a team's wins depend
 /// little on how any one game of the others goes; unless few teams go through, at most a quarter of them. Then a
 /// favourite is in unless one or two rivals pass it, and what independent teams leave out weighs most: its losses are
 /// their wins. With the last week's games played out from any week, such leagues agree with played seasons as well as
 /// those that seed more teams. It costs: where those games cross divisions, the divisions' counts are held jointly for
-/// every outcome placed, and a what-if in week 8 with 3 of 12 teams going through and 3 divisions takes about 13 times
-/// the instructions of one with 6.
+/// every outcome placed, and a what-if in week 8 with 3 of 12 teams going through and 3 divisions takes about 6 times
+/// the instructions of one before the season.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     constexpr int MOST_GAMES = 8;
@@ -155,8 +156,8 @@ void CalculateRegSeasonResults::findDecidingGames() {
     _deciding.games.clear();
     _deciding.gameOf.assign(teamCount(), -1);
     _deciding.week = 0;
-    if (_criterion != WinCriterion::Wins || _firstWeek > week || (week - _firstWeek >= WEEKS_LEFT && !areFewPlaces) ||
-        !league.hasMatchupList(week))
+    if ((_criterion != WinCriterion::Wins && _criterion != WinCriterion::VictoryPoints) || _firstWeek > week ||
+        (week - _firstWeek >= WEEKS_LEFT && !areFewPlaces) || !league.hasMatchupList(week))
         return;
     const int realTeams = league.numOfTeams();
     for (const std::optional<Matchup>& game : league.getMatchups(week)) {

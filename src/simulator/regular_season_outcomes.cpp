@@ -33,7 +33,7 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
         growTo(_tieBreaks.scored, team) = points.mean;
     }
     for (int week = std::max(1, lastPlayed + 1); week <= league.numRegSeasonWeeks(); ++week) {
-        if (week == _deciding.week)
+        if (week == _deciding.week && _criterion == WinCriterion::Wins)
             continue;
         const Moments added = momentsOf(variables.getTeamDist(week, team), grid);
         points.mean += added.mean;
@@ -148,13 +148,23 @@ void CalculateRegSeasonResults::describeVictoryPoints(int team) {
     outcomes.clear();
     const PointEnds& points = _tieBreaks.ends[team];
     const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
-    for (const SeasonOutcome& toCome : _victoryPoints.toCome.at(team)) {
-        for (int end = 0; end < points.count; ++end) {
-            outcomes.push_back({(scored + toCome.standing) * WIN_STANDING + points.points[end],
-                                toCome.probability * points.chances[end]});
+    const auto describe = [&](const SeasonOutcomes& totals, SeasonOutcomes& described) {
+        described.clear();
+        for (const SeasonOutcome& toCome : totals) {
+            for (int end = 0; end < points.count; ++end) {
+                described.push_back({(scored + toCome.standing) * WIN_STANDING + points.points[end],
+                                     toCome.probability * points.chances[end]});
+            }
         }
-    }
-    mergeEqualStandings(outcomes);
+        mergeEqualStandings(described);
+    };
+    describe(_victoryPoints.toCome.at(team), outcomes);
+    // A team with a last game played out one by one has these should it lose it, and those should it win it.
+    const bool isDeciding = holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0;
+    if (isDeciding)
+        describe(_victoryPoints.toComeIfWon.at(team), _outcomes.ifWon[team]);
+    else
+        _outcomes.ifWon[team].clear();
 }
 
 /// Two ways for the points to end, one deviation either side of their mean, which hold its mean and variance; or one

@@ -116,8 +116,11 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     const int row = victoryPointWeekRow(gamesPerTeam(week));
     F9::run(_vpRanks, Variables::instance().getTeamDists(week), false, _weekRanks);
 
+    // A team's last game, played out one by one, goes with the victory points that each of its results brings.
+    static const std::vector<double> LOST{1};
+    static const std::vector<double> WON{0, 1};
     for (int team = 0; team < teamCount(); ++team) {
-        describeVictoryPointWeek(team);
+        describeVictoryPointWeek(team, _wins[team].probabilities());
         Distribution points{};
         for (const SeasonOutcome& value : _victoryPoints.week)
             points[binOf(value.standing, projections.getTopBinValues(row))] += value.probability;
@@ -128,14 +131,23 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
                                          expectedVictoryPoints(points, projections.getBinValues(row)));
         }
         addToSeason(week, team, points);
-        addExactVictoryPoints(team);
+        SeasonOutcomes& toCome = _victoryPoints.toCome.at(team);
+        if (week != _deciding.week || !holds(_deciding.gameOf, team) || _deciding.gameOf[team] < 0) {
+            addExactVictoryPoints(toCome);
+            continue;
+        }
+        SeasonOutcomes& ifWon = _victoryPoints.toComeIfWon.at(team);
+        ifWon.assign(toCome.begin(), toCome.end());
+        describeVictoryPointWeek(team, LOST);
+        addExactVictoryPoints(toCome);
+        describeVictoryPointWeek(team, WON);
+        addExactVictoryPoints(ifWon);
     }
 }
 
 /// The week's victory points, its wins and the rank of its score taken as independent, as they come: each value once.
-void CalculateRegSeasonResults::describeVictoryPointWeek(int team) {
+void CalculateRegSeasonResults::describeVictoryPointWeek(int team, const std::vector<double>& winCounts) {
     const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
-    const std::vector<double>& winCounts = _wins[team].probabilities();
     const std::vector<double>& ranks = _weekRanks.at(team);
     SeasonOutcomes& week = _victoryPoints.week;
     week.clear();
@@ -155,8 +167,7 @@ void CalculateRegSeasonResults::describeVictoryPointWeek(int team) {
 /// are, so that a team that cannot catch up shows exactly 0, and a team whose rounded season is narrower than its own
 /// still shows the seasons in which it is caught. Victory points come in few values, and the sums of a season's weeks
 /// mostly meet again; beyond `MOST_VALUES` of them, neighbours are merged at their mean.
-void CalculateRegSeasonResults::addExactVictoryPoints(int team) {
-    SeasonOutcomes& toCome = _victoryPoints.toCome.at(team);
+void CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
     SeasonOutcomes& sums = _victoryPoints.sums;
     sums.clear();
     for (const SeasonOutcome& before : toCome) {

@@ -536,7 +536,7 @@ template <bool HasGames>
 inline void SeasonPlaces::pass(const Step& step) {
     double& above = _above[step.list];
     // Once all its outcomes are above, a list is above for certain, whatever its probabilities add up to.
-    above = step.isLast ? 1 : above + step.probability();
+    above = step.isLast ? 1 : std::min(1.0, above + step.probability());
     _chances[step.list] = above;
     const int team = HasGames ? teamOf(step.list) : step.list;
     if (above == 1 || _isCertain[team] != 0)
@@ -578,7 +578,7 @@ void SeasonPlaces::placeLevel(Places& result) {
     _placedLevel.assign(_level.size() * _places, 0.0);
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
         for (const Step& step : _level)
-            _chances[step.list] = _above[step.list] + step.probability() * (1 - node.lot);
+            _chances[step.list] = std::min(1.0, _above[step.list] + step.probability() * (1 - node.lot));
         if (_divisionCount > 0) {
             for (const Step& step : _level)
                 refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
