@@ -151,12 +151,12 @@ void SumsReporter::Finalize() {
     std::fprintf(out, "\nIn sums: a sum is %s, the median of the %zu repetitions of %s in this run.\n\n",
                  timeText(secondsPerSum).c_str(), unit->seconds.size(), UNIT);
     std::ranges::sort(_measured, {}, &Measured::order);
-    std::fprintf(out, "%-26s %14s %30s %12s\n", "benchmark", "sums", "range over repetitions", "per iteration");
+    std::fprintf(out, "%-36s %14s %30s %12s\n", "benchmark", "sums", "range over repetitions", "per iteration");
     for (const Measured& measured : _measured) {
         const auto [lowest, highest] = std::ranges::minmax(measured.seconds);
         const std::string range = sumsText(lowest / secondsPerSum) + " - " + sumsText(highest / secondsPerSum) + " (" +
                                   std::to_string(measured.seconds.size()) + ")";
-        std::fprintf(out, "%-26s %14s %30s %12s\n", measured.name.c_str(),
+        std::fprintf(out, "%-36s %14s %30s %12s\n", measured.name.c_str(),
                      sumsText(median(measured.seconds) / secondsPerSum).c_str(), range.c_str(),
                      timeText(median(measured.seconds)).c_str());
     }
