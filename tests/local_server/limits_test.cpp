@@ -850,6 +850,19 @@ protected:
         return "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n";
     }
 
+    /// Mounts "/slow", whose work holds on until `goOn` is released and then answers `answer`.
+    void mountSlow(std::binary_semaphore& goOn, QByteArray answer) {
+        router.mount("/slow", [&goOn, answer = std::move(answer)](const Request&) {
+            return Answer{.later = std::make_shared<const Answer::Later>(
+                              Answer::Later{.work =
+                                                [&goOn, answer] {
+                                                    EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
+                                                    return answer;
+                                                },
+                                            .then = [](const QByteArray& result) { return Answer::text(result); }})};
+        });
+    }
+
     Millis uptime{0};
     Router router;
     HostLimits limits{.maxRequestBytes = CAP,
@@ -921,15 +934,7 @@ TEST_F(Host, ConnectionsAreCappedForEachAddressAndForAll) {
     };
     // A call being worked on is older than all, but never makes room.
     std::binary_semaphore goOn(0);
-    router.mount("/slow", [&](const Request&) {
-        return Answer{.later = std::make_shared<const Answer::Later>(
-                          Answer::Later{.work =
-                                            [&] {
-                                                EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
-                                                return QByteArray("done");
-                                            },
-                                        .then = [](const QByteArray& result) { return Answer::text(result); }})};
-    });
+    mountSlow(goOn, "done");
     const Exchange working(host.port(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
     ASSERT_TRUE(runEventLoopUntil([&] { return router.count("/slow") == 1; }));
 
@@ -960,15 +965,7 @@ TEST_F(Host, ConnectionsAreCappedForEachAddressAndForAll) {
 TEST_F(Host, AnAnswerOnItsWayOutKeepsItsPlaceAtTheCap) {
     const qsizetype answerBytes = 2 * CAP;
     std::binary_semaphore goOn(0);
-    router.mount("/slow", [&](const Request&) {
-        return Answer{.later = std::make_shared<const Answer::Later>(
-                          Answer::Later{.work =
-                                            [&] {
-                                                EXPECT_TRUE(goOn.try_acquire_for(std::chrono::seconds(60)));
-                                                return QByteArray(answerBytes, 'x');
-                                            },
-                                        .then = [](const QByteArray& result) { return Answer::text(result); }})};
-    });
+    mountSlow(goOn, QByteArray(answerBytes, 'x'));
     // It reads nothing until the end, so its answer stays with the server.
     RawConnection slow(host.port(), "127.0.0.2", false);
     ASSERT_TRUE(slow.send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n"));
