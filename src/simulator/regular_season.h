@@ -102,6 +102,8 @@ private:
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
     bool isDescribedAsBefore(int team) const;
+    /// Whether neither the team nor any team it still plays has changed since the last run.
+    bool arePlayedAsBefore(int team) const;
     void noteTieBreak(int team);
     void describeVictoryPoints(int team);
     static PointEnds pointEndsOf(const TieBreak& points);

@@ -125,8 +125,12 @@ double CalculateRegSeasonResults::tiedWins(int team) const {
 /// plays: where none of them has changed since the last run, they are those that it handed on.
 bool CalculateRegSeasonResults::isDescribedAsBefore(int team) const {
     const Variables& variables = Variables::instance();
-    if (!_changes.reusesLastRun || isRecomputed(team) || !holds(variables.RegSeasonOutcomes(), team) ||
-        variables.RegSeasonOutcomes()[team].empty() || !holds(variables.RegSeasonOutcomesIfWon(), team))
+    return holds(variables.RegSeasonOutcomes(), team) && !variables.RegSeasonOutcomes()[team].empty() &&
+           holds(variables.RegSeasonOutcomesIfWon(), team) && arePlayedAsBefore(team);
+}
+
+bool CalculateRegSeasonResults::arePlayedAsBefore(int team) const {
+    if (!_changes.reusesLastRun || isRecomputed(team))
         return false;
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     for (int week = _firstWeek; week <= league.numRegSeasonWeeks(); ++week) {

@@ -41,8 +41,9 @@ void chancesGivenWins(const std::vector<double>& counts, double chance, std::vec
 }
 
 /// With more weeks to come, a team's wins depend little on any one game, and the standings agree with played seasons
-/// about as well without this. With fewer, the last week's games are played out one by one, and so are the week
-/// before's for each team's own outcomes: the rivals' seasons would then cost more than they bring.
+/// about as well without this; each week more costs about as much as the rest of a what-if. With fewer, the last
+/// week's games are played out one by one, and so are the week before's for each team's own outcomes: the rivals'
+/// seasons would then cost more than they bring.
 constexpr int MOST_RIVAL_WEEKS = 6;
 constexpr int FEWEST_RIVAL_WEEKS = 3;
 
@@ -54,19 +55,22 @@ constexpr int FEWEST_RIVAL_WEEKS = 3;
 void CalculateRegSeasonResults::noteRivalGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int realTeams = std::min(league.numOfTeams(), teamCount());
+    const int lastWeek = league.numRegSeasonWeeks();
+    const int weeksLeft = lastWeek - _firstWeek + 1;
+    const bool isConditioned = _criterion == WinCriterion::Wins && _firstWeek > 1 && weeksLeft <= MOST_RIVAL_WEEKS &&
+                               weeksLeft >= FEWEST_RIVAL_WEEKS;
     _rivalGames.resize(teamCount());
-    for (RivalGames& games : _rivalGames) {
+    for (int team = 0; team < teamCount(); ++team) {
+        RivalGames& games = _rivalGames[team];
+        // A what-if changes a team or two: the others and those they play are as they were.
+        if (isConditioned && team < realTeams && arePlayedAsBefore(team))
+            continue;
         games.rivals.clear();
         games.shifts.clear();
         games.counts = 0;
         games.extraWins = 0;
-    }
-    const int lastWeek = league.numRegSeasonWeeks();
-    const int weeksLeft = lastWeek - _firstWeek + 1;
-    if (_criterion != WinCriterion::Wins || _firstWeek <= 1 || weeksLeft > MOST_RIVAL_WEEKS ||
-        weeksLeft < FEWEST_RIVAL_WEEKS)
-        return;
-    for (int team = 0; team < realTeams; ++team) {
+        if (!isConditioned || team >= realTeams)
+            continue;
         const bool isDeciding = holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0;
         // The counts that the team's outcomes are described from: before its deciding game, where it has one.
         const std::vector<double>& counts =
@@ -76,7 +80,6 @@ void CalculateRegSeasonResults::noteRivalGames() {
                 : _winBaseline.winsThrough.at(std::max(lastWeek, _firstWeek - 1) - (_firstWeek - 1))
                       .at(team)
                       .probabilities();
-        RivalGames& games = _rivalGames[team];
         games.counts = static_cast<int>(counts.size());
         games.extraWins = tiedWins(team);
         for (int week = _firstWeek; week <= lastWeek; ++week) {
