@@ -102,13 +102,33 @@ SampleLeague reordered(const SampleLeague& league, const std::vector<int>& newIn
     return moved;
 }
 
-/// Every team with the roster and the weeks of the first, so that every game played was a tie.
-SampleLeague alike(const SampleLeague& league) {
+/// Every team with the roster and the weeks of the first, so that every game played was a tie, and the regular weeks
+/// from `fromWeek` played between two rings of half the teams each: in the n-th of them the team at place p of the
+/// first ring plays the one at place p + n of the second, and in the last, where the rings are of an even size, each
+/// team plays the one opposite it in its own ring. Turning both rings by a place, or swapping them with place p going
+/// to -p, maps those games onto themselves, so that they set no team apart. The sample's own schedule does: in it two
+/// of one team's opponents of the earlier weeks to come meet in the last week, and none of another's, and of two that
+/// meet one loses.
+SampleLeague alike(const SampleLeague& league, int fromWeek) {
     SampleLeague same = league;
     for (SampleTeam& team : same.teams)
         team.roster = league.teams.front().roster;
     for (auto& [week, lineups] : same.lineups)
         std::ranges::fill(lineups, lineups.front());
+    const int ring = static_cast<int>(league.teams.size()) / 2;
+    for (int week = fromWeek; week <= league.regularWeeks; ++week) {
+        std::vector<SampleGame>& games = same.schedule[week];
+        games.clear();
+        if (week == league.regularWeeks && ring % 2 == 0) {
+            for (int place = 0; place < ring / 2; ++place) {
+                games.push_back({place, place + ring / 2});
+                games.push_back({ring + place, ring + place + ring / 2});
+            }
+            continue;
+        }
+        for (int place = 0; place < ring; ++place)
+            games.push_back({place, ring + (place + week - fromWeek) % ring});
+    }
     return same;
 }
 
@@ -190,19 +210,16 @@ TEST_P(SeasonGuarantees, TheOrderOfTheTeamsChangesNoTeamsOdds) {
     }
 }
 
-/// Without divisions, nothing tells such teams apart. With them, the last week's games are played out one by one, and a
-/// game between two teams of one division is not like one between divisions: with one week left, four teams alike and
-/// all games even, a team that plays its division mate leads the division with 7/24, one that plays outside it with
-/// 5/24.
+/// Without divisions, and with games to come that set no team apart, nothing tells such teams apart. With divisions,
+/// the last week's games are played out one by one, and a game between two teams of one division is not like one
+/// between divisions: with one week left, four teams alike and all games even, a team that plays its division mate
+/// leads the division with 7/24, one that plays outside it with 5/24.
 TEST_P(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
     for (const LateSeason& late : seasonsOfSize()) {
-        // Five weeks out, with few places, both the last week's games and the rivals' seasons follow each outcome, and
-        // where the schedule sets those games apart teams alike come out up to 1e-6 apart.
-        const bool isCoupledTwice = late.week == 10 && late.playoffTeams * 3 <= late.teams;
-        if (late.divisions > 0 || isCoupledTwice)
+        if (late.divisions > 0)
             continue;
         SCOPED_TRACE(qPrintable(describe(late)));
-        calculateAs(alike(sampleOf(season, late)), late);
+        calculateAs(alike(sampleOf(season, late), late.week), late);
         const std::vector<std::vector<double>> odds = oddsByTeam();
         EXPECT_NEAR(odds.front().front(), 1.0 / league.numOfTeams(), 1e-12);
         for (std::size_t team = 1; team < odds.size(); ++team)
