@@ -321,24 +321,27 @@ void CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
     SeasonOutcomes& merged = _victoryPoints.merged;
     sums.clear();
     for (const SeasonOutcome& added : _victoryPoints.week) {
-        merged.clear();
-        std::size_t kept = 0;
+        // Room for every sum is made first, so that the loop writes through pointers that nothing can move.
+        merged.resize(sums.size() + toCome.size());
+        SeasonOutcome* out = merged.data();
+        const SeasonOutcome* const first = out;
         const auto take = [&](double standing, double chance) {
-            if (!merged.empty() && merged.back().standing == standing)
-                merged.back().probability += chance;
+            if (out != first && (out - 1)->standing == standing)
+                (out - 1)->probability += chance;
             else
-                merged.push_back({standing, chance});
+                *out++ = {standing, chance};
         };
+        const SeasonOutcome* earlier = sums.data();
+        const SeasonOutcome* const earlierEnd = earlier + sums.size();
         for (const SeasonOutcome& before : toCome) {
             const double standing = before.standing + added.standing;
-            while (kept < sums.size() && sums[kept].standing > standing) {
-                take(sums[kept].standing, sums[kept].probability);
-                ++kept;
-            }
+            for (; earlier != earlierEnd && earlier->standing > standing; ++earlier)
+                take(earlier->standing, earlier->probability);
             take(standing, before.probability * added.probability);
         }
-        for (; kept < sums.size(); ++kept)
-            take(sums[kept].standing, sums[kept].probability);
+        for (; earlier != earlierEnd; ++earlier)
+            take(earlier->standing, earlier->probability);
+        merged.resize(static_cast<std::size_t>(out - first));
         std::swap(sums, merged);
     }
     while (sums.size() > VictoryPointsToCome::MOST_VALUES) {
