@@ -317,12 +317,14 @@ void CalculateRegSeasonResults::sumPastVictoryPoints() {
     while (victoryPointsForRank(rules, _vpRanks) != 0)
         ++_vpRanks;
 
+    _victoryPoints.pastWins.assign(teamCount(), 0);
     for (int week = 1; week < _firstWeek; ++week) {
         for (int team = 0; team < teamCount(); ++team) {
             double points = 0;
             if (week <= league.numRegSeasonWeeks()) {
-                points = victoryPointsForRank(rules, weeklyRank(week, team)) +
-                         rules.pointsPerWin * league.getWeeklyResult(week, team).wins();
+                const double wins = league.getWeeklyResult(week, team).wins();
+                points = victoryPointsForRank(rules, weeklyRank(week, team)) + rules.pointsPerWin * wins;
+                _victoryPoints.pastWins[team] += wins;
             }
             _pastTotals[team] += points;
             LeagueDetails::instance().setTeamVictoryPoints(team, Week{week}, points);

@@ -11,6 +11,7 @@
 #include "simulator/win_counts.h"
 
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,11 @@ private:
     void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
     void addVictoryPoints(int week, bool store);
-    void describeVictoryPointWeek(int team, const std::vector<double>& winCounts);
+    void noteOpponents(int team, const WeekMatchups& matchups);
+    void rankAmongOthers(int team, std::span<const Distribution> scores);
+    /// Which of its game's results a team's week is described for.
+    enum class GameResult { Either, Lost, Won };
+    void describeVictoryPointWeek(int team, const Distribution& score, GameResult result, const BinTops* tops);
     void addExactVictoryPoints(SeasonOutcomes& toCome);
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
@@ -164,18 +169,40 @@ private:
     std::vector<std::vector<double>> _homeWins;
     /// By team: over the season where wins decide, over one week where victory points do.
     std::vector<WinCounts> _wins;
-    F9::Ranks _weekRanks;
 
     /// Where victory points decide, by team, those that it can add in the weeks to come, unrounded, as standings; a
     /// team's in the week being added; and room for their sum.
     struct VictoryPointsToCome {
         static constexpr std::size_t MOST_VALUES = 256;
+        /// What a win adds to a total besides its victory points: little enough that a season's wins stay below the
+        /// smallest step of victory points, and a power of two, so that totals add up exactly.
+        static constexpr double WIN_SHARE = 1.0 / 1024;
+        /// By team, the wins of the weeks played, which settle equal victory points.
+        std::vector<double> pastWins;
         std::vector<SeasonOutcomes> toCome;
         /// By team with a last game played out one by one, those should it win that game; `toCome` then holds those
         /// should it lose it.
         std::vector<SeasonOutcomes> toComeIfWon;
         SeasonOutcomes week;
         SeasonOutcomes sums;
+        SeasonOutcomes merged;
+        /// The week's victory points alone, binned as the pages show them.
+        Distribution shownWeek{};
+        /// By team, in the week being added, by bin, the chance that a score there beats it (`F6::beaten`).
+        std::vector<Distribution> beaten;
+        /// The teams that the team being described meets that week, each with its number of games against it.
+        struct Opponents {
+            std::vector<std::pair<int, int>> teams;
+            std::vector<char> isOpponent; ///< By team.
+            int games = 0;
+        };
+        Opponents opponents;
+        /// By rank and bin of its score, the chance that the team takes that rank among the teams it does not meet.
+        std::vector<double> ranksByBin;
+        /// Room for the parts of its score that give its wins with the ranks that its opponents take, and for the
+        /// chances of its wins with its rank.
+        std::vector<Distribution> byOpponents;
+        std::vector<double> byWinsAndRank;
     };
     VictoryPointsToCome _victoryPoints;
 

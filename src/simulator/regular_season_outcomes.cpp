@@ -14,6 +14,8 @@ namespace {
 
 /// Far more than a season's points, so that a win counts for more than any number of them.
 constexpr double WIN_STANDING = 1e6;
+/// Where victory points decide, a total's wins count for as much more than a season's points; a power of two.
+constexpr double VICTORY_POINT_STANDING = 1 << 30;
 
 } // namespace
 
@@ -144,19 +146,22 @@ bool CalculateRegSeasonResults::arePlayedAsBefore(int team) const {
     return true;
 }
 
-/// Where victory points decide, each total that the team can end at, its victory points so far and those to come, goes
-/// with two ways for its season points to end, which settle equal totals.
+/// Where victory points decide, each total that the team can end at, its victory points so far and those to come with
+/// their wins as a small share, goes with two ways for its season points to end: equal victory points go to the team
+/// with more wins, and equal wins too to the one with more points, as the seeds do.
 void CalculateRegSeasonResults::describeVictoryPoints(int team) {
     noteTieBreak(team);
     SeasonOutcomes& outcomes = _outcomes.byTeam[team];
     outcomes.clear();
     const PointEnds& points = _tieBreaks.ends[team];
-    const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
+    const double scored =
+        (holds(_pastTotals, team) ? _pastTotals[team] : 0) +
+        (holds(_victoryPoints.pastWins, team) ? _victoryPoints.pastWins[team] : 0) * VictoryPointsToCome::WIN_SHARE;
     const auto describe = [&](const SeasonOutcomes& totals, SeasonOutcomes& described) {
         described.clear();
         for (const SeasonOutcome& toCome : totals) {
             for (int end = 0; end < points.count; ++end) {
-                described.push_back({(scored + toCome.standing) * WIN_STANDING + points.points[end],
+                described.push_back({(scored + toCome.standing) * VICTORY_POINT_STANDING + points.points[end],
                                      toCome.probability * points.chances[end]});
             }
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -114,16 +115,21 @@ void CalculateRegSeasonResults::keepWinCounts(int week) {
 void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     const Projections& projections = Projections::instance();
     const int row = victoryPointWeekRow(gamesPerTeam(week));
-    F9::run(_vpRanks, Variables::instance().getTeamDists(week), false, _weekRanks);
+    const std::span<const Distribution> scores = Variables::instance().getTeamDists(week);
+    if (std::ssize(scores) < teamCount())
+        throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+    std::vector<Distribution>& beaten = _victoryPoints.beaten;
+    beaten.resize(scores.size());
+    for (std::size_t team = 0; team < scores.size(); ++team)
+        beaten[team] = F6::beaten(scores[team]);
+    const WeekMatchups& matchups = requiredMatchups(week);
 
     // A team's last game, played out one by one, goes with the victory points that each of its results brings.
-    static const std::vector<double> LOST{1};
-    static const std::vector<double> WON{0, 1};
     for (int team = 0; team < teamCount(); ++team) {
-        describeVictoryPointWeek(team, _wins[team].probabilities());
-        Distribution points{};
-        for (const SeasonOutcome& value : _victoryPoints.week)
-            points[binOf(value.standing, projections.getTopBinValues(row))] += value.probability;
+        noteOpponents(team, matchups);
+        rankAmongOthers(team, scores);
+        describeVictoryPointWeek(team, scores[team], GameResult::Either, &projections.getTopBinValues(row));
+        const Distribution& points = _victoryPoints.shownWeek;
         if (store) {
             LeagueDetails& details = LeagueDetails::instance();
             details.setVictoryPointDists(team, Week{week}, points);
@@ -138,56 +144,218 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
         }
         SeasonOutcomes& ifWon = _victoryPoints.toComeIfWon.at(team);
         ifWon.assign(toCome.begin(), toCome.end());
-        describeVictoryPointWeek(team, LOST);
+        describeVictoryPointWeek(team, scores[team], GameResult::Lost, nullptr);
         addExactVictoryPoints(toCome);
-        describeVictoryPointWeek(team, WON);
+        describeVictoryPointWeek(team, scores[team], GameResult::Won, nullptr);
         addExactVictoryPoints(ifWon);
     }
 }
 
-/// The week's victory points, its wins and the rank of its score taken as independent, as they come: each value once.
-void CalculateRegSeasonResults::describeVictoryPointWeek(int team, const std::vector<double>& winCounts) {
+/// The teams that this one meets in the week, each once, with the number of games against it.
+void CalculateRegSeasonResults::noteOpponents(int team, const WeekMatchups& matchups) {
+    VictoryPointsToCome::Opponents& opponents = _victoryPoints.opponents;
+    opponents.teams.clear();
+    opponents.isOpponent.assign(_victoryPoints.beaten.size(), 0);
+    opponents.games = 0;
+    for (const std::optional<Matchup>& matchup : matchups) {
+        if (!matchup || !matchup->involves(team))
+            continue;
+        const int opponent = matchup->opponentOf(team);
+        ++opponents.games;
+        const auto known = std::ranges::find(opponents.teams, opponent, &std::pair<int, int>::first);
+        if (known != opponents.teams.end()) {
+            ++known->second;
+            continue;
+        }
+        opponents.teams.emplace_back(opponent, 1);
+        if (opponent != team)
+            opponents.isOpponent.at(opponent) = 1;
+    }
+}
+
+/// For each bin of the team's score, the chance of each rank that it takes among the teams that it does not meet that
+/// week: each of them scores more with its own chance, half of a bin that both share counting as more. Its opponents
+/// are left out, since whether they score more is what decides its games. The chances are kept by rank, then bin, so
+/// that each team is taken in for all bins at once.
+void CalculateRegSeasonResults::rankAmongOthers(int team, std::span<const Distribution> scores) {
+    const int ranks = _vpRanks;
+    std::vector<double>& byRank = _victoryPoints.ranksByBin;
+    byRank.assign(static_cast<std::size_t>(BINS) * ranks, 0);
+    if (ranks == 0)
+        return;
+    const std::vector<Distribution>& beaten = _victoryPoints.beaten;
+    const std::vector<char>& isOpponent = _victoryPoints.opponents.isOpponent;
+    // Only the bins that the team can score in are needed.
+    const Distribution& own = scores[team];
+    int first = 0;
+    int last = MAX_BIN;
+    while (first < last && own[first] == 0)
+        ++first;
+    while (last > first && own[last] == 0)
+        --last;
+    std::fill(byRank.begin() + first, byRank.begin() + last + 1, 1.0);
+    int taken = 0; // the others taken in so far, which no rank beyond can reach yet
+    for (int other = 0; other < std::ssize(scores); ++other) {
+        if (other == team || isOpponent[other] != 0)
+            continue;
+        const Distribution& below = beaten[other];
+        for (int rank = std::min(ranks - 1, ++taken); rank > 0; --rank) {
+            double* const chances = byRank.data() + static_cast<std::ptrdiff_t>(rank) * BINS;
+            const double* const fewer = chances - BINS;
+            for (int bin = first; bin <= last; ++bin)
+                chances[bin] = chances[bin] * below[bin] + fewer[bin] * (1 - below[bin]);
+        }
+        for (int bin = first; bin <= last; ++bin)
+            byRank[bin] *= below[bin];
+    }
+}
+
+/// The week's victory points, as they come: each value once. Given the team's score, each of its opponents scores more
+/// with its own chance, which both loses the team that game and takes a rank from it, so that rank and wins go
+/// together as they do in played weeks; the other teams rank about it as `rankAmongOthers` found. With a result, the
+/// team's only game is taken as lost or won, and its score as what that result leaves of it. Each value carries the
+/// week's wins as a small share (`WIN_SHARE`), since equal totals go to the team with more wins; with `tops`, the
+/// victory points alone are also binned into `shownWeek`.
+void CalculateRegSeasonResults::describeVictoryPointWeek(int team, const Distribution& score, GameResult result,
+                                                         const BinTops* tops) {
     const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
-    const std::vector<double>& ranks = _weekRanks.at(team);
+    const VictoryPointsToCome::Opponents& opponents = _victoryPoints.opponents;
+    const std::vector<Distribution>& beaten = _victoryPoints.beaten;
+    const int ranks = _vpRanks;
+    const int games = opponents.games;
+    const int meetings = static_cast<int>(opponents.teams.size());
+    // By wins and ranks taken by opponents, the part of the score, bin by bin, that gives them; then by wins and rank,
+    // the last rank for all that earn no points.
+    std::vector<Distribution>& byOpponents = _victoryPoints.byOpponents;
+    std::vector<double>& byWinsAndRank = _victoryPoints.byWinsAndRank;
+    const auto at = [](int wins, int rank, int ranksInRow) {
+        return static_cast<std::size_t>(wins) * ranksInRow + rank;
+    };
+    byWinsAndRank.assign(static_cast<std::size_t>(games + 1) * (ranks + 1), 0);
+    byOpponents.assign(static_cast<std::size_t>(games + 1) * (meetings + 1), Distribution{});
+    double total = 0;
+    if (result == GameResult::Either) {
+        byOpponents[0] = score;
+        for (int bin = 0; bin < BINS; ++bin)
+            total += score[bin];
+        int met = 0;
+        for (const auto& [opponent, times] : opponents.teams) {
+            const Distribution& wins = beaten[opponent];
+            const int taken = opponent == team ? 0 : 1;
+            for (int won = games - times; won >= 0; --won) {
+                for (int above = met; above >= 0; --above) {
+                    Distribution& from = byOpponents[at(won, above, meetings + 1)];
+                    Distribution& ifWon = byOpponents[at(won + times, above, meetings + 1)];
+                    Distribution& ifLost = byOpponents[at(won, above + taken, meetings + 1)];
+                    for (int bin = 0; bin < BINS; ++bin) {
+                        const double chance = from[bin];
+                        from[bin] = 0;
+                        ifWon[bin] += chance * wins[bin];
+                        ifLost[bin] += chance * (1 - wins[bin]);
+                    }
+                }
+            }
+            ++met;
+        }
+    } else {
+        const int opponent = opponents.teams.front().first;
+        const bool won = result == GameResult::Won;
+        Distribution& part = byOpponents[at(won ? 1 : 0, !won && opponent != team ? 1 : 0, meetings + 1)];
+        for (int bin = 0; bin < BINS; ++bin) {
+            part[bin] = score[bin] * (won ? beaten[opponent][bin] : 1 - beaten[opponent][bin]);
+            total += part[bin];
+        }
+    }
+    const std::vector<double>& others = _victoryPoints.ranksByBin;
+    for (int wins = 0; wins <= games; ++wins) {
+        for (int above = 0; above <= meetings; ++above) {
+            const Distribution& part = byOpponents[at(wins, above, meetings + 1)];
+            double chance = 0;
+            for (int bin = 0; bin < BINS; ++bin)
+                chance += part[bin];
+            if (chance == 0)
+                continue;
+            double ranked = 0;
+            for (int rank = 0; rank < ranks; ++rank) {
+                const double* const byBin = others.data() + static_cast<std::ptrdiff_t>(rank) * BINS;
+                double atRank = 0;
+#pragma GCC unroll 16
+                for (int bin = 0; bin < BINS; ++bin)
+                    atRank += part[bin] * byBin[bin];
+                byWinsAndRank[at(wins, std::min(rank + above, ranks), ranks + 1)] += atRank;
+                ranked += atRank;
+            }
+            byWinsAndRank[at(wins, ranks, ranks + 1)] += std::max(0.0, chance - ranked);
+        }
+    }
     SeasonOutcomes& week = _victoryPoints.week;
     week.clear();
-    for (int wins = 0; wins < std::ssize(winCounts); ++wins) {
-        const double winPoints = wins * rules.pointsPerWin;
-        double unranked = 1;
-        for (int rank = 0; rank < _vpRanks; ++rank) {
-            week.push_back({victoryPointsForRank(rules, rank) + winPoints, ranks[rank] * winCounts[wins]});
-            unranked -= ranks[rank];
+    if (tops != nullptr)
+        _victoryPoints.shownWeek = Distribution{};
+    // Given a result, the chances are those of the part of the score that it leaves; without one, they add up to 1
+    // exactly, as a week's distribution of a team without a game must.
+    const double scale = total > 0 ? 1 / total : 1;
+    for (int wins = 0; wins <= games; ++wins) {
+        for (int rank = 0; rank <= ranks; ++rank) {
+            const double chance = byWinsAndRank[at(wins, rank, ranks + 1)] * scale;
+            if (!(chance > 0))
+                continue;
+            const double points = victoryPointsForRank(rules, rank) + wins * rules.pointsPerWin;
+            week.push_back({points + wins * VictoryPointsToCome::WIN_SHARE, chance});
+            if (tops != nullptr)
+                _victoryPoints.shownWeek[binOf(points, *tops)] += chance;
         }
-        week.push_back({winPoints, unranked * winCounts[wins]});
     }
+    if (week.empty())
+        week.push_back({0, 1});
     mergeEqualStandings(week);
 }
 
 /// The week's victory points, unrounded, added to those that the team has to come: the standings compare them as they
 /// are, so that a team that cannot catch up shows exactly 0, and a team whose rounded season is narrower than its own
 /// still shows the seasons in which it is caught. Victory points come in few values, and the sums of a season's weeks
-/// mostly meet again; beyond `MOST_VALUES` of them, neighbours are merged at their mean.
+/// mostly meet again; beyond `MOST_VALUES` of them, neighbours are merged at their mean. Both lists run from the most
+/// down, so each value of the week moves the whole list in its order, and the sums are merged in one value at a time.
 void CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
     SeasonOutcomes& sums = _victoryPoints.sums;
+    SeasonOutcomes& merged = _victoryPoints.merged;
     sums.clear();
-    for (const SeasonOutcome& before : toCome) {
-        for (const SeasonOutcome& added : _victoryPoints.week)
-            sums.push_back({before.standing + added.standing, before.probability * added.probability});
+    for (const SeasonOutcome& added : _victoryPoints.week) {
+        // Room for every sum is made first, so that the loop writes through pointers that nothing can move.
+        merged.resize(sums.size() + toCome.size());
+        SeasonOutcome* out = merged.data();
+        const SeasonOutcome* const first = out;
+        const auto take = [&](double standing, double chance) {
+            if (out != first && (out - 1)->standing == standing)
+                (out - 1)->probability += chance;
+            else
+                *out++ = {standing, chance};
+        };
+        const SeasonOutcome* earlier = sums.data();
+        const SeasonOutcome* const earlierEnd = earlier + sums.size();
+        for (const SeasonOutcome& before : toCome) {
+            const double standing = before.standing + added.standing;
+            for (; earlier != earlierEnd && earlier->standing > standing; ++earlier)
+                take(earlier->standing, earlier->probability);
+            take(standing, before.probability * added.probability);
+        }
+        for (; earlier != earlierEnd; ++earlier)
+            take(earlier->standing, earlier->probability);
+        merged.resize(static_cast<std::size_t>(out - first));
+        std::swap(sums, merged);
     }
-    mergeEqualStandings(sums);
     while (sums.size() > VictoryPointsToCome::MOST_VALUES) {
         std::size_t kept = 0;
         for (std::size_t index = 0; index < sums.size(); index += 2) {
-            SeasonOutcome merged = sums[index];
+            SeasonOutcome pair = sums[index];
             if (index + 1 < sums.size()) {
                 const SeasonOutcome& next = sums[index + 1];
-                const double chance = merged.probability + next.probability;
+                const double chance = pair.probability + next.probability;
                 if (chance > 0)
-                    merged.standing =
-                        (merged.standing * merged.probability + next.standing * next.probability) / chance;
-                merged.probability = chance;
+                    pair.standing = (pair.standing * pair.probability + next.standing * next.probability) / chance;
+                pair.probability = chance;
             }
-            sums[kept++] = merged;
+            sums[kept++] = pair;
         }
         sums.resize(kept);
     }

@@ -483,11 +483,48 @@ TEST_F(RegularSeason, VictoryPointsJoinTheRankOfTheScoreWithTheGame) {
         variables.setTeamDist(1, team, certainly(8));
     simulator.regularSeason.run(true);
 
+    // The team that wins has scored more, so it ranks first as well: 3 points or 1, never the 2 that a win without the
+    // rank or the rank without the win would give.
     Distribution expected{};
-    expected[5] = expected[15] = 0.25;
-    expected[10] = 0.5;
+    expected[5] = expected[15] = 0.5;
     EXPECT_EQ(*details.getVictoryPointDists(0, Week{1}), expected);
-    EXPECT_DOUBLE_EQ(details.getTeamVictoryPoints(0, Week{1}), 0.25 * 1.05 + 0.5 * 2.05 + 0.25 * 3);
+    EXPECT_DOUBLE_EQ(details.getTeamVictoryPoints(0, Week{1}), 0.5 * 1.05 + 0.5 * 3);
+}
+
+/// Equal victory points go to the team with more wins, and only then to the one with more points, as the seeds do.
+/// After week 1, teams 1 and 2 have a victory point each, team 1 for its rank and team 2 for its win, and team 1 has
+/// scored more. In week 2, which neither plays, neither ranks among the best two, and team 3 ranks second but loses
+/// to team 0, which is first for certain: three teams end with a victory point, and team 2 alone has won a game.
+TEST_F(RegularSeason, EqualVictoryPointsAreSettledByWinsBeforePoints) {
+    setUp(4, 2);
+    league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+    league.setVictoryPointRules({.pointsPerRank = {1, 1}, .pointsPerWin = 1});
+    league.setNumRegSeasonWeeks(2);
+    league.setNflWeek(2);
+    play(1, {Matchup{0, 1}, Matchup{2, 3}});
+    for (const auto& [team, points] : {std::pair(0, 130), std::pair(1, 120), std::pair(2, 110), std::pair(3, 0)})
+        league.setWeeklyResultFantasyPoints(1, team, points);
+    league.setMatchups(2, {Matchup{0, 3}});
+    league.addPosition({"P", PositionType::OFFENSIVE_PLAYER});
+    for (const int slot : {0, 1})
+        league.setLineupRequirement(slot, {0});
+    buildBinGrids({100});
+    for (int week = 2; week <= league.lastWeek(); ++week) {
+        for (const auto& [team, bin] :
+             {std::pair(0, MAX_BIN), std::pair(1, 2), std::pair(2, 1), std::pair(3, MAX_BIN - 1)})
+            variables.setTeamDist(week, team, certainly(bin));
+    }
+    simulator.regularSeason.run(false);
+
+    const PlayoffTable seeds = simulator.playoffs.run();
+    const auto chance = [&](int team) {
+        const std::vector<double>& byPlace = seeds[league.numRegSeasonWeeks() + 1][team];
+        return std::accumulate(byPlace.begin(), byPlace.end(), 0.0);
+    };
+    EXPECT_EQ(chance(0), 1);
+    EXPECT_EQ(chance(1), 0);
+    EXPECT_EQ(chance(2), 1);
+    EXPECT_EQ(chance(3), 0);
 }
 
 } // namespace
