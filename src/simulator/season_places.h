@@ -170,6 +170,9 @@ private:
     void place(int list, double weight, double* placed);
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
+    /// So many divisions at most are placed by `placeLeadersJointly`.
+    static constexpr int MOST_LEADER_DIVISIONS = 6;
+    void placeLeadersJointly(int list, double weight, double* placed) const;
     void addJointly(std::size_t added, int division, double chance);
     /// By whether the game's home team and its away team end above, the chance of each.
     using Both = std::array<std::array<double, 2>, 2>;

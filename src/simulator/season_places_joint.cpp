@@ -122,9 +122,73 @@ void SeasonPlaces::markChanges() {
         change = _nextChange[change];
 }
 
+/// Where no wildcard is left, all that matters of a division is whether some team of it ends above. The chance that
+/// none does in each of a set of divisions is then a product over the teams and games, each taken as it is now, and
+/// the chance that exactly those are empty follows by inclusion and exclusion. The team placed leads when its own
+/// division is empty, seeded after the other divisions that are not; the other team of its game is one more team.
+void SeasonPlaces::placeLeadersJointly(int list, double weight, double* placed) const {
+    const int team = teamOf(list);
+    const int ownFactor = factorOf(team);
+    const auto divisions = static_cast<unsigned>(_divisionCount);
+    const unsigned sets = 1U << divisions;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the sets in use are filled here
+    std::array<double, std::size_t{1} << MOST_LEADER_DIVISIONS> empty;
+    std::fill_n(empty.begin(), sets, 1.0);
+    // Each set takes the factor that its divisions pick out: a factor of 1 leaves a chance exactly as it was.
+    const auto addTeam = [&](unsigned division, double above) {
+        const std::array<double, 2> factors{1, 1 - above};
+        for (unsigned set = 1; set < sets; ++set)
+            empty[set] *= factors[(set >> division) & 1U];
+    };
+    for (const int factor : _factors) {
+        if (factor == ownFactor)
+            continue;
+        if (factor < _teamCount) {
+            if (_chances[factor] != 0)
+                addTeam(static_cast<unsigned>(_divisionOf[factor]), _chances[factor]);
+            continue;
+        }
+        const DecidingGame& game = _games[factor - _teamCount];
+        const auto [below, above] = bothAbove(factor - _teamCount);
+        if (below[0] == 1)
+            continue;
+        const auto home = static_cast<unsigned>(_divisionOf[game.home]);
+        const auto away = static_cast<unsigned>(_divisionOf[game.away]);
+        // None of its teams in the set above; the home team not above; the away team not above; neither above.
+        const std::array<double, 4> factors{1, below[0] + below[1], below[0] + above[0], below[0]};
+        for (unsigned set = 1; set < sets; ++set)
+            empty[set] *= factors[((set >> home) & 1U) | ((set >> away) & 1U) << 1U];
+    }
+    if (_gameOf[team] >= 0) {
+        const int partner = partnerList(list);
+        addTeam(static_cast<unsigned>(_divisionOf[teamOf(partner)]), _chances[partner]);
+    }
+    // From the chance that every division of a set is empty to the chance that exactly those are.
+    for (unsigned bit = 1; bit < sets; bit <<= 1U) {
+        for (unsigned set = 0; set < sets; ++set) {
+            if ((set & bit) == 0)
+                empty[set] -= empty[set | bit];
+        }
+    }
+    // The team leads where its own division is empty, behind each other division that is not.
+    const unsigned own = 1U << static_cast<unsigned>(_divisionOf[team]);
+    for (unsigned set = own; set < sets; set = (set + 1) | own) {
+        int emptyDivisions = 0;
+        for (unsigned rest = set; rest != 0; rest &= rest - 1)
+            ++emptyDivisions;
+        const int seed = static_cast<int>(divisions) - emptyDivisions;
+        if (seed < _leaderSeeds)
+            placed[seed] += weight * std::max(0.0, empty[set]);
+    }
+}
+
 /// Where games cross divisions, the counts of all the divisions are held jointly, each capped at one more than the
 /// wildcards: beyond that a division's teams above leave no wildcard, and its leader counts either way.
 void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
+    if (_wildcards == 0 && _divisionCount <= MOST_LEADER_DIVISIONS) {
+        placeLeadersJointly(list, weight, placed);
+        return;
+    }
     const int team = teamOf(list);
     const int ownFactor = factorOf(team);
     const std::size_t states = _jointStates;
