@@ -7,9 +7,11 @@ namespace tessellor {
 
 namespace {
 
+/// Made when first needed, which may be in the middle of a search: it is not counted as a new record, so that the ranks
+/// kept from the league's players still hold.
 const Projection& unknownPlayer() {
     static const Projection unknown = [] {
-        Projection projection{QString()};
+        Projection projection{QString(), Projection::Uncounted{}};
         projection.setIsLockedBench(true);
         return projection;
     }();

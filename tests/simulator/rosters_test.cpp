@@ -182,5 +182,15 @@ TEST_F(Rosters, NewProjectionsRenewThePseudoPlayers) {
     EXPECT_EQ(titleOdds(), odds);
 }
 
+/// The stand-in for a player without a record is made at the first look-up that needs it, often in the middle of a
+/// search; were it counted as a new record, every what-if after it would rank the teams' players from scratch.
+TEST_F(Rosters, LookingUpAPlayerWithoutARecordKeepsWhatTheDistributionsGave) {
+    loadDraft(30);
+    calculate();
+    const std::uint64_t before = Projection::distributionsSet();
+    EXPECT_FALSE(RosterPlayer::of("nobody").isKnown());
+    EXPECT_EQ(Projection::distributionsSet(), before);
+}
+
 } // namespace
 } // namespace tessellor

@@ -17,10 +17,13 @@ namespace tessellor {
 /// he cannot score; a write outside the table is ignored.
 class Projection {
 public:
-    explicit Projection(QString playerID) : _playerID(std::move(playerID)) {
+    explicit Projection(QString playerID) : Projection(std::move(playerID), Uncounted{}) { ++_distributionsSet; }
+    /// A record that belongs to no table, such as the stand-in for players without one: nothing is worked out from its
+    /// distributions, so making it leaves `distributionsSet` as it was, and with it whatever was worked out before.
+    struct Uncounted {};
+    Projection(QString playerID, Uncounted) : _playerID(std::move(playerID)) {
         _probDist.fill(ZERO_DIST);
         _probZero.fill(1);
-        ++_distributionsSet;
     }
 
     /// How many times a record has been made or had a distribution set, in any record: what was worked out from the
