@@ -25,13 +25,6 @@
 namespace tessellor::local {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-/// Built with the sanitizers, the server's time is mostly theirs: only what it answers is checked.
-constexpr bool IS_TIMED = false;
-#else
-constexpr bool IS_TIMED = true;
-#endif
-
 /// One request over a socket of its own, from a chosen address on loopback, written as a client would.
 class Exchange {
 public:
@@ -626,7 +619,7 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
     }));
 
     const double beside = medianServerTime(callBeside);
-    if (IS_TIMED) {
+    if (IS_MEASURED) {
         EXPECT_LT(beside, 5 * before) << beside << " ms, against " << before << " ms before";
     }
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password})).status, "SUCCESS");

@@ -16,13 +16,6 @@
 namespace tessellor {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-/// Built with the sanitizers, the server's memory and time are mostly theirs: only what it answers is checked.
-constexpr bool IS_MEASURED = false;
-#else
-constexpr bool IS_MEASURED = true;
-#endif
-
 /// The status of an AMF answer, or nothing.
 QString amfStatusOf(const QByteArray& answer) {
     const qsizetype body = answer.indexOf("\r\n\r\n");

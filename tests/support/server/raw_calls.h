@@ -46,6 +46,13 @@ int statusOf(const QByteArray& answer);
 /// or a negative number when it had no answer with status 200.
 double timedCall(int port, const amf::Call& call, const QString& from = "127.0.0.1");
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Built with the sanitizers, the server's memory and time are mostly theirs: only what it answers is checked.
+inline constexpr bool IS_MEASURED = false;
+#else
+inline constexpr bool IS_MEASURED = true;
+#endif
+
 /// The server's port from the address of its settings.
 int portOf(const QString& address);
 
