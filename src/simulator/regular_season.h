@@ -119,6 +119,8 @@ private:
 
     // How a team's games still to come bear on its rivals (regular_season_rivals.cpp).
     void noteRivalGames();
+    /// Whether the league seeds few of its teams, at most a third.
+    static bool areFewPlaces();
 
     // The last week's games, played out one by one (regular_season_deciding_games.cpp).
     void findDecidingGames();
@@ -253,7 +255,12 @@ private:
     std::vector<RivalGames> _rivalGames;
     struct RivalScratch {
         std::vector<double> others;
-        std::vector<double> given;
+        struct Game {
+            int week = 0;
+            int index = 0;
+        };
+        std::vector<std::vector<Game>> gamesOf; ///< By team, its games still to come.
+        std::vector<char> isAsBefore;           ///< By team.
     };
     RivalScratch _rivalScratch;
 

@@ -140,26 +140,24 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
 /// Where wins or victory points decide, the games of the last regular week are played out one by one once no more
 /// than two weeks are left, when each of its real teams plays at most one there: a victory-point team's total then
 /// goes with the points that each result of its game brings. Earlier, with many games to go, a team's wins depend
-/// little on how any one game of the others goes, and from six weeks out the rivals' seasons follow each team's own
-/// outcome (`noteRivalGames`); unless few teams go through, at most a third of them, and no more than five weeks are
-/// left. Then a favourite is in unless one or two rivals pass it, and the games between those rivals weigh most: one
-/// of them loses. It costs: where those games cross divisions, the divisions' counts are held jointly for every outcome
-/// placed, and a what-if takes about three times what it takes where more teams go through. Further out it would take
-/// eight times, and the seasons played agree about as well without it.
+/// little on how any one game of the others goes, and from six weeks out, or ten where few go through, the rivals'
+/// seasons follow each team's own outcome (`noteRivalGames`); unless few teams go through, at most a third of them, and
+/// no more than five weeks are left. Then a favourite is in unless one or two rivals pass it, and the games between
+/// those rivals weigh most: one of them loses. It costs: where those games cross divisions, the divisions' counts are
+/// held jointly for every outcome placed, and a what-if takes about three times what it takes where more teams go
+/// through. Further out it would take eight times, and the seasons played agree about as well without it.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     constexpr int MOST_GAMES = 8;
     constexpr int WEEKS_LEFT = 2;
     constexpr int FEW_PLACES_WEEKS_LEFT = 5;
-    constexpr int TEAMS_A_PLACE = 3; // at least so many real teams for each playoff place make few places
     const int week = league.numRegSeasonWeeks();
-    const bool areFewPlaces = league.numPlayoffTeams() * TEAMS_A_PLACE <= league.numOfTeams();
     const int weeksLeft = week - _firstWeek + 1;
     _deciding.games.clear();
     _deciding.gameOf.assign(teamCount(), -1);
     _deciding.week = 0;
     if ((_criterion != WinCriterion::Wins && _criterion != WinCriterion::VictoryPoints) || _firstWeek > week ||
-        weeksLeft > (areFewPlaces ? FEW_PLACES_WEEKS_LEFT : WEEKS_LEFT) || !league.hasMatchupList(week))
+        weeksLeft > (areFewPlaces() ? FEW_PLACES_WEEKS_LEFT : WEEKS_LEFT) || !league.hasMatchupList(week))
         return;
     const int realTeams = league.numOfTeams();
     for (const std::optional<Matchup>& game : league.getMatchups(week)) {

@@ -5,38 +5,43 @@
 #include "simulator/calculator_store.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tessellor {
 
 namespace {
 
-/// Given a team's counts of wins, by number of wins, the chance that it won one of the games that make them up, which
-/// it wins with `chance`: the counts of the other games are those with the game taken out again, from the end where
-/// that divides by the larger of the game's two chances, so that no error grows.
-void chancesGivenWins(const std::vector<double>& counts, double chance, std::vector<double>& others,
-                      std::vector<double>& given) {
+/// Given a team's counts of wins, nonzero from `lowest` to `highest`, adds to `shifts`, by number of wins, the chance
+/// that it won one of the games that make them up, which it wins with `chance`, less that chance. The counts of the
+/// other games are those with the game taken out again, from the end where that divides by the larger of the game's
+/// two chances, so that no error grows; outside the counts' range they are 0, and a count of 0 moves nothing.
+void addChancesGivenWins(const std::vector<double>& counts, int lowest, int highest, double chance,
+                         std::vector<double>& others, double* shifts) {
     const int games = static_cast<int>(counts.size()) - 1;
-    others.assign(std::max(games, 1), 0);
-    given.assign(counts.size(), chance);
-    if (games < 1 || chance <= 0 || chance >= 1)
+    if (games < 1 || chance <= 0 || chance >= 1 || lowest > highest)
         return;
+    others.resize(games);
     const double loses = 1 - chance;
+    // Outside the counts' range, less one, the other games' counts come out as 0: they are neither written nor read.
     if (chance <= 0.5) {
         double before = 0;
-        for (int wins = 0; wins < games; ++wins) {
+        for (int wins = lowest; wins < games && wins <= highest; ++wins) {
             before = std::max(0.0, (counts[wins] - before * chance) / loses);
             others[wins] = before;
         }
     } else {
         double above = 0;
-        for (int wins = games; wins > 0; --wins) {
+        for (int wins = highest; wins > 0 && wins >= lowest; --wins) {
             above = std::max(0.0, (counts[wins] - above * loses) / chance);
             others[wins - 1] = above;
         }
     }
-    for (int wins = 0; wins <= games; ++wins) {
-        const double won = wins > 0 ? others[wins - 1] * chance : 0;
-        given[wins] = counts[wins] > 0 ? std::clamp(won / counts[wins], 0.0, 1.0) : chance;
+    for (int wins = lowest; wins <= highest; ++wins) {
+        if (!(counts[wins] > 0))
+            continue;
+        const bool hasOthers = wins > 0 && (chance <= 0.5 ? wins - 1 >= lowest : wins - 1 < highest);
+        const double won = hasOthers ? others[wins - 1] * chance : 0;
+        shifts[wins] += std::clamp(won / counts[wins], 0.0, 1.0) - chance;
     }
 }
 
@@ -46,30 +51,83 @@ void chancesGivenWins(const std::vector<double>& counts, double chance, std::vec
 /// seasons would then cost more than they bring.
 constexpr int MOST_RIVAL_WEEKS = 6;
 constexpr int FEWEST_RIVAL_WEEKS = 3;
+/// Where few teams go through, a favourite is in unless a rival or two pass it, and its games against them weigh more:
+/// its rivals' seasons follow its own from further out. Beyond `MOST_RIVAL_WEEKS`, where the league has divisions, only
+/// its mates' do, whose counts are all that move as it is placed: the others' would be worked out again for every
+/// outcome.
+constexpr int MOST_FEW_PLACES_RIVAL_WEEKS = 10;
+
+constexpr int TEAMS_A_PLACE = 3; // at least so many real teams for each playoff place make few places
 
 } // namespace
+
+bool CalculateRegSeasonResults::areFewPlaces() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    return league.numPlayoffTeams() * TEAMS_A_PLACE <= league.numOfTeams();
+}
 
 /// Where wins decide, a team's games still to come are another team's too: when the team ends with many wins, it has
 /// mostly won them, and those it played have lost. For each rival, by the team's number of wins, the games against it
 /// that the team won beyond what their chances give, which the standings take off the rival's season.
+
 void CalculateRegSeasonResults::noteRivalGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int realTeams = std::min(league.numOfTeams(), teamCount());
     const int lastWeek = league.numRegSeasonWeeks();
     const int weeksLeft = lastWeek - _firstWeek + 1;
-    const bool isConditioned = _criterion == WinCriterion::Wins && _firstWeek > 1 && weeksLeft <= MOST_RIVAL_WEEKS &&
-                               weeksLeft >= FEWEST_RIVAL_WEEKS;
+    const int mostWeeks = areFewPlaces() ? MOST_FEW_PLACES_RIVAL_WEEKS : MOST_RIVAL_WEEKS;
+    const bool isConditioned =
+        _criterion == WinCriterion::Wins && _firstWeek > 1 && weeksLeft <= mostWeeks && weeksLeft >= FEWEST_RIVAL_WEEKS;
+    const std::vector<Team>& teams = league.teams();
+    const bool areOnlyMates = weeksLeft > MOST_RIVAL_WEEKS && league.divisionNames().size() > 1;
     _rivalGames.resize(teamCount());
-    for (int team = 0; team < teamCount(); ++team) {
-        RivalGames& games = _rivalGames[team];
-        // A what-if changes a team or two: the others and those they play are as they were.
-        if (isConditioned && team < realTeams && arePlayedAsBefore(team))
-            continue;
+    const auto clear = [](RivalGames& games) {
         games.rivals.clear();
         games.shifts.clear();
         games.counts = 0;
         games.extraWins = 0;
-        if (!isConditioned || team >= realTeams)
+    };
+    if (!isConditioned) {
+        std::ranges::for_each(_rivalGames, clear);
+        return;
+    }
+    // Each team's games still to come, found in one pass over the weeks; and whether it and all it plays are as they
+    // were, as `arePlayedAsBefore` has it.
+    RivalScratch& scratch = _rivalScratch;
+    scratch.gamesOf.resize(teamCount());
+    for (std::vector<RivalScratch::Game>& games : scratch.gamesOf)
+        games.clear();
+    scratch.isAsBefore.assign(teamCount(), _changes.reusesLastRun ? 1 : 0);
+    for (int team = 0; team < teamCount(); ++team)
+        scratch.isAsBefore[team] = scratch.isAsBefore[team] != 0 && !isRecomputed(team) ? 1 : 0;
+    for (int week = _firstWeek; week <= lastWeek; ++week) {
+        if (!league.hasMatchupList(week)) {
+            std::ranges::fill(scratch.isAsBefore, 0);
+            continue;
+        }
+        const WeekMatchups& matchups = league.getMatchups(week);
+        for (int index = 0; index < std::ssize(matchups); ++index) {
+            const std::optional<Matchup>& game = matchups[index];
+            if (!game)
+                continue;
+            for (const int team : {game->homeTeam, game->awayTeam}) {
+                if (team < 0 || team >= teamCount())
+                    continue;
+                if (isRecomputed(game->opponentOf(team)))
+                    scratch.isAsBefore[team] = 0;
+                if (team == game->awayTeam && game->homeTeam == game->awayTeam)
+                    continue;
+                scratch.gamesOf[team].push_back({week, index});
+            }
+        }
+    }
+    for (int team = 0; team < teamCount(); ++team) {
+        RivalGames& games = _rivalGames[team];
+        // A what-if changes a team or two: the others and those they play are as they were.
+        if (team < realTeams && scratch.isAsBefore[team] != 0)
+            continue;
+        clear(games);
+        if (team >= realTeams)
             continue;
         const bool isDeciding = holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0;
         // The counts that the team's outcomes are described from: before its deciding game, where it has one.
@@ -82,31 +140,34 @@ void CalculateRegSeasonResults::noteRivalGames() {
                       .probabilities();
         games.counts = static_cast<int>(counts.size());
         games.extraWins = tiedWins(team);
-        for (int week = _firstWeek; week <= lastWeek; ++week) {
-            if ((isDeciding && week == _deciding.week) || !holds(_homeWins, week))
+        const auto held = [](double count) { return count > 0; };
+        const int lowest = static_cast<int>(std::ranges::find_if(counts, held) - counts.begin());
+        const int highest =
+            static_cast<int>(counts.size()) - 1 -
+            static_cast<int>(std::ranges::find_if(counts | std::views::reverse, held) - counts.rbegin());
+        for (const auto [week, index] : scratch.gamesOf[team]) {
+            if ((isDeciding && week == _deciding.week) || !holds(_homeWins, week) ||
+                index >= std::ssize(_homeWins[week]))
                 continue;
-            const WeekMatchups& matchups = requiredMatchups(week);
-            for (int index = 0; index < std::ssize(matchups) && index < std::ssize(_homeWins[week]); ++index) {
-                const std::optional<Matchup>& game = matchups[index];
-                if (!game || !game->involves(team) || game->homeTeam == game->awayTeam)
-                    continue;
-                const int rival = game->opponentOf(team);
-                if (rival >= realTeams)
-                    continue;
-                const double homeWins = _homeWins[week][index];
-                const double chance = game->homeTeam == team ? homeWins : 1 - homeWins;
-                if (!(chance > 0 && chance < 1))
-                    continue;
-                chancesGivenWins(counts, chance, _rivalScratch.others, _rivalScratch.given);
-                auto known = std::ranges::find(games.rivals, rival, &RivalGames::Rival::team);
-                if (known == games.rivals.end()) {
-                    games.rivals.push_back({rival, games.shifts.size()});
-                    games.shifts.resize(games.shifts.size() + counts.size(), 0.0);
-                    known = games.rivals.end() - 1;
-                }
-                for (std::size_t wins = 0; wins < counts.size(); ++wins)
-                    games.shifts[known->first + wins] += _rivalScratch.given[wins] - chance;
+            const Matchup& game = *league.getMatchups(week)[index];
+            if (game.homeTeam == game.awayTeam)
+                continue;
+            const int rival = game.opponentOf(team);
+            if (rival >= realTeams)
+                continue;
+            if (areOnlyMates && teams[rival].divisionID != teams[team].divisionID)
+                continue;
+            const double homeWins = _homeWins[week][index];
+            const double chance = game.homeTeam == team ? homeWins : 1 - homeWins;
+            if (!(chance > 0 && chance < 1))
+                continue;
+            auto known = std::ranges::find(games.rivals, rival, &RivalGames::Rival::team);
+            if (known == games.rivals.end()) {
+                games.rivals.push_back({rival, games.shifts.size()});
+                games.shifts.resize(games.shifts.size() + counts.size(), 0.0);
+                known = games.rivals.end() - 1;
             }
+            addChancesGivenWins(counts, lowest, highest, chance, scratch.others, games.shifts.data() + known->first);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <numbers>
+#include <ranges>
 
 namespace tessellor {
 
@@ -213,6 +214,12 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     _isCoupled =
         std::ssize(_rivalGames) >= _teamCount &&
         std::ranges::any_of(_rivalGames.first(_teamCount), [](const RivalGames& team) { return !team.rivals.empty(); });
+    _areRivalsMates =
+        _isCoupled && _divisionCount > 0 && std::ranges::all_of(std::views::iota(0, _teamCount), [&](int team) {
+            return std::ranges::all_of(_rivalGames[team].rivals, [&](const RivalGames::Rival& rival) {
+                return rival.team >= _teamCount || _divisionOf[rival.team] == _divisionOf[team];
+            });
+        });
     _isJoint = _divisionCount > 0 && std::ranges::any_of(games, [&](const DecidingGame& game) {
                    return _divisionOf[game.home] != _divisionOf[game.away];
                });
@@ -233,7 +240,7 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
 /// known to the compiler.
 template <int N>
 void SeasonPlaces::walkFitted(Places& result) {
-    if (_divisionCount == 0 || !_games.empty() || _isCoupled) {
+    if (_divisionCount == 0 || !_games.empty() || (_isCoupled && !_areRivalsMates)) {
         walk<N, -1>(result);
         return;
     }
@@ -523,10 +530,19 @@ template <int N, int Rivals>
     }
     // Most divisions hold four teams: for them the loop over the mates is known to the compiler.
     constexpr std::size_t MOST_MATES = 3;
-    std::array<double, N> counts = seat.mates.size() == MOST_MATES
-                                       ? countFirst<N, MOST_MATES>(seat.mates, _chances.data())
-                                       : countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
-    placeAmong<N, Rivals>(seat.rivals, counts, chance, seat.row);
+    const auto countMates = [&] {
+        return seat.mates.size() == MOST_MATES ? countFirst<N, MOST_MATES>(seat.mates, _chances.data())
+                                               : countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
+    };
+    std::array<double, N> counts = countMates();
+    if (_isCoupled) {
+        // Its rivals are all its mates: they are counted again as its outcome leaves them, and nothing else moves.
+        shiftQuietly(step);
+        placeAmong<N, Rivals>(seat.rivals, countMates(), chance, seat.row);
+        unshiftRivals<N>();
+    } else {
+        placeAmong<N, Rivals>(seat.rivals, counts, chance, seat.row);
+    }
     pass<false>(step);
     addTeam(counts, _chances[team]);
     refresh<N>(division, counts);
@@ -752,7 +768,7 @@ void SeasonPlaces::conditionOn(std::span<const RivalGames> rivals) {
 }
 
 /// The chance that the list ends above `standing`, for standings that only fall from one call to the next.
-double SeasonPlaces::aboveAt(std::vector<Cursor>& cursors, int list, double standing) const {
+inline double SeasonPlaces::aboveAt(std::vector<Cursor>& cursors, int list, double standing) const {
     Cursor& cursor = cursors[list];
     const SeasonOutcomes& outcomes = *_lists[list];
     while (cursor.next < outcomes.size() && outcomes[cursor.next].standing > standing)
@@ -769,6 +785,50 @@ void SeasonPlaces::shiftRivals(const Step& step) {
     _shifted.clear();
     if (!_isCoupled)
         return;
+    const unsigned divisions = _games.empty() ? shiftQuietly(step) : shiftWithGames(step);
+    if (_divisionCount == 0 || _isJoint)
+        return;
+    // A division whose counts were worked out with the chances of the outcome placed before is worked out again here,
+    // where it is read next, rather than when those chances were put back. The team's own division is not read in
+    // placing it, its mates being counted on their own: it waits, as it was, for an outcome placed elsewhere.
+    const unsigned own = _divisionCount <= 32 ? 1U << _divisionOf[teamOf(step.list)] : 0U;
+    const unsigned stale = (divisions | _shiftedDivisions) & ~own;
+    _shiftedDivisions = (divisions & ~own) | (_shiftedDivisions & own);
+    for (int division = 0; division < _divisionCount && stale != 0; ++division) {
+        if ((stale >> (division % 32) & 1U) != 0)
+            refresh<N>(_divisions[division]);
+    }
+}
+
+/// The same where no game is still to come, so that each team has one list.
+[[gnu::always_inline]] inline unsigned SeasonPlaces::shiftQuietly(const Step& step) {
+    const RivalGames& games = _rivalGames[step.list];
+    // Its number of wins, to the nearest: a cast rounds down where nothing is negative.
+    const double rounded = step.standing() / RivalGames::WIN_STANDING - games.extraWins + 0.5;
+    unsigned divisions = 0;
+    if (games.rivals.empty() || !(rounded >= 0) || rounded >= games.counts)
+        return divisions;
+    const auto wins = static_cast<std::size_t>(rounded);
+    const double above = step.standing() + RivalGames::WIN_STANDING;
+    const double below = step.standing() - RivalGames::WIN_STANDING;
+    for (const RivalGames::Rival& rival : games.rivals) {
+        const double shift = games.shifts[rival.first + wins];
+        const int list = rival.team;
+        if (shift == 0 || list >= _teamCount || _lists[list] == nullptr)
+            continue;
+        const double chance = _chances[list];
+        if (chance <= 0 || chance >= 1)
+            continue;
+        const double beyond = shift > 0 ? aboveAt(_beyondAbove, list, above) : aboveAt(_beyondBelow, list, below);
+        _shifted.push_back({list, chance});
+        _chances[list] = chance + std::abs(shift) * (beyond - chance);
+        if (_divisionCount > 0)
+            divisions |= 1U << (_divisionOf[list] % 32);
+    }
+    return divisions;
+}
+
+unsigned SeasonPlaces::shiftWithGames(const Step& step) {
     const int team = teamOf(step.list);
     const RivalGames& games = _rivalGames[team];
     const long wins =
@@ -804,16 +864,7 @@ void SeasonPlaces::shiftRivals(const Step& step) {
             }
         }
     }
-    if (_divisionCount == 0 || _isJoint)
-        return;
-    // A division whose counts were worked out with the chances of the outcome placed before is worked out again here,
-    // where it is read next, rather than when those chances were put back.
-    const unsigned stale = divisions | _shiftedDivisions;
-    _shiftedDivisions = divisions;
-    for (int division = 0; division < _divisionCount && stale != 0; ++division) {
-        if ((stale >> (division % 32) & 1U) != 0)
-            refresh<N>(_divisions[division]);
-    }
+    return divisions;
 }
 
 /// Puts the chances back; the counts of their divisions wait for the next outcome placed.

@@ -198,6 +198,10 @@ private:
     double aboveAt(std::vector<Cursor>& cursors, int list, double standing) const;
     template <int N>
     void shiftRivals(const Step& step);
+    /// Moves the chances of the rivals of the outcome's team as that outcome leaves them; gives the divisions moved.
+    unsigned shiftWithGames(const Step& step);
+    /// The same where no game is still to come.
+    unsigned shiftQuietly(const Step& step);
     template <int N>
     void unshiftRivals();
 
@@ -213,7 +217,8 @@ private:
     int partnerList(int list) const;
 
     std::span<const RivalGames> _rivalGames;
-    bool _isCoupled = false; ///< Whether some team has rivals in this run.
+    bool _isCoupled = false;      ///< Whether some team has rivals in this run.
+    bool _areRivalsMates = false; ///< Whether, where there are divisions, every team's rivals are of its own division.
     /// By list, where the chance of ending above a standing a win higher, and a win lower, has been read up to.
     mutable std::vector<Cursor> _beyondAbove;
     mutable std::vector<Cursor> _beyondBelow;

@@ -668,16 +668,8 @@ void PrintTo(const LeagueShape& shape, std::ostream* out) {
     *out << qPrintable(describe(shape));
 }
 
-/// What the model is known to get wrong in a row, held to its figure until it is mended.
-enum class Known {
-    Nothing,
-    /// A team's rivals win the games that they play against it with their own chances, as if their seasons were
-    /// independent of its own.
-    Independence,
-};
-
 /// One format of a league and the worst differences over its teams that the model gives there, which it is held to
-/// with a little more. A row without a known fault is held to the common limits as well.
+/// with a little more, and within the common limits.
 struct Row {
     LeagueShape league;
     int divisions = 0;
@@ -685,10 +677,6 @@ struct Row {
     By by = By::Wins;
     double title = 0;
     double playoffs = 0;
-    Known known = Known::Nothing;
-    /// Whether the model shows a team as certain where the played seasons find it is not, which the known fault
-    /// explains.
-    bool showsFalseCertainty = false;
 };
 
 /// The common limits, and how far a row may go beyond its figure.
@@ -699,8 +687,7 @@ constexpr double PLAYOFFS_MARGIN = 0.008;
 
 /// Wins and points leagues of 10, 12, 14 and 16 teams from before the season to its last regular week, with 2 to 8
 /// playoff places and 0, 2, 3 or 4 divisions; victory points with 2 to 6 places; a tie already played; and points
-/// leagues in the last of 11 and 12 regular weeks. A row is {league, divisions, places, criterion, title, playoffs}
-/// and, where the model is known to be off beyond the common limits, what makes it so.
+/// leagues in the last of 11 and 12 regular weeks. A row is {league, divisions, places, criterion, title, playoffs}.
 // clang-format off
 const std::vector<Row> ROWS = {
     {{12, -1}, 0, 4, By::Wins, 0.007, 0.022},
@@ -719,33 +706,36 @@ const std::vector<Row> ROWS = {
     {{12, 2}, 3, 4, By::Points, 0.007, 0.018},
     {{12, 2}, 3, 6, By::Wins, 0.009, 0.029},
     {{12, 2}, 3, 6, By::Points, 0.007, 0.022},
-    {{12, 6}, 0, 4, By::Wins, 0.015, 0.059},
+    {{12, 6}, 0, 4, By::Wins, 0.006, 0.021},
     {{12, 6}, 0, 4, By::Points, 0.005, 0.013},
     {{12, 6}, 0, 6, By::Wins, 0.011, 0.054},
     {{12, 6}, 0, 6, By::Points, 0.011, 0.018},
-    {{12, 6}, 3, 4, By::Wins, 0.013, 0.059},
+    {{12, 6}, 3, 4, By::Wins, 0.008, 0.033},
     {{12, 6}, 3, 4, By::Points, 0.007, 0.017},
     {{12, 6}, 3, 6, By::Wins, 0.009, 0.052},
     {{12, 6}, 3, 6, By::Points, 0.007, 0.018},
-    {{12, 8}, 0, 2, By::Wins, 0.040, 0.071, Known::Independence},
+    {{12, 6}, 0, 2, By::Wins, 0.014, 0.024},
+    {{12, 6}, 2, 2, By::Wins, 0.023, 0.047},
+    {{12, 6}, 4, 2, By::Wins, 0.030, 0.058},
+    {{12, 8}, 0, 2, By::Wins, 0.018, 0.029},
     {{12, 8}, 0, 2, By::Points, 0.007, 0.009},
-    {{12, 8}, 0, 3, By::Wins, 0.028, 0.067},
+    {{12, 8}, 0, 3, By::Wins, 0.019, 0.038},
     {{12, 8}, 0, 3, By::Points, 0.007, 0.013},
     {{12, 8}, 0, 5, By::Wins, 0.015, 0.046},
     {{12, 8}, 0, 5, By::Points, 0.007, 0.018},
     {{12, 8}, 0, 8, By::Wins, 0.009, 0.062},
     {{12, 8}, 0, 8, By::Points, 0.005, 0.033},
-    {{12, 8}, 2, 2, By::Wins, 0.042, 0.077, Known::Independence},
+    {{12, 8}, 2, 2, By::Wins, 0.024, 0.042},
     {{12, 8}, 2, 2, By::Points, 0.005, 0.009},
-    {{12, 8}, 2, 3, By::Wins, 0.028, 0.070},
+    {{12, 8}, 2, 3, By::Wins, 0.019, 0.037},
     {{12, 8}, 2, 3, By::Points, 0.007, 0.013},
     {{12, 8}, 2, 5, By::Wins, 0.015, 0.048},
     {{12, 8}, 2, 5, By::Points, 0.007, 0.018},
     {{12, 8}, 2, 8, By::Wins, 0.009, 0.062},
     {{12, 8}, 2, 8, By::Points, 0.007, 0.033},
-    {{12, 8}, 4, 2, By::Wins, 0.039, 0.070, Known::Independence},
+    {{12, 8}, 4, 2, By::Wins, 0.034, 0.059},
     {{12, 8}, 4, 2, By::Points, 0.005, 0.009},
-    {{12, 8}, 4, 3, By::Wins, 0.027, 0.066},
+    {{12, 8}, 4, 3, By::Wins, 0.022, 0.048},
     {{12, 8}, 4, 3, By::Points, 0.007, 0.013},
     {{12, 8}, 4, 5, By::Wins, 0.015, 0.043},
     {{12, 8}, 4, 5, By::Points, 0.004, 0.017},
@@ -855,15 +845,15 @@ const std::vector<Row> ROWS = {
     {{12, 14}, 3, 3, By::VictoryPoints, 0.012, 0.051},
     {{12, 14}, 3, 4, By::VictoryPoints, 0.016, 0.051},
     {{12, 14}, 3, 6, By::VictoryPoints, 0.008, 0.047},
-    {{10, 6}, 0, 2, By::Wins, 0.018, 0.032},
+    {{10, 6}, 0, 2, By::Wins, 0.025, 0.035},
     {{10, 6}, 0, 2, By::Points, 0.011, 0.013},
-    {{10, 6}, 0, 3, By::Wins, 0.015, 0.030},
+    {{10, 6}, 0, 3, By::Wins, 0.018, 0.038},
     {{10, 6}, 0, 3, By::Points, 0.009, 0.013},
     {{10, 6}, 0, 4, By::Wins, 0.011, 0.040},
     {{10, 6}, 0, 4, By::Points, 0.005, 0.017},
     {{10, 6}, 0, 5, By::Wins, 0.013, 0.049},
     {{10, 6}, 0, 5, By::Points, 0.009, 0.015},
-    {{10, 6}, 2, 2, By::Wins, 0.012, 0.028},
+    {{10, 6}, 2, 2, By::Wins, 0.017, 0.029},
     {{10, 6}, 2, 2, By::Points, 0.009, 0.013},
     {{10, 6}, 2, 3, By::Wins, 0.015, 0.030},
     {{10, 6}, 2, 3, By::Points, 0.007, 0.013},
@@ -873,7 +863,7 @@ const std::vector<Row> ROWS = {
     {{10, 6}, 2, 5, By::Points, 0.009, 0.015},
     {{10, 6}, 4, 2, By::Wins, 0.012, 0.029},
     {{10, 6}, 4, 2, By::Points, 0.009, 0.011},
-    {{10, 6}, 4, 3, By::Wins, 0.021, 0.080},
+    {{10, 6}, 4, 3, By::Wins, 0.018, 0.070},
     {{10, 6}, 4, 3, By::Points, 0.011, 0.011},
     {{10, 6}, 4, 4, By::Wins, 0.018, 0.070},
     {{10, 6}, 4, 4, By::Points, 0.011, 0.009},
@@ -1280,16 +1270,12 @@ TEST_P(PlayedSeasonsOfShape, GiveTheModelsTitleAndPlayoffOdds) {
         league.setRegSeasonWinCriteria(criterionOf(row.by));
         calculateFormat();
         const QString format = describe(row);
-        const Worst worst = compare(format, model(), play(), !row.showsFalseCertainty);
+        const Worst worst = compare(format, model(), play());
         report(format, worst.title, worst.playoffs);
         if (!tiesByPoints)
             continue;
-        const bool isKnown = row.known != Known::Nothing;
-        EXPECT_LE(worst.title, isKnown ? row.title + TITLE_MARGIN : std::min(row.title + TITLE_MARGIN, TITLE_LIMIT))
-            << qPrintable(format);
-        EXPECT_LE(worst.playoffs,
-                  isKnown ? row.playoffs + PLAYOFFS_MARGIN : std::min(row.playoffs + PLAYOFFS_MARGIN, PLAYOFFS_LIMIT))
-            << qPrintable(format);
+        EXPECT_LE(worst.title, std::min(row.title + TITLE_MARGIN, TITLE_LIMIT)) << qPrintable(format);
+        EXPECT_LE(worst.playoffs, std::min(row.playoffs + PLAYOFFS_MARGIN, PLAYOFFS_LIMIT)) << qPrintable(format);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Shape, PlayedSeasonsOfShape, testing::ValuesIn(shapesOf(ROWS)),

@@ -15,8 +15,8 @@ using testing::DoubleNear;
 using testing::Pointwise;
 
 /// A league of the sample season late in its 14 regular weeks: two, four and five weeks before their end, the last of
-/// them with so few playoff teams that the last week's games are played out one by one already. Of 12 teams, or of 10,
-/// 14 or 16; and with a game already played that ended level.
+/// them with so few playoff teams that the last week's games are played out one by one already; and, with few, in
+/// week 6. Of 12 teams, or of 10, 14 or 16; and with a game already played that ended level.
 struct LateSeason {
     int week = 0;
     int divisions = 0;
@@ -55,6 +55,10 @@ std::vector<LateSeason> lateSeasons() {
             seasons.push_back({10, divisions, RegSeasonWinCriteria::WINS, playoffTeams});
     }
     seasons.push_back({10, 4, RegSeasonWinCriteria::WINS, 4, 16});
+    // Far from the end, where few go through: each team's rivals follow its season, or its division mates do.
+    for (const int divisions : {0, 2, 3})
+        seasons.push_back({6, divisions, RegSeasonWinCriteria::WINS, 3});
+    seasons.push_back({6, 4, RegSeasonWinCriteria::WINS, 4, 16});
     return seasons;
 }
 
