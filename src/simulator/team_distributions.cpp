@@ -26,6 +26,7 @@ void BuildTeamDistribution::clear() {
     _teams.clear();
     _kept.clear();
     _sifted.clear();
+    _lastRankings.clear();
 }
 
 void BuildTeamDistribution::keepAll() {
@@ -38,6 +39,8 @@ void BuildTeamDistribution::keepAll() {
             held.changedPositions = 0;
         }
     }
+    for (int team = 0; team < std::ssize(_lastRankings); ++team)
+        forgetRankings(team);
     _kept = _teams;
 }
 
@@ -48,6 +51,7 @@ const Distribution& BuildTeamDistribution::restoreKept(int team, Week week) {
     TeamWeek& held = _teams.at(team).at(week.index);
     const TeamWeek& kept = _kept.at(team).at(week.index);
     if (!isMasked(held)) {
+        forgetRankings(team);
         held = kept;
         return held.tree.back();
     }
@@ -112,6 +116,8 @@ void BuildTeamDistribution::startTeam(int team, const LineupMarks& marks) {
             const auto positionID = static_cast<std::size_t>(std::countr_zero(left));
             if (positionID < held.orderStatistics.size())
                 held.orderStatistics[positionID] = kept.orderStatistics[positionID];
+            if (holds(_lastRankings, team) && positionID < _lastRankings[team].positions.size())
+                _lastRankings[team].positions[positionID].isHeld = false;
         }
         held.changedPositions &= redone;
     }
@@ -287,14 +293,11 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
     // A position that the caller did not name has the same players as when this team and week were last ranked, so it
     // keeps its ranks, even where a flex slot ties it to one that changed. One that no slot lists has none.
     _listedPositions.clear();
-    _givenPositions.clear();
     for (std::size_t positionID = 0; positionID < positions; ++positionID) {
-        if (_plan->depths[positionID] == 0)
-            continue;
-        _listedPositions.push_back(positionID);
-        if (positionID < marks.givenPositionFlags.size() && marks.givenPositionFlags[positionID])
-            _givenPositions.push_back(positionID);
+        if (_plan->depths[positionID] != 0)
+            _listedPositions.push_back(positionID);
     }
+    chooseRankedPositions(team, players, marks);
     for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
         TeamWeek& held = *_rankedTeamWeeks[index];
         const int week = _rankedWeeks[index];
@@ -375,6 +378,61 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
                 ++kept.written[week];
             }
         }
+    }
+}
+
+void BuildTeamDistribution::forgetRankings(int team) {
+    if (holds(_lastRankings, team)) {
+        for (RankedPlayers& ranked : _lastRankings[team].positions)
+            ranked.isHeld = false;
+    }
+}
+
+/// A named position whose players are those of the team's last ranking of it, in the same order, keeps the ranks that
+/// it left, as long as nothing has put others in their place since. A week that has not been ranked yet ranks every
+/// position, and so the others no longer hold what their last ranking left.
+void BuildTeamDistribution::chooseRankedPositions(int team, std::span<const RosterPlayer> players,
+                                                  const LineupMarks& marks) {
+    const std::size_t positions = _plan->depths.size();
+    LastRanking& last = growTo(_lastRankings, team);
+    last.positions.resize(positions);
+    const std::uint64_t distributionsSet = Projection::distributionsSet();
+    const std::uint64_t releases = Projections::instance().releases();
+    if (marks.isEverything || last.distributionsSet != distributionsSet || last.releases != releases) {
+        forgetRankings(team);
+        last.distributionsSet = distributionsSet;
+        last.releases = releases;
+    }
+    _playersOf.resize(positions);
+    for (std::vector<const Projection*>& held : _playersOf)
+        held.clear();
+    const std::vector<std::uint8_t>& given = marks.givenPositionFlags;
+    for (const RosterPlayer& player : players) {
+        const auto positionID = static_cast<std::size_t>(player.positionID);
+        if (player.positionID >= 0 && positionID < std::min(positions, given.size()) && given[positionID])
+            _playersOf[positionID].push_back(player.projection);
+    }
+    const bool isEveryWeekRanked =
+        std::ranges::all_of(_rankedTeamWeeks, [](const TeamWeek* held) { return held->isRanked; });
+    if (!isEveryWeekRanked)
+        forgetRankings(team);
+
+    _givenPositions.clear();
+    for (const std::size_t positionID : _listedPositions) {
+        if (positionID >= given.size() || !given[positionID])
+            continue;
+        RankedPlayers& ranked = last.positions[positionID];
+        if (ranked.isHeld && ranked.players == _playersOf[positionID]) {
+            // What the weeks hold is still not what was kept.
+            for (TeamWeek* held : _rankedTeamWeeks) {
+                if (positionID < MASK_BITS)
+                    held->changedPositions |= std::uint64_t{1} << positionID;
+            }
+            continue;
+        }
+        _givenPositions.push_back(positionID);
+        ranked.players = _playersOf[positionID];
+        ranked.isHeld = true;
     }
 }
 

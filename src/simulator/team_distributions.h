@@ -111,6 +111,21 @@ private:
         std::uint64_t distributionsSet = 0;
     };
 
+    /// The players in roster order with whom a team's later weeks last ranked a position, while every later week still
+    /// holds the ranks that this left: a move that changes one side of a trade after another leaves the other side's
+    /// players as they were, and their ranks need no sifting again.
+    struct RankedPlayers {
+        std::vector<const Projection*> players;
+        bool isHeld = false;
+    };
+    struct LastRanking {
+        /// By position ID.
+        std::vector<RankedPlayers> positions;
+        /// `Projection::distributionsSet` and `Projections::releases` when they were ranked.
+        std::uint64_t distributionsSet = 0;
+        std::uint64_t releases = 0;
+    };
+
     struct Place {
         double points = 0;
         const Distribution* distribution = nullptr; ///< Null while nobody holds the place.
@@ -140,6 +155,9 @@ private:
     /// The week's total as it stands, even where it was put back.
     const Distribution& currentTotal(int team, Week week);
     void averageTeams(int team, Week week);
+    void forgetRankings(int team);
+    /// Which of the positions that the caller named have to be ranked again, in `_givenPositions`.
+    void chooseRankedPositions(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     Sifted& matchSifted(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store);
@@ -158,6 +176,8 @@ private:
     /// By team. It needs no copy for `restoreKept`, since a ranking checks it against its roster and the distributions
     /// before it takes anything from it.
     std::vector<Sifted> _sifted;
+    /// By team.
+    std::vector<LastRanking> _lastRankings;
 
     // The working space of one evaluation.
     std::vector<int> _rankedWeeks;
@@ -181,6 +201,8 @@ private:
     std::vector<std::size_t> _listedPositions;
     std::vector<std::size_t> _givenPositions;
     std::vector<bool> _isKeeping;
+    /// By position ID, the roster's players in its order.
+    std::vector<std::vector<const Projection*>> _playersOf;
     /// By position ID.
     std::vector<std::vector<Place>> _places;
     std::vector<int> _counters;
