@@ -59,6 +59,7 @@ std::vector<LateSeason> lateSeasons() {
     for (const int divisions : {0, 2, 3})
         seasons.push_back({6, divisions, RegSeasonWinCriteria::WINS, 3});
     seasons.push_back({6, 4, RegSeasonWinCriteria::WINS, 4, 16});
+    seasons.push_back({6, 3, RegSeasonWinCriteria::WINS, 3, 12, true});
     return seasons;
 }
 
