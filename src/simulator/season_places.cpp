@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <ranges>
+#include <utility>
 
 namespace tessellor {
 
@@ -56,12 +58,26 @@ std::array<double, N> countTeams(std::span<const int> teams, const double* chanc
     return counts;
 }
 
+/// `addTeam` where only the first `Reached` counts can be above 0 yet. Those beyond stay 0, and the first beyond them
+/// takes its one term: what adding 0 to them would give, chances being from 0 to 1.
+template <std::size_t Reached, std::size_t N>
+[[gnu::always_inline]] inline void addTeamTo(std::array<double, N>& counts, double chance) {
+    static_assert(Reached > 0 && Reached <= N);
+    const double stays = 1 - chance;
+    if constexpr (Reached < N)
+        counts[Reached] = counts[Reached - 1] * chance;
+    for (std::size_t count = Reached - 1; count > 0; --count)
+        counts[count] = counts[count] * stays + counts[count - 1] * chance;
+    counts[0] *= stays;
+}
+
 /// The first `Count` of `teams`, each with its chance from `chances`.
 template <std::size_t N, std::size_t Count>
 [[gnu::always_inline]] inline std::array<double, N> countFirst(std::span<const int> teams, const double* chances) {
     std::array<double, N> counts = oneTeam<N>(chances[teams[0]]);
-    for (std::size_t team = 1; team < Count; ++team)
-        addTeam(counts, chances[teams[team]]);
+    [&]<std::size_t... Team>(std::index_sequence<Team...>) {
+        (addTeamTo<std::min(Team + 2, N)>(counts, chances[teams[Team + 1]]), ...);
+    }(std::make_index_sequence<Count - 1>());
     return counts;
 }
 
@@ -410,27 +426,38 @@ bool SeasonPlaces::reorder() {
         isMoved = isMoved || data != _orderedData[list];
         _orderedData[list] = data;
     }
-    // A list that was laid out anew keeps its length, and each step its place in it.
-    if (isMoved) {
-        for (Step& step : _steps)
-            step.outcome = _orderedData[step.list] + step.index;
-    }
     const auto isBefore = [](const Step& one, const Step& other) {
         return one.standing() != other.standing() ? one.standing() > other.standing()
                                                   : std::pair(one.list, one.index) < std::pair(other.list, other.index);
     };
+    // In one pass: a list that was laid out anew keeps its length, and each step its place in it, so each step is
+    // pointed at its outcome as it comes and compared with the standing before it, which is at hand. Only steps
+    // already pointed anew move.
     Step* const steps = _steps.data();
-    for (std::size_t at = 0; at < _steps.size(); ++at) {
-        // An unordered standing would leave the order to the way it was reached.
-        if (std::isnan(steps[at].standing()))
-            return false;
-        if (at == 0 || !isBefore(steps[at], steps[at - 1]))
+    const std::size_t stepCount = _steps.size();
+    const SeasonOutcome* const* const data = _orderedData.data();
+    double before = std::numeric_limits<double>::infinity();
+    for (std::size_t at = 0; at < stepCount; ++at) {
+        if (isMoved)
+            steps[at].outcome = data[steps[at].list] + steps[at].index;
+        const double standing = steps[at].standing();
+        if (standing < before) {
+            before = standing;
             continue;
+        }
+        // An unordered standing would leave the order to the way it was reached.
+        if (std::isnan(standing))
+            return false;
+        if (at == 0 || !isBefore(steps[at], steps[at - 1])) {
+            before = standing;
+            continue;
+        }
         const Step moving = steps[at];
         std::size_t to = at;
         for (; to > 0 && isBefore(moving, steps[to - 1]); --to)
             steps[to] = steps[to - 1];
         steps[to] = moving;
+        before = steps[at].standing();
     }
     return true;
 }
@@ -731,8 +758,14 @@ template <int N, int Rivals>
     if (leads != 0) {
         // The first rival division's leader comes straight into the counts.
         std::array<double, N> leaders = oneTeam<N>(1 - rivals[0]->noneAbove);
-        for (int rival = 1; rival < rivalCount; ++rival)
-            addTeam(leaders, 1 - rivals[rival]->noneAbove);
+        if constexpr (Rivals > 0) {
+            [&]<std::size_t... Rival>(std::index_sequence<Rival...>) {
+                (addTeamTo<std::min(Rival + 2, std::size_t{N})>(leaders, 1 - rivals[Rival + 1]->noneAbove), ...);
+            }(std::make_index_sequence<Rivals - 1>());
+        } else {
+            for (int rival = 1; rival < rivalCount; ++rival)
+                addTeam(leaders, 1 - rivals[rival]->noneAbove);
+        }
         const double led = weight * leads;
         for (int seed = 0; seed < seeds; ++seed)
             placed[seed] += led * leaders[seed];
