@@ -488,7 +488,9 @@ void SeasonPlaces::walk(Places& result) {
     if (_isJoint)
         markChanges();
     for (std::size_t first = 0; first < stepCount;) {
-        _now = first;
+        // Only the walk of a league with games still to come counts jointly.
+        if constexpr (Rivals < 0)
+            _now = first;
         const double standing = steps[first].standing();
         if (first + 1 == stepCount || steps[first + 1].standing() != standing) {
             if constexpr (Rivals < 0)
@@ -690,7 +692,6 @@ void SeasonPlaces::refresh(Group& group, const std::array<double, N>& counts) {
     for (int count = 1; count < N; ++count)
         group.notLeading[count - 1] = counts[count];
     group.notLeading[0] += counts[0];
-    group.notLeading[N - 1] = 0;
 }
 
 template <int N>
@@ -789,7 +790,12 @@ template <int N, int Rivals>
             behind[count] = sum;
         }
     }
-    // Over the counts that the arrays hold, so that the loop is known to the compiler.
+    // Over the counts that the arrays hold, so that the loop is known to the compiler; most often they are all read.
+    if (_wildcards == N - 1) {
+        for (int wildcard = 0; wildcard < N - 1; ++wildcard)
+            placed[seeds + wildcard] += weight * behind[wildcard];
+        return;
+    }
     for (int wildcard = 0; wildcard < N - 1; ++wildcard) {
         if (wildcard < _wildcards)
             placed[seeds + wildcard] += weight * behind[wildcard];
