@@ -552,16 +552,19 @@ template <int N, int Rivals>
     const Seat& seat = _seats[team];
     Group& division = *seat.division;
     const double chance = step.probability();
-    if (chance == 0 || (division.certain > 0 && _certainOthers >= _wildcards)) {
+    // Most divisions hold four teams: for them the loops over the mates and over the teams are known to the compiler.
+    constexpr std::size_t MOST_MATES = 3;
+    if (chance == 0 || (division.certain > 0 && _certainOthers >= _wildcards)) [[unlikely]] {
         pass<false>(step);
-        refresh<N>(division, countTeams<N>(division.singles, _chances.data(), [](int) { return true; }));
+        refresh<N>(division, division.singles.size() == MOST_MATES + 1
+                                 ? countFirst<N, MOST_MATES + 1>(division.singles, _chances.data())
+                                 : countTeams<N>(division.singles, _chances.data(), [](int) { return true; }));
         return;
     }
-    // Most divisions hold four teams: for them the loop over the mates is known to the compiler.
-    constexpr std::size_t MOST_MATES = 3;
     const auto countMates = [&] {
-        return seat.mates.size() == MOST_MATES ? countFirst<N, MOST_MATES>(seat.mates, _chances.data())
-                                               : countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
+        if (seat.mates.size() == MOST_MATES) [[likely]]
+            return countFirst<N, MOST_MATES>(seat.mates, _chances.data());
+        return countTeams<N>(seat.mates, _chances.data(), [](int) { return true; });
     };
     std::array<double, N> counts = countMates();
     if (_isCoupled) {
