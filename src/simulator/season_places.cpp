@@ -417,29 +417,25 @@ void SeasonPlaces::order() {
 bool SeasonPlaces::reorder() {
     if (_orderedSizes.size() != _lists.size() || _steps.empty())
         return false;
-    bool isMoved = false;
     for (std::size_t list = 0; list < _lists.size(); ++list) {
         const SeasonOutcomes* const outcomes = _lists[list];
         if ((outcomes == nullptr ? 0 : outcomes->size()) != _orderedSizes[list])
             return false;
-        const SeasonOutcome* const data = outcomes == nullptr ? nullptr : outcomes->data();
-        isMoved = isMoved || data != _orderedData[list];
-        _orderedData[list] = data;
+        _orderedData[list] = outcomes == nullptr ? nullptr : outcomes->data();
     }
     const auto isBefore = [](const Step& one, const Step& other) {
         return one.standing() != other.standing() ? one.standing() > other.standing()
                                                   : std::pair(one.list, one.index) < std::pair(other.list, other.index);
     };
     // In one pass: a list that was laid out anew keeps its length, and each step its place in it, so each step is
-    // pointed at its outcome as it comes and compared with the standing before it, which is at hand. Only steps
-    // already pointed anew move.
+    // pointed at its outcome as it comes, whether or not its list moved, and compared with the standing before it,
+    // which is at hand. Only steps already pointed anew move.
     Step* const steps = _steps.data();
     const std::size_t stepCount = _steps.size();
     const SeasonOutcome* const* const data = _orderedData.data();
     double before = std::numeric_limits<double>::infinity();
     for (std::size_t at = 0; at < stepCount; ++at) {
-        if (isMoved)
-            steps[at].outcome = data[steps[at].list] + steps[at].index;
+        steps[at].outcome = data[steps[at].list] + steps[at].index;
         const double standing = steps[at].standing();
         if (standing < before) {
             before = standing;
