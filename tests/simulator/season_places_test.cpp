@@ -229,9 +229,9 @@ TEST(SeasonPlaces, OfGamesToComeAreTheirWaysAddedUp) {
     }
 }
 
-/// A run on lists as long as the last run's starts from that run's order. Standings that pass each other, or come
-/// level, must come out in the order that a fresh run gives them, to the bit: a team of a game that is level with
-/// itself in both its ways counts the way that it loses first.
+/// A run on lists as long as the last run's starts from that run's order, also where the lists have moved elsewhere.
+/// Standings that pass each other, or come level, must come out in the order that a fresh run gives them, to the bit:
+/// a team of a game that is level with itself in both its ways counts the way that it loses first.
 TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
     std::mt19937 dice(5);
     const std::vector<int> divisions = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
@@ -246,6 +246,7 @@ TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
         ifWon[game.away] = &won[game.away];
     }
     SeasonPlaces reused;
+    std::vector<SeasonOutcomes> elsewhere;
     for (int round = 0; round < 40; ++round) {
         for (std::vector<SeasonOutcomes>* side : {&lost, &won}) {
             for (SeasonOutcomes& outcomes : *side) {
@@ -260,10 +261,21 @@ TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
         const std::span<const int> divisionOf =
             round % 2 == 0 ? std::span<const int>(divisions) : std::span<const int>();
         const std::span<const DecidingGame> played = round % 4 < 2 ? std::span(games) : std::span<const DecidingGame>();
+        // Every third round, the outcomes should the teams lose are read from a copy elsewhere, and those left behind
+        // are spoilt.
+        std::vector<const SeasonOutcomes*> read = lists;
+        if (round % 3 == 2) {
+            elsewhere = lost;
+            read = listsOf(elsewhere);
+            for (SeasonOutcomes& outcomes : lost) {
+                for (SeasonOutcome& outcome : outcomes)
+                    outcome.standing = -1;
+            }
+        }
         SeasonPlaces::Places again;
         SeasonPlaces::Places fresh;
-        reused.run(6, lists, ifWon, played, divisionOf, again);
-        SeasonPlaces().run(6, lists, ifWon, played, divisionOf, fresh);
+        reused.run(6, read, ifWon, played, divisionOf, again);
+        SeasonPlaces().run(6, read, ifWon, played, divisionOf, fresh);
         EXPECT_EQ(again, fresh) << "round " << round;
     }
 }
