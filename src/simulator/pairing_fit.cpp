@@ -6,6 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
+#endif
+
 namespace tessellor {
 
 namespace {
@@ -15,6 +21,31 @@ constexpr double SETTLED = 1e-15;
 constexpr double LAST_STEP = 1e-9;
 /// How far a sum of a few terms may be off for their rounding alone, relative to the sum of their sizes.
 constexpr double ROUNDING = 16 * std::numeric_limits<double>::epsilon();
+
+/// Two teams' terms, worked out side by side: the divider takes a pair of divisions or square roots in about the time
+/// of one.
+using TeamPair = double __attribute__((vector_size(2 * sizeof(double))));
+
+/// The values of a team and of the next, 0 for the one past the last.
+TeamPair pairAt(const double* values, int team, int teams) {
+    return TeamPair{values[team], team + 1 < teams ? values[team + 1] : 0};
+}
+
+/// Each the larger of 0 and the value, as `std::max(0.0, value)` takes it.
+TeamPair atLeastZero(TeamPair values) {
+    return values > 0 ? values : 0;
+}
+
+/// Both square roots, each rounded as `std::sqrt` rounds it.
+TeamPair sqrtOfBoth(TeamPair values) {
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(values);
+#elif defined(__aarch64__)
+    return vsqrtq_f64(values);
+#else
+    return TeamPair{std::sqrt(values[0]), std::sqrt(values[1])};
+#endif
+}
 
 } // namespace
 
@@ -41,12 +72,16 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
         holdSum += holds[team];
 
     // The largest t for which every team's quadratic has roots, and the team whose roots meet there.
+    // As 1 / x falls where x rises, only a root above the widest so far can give a smaller t.
     double reach = INFINITY;
+    double widestSquare = 0;
     int widest = -1;
     for (int team = 0; team < teams; ++team) {
-        const double root = std::sqrt(holds[team]) + std::sqrt(opposite[team]);
-        if (root > 0 && 1 / (root * root) < reach) {
-            reach = 1 / (root * root);
+        const TeamPair roots = sqrtOfBoth(TeamPair{holds[team], opposite[team]});
+        const double square = (roots[0] + roots[1]) * (roots[0] + roots[1]);
+        if (square > widestSquare && 1 / square < reach) {
+            reach = 1 / square;
+            widestSquare = square;
             widest = team;
         }
     }
@@ -55,29 +90,29 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
         std::fill_n(oppositeWeights, teams, 0.0);
         return turns;
     }
-    // A team's share of the slot for the smaller root, divided by t, which keeps it exact as t goes to 0.
-    const auto smallerShare = [&](int team, double t) {
-        const double hold = holds[team];
-        if (hold == 0)
-            return 0.0;
-        const double other = opposite[team];
-        if (other == 0)
-            return hold;
-        const double b = 1 + (hold - other) * t;
-        return 2 * hold / (b + std::sqrt(std::max(0.0, b * b - 4 * hold * t)));
+    // The shares of the slot of a team and of the next for the smaller root, divided by t, which keeps them exact as t
+    // goes to 0.
+    const auto smallerShares = [&](int team, double t) {
+        const TeamPair hold = pairAt(holds, team, teams);
+        const TeamPair other = pairAt(opposite, team, teams);
+        const TeamPair b = 1 + (hold - other) * t;
+        const TeamPair shares = 2 * hold / (b + sqrtOfBoth(atLeastZero(b * b - 4 * hold * t)));
+        return hold == 0 ? 0 : (other == 0 ? hold : shares);
     };
     // The shares' sum less 1, divided by t. With the larger root for the widest team, its share less 1 is worked out
     // from its smaller root, which keeps it exact near t = 0. `size` is the sum of its terms' sizes, which its rounding
     // goes by.
     const auto sharesBelowOne = [&](double t, bool isWidestLarger, double& size) {
-        const double widestShare = isWidestLarger ? smallerShare(widest, t) : 0;
+        const double widestShare = isWidestLarger ? smallerShares(widest, t)[0] : 0;
         double sum = isWidestLarger ? (holds[widest] - opposite[widest]) - widestShare : 0;
         size = isWidestLarger ? std::abs(holds[widest] - opposite[widest]) + widestShare : 1 / t;
-        for (int team = 0; team < teams; ++team) {
-            if (!isWidestLarger || team != widest) {
-                const double share = smallerShare(team, t);
-                sum += share;
-                size += share;
+        for (int team = 0; team < teams; team += 2) {
+            const TeamPair shares = smallerShares(team, t);
+            for (int lane = 0; lane < 2 && team + lane < teams; ++lane) {
+                if (!isWidestLarger || team + lane != widest) {
+                    sum += shares[lane];
+                    size += shares[lane];
+                }
             }
         }
         return isWidestLarger ? sum : sum - 1 / t;
@@ -105,24 +140,29 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
             }
             t = (low + high) / 2;
         }
+        // Two teams at a time, their terms still added team by team. A team that never holds the slot adds nothing,
+        // as the one past the last does.
         double sum = -1;
         double slope = 0;
-        for (int team = 0; team < teams; ++team) {
-            const double hold = holds[team];
-            const double other = opposite[team];
-            if (hold == 0)
-                continue;
-            if (other == 0) {
-                sum += hold * t;
-                slope += hold;
-                continue;
+        for (int team = 0; team < teams; team += 2) {
+            const TeamPair hold = pairAt(holds, team, teams);
+            const TeamPair other = pairAt(opposite, team, teams);
+            const TeamPair lead = hold - other;
+            const TeamPair b = 1 + lead * t;
+            const TeamPair root = sqrtOfBoth(atLeastZero(b * b - 4 * hold * t));
+            const TeamPair share = 2 * hold * t / (b + root);
+            const TeamPair rise = (hold - lead * share) / root;
+            for (int lane = 0; lane < 2; ++lane) {
+                if (hold[lane] == 0)
+                    continue;
+                if (other[lane] == 0) {
+                    sum += hold[lane] * t;
+                    slope += hold[lane];
+                } else {
+                    sum += share[lane];
+                    slope += rise[lane];
+                }
             }
-            const double lead = hold - other;
-            const double b = 1 + lead * t;
-            const double root = std::sqrt(std::max(0.0, b * b - 4 * hold * t));
-            const double share = 2 * hold * t / (b + root);
-            sum += share;
-            slope += (hold - lead * share) / root;
         }
         if (sum == 0)
             break;
@@ -188,18 +228,21 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
     // The opposite slot's weights are the shares of it; those of the slot follow from them. The weights of all but the
     // widest team are summed apart, for where it holds the larger root its own is nearly all of the sum.
     double othersSum = 0;
-    for (int team = 0; team < teams; ++team) {
-        const double other = opposite[team];
-        double share = 0;
-        if (other != 0) {
-            const double hold = holds[team];
-            const double b = 1 + (hold - other) * t;
-            const double smaller = t * smallerShare(team, t);
-            const double slotShare = isWidestLarger && team == widest ? b - smaller : smaller;
-            share = hold == 0 ? other * t : std::max(0.0, slotShare - (hold - other) * t);
+    for (int team = 0; team < teams; team += 2) {
+        const TeamPair hold = pairAt(holds, team, teams);
+        const TeamPair other = pairAt(opposite, team, teams);
+        const TeamPair b = 1 + (hold - other) * t;
+        const TeamPair smaller = t * smallerShares(team, t);
+        for (int lane = 0; lane < 2 && team + lane < teams; ++lane) {
+            double share = 0;
+            if (other[lane] != 0) {
+                const double slotShare =
+                    isWidestLarger && team + lane == widest ? b[lane] - smaller[lane] : smaller[lane];
+                share = hold[lane] == 0 ? other[lane] * t : std::max(0.0, slotShare - (hold[lane] - other[lane]) * t);
+            }
+            oppositeWeights[team + lane] = share;
+            othersSum += team + lane != widest ? share : 0;
         }
-        oppositeWeights[team] = share;
-        othersSum += team != widest ? share : 0;
     }
     for (int team = 0; team < teams; ++team) {
         const double rest = team == widest ? othersSum : othersSum - oppositeWeights[team] + oppositeWeights[widest];

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -109,6 +111,38 @@ TEST(PairingFit, SettlesWhereATeamIsNearlyCertainOfASlot) {
         ++fitted;
     }
     EXPECT_GT(fitted, 1500);
+}
+
+/// A team that holds neither slot in any season changes no other team's weights, not even in their last bit, wherever
+/// it stands among them, and its own are 0. The teams are worked out two at a time: one more team before another moves
+/// it to the other place of its pair.
+TEST(PairingFit, ATeamOutOfBothSlotsLeavesTheOthersWeightsToTheBit) {
+    std::mt19937_64 random(12);
+    std::uniform_real_distribution<double> exponent(9, 14);
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    for (int bracket = 0; bracket < 1000; ++bracket) {
+        const int teams = 4 + static_cast<int>(random() % 13);
+        const Slots game = bracketSlots(random, teams, bracket % 2 == 0 ? 0 : std::pow(10, -exponent(random)));
+        Slots more = game;
+        const int out = static_cast<int>(random() % (teams + 1));
+        more.holds.insert(more.holds.begin() + out, 0);
+        more.opposite.insert(more.opposite.begin() + out, 0);
+
+        std::vector<double> holdWeights(teams);
+        std::vector<double> oppositeWeights(teams);
+        const int turns = fitPairing(game.holds, game.opposite, holdWeights, oppositeWeights);
+        std::vector<double> moreHoldWeights(teams + 1);
+        std::vector<double> moreOppositeWeights(teams + 1);
+        EXPECT_EQ(fitPairing(more.holds, more.opposite, moreHoldWeights, moreOppositeWeights), turns);
+        const std::string where = "bracket " + std::to_string(bracket) + ", team " + std::to_string(out) + " out";
+        EXPECT_EQ(moreHoldWeights[out], 0) << where;
+        EXPECT_EQ(moreOppositeWeights[out], 0) << where;
+        for (int team = 0; team < teams; ++team) {
+            const int moved = team < out ? team : team + 1;
+            EXPECT_EQ(bits(moreHoldWeights[moved]), bits(holdWeights[team])) << where << ", team " << team;
+            EXPECT_EQ(bits(moreOppositeWeights[moved]), bits(oppositeWeights[team])) << where << ", team " << team;
+        }
+    }
 }
 
 } // namespace
