@@ -350,37 +350,6 @@ Distribution F5::run(double sd, double floor, const Distribution& distribution, 
     return Smear(sd, binValues, binTops).apply(floored(floor, distribution, binTops));
 }
 
-double F6::run(const Distribution& a, const Distribution& b) {
-    double win = 0;
-    double below = 0;
-    for (int bin = 0; bin < BINS; ++bin) {
-        win += a[bin] * (below + 0.5 * b[bin]);
-        below += b[bin];
-    }
-    return win;
-}
-
-// `run` split in two: the same terms, added in the same order.
-
-Distribution F6::beaten(const Distribution& b) {
-    Distribution beatenB;
-    double below = 0;
-#pragma GCC unroll 16
-    for (int bin = 0; bin < BINS; ++bin) {
-        beatenB[bin] = below + 0.5 * b[bin];
-        below += b[bin];
-    }
-    return beatenB;
-}
-
-double F6::against(const Distribution& a, const Distribution& beatenB) {
-    double win = 0;
-#pragma GCC unroll 16
-    for (int bin = 0; bin < BINS; ++bin)
-        win += a[bin] * beatenB[bin];
-    return win;
-}
-
 namespace {
 
 /// The probability that u + v < margin, u spread evenly over (-a, a) and v over (-b, b), both widths at least 0; where

@@ -229,7 +229,8 @@ Distribution run(double sd, double floor, const Distribution& distribution, cons
 } // namespace F5
 
 namespace F6 {
-/// The probability that `a` beats `b`, a tie counting half. Both lie on one grid.
+/// The probability that `a` beats `b`, a tie counting half. Both lie on one grid. Inline, as the two steps below, since
+/// they are called for many pairs in a row, whose chains of sums then overlap.
 double run(const Distribution& a, const Distribution& b);
 /// The same in two steps, for a `b` that meets many: by bin, the probability that a score in the bin beats `b`; and
 /// `a`'s chance against those. Together they give `run`'s result to the bit.
@@ -240,6 +241,37 @@ double against(const Distribution& a, const Distribution& beatenB);
 /// no lead, on one grid, this is `run`.
 double withLead(const Distribution& a, const BinValues& aValues, const Distribution& b, const BinValues& bValues,
                 double lead);
+
+inline double run(const Distribution& a, const Distribution& b) {
+    double win = 0;
+    double below = 0;
+    for (int bin = 0; bin < BINS; ++bin) {
+        win += a[bin] * (below + 0.5 * b[bin]);
+        below += b[bin];
+    }
+    return win;
+}
+
+// `run` split in two: the same terms, added in the same order.
+
+inline Distribution beaten(const Distribution& b) {
+    Distribution beatenB;
+    double below = 0;
+#pragma GCC unroll 16
+    for (int bin = 0; bin < BINS; ++bin) {
+        beatenB[bin] = below + 0.5 * b[bin];
+        below += b[bin];
+    }
+    return beatenB;
+}
+
+inline double against(const Distribution& a, const Distribution& beatenB) {
+    double win = 0;
+#pragma GCC unroll 16
+    for (int bin = 0; bin < BINS; ++bin)
+        win += a[bin] * beatenB[bin];
+    return win;
+}
 } // namespace F6
 
 namespace F9 {

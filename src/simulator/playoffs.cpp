@@ -467,10 +467,14 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
         }
         const int opposite = round.opponentOf(slot);
         _rivals.clear();
+        double* const holds = _holds.data();
+        double* const opponents = _opposite.data();
         for (int team = 0; team < teams; ++team) {
-            _holds[team] = chanceOfSlot(before[team], slot);
-            _opposite[team] = chanceOfSlot(before[team], opposite);
-            if (_opposite[team] != 0)
+            holds[team] = chanceOfSlot(before[team], slot);
+            opponents[team] = chanceOfSlot(before[team], opposite);
+        }
+        for (int team = 0; team < teams; ++team) {
+            if (opponents[team] != 0)
                 _rivals.push_back(team);
         }
         _slot.assign(teams, 0);
@@ -480,8 +484,9 @@ void CalculatePlayoffResults::playWeek(int week, Round round) {
             pairSlot();
             playSlot();
         }
+        const double* const chances = _slot.data();
         for (int team = 0; team < teams; ++team)
-            after[team][slot] = _slot[team];
+            after[team][slot] = chances[team];
     }
 }
 

@@ -375,10 +375,10 @@ void CalculateRegSeasonResults::publish(bool store) {
         if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {
             _regSeasonDistributions[team] = _winBaseline.results.at(team);
         } else if (_criterion == WinCriterion::Wins) {
-            const WinCounts::Binned binned = _wins[team].compress();
-            _regSeasonDistributions[team] = binned.distribution;
+            BinValues wins{};
+            _regSeasonDistributions[team] = _wins[team].compress(store ? &wins : nullptr);
             if (store)
-                details.setWinBinValues(binned.wins);
+                details.setWinBinValues(wins);
         }
         variables.setRegSeasonProb(team, _regSeasonDistributions[team]);
         if (isDescribedAfresh) {

@@ -94,7 +94,6 @@ private:
     // Where wins or victory points decide (regular_season_wins.cpp).
     void playGames(int week, bool store);
     void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
-    void startCountingChangedGames(int week, const WeekMatchups& matchups);
     void keepWinCounts(int week);
     void addVictoryPoints(int week, bool store);
     void noteOpponents(int team, const WeekMatchups& matchups);

@@ -33,8 +33,6 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
     if (std::ssize(chances) < std::ssize(matchups))
         chances.resize(matchups.size(), NaN);
     updateHomeWins(week, matchups, chances);
-    if (_winBaseline.isFollowed)
-        startCountingChangedGames(week, matchups);
     if (week == _deciding.week)
         keepCountsBeforeDecidingGames(week);
 
@@ -64,8 +62,26 @@ void CalculateRegSeasonResults::playGames(int week, bool store) {
 }
 
 /// A game of two teams that did not change keeps the chance that the last run gave it.
+///
+/// A team's counts through a week follow from the chances of its games through that week alone, game by game. So where
+/// the run follows the baseline, a team whose games have all had the baseline's chances, to the bit, has the baseline's
+/// counts; once one of them has not, it counts on from the baseline's counts through the week before.
 void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances) {
     const std::span<const Distribution> points = Variables::instance().getTeamDists(week);
+    const std::vector<double>* baseline = nullptr;
+    const std::vector<WinCounts>* before = nullptr;
+    if (_winBaseline.isFollowed) {
+        baseline = &_winBaseline.homeWins.at(week);
+        before = &_winBaseline.winsThrough.at(week - _firstWeek);
+        if (std::ssize(*baseline) < std::ssize(matchups) || std::ssize(*before) < teamCount())
+            throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
+    }
+    const auto startCounting = [&](int team) {
+        if (_winBaseline.isCounting[team] == 0) {
+            _winBaseline.isCounting[team] = 1;
+            _wins[team] = (*before)[team];
+        }
+    };
     for (int index = 0; index < std::ssize(matchups); ++index) {
         const std::optional<Matchup>& matchup = matchups[index];
         if (!matchup)
@@ -73,34 +89,15 @@ void CalculateRegSeasonResults::updateHomeWins(int week, const WeekMatchups& mat
         const auto [home, away] = *matchup;
         if (!holds(_changes.isRecomputed, home) || !holds(_changes.isRecomputed, away))
             throw std::out_of_range("Week " + std::to_string(week) + " plays a team that is not in the league.");
-        if (_changes.isRecomputed[home] == 0 && _changes.isRecomputed[away] == 0)
-            continue;
-        if (std::max(home, away) >= std::ssize(points))
-            throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
-        chances[index] = F6::run(points[home], points[away]);
-    }
-}
-
-/// A team's counts through a week follow from the chances of its games through that week alone, game by game. So a
-/// team whose games have all had the baseline's chances, to the bit, has the baseline's counts; once one of them has
-/// not, it counts on from the baseline's counts through the week before.
-void CalculateRegSeasonResults::startCountingChangedGames(int week, const WeekMatchups& matchups) {
-    const std::vector<double>& chances = _homeWins[week];
-    const std::vector<double>& baseline = _winBaseline.homeWins.at(week);
-    const std::vector<WinCounts>& before = _winBaseline.winsThrough.at(week - _firstWeek);
-    if (std::ssize(baseline) < std::ssize(matchups) || std::ssize(before) < teamCount())
-        throw std::out_of_range("The baseline has no chances of week " + std::to_string(week) + ".");
-    const auto startCounting = [&](int team) {
-        if (_winBaseline.isCounting[team] == 0) {
-            _winBaseline.isCounting[team] = 1;
-            _wins[team] = before[team];
+        if (_changes.isRecomputed[home] != 0 || _changes.isRecomputed[away] != 0) {
+            if (std::max(home, away) >= std::ssize(points))
+                throw std::out_of_range("Week " + std::to_string(week) + " has no points for every team.");
+            chances[index] = F6::run(points[home], points[away]);
         }
-    };
-    for (int index = 0; index < std::ssize(matchups); ++index) {
-        const std::optional<Matchup>& matchup = matchups[index];
-        if (matchup && std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>(baseline[index])) {
-            startCounting(matchup->homeTeam);
-            startCounting(matchup->awayTeam);
+        if (baseline != nullptr &&
+            std::bit_cast<std::uint64_t>(chances[index]) != std::bit_cast<std::uint64_t>((*baseline)[index])) {
+            startCounting(home);
+            startCounting(away);
         }
     }
 }

@@ -4,14 +4,14 @@
 
 namespace tessellor {
 
-WinCounts::Binned WinCounts::compress() {
+Distribution WinCounts::compress(BinValues* wins) {
     for (; _ties > 0; --_ties)
         F8(0.5);
     std::vector<double>& entries = _probabilities;
     double lowest = 0;
     auto highest = static_cast<double>(entries.size() - 1);
     // The one result that every way below fills, so that it is built where the caller keeps it.
-    Binned binned;
+    Distribution distribution{};
 
     // Too few entries are padded below with counts of 0, and each keeps a bin of its own. A bin of a padded count adds
     // that 0 to a 0, so it is left as it is.
@@ -19,10 +19,10 @@ WinCounts::Binned WinCounts::compress() {
         lowest -= static_cast<double>(missing);
         const double step = (highest - lowest) / static_cast<double>(BINS - 1);
         for (int entry = 0; entry < std::ssize(entries); ++entry)
-            binned.distribution[missing + entry] += entries[entry];
-        for (int bin = 0; bin < BINS; ++bin)
-            binned.wins[bin] = lowest + step * bin;
-        return binned;
+            distribution[missing + entry] += entries[entry];
+        for (int bin = 0; wins != nullptr && bin < BINS; ++bin)
+            (*wins)[bin] = lowest + step * bin;
+        return distribution;
     }
     while (std::ssize(entries) > 2L * BINS) {
         for (std::size_t first = 0; first < entries.size(); first += 2)
@@ -37,10 +37,10 @@ WinCounts::Binned WinCounts::compress() {
     const int excess = static_cast<int>(entries.size()) - BINS;
     const int lostAtLowEnd = excess - excess / 3;
     for (int entry = 0; entry < std::ssize(entries); ++entry)
-        binned.distribution[std::clamp(entry - lostAtLowEnd, 0, MAX_BIN)] += entries[entry];
-    for (int bin = 0; bin < BINS; ++bin)
-        binned.wins[bin] = lowest + step * (lostAtLowEnd + bin);
-    return binned;
+        distribution[std::clamp(entry - lostAtLowEnd, 0, MAX_BIN)] += entries[entry];
+    for (int bin = 0; wins != nullptr && bin < BINS; ++bin)
+        (*wins)[bin] = lowest + step * (lostAtLowEnd + bin);
+    return distribution;
 }
 
 } // namespace tessellor

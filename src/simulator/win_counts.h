@@ -12,12 +12,6 @@ namespace tessellor {
 /// the counts hold the other games, and every one of them holds the tied wins besides.
 class WinCounts {
 public:
-    /// The counts squeezed or padded into sixteen bins.
-    struct Binned {
-        Distribution distribution{};
-        BinValues wins{};
-    };
-
     /// No game played yet.
     void reset() {
         _probabilities.assign(1, 1);
@@ -33,9 +27,10 @@ public:
     /// Half a win for each tie.
     double tiedWins() const { return 0.5 * _ties; }
 
+    /// The counts squeezed or padded into sixteen bins, and into `wins`, where given, the number of wins of each bin.
     /// Uses the counts up: `reset` comes next. Each tie is spread evenly over a win and a loss, which keeps the mean,
     /// so that the counts of teams that played as many games share one grid.
-    Binned compress();
+    Distribution compress(BinValues* wins = nullptr);
 
 private:
     std::vector<double> _probabilities{1};

@@ -216,12 +216,11 @@ TEST(WinCounts, FitSixteenBinsForAnyLengthOfSeason) {
         const std::vector<double> exact = counts.probabilities();
         EXPECT_DOUBLE_EQ(exact[1], season.games * std::pow(0.5, season.games));
 
-        const WinCounts::Binned binned = counts.compress();
-        EXPECT_EQ(binned.wins, evenGrid(season.lowest, season.highest));
-        EXPECT_DOUBLE_EQ(binned.distribution[0],
-                         std::accumulate(exact.begin(), exact.begin() + season.countsInLowestBin, 0.0));
-        EXPECT_DOUBLE_EQ(binned.distribution[MAX_BIN],
-                         std::accumulate(exact.end() - season.countsInHighestBin, exact.end(), 0.0));
+        BinValues wins{};
+        const Distribution binned = counts.compress(&wins);
+        EXPECT_EQ(wins, evenGrid(season.lowest, season.highest));
+        EXPECT_DOUBLE_EQ(binned[0], std::accumulate(exact.begin(), exact.begin() + season.countsInLowestBin, 0.0));
+        EXPECT_DOUBLE_EQ(binned[MAX_BIN], std::accumulate(exact.end() - season.countsInHighestBin, exact.end(), 0.0));
     }
 }
 
