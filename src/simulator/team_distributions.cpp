@@ -27,6 +27,8 @@ void BuildTeamDistribution::clear() {
     _kept.clear();
     _sifted.clear();
     _lastRankings.clear();
+    _newcomers.clear();
+    _nextNewcomer = 0;
 }
 
 void BuildTeamDistribution::keepAll() {
@@ -331,6 +333,7 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
             continue;
         SiftedPosition& known = sifted.positions[player.positionID];
         const int noted = _noted[at];
+        Newcomer* const incoming = noted < 0 ? &newcomer(player.projection) : nullptr;
         for (std::size_t index = 0; index < _rankedWeeks.size(); ++index) {
             const std::size_t place = index * positions + static_cast<std::size_t>(player.positionID);
             if (seen < _firstSifted[place])
@@ -343,7 +346,7 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
             // out there.
             Cumulative sinking;
             if (noted >= 0) {
-                const std::size_t entry = static_cast<std::size_t>(week) * known.players.size() + noted;
+                const std::size_t entry = SiftedPosition::entryOf(week, noted);
                 if (known.cumulated[entry] == SiftedPosition::UNKNOWN) {
                     known.cumulatives[entry] = Cumulative::of(player.projection->getProbDist(week));
                     known.cumulated[entry] = sameBins(known.cumulatives[entry].upTo, Cumulative::zero().upTo)
@@ -354,7 +357,11 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
                     continue;
                 sinking = known.cumulatives[entry];
             } else {
-                sinking = Cumulative::of(player.projection->getProbDist(week));
+                if (!incoming->isWritten[week]) {
+                    incoming->cumulatives[week] = Cumulative::of(player.projection->getProbDist(week));
+                    incoming->isWritten[week] = true;
+                }
+                sinking = incoming->cumulatives[week];
             }
             int& filled = _filled[place];
             const int last = static_cast<int>(holders.size()) - 1;
@@ -379,6 +386,27 @@ void BuildTeamDistribution::rankLaterWeeks(int team, std::span<const RosterPlaye
             }
         }
     }
+}
+
+BuildTeamDistribution::Newcomer& BuildTeamDistribution::newcomer(const Projection* projection) {
+    const std::uint64_t distributionsSet = Projection::distributionsSet();
+    const std::uint64_t releases = Projections::instance().releases();
+    if (_newcomersDistributionsSet != distributionsSet || _newcomersReleases != releases) {
+        _newcomers.clear();
+        _nextNewcomer = 0;
+        _newcomersDistributionsSet = distributionsSet;
+        _newcomersReleases = releases;
+    }
+    const auto found = std::ranges::find(_newcomers, projection, &Newcomer::projection);
+    if (found != _newcomers.end())
+        return *found;
+    if (_newcomers.size() < MOST_NEWCOMERS)
+        return _newcomers.emplace_back(Newcomer{.projection = projection});
+    Newcomer& oldest = _newcomers[_nextNewcomer];
+    _nextNewcomer = (_nextNewcomer + 1) % MOST_NEWCOMERS;
+    oldest.projection = projection;
+    oldest.isWritten.fill(false);
+    return oldest;
 }
 
 void BuildTeamDistribution::forgetRankings(int team) {

@@ -82,12 +82,12 @@ private:
     struct SiftedPosition {
         std::vector<const Projection*> players;
         std::size_t depth = 0;
-        /// By week index, then by player, the ranks as they stood once he was sifted; written by the first ranking
-        /// that sifted him.
+        /// By player, then by week index, the ranks as they stood once he was sifted; written by the first ranking
+        /// that sifted him. A ranking reads one player's weeks after another, so they lie side by side.
         std::vector<Cumulative> ranks;
         /// By week index, for how many of the players, from the first, the ranks are written.
         std::array<int, WEEK_INDEXES> written{};
-        /// By week index, then by player, his distribution in the form that the ranks take, and whether it is written
+        /// By player, then by week index, his distribution in the form that the ranks take, and whether it is written
         /// yet and whether he is certain to score nothing; written by the first ranking that sifts him.
         std::vector<Cumulative> cumulatives;
         std::vector<std::uint8_t> cumulated;
@@ -95,11 +95,14 @@ private:
         static constexpr std::uint8_t KNOWN = 1;
         static constexpr std::uint8_t NOBODY = 2;
 
+        static std::size_t entryOf(int week, int player) {
+            return static_cast<std::size_t>(player) * WEEK_INDEXES + static_cast<std::size_t>(week);
+        }
         std::vector<Cumulative>::iterator ranksAfter(int week, int player) {
-            return ranks.begin() + static_cast<std::ptrdiff_t>((week * players.size() + player) * depth);
+            return ranks.begin() + static_cast<std::ptrdiff_t>(entryOf(week, player) * depth);
         }
         std::vector<Cumulative>::const_iterator ranksAfter(int week, int player) const {
-            return ranks.begin() + static_cast<std::ptrdiff_t>((week * players.size() + player) * depth);
+            return ranks.begin() + static_cast<std::ptrdiff_t>(entryOf(week, player) * depth);
         }
     };
     struct Sifted {
@@ -125,6 +128,15 @@ private:
         std::uint64_t distributionsSet = 0;
         std::uint64_t releases = 0;
     };
+
+    /// A player whom a ranking met outside the noted players of his team, as a move brings him: his distributions in
+    /// the form that the ranks take, by week index, as far as written. A search brings the same few again and again.
+    struct Newcomer {
+        const Projection* projection = nullptr;
+        std::array<Cumulative, WEEK_INDEXES> cumulatives;
+        std::array<bool, WEEK_INDEXES> isWritten{};
+    };
+    static constexpr std::size_t MOST_NEWCOMERS = 32;
 
     struct Place {
         double points = 0;
@@ -159,6 +171,8 @@ private:
     /// Which of the positions that the caller named have to be ranked again, in `_givenPositions`.
     void chooseRankedPositions(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
     Sifted& matchSifted(int team, std::span<const RosterPlayer> players, const LineupMarks& marks);
+    /// His entry, made afresh where he has none.
+    Newcomer& newcomer(const Projection* projection);
     void rankByPoints(Week week, std::span<const RosterPlayer> players, const LineupMarks& marks);
     void fillCurrentSlots(int team, Week week, TeamWeek& held, const LineupMarks& marks, bool store);
     void setSlot(TeamWeek& held, int index, const Distribution& distribution);
@@ -178,6 +192,12 @@ private:
     std::vector<Sifted> _sifted;
     /// By team.
     std::vector<LastRanking> _lastRankings;
+    /// They hold while `Projection::distributionsSet` and `Projections::releases` stay as they were when they were
+    /// written. Once there are as many as they may be, each new one takes the place of the oldest.
+    std::vector<Newcomer> _newcomers;
+    std::size_t _nextNewcomer = 0;
+    std::uint64_t _newcomersDistributionsSet = 0;
+    std::uint64_t _newcomersReleases = 0;
 
     // The working space of one evaluation.
     std::vector<int> _rankedWeeks;

@@ -478,6 +478,31 @@ TEST_F(WhatIfStages, ADistributionSetInPlaceCountsInTheNextEvaluationOfItsPositi
     EXPECT_EQ(firstDifference(partial, seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false))), -1);
 }
 
+// A player whom a move brings in is no player of the team's own, and what was worked out for him must not outlive his
+// distributions either.
+TEST_F(WhatIfStages, ADistributionSetInPlaceCountsForAPlayerAMoveBringsIn) {
+    load({.week = 6});
+    calculate();
+    const auto back = std::ranges::find_if(rosters.getTeamRoster(0), [](const PlayerOnRoster& entry) {
+        return RosterPlayer::of(entry.playerID).positionID == RB;
+    });
+    ASSERT_NE(back, rosters.getTeamRoster(0).end());
+    const int slot = static_cast<int>(back - rosters.getTeamRoster(0).begin());
+    const QString joining = simulator.freeAgents.getFreeAgent(RB, 0).playerID;
+    rosters.setPlayer(0, slot, {joining});
+    std::vector changed{RB};
+    const std::vector<std::uint64_t> before = seasonBits(league, InSeasonCalculator::Stage3::run(0, changed, false));
+
+    Projection& record = Projections::instance().record(joining);
+    const Projection& other = Projections::instance().record(simulator.freeAgents.getFreeAgent(RB, 5).playerID);
+    for (const int week : league.allFutureWeeks())
+        record.setProbDist(week, other.getProbDist(week));
+    changed.assign(1, RB);
+    const std::vector<std::uint64_t> partial = seasonBits(league, InSeasonCalculator::Stage3::run(0, changed, false));
+    EXPECT_NE(partial, before);
+    EXPECT_EQ(firstDifference(partial, seasonBits(league, simulator.inSeasonInit.rerunFullEval(false, false))), -1);
+}
+
 // A search finds its players once by their IDs. What it keeps of a record must not outlast the record, nor stand in
 // for one that a player without a record gains later.
 TEST_F(WhatIfStages, APlayerIsFoundAfreshOnceHisRecordIsLetGo) {
