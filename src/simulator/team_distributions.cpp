@@ -27,7 +27,7 @@ void BuildTeamDistribution::clear() {
     _kept.clear();
     _sifted.clear();
     _lastRankings.clear();
-    _newcomers.clear();
+    _newcomerCount = 0;
     _nextNewcomer = 0;
 }
 
@@ -392,21 +392,25 @@ BuildTeamDistribution::Newcomer& BuildTeamDistribution::newcomer(const Projectio
     const std::uint64_t distributionsSet = Projection::distributionsSet();
     const std::uint64_t releases = Projections::instance().releases();
     if (_newcomersDistributionsSet != distributionsSet || _newcomersReleases != releases) {
-        _newcomers.clear();
+        _newcomerCount = 0;
         _nextNewcomer = 0;
         _newcomersDistributionsSet = distributionsSet;
         _newcomersReleases = releases;
     }
-    const auto found = std::ranges::find(_newcomers, projection, &Newcomer::projection);
-    if (found != _newcomers.end())
+    const std::span<Newcomer> held = std::span(_newcomers).first(_newcomerCount);
+    if (const auto found = std::ranges::find(held, projection, &Newcomer::projection); found != held.end())
         return *found;
-    if (_newcomers.size() < MOST_NEWCOMERS)
-        return _newcomers.emplace_back(Newcomer{.projection = projection});
-    Newcomer& oldest = _newcomers[_nextNewcomer];
-    _nextNewcomer = (_nextNewcomer + 1) % MOST_NEWCOMERS;
-    oldest.projection = projection;
-    oldest.isWritten.fill(false);
-    return oldest;
+    // The entries are made once and taken again, which writes none of their distributions.
+    _newcomers.resize(MOST_NEWCOMERS);
+    std::size_t at = _nextNewcomer;
+    if (_newcomerCount < MOST_NEWCOMERS)
+        at = _newcomerCount++;
+    else
+        _nextNewcomer = (_nextNewcomer + 1) % MOST_NEWCOMERS;
+    Newcomer& made = _newcomers[at];
+    made.projection = projection;
+    made.isWritten.fill(false);
+    return made;
 }
 
 void BuildTeamDistribution::forgetRankings(int team) {

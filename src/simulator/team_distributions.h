@@ -192,9 +192,10 @@ private:
     std::vector<Sifted> _sifted;
     /// By team.
     std::vector<LastRanking> _lastRankings;
-    /// They hold while `Projection::distributionsSet` and `Projections::releases` stay as they were when they were
-    /// written. Once there are as many as they may be, each new one takes the place of the oldest.
+    /// The first `_newcomerCount` hold while `Projection::distributionsSet` and `Projections::releases` stay as they
+    /// were when they were written. Once there are as many as they may be, each new one takes the place of the oldest.
     std::vector<Newcomer> _newcomers;
+    std::size_t _newcomerCount = 0;
     std::size_t _nextNewcomer = 0;
     std::uint64_t _newcomersDistributionsSet = 0;
     std::uint64_t _newcomersReleases = 0;
