@@ -27,7 +27,7 @@ constexpr double ROUNDING = 16 * std::numeric_limits<double>::epsilon();
 using TeamPair = double __attribute__((vector_size(2 * sizeof(double))));
 
 /// The values of a team and of the next, 0 for the one past the last.
-TeamPair pairAt(const double* values, int team, int teams) {
+TeamPair teamsAt(const double* values, int team, int teams) {
     return TeamPair{values[team], team + 1 < teams ? values[team + 1] : 0};
 }
 
@@ -93,8 +93,8 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
     // The shares of the slot of a team and of the next for the smaller root, divided by t, which keeps them exact as t
     // goes to 0.
     const auto smallerShares = [&](int team, double t) {
-        const TeamPair hold = pairAt(holds, team, teams);
-        const TeamPair other = pairAt(opposite, team, teams);
+        const TeamPair hold = teamsAt(holds, team, teams);
+        const TeamPair other = teamsAt(opposite, team, teams);
         const TeamPair b = 1 + (hold - other) * t;
         const TeamPair shares = 2 * hold / (b + sqrtOfBoth(atLeastZero(b * b - 4 * hold * t)));
         return hold == 0 ? 0 : (other == 0 ? hold : shares);
@@ -145,8 +145,8 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
         double sum = -1;
         double slope = 0;
         for (int team = 0; team < teams; team += 2) {
-            const TeamPair hold = pairAt(holds, team, teams);
-            const TeamPair other = pairAt(opposite, team, teams);
+            const TeamPair hold = teamsAt(holds, team, teams);
+            const TeamPair other = teamsAt(opposite, team, teams);
             const TeamPair lead = hold - other;
             const TeamPair b = 1 + lead * t;
             const TeamPair root = sqrtOfBoth(atLeastZero(b * b - 4 * hold * t));
@@ -229,8 +229,8 @@ int fitPairing(std::span<const double> holdChances, std::span<const double> oppo
     // widest team are summed apart, for where it holds the larger root its own is nearly all of the sum.
     double othersSum = 0;
     for (int team = 0; team < teams; team += 2) {
-        const TeamPair hold = pairAt(holds, team, teams);
-        const TeamPair other = pairAt(opposite, team, teams);
+        const TeamPair hold = teamsAt(holds, team, teams);
+        const TeamPair other = teamsAt(opposite, team, teams);
         const TeamPair b = 1 + (hold - other) * t;
         const TeamPair smaller = t * smallerShares(team, t);
         for (int lane = 0; lane < 2 && team + lane < teams; ++lane) {
