@@ -12,7 +12,9 @@
 namespace tessellor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
     using enum TradeVerdict;
@@ -138,6 +140,28 @@ TEST(FoundTradesTest, WhatStandsWhileTheSearchRunsIsThereAtItsEnd) {
     found.takeIn({trade(1, 0.003, 0.001), trade(2, 0.02, -0.01)}, threshold);
     EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.003, 0.001), trade(2, 0.01, 0.01)));
     EXPECT_THAT(found.standing(), ElementsAre(trade(1, 0.003, 0.001), trade(2, 0.01, 0.01)));
+}
+
+TEST(FoundTradesTest, KeepsTheUsersBestWithATeamBesideItsTwentyBestForBoth) {
+    const auto anyThreshold = [](int) { return 0; };
+    FoundTrades found;
+    // Best for the user by far, but of little use to the other team.
+    found.takeIn({trade(3, 0.9, 0.0001), trade(4, 0.2, 0.1)}, anyThreshold);
+    for (int step = 1; step <= 25; ++step)
+        found.takeIn({trade(3, 0.01 * step, 0.5)}, anyThreshold);
+    ASSERT_EQ(found.standing().size(), 22U);
+    EXPECT_THAT(found.standing(), Contains(trade(3, 0.9, 0.0001)));
+    EXPECT_THAT(found.standing(), Contains(trade(4, 0.2, 0.1)));
+
+    // A better one for the user takes its place, and the old best goes, being 21st for both.
+    found.takeIn({trade(3, 0.95, 0.00001)}, anyThreshold);
+    EXPECT_THAT(found.shown(), Contains(trade(3, 0.95, 0.00001)));
+    EXPECT_THAT(found.shown(), Not(Contains(trade(3, 0.9, 0.0001))));
+    EXPECT_EQ(found.shown().size(), 22U);
+
+    // A trade that hurts the team is no best of the user's while another leaves it no worse off.
+    found.takeIn({trade(4, 0.99, -0.001)}, [](int) { return -0.01; });
+    EXPECT_THAT(found.shown(), Not(Contains(trade(4, 0.99, -0.001))));
 }
 
 TEST(FoundTradesTest, KeepsTheTwentyBestOfATeam) {

@@ -122,6 +122,10 @@ SeasonFrame {
                                                      : root.stopped ? "at best so far" : root.controller.summary
             }
             Caption {
+                objectName: "listOrder"
+                text: "Listed best for you first."
+            }
+            Caption {
                 objectName: "interimNote"
                 visible: text !== ""
                 text: root.controller.interimNote
