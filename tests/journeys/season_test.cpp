@@ -439,7 +439,7 @@ TEST_F(SeasonJourney, AnEvaluationHearsEveryProviderAndLeavesTheBlendAlone) {
     evaluateTrade();
     waitUntilGone("progressBox");
 
-    EXPECT_THAT(text("resultHeader"), testing::AnyOf("PASS:", "REJECT:"));
+    EXPECT_THAT(text("resultHeader"), testing::AnyOf("PASS: allow the trade", "REJECT: veto the trade"));
     EXPECT_TRUE(text("resultLabel").contains(" 3 "));
     for (const char* row : {"opinions.0.0", "opinions.0.1", "opinions.0.2", "opinions.1.2"})
         EXPECT_TRUE(texts(row).join(' ').contains('%')) << row;

@@ -11,7 +11,8 @@ SetupFrame {
 
     editor: controller
     title: controller.title
-    intro: "Please check these. A field's colour tells whether it is as the site says or as you changed it."
+    intro: "Please check these. A field's colour tells where its value comes from: green is as the site says, grey is "
+           + "Tessellor's own default where the site says nothing, and red or yellow is as you changed it."
 
     Columns {
         spacing: Theme.small

@@ -18,6 +18,8 @@ using testing::Not;
 
 TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
     using enum TradeVerdict;
+    constexpr auto PASS = "PASS: allow the trade";
+    constexpr auto REJECT = "REJECT: veto the trade";
     const auto from10And30 = [](double weaker, double stronger) {
         return ProviderOpinion{{{0.10, weaker, 900, 900}, {0.30, stronger, 1000, 1000}}};
     };
@@ -27,20 +29,20 @@ TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
         TradeVerdict verdict;
         const char* header;
     } cases[] = {
-        {"weaker catches up", {from10And30(0.29, 0.11)}, HelpsWeaker, "PASS:"},
-        {"weaker overtakes", {from10And30(0.31, 0.10)}, WeakerOvertakes, "REJECT:"},
-        {"only stronger gains", {from10And30(0.08, 0.32)}, HelpsStronger, "REJECT:"},
-        {"nothing changes", {from10And30(0.10, 0.30)}, HelpsNeither, "PASS:"},
-        {"providers disagree", {from10And30(0.31, 0.10), from10And30(0.08, 0.32)}, HelpsBoth, "PASS:"},
-        {"overtakes under one", {from10And30(0.2, 0.2), from10And30(0.31, 0.10)}, WeakerOvertakes, "REJECT:"},
+        {"weaker catches up", {from10And30(0.29, 0.11)}, HelpsWeaker, PASS},
+        {"weaker overtakes", {from10And30(0.31, 0.10)}, WeakerOvertakes, REJECT},
+        {"only stronger gains", {from10And30(0.08, 0.32)}, HelpsStronger, REJECT},
+        {"nothing changes", {from10And30(0.10, 0.30)}, HelpsNeither, PASS},
+        {"providers disagree", {from10And30(0.31, 0.10), from10And30(0.08, 0.32)}, HelpsBoth, PASS},
+        {"overtakes under one", {from10And30(0.2, 0.2), from10And30(0.31, 0.10)}, WeakerOvertakes, REJECT},
         {"stronger under one",
          {from10And30(0.2, 0.2), {{{0.3, 0.31, 0, 0}, {0.1, 0.09, 0, 0}}}},
          HelpsStronger,
-         "REJECT:"},
-        {"points break the tie", {{{{0, 0, 900, 950}, {0, 0, 1000, 990}}}}, HelpsWeaker, "PASS:"},
-        {"overtakes on points", {{{{0, 0, 900, 1001}, {0, 0, 1000, 990}}}}, WeakerOvertakes, "REJECT:"},
-        {"level, team 1 gains", {{{{0.2, 0.3, 900, 950}, {0.2, 0.1, 900, 850}}}}, HelpsWeaker, "PASS:"},
-        {"level, team 2 gains", {{{{0.2, 0.1, 900, 850}, {0.2, 0.3, 900, 950}}}}, HelpsStronger, "REJECT:"},
+         REJECT},
+        {"points break the tie", {{{{0, 0, 900, 950}, {0, 0, 1000, 990}}}}, HelpsWeaker, PASS},
+        {"overtakes on points", {{{{0, 0, 900, 1001}, {0, 0, 1000, 990}}}}, WeakerOvertakes, REJECT},
+        {"level, team 1 gains", {{{{0.2, 0.3, 900, 950}, {0.2, 0.1, 900, 850}}}}, HelpsWeaker, PASS},
+        {"level, team 2 gains", {{{{0.2, 0.1, 900, 850}, {0.2, 0.3, 900, 950}}}}, HelpsStronger, REJECT},
     };
     for (const auto& [name, opinions, verdict, header] : cases) {
         EXPECT_EQ(judgeTrade(opinions), verdict) << name;

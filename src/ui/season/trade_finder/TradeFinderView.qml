@@ -123,10 +123,12 @@ SeasonFrame {
             }
             Caption {
                 objectName: "listOrder"
+                horizontalAlignment: Text.AlignHCenter
                 text: "Listed best for you first."
             }
             Caption {
                 objectName: "interimNote"
+                horizontalAlignment: Text.AlignHCenter
                 visible: text !== ""
                 text: root.controller.interimNote
             }
