@@ -11,8 +11,7 @@ SetupFrame {
 
     editor: controller
     title: controller.title
-    intro: "Please check these. A field's colour tells where its value comes from: green is as the site says, grey is "
-           + "Tessellor's own default where the site says nothing, and red or yellow is as you changed it."
+    intro: controller.colorLegend
 
     Columns {
         spacing: Theme.small
