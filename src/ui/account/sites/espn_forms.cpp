@@ -43,6 +43,8 @@ void ESPNForm::display(const LeaguePtr& slot) {
     offerStoredLeagues();
     if (!hasList)
         refreshLeague();
+    else if (_leagues.empty())
+        msg()->showNotice(NO_LEAGUES);
 }
 
 void ESPNForm::askToSignIn(const LeaguePtr& slot) {
