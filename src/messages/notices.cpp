@@ -9,7 +9,7 @@ constexpr Row WARNINGS[] = {
      "Tap a league on My Leagues to load it."},
     {"PGMNGR-002", "Please wait while the season calculation is running.", "Navigate to pages after it finishes."},
     {"PP-001", "Your roster size is set to {A1}. However, the highest meaningful setting is {A2}, so Tessellor is auto-setting your maximum roster size to keep its calculations from hanging.",
-     "To prevent this warning box from showing up, on a desktop version of this product go to League Setup -> Roster Management, set your roster size to {B1} or less and save to the server."},
+     "To prevent this warning box from showing up, set your roster size to {B1} or less on your league's website, or ask your commissioner to, and reload your league."},
     {"AdjustNumPlayoffTeams-001", "Your number of playoff teams is set to {A1}. However, based on playoff matchups, it appears the number of playoff teams in your league is {A2}. Tessellor is auto-setting the number of playoff teams to prevent a crash.",
      "To prevent this warning box from showing up, set the number of playoff teams in the league setup back to {B1} and save it to the server. If your actual number of playoff teams is {A1}, then ask your commissioner to fix your playoff matchup brackets."},
     {"AP-001 CoPilotSetup-001", "This product does not support your timezone, which is {A1} and{A2:not}observing daylight saving time; auto-setting to {A3}.",
@@ -17,7 +17,7 @@ constexpr Row WARNINGS[] = {
     {"STARTUP-006", "The sign-in to your league's site was closed before it was completed, so your league was not loaded.",
      "To load your league, tap it on My Leagues and complete the sign-in when its site asks for it."},
     {"DU-001", "The draft picks in the team rosters you saved on the server don't match the draft board. {A1} has a player, {A2}, who was selected with pick {A3}, but {A4} has that pick.",
-     "On a desktop version of this product go to League Setup and either fix the draft pick information under Roster Management, or update the draft pick information with the Initial Draft Order and Detailed Draft Order pages so that the draft pick information of the rosters matches the draft board."},
+     "On the Draft Board, either correct the picks of the rosters you entered in manual mode so that they match the board, and tap Save, or tap Set-up files, then Reset, to drop those rosters and use your league's."},
 };
 
 constexpr Row INFORMATION[] = {

@@ -39,7 +39,7 @@ constexpr Row ROWS[] = {
     {"LC-017", "Invalid league configuration; the draft style is not defined.", CHANGE_THE_SETUP},
     {"LC-018", "Invalid league configuration; the draft style is {A1}, but it must be one of {A2}.", CHANGE_THE_SETUP},
     {"LC-094", "Invalid league configuration; the league's website is not defined.",
-     "On a desktop version of this product go to the \"LEAGUE SETUP\" page and choose your league's website."},
+     "On My Leagues, empty this league's slot with its bin, link the league to it again and choose its website."},
 
     // Divisions, lineup and positions
     {"LC-019", "Invalid league configuration; the division names are not defined.", SERIOUS},
@@ -143,7 +143,7 @@ constexpr Row ROWS[] = {
     {"LC-096", "Invalid league configuration; the first draft round allowed for each position is not set.", SERIOUS},
     {"LC-097", "Invalid league configuration; the first draft round allowed for {A1} is not set.", CHANGE_THE_SETUP},
     {"LC-098", "Invalid league configuration; the first draft round allowed for {B1} is set to {A1}. It should be between 1 and {B2} because you only have {B2} rounds in your draft.",
-     "On a desktop version of this product go to the \"LEAGUE SETUP/Draft Position Settings\" page and change the setting."},
+     "Change the number of draft rounds on your league's website and reload your league, or on the Draft Board tap Set-up files, then Load file, and load a set-up that gives {B1} a round between 1 and {B2}."},
     {"LC-099", "Invalid league configuration; no position may be drafted in the first round.", CHANGE_THE_SETUP},
     {"LC-100", "Invalid draft order; the number of picks is not the number of rounds times the number of teams.", CHANGE_THE_SETUP},
     {"LC-101", "Invalid draft order; a pick belongs to no team.", CHANGE_THE_SETUP},
@@ -154,8 +154,8 @@ constexpr Row ROWS[] = {
     // Settings by hand that override the site's
     {"RM-001", "You have just saved team roster data to the Quarrow server. In the future, when you load Tessellor, the team rosters you entered will override the team roster data coming from your actual league.",
      "Please make sure to tap Reset in the league setup, which restores the default settings, for real drafts and other functions when you want to use your actual league data."},
-    {"DR-001", "Auto Draft Sync is off because you are manually overriding team roster data in League Setup -> Roster Management.",
-     "If you are in a real draft and want to auto sync, on a desktop version of this product go to League Setup -> Roster Management, click \"Reset to Default Settings\" and reload Tessellor."},
+    {"DR-001", "Auto Draft Sync is off because you are manually overriding team roster data on the Draft Board.",
+     "If you are in a real draft and want to auto sync, on the Draft Board tap Set-up files, then Reset, which drops the rosters you entered and reloads your league."},
     {"DR-002", "Tessellor is in auction mode. Draft pick recommendations are for standard drafts. This feature is for users who have both an auction and a rookie draft.",
      "Verify your league setup. If these settings are correct, then continue."},
     {"DR-003", "Auto Draft Sync is off because you are manually overriding the draft order.",

@@ -93,7 +93,7 @@ constexpr Row ROWS[] = {
      "If you feel your league ought to permit drops now, please make the move directly on your league's website, or contact your commissioner."},
 
     // RealTimeFantasySports
-    {"RTFSAPI-001", "The RealTimeFantasySports league ID you entered, {A1}, is invalid.", "Correct the league ID on a desktop version of this product, and reload your league."},
+    {"RTFSAPI-001", "The RealTimeFantasySports league ID you entered, {A1}, is invalid.", "A RealTimeFantasySports league cannot be linked in this app. On My Leagues, empty this league's slot with its bin and link another league to it."},
     {"RTFSAPI-003", "The username or password is invalid.", "Please enter the correct username and password."},
     {"RTFSAPI-004", "Tessellor is currently unable to connect to the RealTimeFantasySports server to sync the drafts of your selected league. The connection request is being timed out.", CHECK_THE_CONNECTION},
     {"RTFSAPI-005", "Tessellor does not support conference leagues, nor other leagues that allow a player on several rosters.",

@@ -8,11 +8,15 @@
 #include "server/account_profile.h"
 #include "startup/start_up.h"
 #include "support/journeys/journey.h"
+#include "ui/season/common/season_texts.h"
 #include "ui/shell/home_view.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
+
+#include <algorithm>
+#include <optional>
 
 namespace tessellor {
 namespace {
@@ -294,6 +298,54 @@ TEST_F(SeasonJourney, ATradeListedDuringTheSearchStaysUnlessTwentyBetterOnesWith
     picture("trade-search-ended");
 }
 
+TEST_F(SeasonJourney, ATwoForTwoSearchKeepsTheUsersBestTradeAndItsHeadlineNeverFalls) {
+    openPage("page4", "Trade finder");
+    pick("noOfPlayers", "2");
+    // A partner with more than 20 trades that help both sides, the best of them for the user helping him little.
+    const TickList& teams = *screens().season.tradeFinder.teams();
+    for (int team = 0; team < teams.count(); ++team) {
+        if (teams.at(team)["name"].toString() != "Smash & Dash")
+            tap("teamTable." + QString::number(team));
+    }
+    findTrades();
+    back();
+    waitUntilGone("progressBox");
+
+    std::optional<TradeRecommendation> bestSeen;
+    double headline = 0;
+    QStringList falls;
+    waitUntil(
+        "the search to end",
+        [&] {
+            for (const TradeRecommendation& trade : screens().season.tradeFinder.trades()) {
+                if (!bestSeen || trade.myChange > bestSeen->myChange)
+                    bestSeen = trade;
+            }
+            if (isShown("bestChange")) {
+                const QString shown = text("bestChange");
+                const double figure = QString(shown).remove('%').toDouble();
+                const QString fall = QString::number(headline) + "% to " + shown;
+                if (figure < headline && !falls.contains(fall))
+                    falls.push_back(fall);
+                headline = std::max(headline, figure);
+            }
+            return !RecommendTrades::instance().isRunning();
+        },
+        std::chrono::minutes(10));
+    EXPECT_THAT(falls, testing::IsEmpty());
+
+    ASSERT_TRUE(bestSeen);
+    const std::vector<TradeRecommendation>& atTheEnd = screens().season.tradeFinder.trades();
+    // The list goes as the headline does: the best for the user first.
+    ASSERT_FALSE(atTheEnd.empty());
+    EXPECT_TRUE(atTheEnd.front() == *bestSeen)
+        << "Gone: " << namesOf(bestSeen->givenPlayerIDs).join(", ").toStdString() << " for "
+        << namesOf(bestSeen->receivedPlayerIDs).join(", ").toStdString() << ", " << bestSeen->myChange;
+    EXPECT_TRUE(std::ranges::is_sorted(atTheEnd, std::ranges::greater{}, &TradeRecommendation::myChange));
+    EXPECT_EQ(text("bestChange"), percentChangeText(bestSeen->myChange));
+    picture("trade-two-for-two-ended");
+}
+
 TEST_F(SeasonJourney, ATradeSearchThatTheWaiverSearchStopsSaysHowFarItGotAndGoesOn) {
     stopTradeSearchByWaivers();
     const QString stopped = text("stoppedText");
@@ -387,7 +439,7 @@ TEST_F(SeasonJourney, AnEvaluationHearsEveryProviderAndLeavesTheBlendAlone) {
     evaluateTrade();
     waitUntilGone("progressBox");
 
-    EXPECT_THAT(text("resultHeader"), testing::AnyOf("PASS:", "REJECT:"));
+    EXPECT_THAT(text("resultHeader"), testing::AnyOf("PASS: allow the trade", "REJECT: veto the trade"));
     EXPECT_TRUE(text("resultLabel").contains(" 3 "));
     for (const char* row : {"opinions.0.0", "opinions.0.1", "opinions.0.2", "opinions.1.2"})
         EXPECT_TRUE(texts(row).join(' ').contains('%')) << row;

@@ -130,8 +130,11 @@ TEST_F(Catalogue, TextsSayWhatTheyMeanInWordsTheUserKnows) {
          "a control or page that the app does not have"},
         {R"(browser tab|browser cache|browser's|in your browser|another browser|close your browser|pop-up)",
          "a browser or window that the app does not have"},
+        {R"(desktop version|LEAGUE SETUP|League Setup ->|Projection Blending|Save to QRW Server)",
+         "a version or page of the product that this app does not have",
+         {}},
     };
-    // Only a desktop version has a mouse and a computer.
+    // A phone or tablet has no mouse and is no computer.
     const QRegularExpression desktopOnly(R"(\bclick|computer)", Option::CaseInsensitiveOption);
     for (const std::span<const catalogue::Row> rows :
          {catalogue::setupErrors(), catalogue::calculationErrors(), catalogue::serverErrors(), catalogue::siteErrors(),
@@ -144,9 +147,7 @@ TEST_F(Catalogue, TextsSayWhatTheyMeanInWordsTheUserKnows) {
                     EXPECT_FALSE(found.hasMatch())
                         << row.ids << ": " << what << ", \"" << found.captured().toStdString() << '"';
                 }
-                if (!text.contains("desktop version")) {
-                    EXPECT_FALSE(text.contains(desktopOnly)) << row.ids << ": " << text.toStdString();
-                }
+                EXPECT_FALSE(text.contains(desktopOnly)) << row.ids << ": " << text.toStdString();
                 // The dialog shows a row's own link in its description, and the address it opens as a button below.
                 if (text.contains("link above")) {
                     EXPECT_TRUE(row.description.find("<A>") != std::string_view::npos) << row.ids;
@@ -185,7 +186,7 @@ TEST_F(Catalogue, CapitalsOnlyStartSentencesAndNames) {
         R"(\b(?:CBS Sports|Yahoo Fantasy Sports|[A-Z]{2,}s?|Tessellor|Quarrow|Yahoo|MyFantasyLeague|)"
         R"(RealTimeFantasySports|Halcyra|Verdexa|Stats|League Average|Lite Draft Application|My Leagues|Add league|)"
         R"(Save file|Authenticate Now|Continue|Reset|Auto Draft Sync|Mock|League Setup|Setup|Roster Management|)"
-        R"(Schedule and Playoff Seeding|Initial Draft Order|Detailed Draft Order)\b)");
+        R"(Schedule and Playoff Seeding|Initial Draft Order|Detailed Draft Order|Draft Board|Set-up files|Load file|Save)\b)");
     // A heading in bold ends in a colon. Quoted labels, markup and values say nothing about the sentence around them.
     const QRegularExpression heading("<B>.*?</B>");
     const QRegularExpression aside(R"("[^"]*"|<[^>]*>|\{[^}]*\})");

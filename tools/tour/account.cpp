@@ -32,6 +32,8 @@ void linkALeague(AppDriver& app) {
     app.waitFor("providerSelection");
     app.picture("account-sites");
     app.tap("btnManual");
+    app.waitFor("alertBox");
+    app.picture("account-manual-notice");
     app.tap("alertBox/ok");
     app.picture("account-manual");
     app.tap("manualForm/cancel");

@@ -23,6 +23,10 @@ void messages(AppDriver& app) {
     app.picture("messages-confirmation");
     app.back();
 
+    utility.showInfo("MFLSETLINEUPAPI", 1);
+    app.picture("messages-done");
+    app.back();
+
     app.tap("btnUserInstructions");
     app.tap("submitSupportRequest");
     app.pick("requestType", "Question");

@@ -32,4 +32,9 @@ PopupFrame {
         text: root.controller.text
         onLinkActivated: link => root.controller.openLink(link)
     }
+    Caption {
+        objectName: "infoID"
+        visible: text !== ""
+        text: root.controller.msgID
+    }
 }

@@ -16,7 +16,20 @@
 namespace tessellor {
 namespace {
 
-constexpr auto INFO = "QRW-Info: ";
+/// Replies to what the user sent that say it went through.
+bool reportsSuccess(const QString& id) {
+    return QStringList{"WR-001", "MFLSETLINEUPAPI-001", "MFLSENDTRADEAPI-001", "MFLSETWAIVERAPI-001", "AUTOCYCLE-001"}
+        .contains(id);
+}
+
+/// The ID itself goes in a line of its own, for a support request.
+QString titleOf(const QString& id, bool confirm) {
+    if (id == u"PU-001" || id == u"US-001")
+        return "New projections";
+    if (confirm)
+        return "Please confirm";
+    return reportsSuccess(id) ? "Done" : "Note";
+}
 
 } // namespace
 
@@ -43,7 +56,7 @@ void Info::showInfo(const QString& moduleID, int number, const QStringList& para
         question = Question::SaveFirst;
     _msgID = id;
     _confirmHandler = std::move(confirmHandler);
-    present(INFO + id, text.html, question);
+    present(titleOf(id, confirm), text.html, question);
 }
 
 void Info::display(const QString& title, const QString& text) {

@@ -16,6 +16,7 @@ class Info : public PopupController, public SingleInstance<Info> {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString title MEMBER _title NOTIFY changed)
     Q_PROPERTY(QString text MEMBER _text NOTIFY changed)
+    Q_PROPERTY(QString msgID READ msgID NOTIFY changed)
     Q_PROPERTY(QString acceptLabel READ acceptLabel NOTIFY changed)
     Q_PROPERTY(QString declineLabel READ declineLabel NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)

@@ -11,7 +11,7 @@ SetupFrame {
 
     editor: controller
     title: controller.title
-    intro: "Please check these. A field's colour tells whether it is as the site says or as you changed it."
+    intro: controller.colorLegend
 
     Columns {
         spacing: Theme.small

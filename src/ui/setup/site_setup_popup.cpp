@@ -7,6 +7,8 @@
 #include "ui/shell/popups/dropdown_popup.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tessellor {
 
@@ -137,6 +139,31 @@ QVariantMap SiteSetupPopup::keeperRules() {
             {"earliestRoundAllowed", rules.earliestRound},
             {"roundsEarlierToKeep", rules.roundPenalty},
             {"roundToKeepFreeAgent", rules.roundUFA}};
+}
+
+QString SiteSetupPopup::colorLegend() const {
+    std::vector<int> shown{KEEPER_RULES};
+    if (asksRosterState())
+        shown.push_back(ROSTER_STATE);
+    if (asksPlayoffTeams())
+        shown.push_back(NUM_PLAYOFF_TEAMS);
+    // In the order of the codes, by the palette's colours.
+    const std::pair<LC_Status::Code, const char*> meanings[] = {
+        {LC_Status::FROM_SITE, "green is as the site says"},
+        {LC_Status::FROM_DEFAULT, "grey is Tessellor's own default for what the site does not say"},
+        {LC_Status::SITE_OVERRIDDEN, "red is your change of the site's value"},
+        {LC_Status::DEFAULT_OVERRIDDEN, "olive is your change of Tessellor's default"},
+    };
+    QStringList parts;
+    for (const auto& [code, meaning] : meanings) {
+        if (std::ranges::any_of(shown, [&](int element) { return LC_Status::instance().getCode(element) == code; }))
+            parts.push_back(meaning);
+    }
+    if (parts.isEmpty())
+        return "Please check these.";
+    const QString last = parts.takeLast();
+    const QString list = parts.isEmpty() ? last : parts.join(", ") + " and " + last;
+    return QString("Please check these. A field's colour tells where its value comes from: %1.").arg(list);
 }
 
 QVariantMap SiteSetupPopup::colors() {

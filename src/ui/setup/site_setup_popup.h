@@ -43,6 +43,7 @@ class SiteSetupPopup : public tessellor::SetupPopup {
     Q_PROPERTY(int numPlayoffTeams READ numPlayoffTeams NOTIFY changed)
     Q_PROPERTY(int maxPlayoffTeams READ maxPlayoffTeams NOTIFY changed)
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
+    Q_PROPERTY(QString colorLegend READ colorLegend NOTIFY changed)
 
 public:
     explicit SiteSetupPopup(const SiteSetup& site);
@@ -71,6 +72,8 @@ public:
     int maxPlayoffTeams() const { return _playoffTeams.maximum; }
     /// Where "rosterState", "keeperRules" and "numPlayoffTeams" came from.
     static QVariantMap colors();
+    /// What the colours of the fields on show mean, naming only those.
+    QString colorLegend() const;
 
 private:
     template <class Value>

@@ -89,8 +89,9 @@ TEST_F(YahooJourney, ALeagueIsLinkedAndLoadedAlthoughTheTokenExpiresOnTheWay) {
     authorize();
     // Within an account the web view keeps the user signed in at Yahoo.
     EXPECT_TRUE(router().requests("YahooFantasyAuth").back().cookie(YahooStandIn::SIGN_IN_COOKIE));
-    // Yahoo's popup marks the site's values in grey and the user's in olive, so its legend must name no colour.
+    // Yahoo sends none of the popup's values: they are Tessellor's defaults, in grey, and the legend names only that.
     waitFor("setupPopup");
+    EXPECT_TRUE(shows("grey is Tessellor's own default for what the site does not say."));
     for (const QString& shown : texts("setupPopup"))
         EXPECT_FALSE(shown.contains(QRegularExpression("(?i)\\b(green|red)\\b"))) << qPrintable(shown);
     closeSetupPopup();

@@ -84,6 +84,17 @@ TEST_F(GatewayFormsTest, EspnFetchesItsListAndRefusesAChoiceThatIsNotInIt) {
     EXPECT_EQ(stored(*slot).accountNum, "20001:" + signIns.espnSessionID + ':' + signIns.espnCredentials);
 }
 
+TEST_F(GatewayFormsTest, AnEmptyEspnListSaysWhyInsteadOfAnEmptyPicker) {
+    beginLinking(SiteCode::ESPN, {.espnCredentials = Global::encodeCredentials(Espn::USER, Espn::PASSWORD),
+                                  .espnLeagueListJSON = Json::array()});
+    LeagueForm& form = *frontPopup<LeagueForm>();
+    EXPECT_TRUE(form.msg()->text().startsWith("ESPN lists no league of yours")) << form.msg()->text().toStdString();
+    form.msg()->clear();
+    form.pickChoice();
+    EXPECT_EQ(frontPopup<DropdownPopup>(), nullptr);
+    EXPECT_TRUE(form.msg()->text().startsWith("ESPN lists no league of yours")) << form.msg()->text().toStdString();
+}
+
 struct GatewaySite {
     QString provider;
     QString password;

@@ -215,6 +215,25 @@ TEST_F(DialogsTest, AConfirmationRunsOnlyWhenConfirmedInItsOwnLeague) {
     EXPECT_EQ(sent, 1);
 }
 
+TEST_F(DialogsTest, ANoticeHasATitleOfWordsAndItsIDInALineOfItsOwn) {
+    const struct {
+        const char* module;
+        int number;
+        bool confirm;
+        const char *title, *id;
+    } cases[] = {
+        {"MFLSETLINEUPAPI", 1, false, "Done", "MFLSETLINEUPAPI-001"},
+        {"WR", 3, true, "Please confirm", "WR-003"},
+        {"PU", 1, false, "New projections", "PU-001"},
+        {"IS", 1, false, "Note", "IS-001"},
+    };
+    for (const auto& [module, number, confirm, title, id] : cases) {
+        info.showInfo(module, number, {"A"}, confirm);
+        EXPECT_EQ(info.property("title").toString(), title) << id;
+        EXPECT_EQ(info.msgID(), id);
+    }
+}
+
 TEST_F(DialogsTest, AReloadWaitsForTheRunAndFetchesTheProjectionsAgain) {
     openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
     const int requestsOfOneLoad = projectionRequests();

@@ -12,10 +12,14 @@
 namespace tessellor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
     using enum TradeVerdict;
+    constexpr auto PASS = "PASS: allow the trade";
+    constexpr auto REJECT = "REJECT: veto the trade";
     const auto from10And30 = [](double weaker, double stronger) {
         return ProviderOpinion{{{0.10, weaker, 900, 900}, {0.30, stronger, 1000, 1000}}};
     };
@@ -25,20 +29,20 @@ TEST(TradeVerdictTest, GoesByWhoIsHelpedUnderAnyProvider) {
         TradeVerdict verdict;
         const char* header;
     } cases[] = {
-        {"weaker catches up", {from10And30(0.29, 0.11)}, HelpsWeaker, "PASS:"},
-        {"weaker overtakes", {from10And30(0.31, 0.10)}, WeakerOvertakes, "REJECT:"},
-        {"only stronger gains", {from10And30(0.08, 0.32)}, HelpsStronger, "REJECT:"},
-        {"nothing changes", {from10And30(0.10, 0.30)}, HelpsNeither, "PASS:"},
-        {"providers disagree", {from10And30(0.31, 0.10), from10And30(0.08, 0.32)}, HelpsBoth, "PASS:"},
-        {"overtakes under one", {from10And30(0.2, 0.2), from10And30(0.31, 0.10)}, WeakerOvertakes, "REJECT:"},
+        {"weaker catches up", {from10And30(0.29, 0.11)}, HelpsWeaker, PASS},
+        {"weaker overtakes", {from10And30(0.31, 0.10)}, WeakerOvertakes, REJECT},
+        {"only stronger gains", {from10And30(0.08, 0.32)}, HelpsStronger, REJECT},
+        {"nothing changes", {from10And30(0.10, 0.30)}, HelpsNeither, PASS},
+        {"providers disagree", {from10And30(0.31, 0.10), from10And30(0.08, 0.32)}, HelpsBoth, PASS},
+        {"overtakes under one", {from10And30(0.2, 0.2), from10And30(0.31, 0.10)}, WeakerOvertakes, REJECT},
         {"stronger under one",
          {from10And30(0.2, 0.2), {{{0.3, 0.31, 0, 0}, {0.1, 0.09, 0, 0}}}},
          HelpsStronger,
-         "REJECT:"},
-        {"points break the tie", {{{{0, 0, 900, 950}, {0, 0, 1000, 990}}}}, HelpsWeaker, "PASS:"},
-        {"overtakes on points", {{{{0, 0, 900, 1001}, {0, 0, 1000, 990}}}}, WeakerOvertakes, "REJECT:"},
-        {"level, team 1 gains", {{{{0.2, 0.3, 900, 950}, {0.2, 0.1, 900, 850}}}}, HelpsWeaker, "PASS:"},
-        {"level, team 2 gains", {{{{0.2, 0.1, 900, 850}, {0.2, 0.3, 900, 950}}}}, HelpsStronger, "REJECT:"},
+         REJECT},
+        {"points break the tie", {{{{0, 0, 900, 950}, {0, 0, 1000, 990}}}}, HelpsWeaker, PASS},
+        {"overtakes on points", {{{{0, 0, 900, 1001}, {0, 0, 1000, 990}}}}, WeakerOvertakes, REJECT},
+        {"level, team 1 gains", {{{{0.2, 0.3, 900, 950}, {0.2, 0.1, 900, 850}}}}, HelpsWeaker, PASS},
+        {"level, team 2 gains", {{{{0.2, 0.1, 900, 850}, {0.2, 0.3, 900, 950}}}}, HelpsStronger, REJECT},
     };
     for (const auto& [name, opinions, verdict, header] : cases) {
         EXPECT_EQ(judgeTrade(opinions), verdict) << name;
@@ -138,6 +142,28 @@ TEST(FoundTradesTest, WhatStandsWhileTheSearchRunsIsThereAtItsEnd) {
     found.takeIn({trade(1, 0.003, 0.001), trade(2, 0.02, -0.01)}, threshold);
     EXPECT_THAT(found.shown(), ElementsAre(trade(1, 0.003, 0.001), trade(2, 0.01, 0.01)));
     EXPECT_THAT(found.standing(), ElementsAre(trade(1, 0.003, 0.001), trade(2, 0.01, 0.01)));
+}
+
+TEST(FoundTradesTest, KeepsTheUsersBestWithATeamBesideItsTwentyBestForBoth) {
+    const auto anyThreshold = [](int) { return 0; };
+    FoundTrades found;
+    // Best for the user by far, but of little use to the other team.
+    found.takeIn({trade(3, 0.9, 0.0001), trade(4, 0.2, 0.1)}, anyThreshold);
+    for (int step = 1; step <= 25; ++step)
+        found.takeIn({trade(3, 0.01 * step, 0.5)}, anyThreshold);
+    ASSERT_EQ(found.standing().size(), 22U);
+    EXPECT_THAT(found.standing(), Contains(trade(3, 0.9, 0.0001)));
+    EXPECT_THAT(found.standing(), Contains(trade(4, 0.2, 0.1)));
+
+    // A better one for the user takes its place, and the old best goes, being 21st for both.
+    found.takeIn({trade(3, 0.95, 0.00001)}, anyThreshold);
+    EXPECT_THAT(found.shown(), Contains(trade(3, 0.95, 0.00001)));
+    EXPECT_THAT(found.shown(), Not(Contains(trade(3, 0.9, 0.0001))));
+    EXPECT_EQ(found.shown().size(), 22U);
+
+    // A trade that hurts the team is no best of the user's while another leaves it no worse off.
+    found.takeIn({trade(4, 0.99, -0.001)}, [](int) { return -0.01; });
+    EXPECT_THAT(found.shown(), Not(Contains(trade(4, 0.99, -0.001))));
 }
 
 TEST(FoundTradesTest, KeepsTheTwentyBestOfATeam) {

@@ -133,6 +133,15 @@ TEST_F(SetupPopupsTest, TheLeagueTypeBringsAndDropsTheKeeperRules) {
     EXPECT_EQ(league.numPlayoffTeams(), 1);
 }
 
+TEST_F(SetupPopupsTest, TheLegendNamesTheColoursOnShowAndOnlyThose) {
+    waitForPopupOf(LeagueProvider::MY_FANTASY_LEAGUE);
+    EXPECT_EQ(mflPopup.colorLegend(),
+              "Please check these. A field's colour tells where its value comes from: green is as the site says.");
+    mflPopup.leagueType_changeHandler(LeagueType::KEEPER);
+    EXPECT_EQ(mflPopup.colorLegend(), "Please check these. A field's colour tells where its value comes from: green is "
+                                      "as the site says and red is your change of the site's value.");
+}
+
 TEST_F(SetupPopupsTest, ClosingIntoADraftWarnsOfTheSitesLimit) {
     waitForPopupOf(LeagueProvider::MY_FANTASY_LEAGUE);
     mflPopup.pickRosterState();

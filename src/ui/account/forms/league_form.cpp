@@ -61,6 +61,10 @@ void LeagueForm::offer(std::vector<Choice> choices) {
 }
 
 void LeagueForm::pickChoice() {
+    if (_choices.empty()) {
+        msg()->showNotice(_layout.noChoices);
+        return;
+    }
     std::vector<DropdownPopup::Choice> entries;
     entries.reserve(_choices.size());
     for (const Choice& choice : _choices)

@@ -48,6 +48,8 @@ protected:
         QString choiceLabel;
         QString choiceTitle; ///< Of the list.
         bool canRefresh = false;
+        /// Why the list may be empty; shown in its place.
+        QString noChoices = "There is nothing to choose from yet.";
     };
 
     struct Choice {

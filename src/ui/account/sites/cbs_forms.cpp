@@ -34,7 +34,7 @@ void CBSSessionForm::login(const Credentials& credentials) {
 }
 
 CBSForm::CBSForm(CBSSessionForm& sessionForm)
-    : LeagueForm(LeagueProvider::CBS, "Add Account for CBS",
+    : LeagueForm(LeagueProvider::CBS, "Link a CBS League",
                  {.leagueIdHint = "The first word of your league's web address. You can paste the whole address.",
                   .choiceLabel = "Your team",
                   .choiceTitle = "Select Your Team"}),

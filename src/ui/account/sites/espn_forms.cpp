@@ -11,6 +11,9 @@ namespace {
 
 constexpr int SIGN_IN_FAILED = 2;
 
+constexpr auto NO_LEAGUES = "ESPN lists no league of yours for this sign-in. Once you have joined one there, refresh "
+                            "the list.";
+
 } // namespace
 
 ESPNLoginForm::ESPNLoginForm()
@@ -22,8 +25,11 @@ void ESPNLoginForm::login(const Credentials& credentials) {
 }
 
 ESPNForm::ESPNForm(ESPNLoginForm& loginForm)
-    : LeagueForm(LeagueProvider::ESPNSS, "Add ESPN League",
-                 {.choiceLabel = "Your league", .choiceTitle = "Select Your League", .canRefresh = true}),
+    : LeagueForm(LeagueProvider::ESPNSS, "Link an ESPN League",
+                 {.choiceLabel = "Your league",
+                  .choiceTitle = "Select Your League",
+                  .canRefresh = true,
+                  .noChoices = NO_LEAGUES}),
       _loginForm(loginForm) {}
 
 void ESPNForm::display(const LeaguePtr& slot) {
@@ -37,6 +43,8 @@ void ESPNForm::display(const LeaguePtr& slot) {
     offerStoredLeagues();
     if (!hasList)
         refreshLeague();
+    else if (_leagues.empty())
+        msg()->showNotice(NO_LEAGUES);
 }
 
 void ESPNForm::askToSignIn(const LeaguePtr& slot) {
@@ -59,7 +67,7 @@ void ESPNForm::onFetched() {
     setSubmitLocked(!isSignedIn);
     if (isSignedIn) {
         offerStoredLeagues();
-        msg()->showNotice("League list updated.");
+        msg()->showNotice(_leagues.empty() ? NO_LEAGUES : "League list updated.");
     } else if (authenticator.wasRefused()) {
         askToSignIn(slot());
     } else {

@@ -8,12 +8,12 @@ namespace tessellor {
 namespace {
 
 constexpr auto MANUAL_MODE_NOTICE =
-    "Since manual mode requires a great amount of user-provided data during initial setup, please complete setup of "
-    "your league and team information via the desktop version of Tessellor.";
+    "A manual league starts with standard rules and twelve teams, under the names that you give it next. Tessellor "
+    "reads nothing from a league's website for it: you enter each pick yourself on the Draft Board.";
 
 } // namespace
 
-ManualForm::ManualForm() : SiteForm("Account/ManualFormView", LeagueProvider::MANUAL, "Add a Manual League") {}
+ManualForm::ManualForm() : SiteForm("Account/ManualFormView", LeagueProvider::MANUAL, "Create a Manual League") {}
 
 void ManualForm::display(const LeaguePtr& slot) {
     _leagueName.clear();

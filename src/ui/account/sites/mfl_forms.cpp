@@ -43,7 +43,7 @@ void MyFantasyLeagueLoginForm::onRequestEnded(bool isSignedIn) {
 }
 
 MyFantasyLeagueForm::MyFantasyLeagueForm(MyFantasyLeagueLoginForm& loginForm)
-    : LeagueForm(LeagueProvider::MY_FANTASY_LEAGUE, "Add Account for MyFantasyLeague",
+    : LeagueForm(LeagueProvider::MY_FANTASY_LEAGUE, "Link a MyFantasyLeague League",
                  {.asksYear = true,
                   .leagueIdHint = "The number in your league's web address. You can paste the whole address.",
                   .choiceLabel = "Your team",

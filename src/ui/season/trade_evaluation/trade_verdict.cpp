@@ -77,7 +77,7 @@ bool isAllowed(TradeVerdict verdict) {
 }
 
 QString verdictHeader(TradeVerdict verdict) {
-    return isAllowed(verdict) ? "PASS:" : "REJECT:";
+    return isAllowed(verdict) ? "PASS: allow the trade" : "REJECT: veto the trade";
 }
 
 QString verdictText(TradeVerdict verdict, int providers) {

@@ -122,7 +122,13 @@ SeasonFrame {
                                                      : root.stopped ? "at best so far" : root.controller.summary
             }
             Caption {
+                objectName: "listOrder"
+                horizontalAlignment: Text.AlignHCenter
+                text: "Listed best for you first."
+            }
+            Caption {
                 objectName: "interimNote"
+                horizontalAlignment: Text.AlignHCenter
                 visible: text !== ""
                 text: root.controller.interimNote
             }

@@ -175,8 +175,8 @@ QString TradeRecommendations::interimNote() const {
     if (!_isSearching && !_stopped)
         return {};
     return QString(
-               "Until the search ends, only trades that help both teams are listed. Each team keeps its %1 best, so "
-               "a better one can still take the place of one.")
+               "Until the search ends, only trades that help both teams are listed. Each team keeps its %1 best for "
+               "both sides and your best with it, so a better one can still take the place of one.")
         .arg(FoundTrades::MOST_PER_TEAM);
 }
 
@@ -210,6 +210,8 @@ void TradeRecommendations::onSearchEnded() {
 void TradeRecommendations::showTrades() {
     // A trade that hurts the other team is listed only where no better one is found for it, which only the end tells.
     _listed = _isSearching || _stopped ? _found.standing() : _found.shown();
+    // By the change for the user, as the headline goes.
+    std::ranges::stable_sort(_listed, std::ranges::greater{}, &TradeRecommendation::myChange);
     RowModel::Rows rows;
     for (const TradeRecommendation& trade : trades()) {
         rows.push_back({{"otherTeamName", nameOfTeam(trade.otherTeamID)},

@@ -29,7 +29,7 @@ bool isAuthorized() {
 } // namespace
 
 YahooAPIForm::YahooAPIForm()
-    : LeagueForm(LeagueProvider::YSS, "Select Yahoo League",
+    : LeagueForm(LeagueProvider::YSS, "Link a Yahoo League",
                  {.choiceLabel = "Your league", .choiceTitle = "-- Select League --", .canRefresh = true}) {}
 
 void YahooAPIForm::display(const LeaguePtr& slot) {
