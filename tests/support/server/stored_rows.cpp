@@ -25,7 +25,13 @@ qint64 StoredRows::recountOf(int account) const {
             .at(0)
             .at(0)
             .toLongLong();
-    return own + slotBytes;
+    const qint64 kept = sql.run("SELECT COALESCE(SUM(? + LENGTH(call_key) + LENGTH(packet)), 0) FROM kept_answers"
+                                " WHERE owner = 'account ' || ?",
+                                parameters)
+                            .at(0)
+                            .at(0)
+                            .toLongLong();
+    return own + slotBytes + kept;
 }
 
 qint64 StoredRows::countedOf(int account) const {

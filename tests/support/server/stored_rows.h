@@ -9,8 +9,8 @@ class StoredRows {
 public:
     explicit StoredRows(QString databasePath) : _path(std::move(databasePath)) {}
 
-    /// What an account holds by its rows, counted as the server counts it: its own row and its slots. (Tickets and
-    /// mails that it sent signed in are not told apart from others' here.)
+    /// What an account holds by its rows, counted as the server counts it: its own row, its slots and the first answers
+    /// kept for it. (Tickets and mails that it sent signed in are not told apart from others' here.)
     qint64 recountOf(int account) const;
     /// What the server has counted for it.
     qint64 countedOf(int account) const;
