@@ -122,11 +122,12 @@ Database::Database(const QString& path, int passwordRounds, Now now)
 }
 
 Database::~Database() {
-    // So that a quick restart does not run ahead of the clock. Unless another run has stored a later time meanwhile.
+    // The latest time given, exactly, so that a quick restart does not run ahead of the clock.
     try {
-        _sql.run("UPDATE latest_time SET millis = ? WHERE id = 0 AND millis = ?", {_latest, _stored});
+        _sql.run("INSERT INTO latest_time VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET millis = excluded.millis",
+                 {_latest});
     } catch (const std::runtime_error&) {
-        // What is stored is later, which is safe.
+        // What is stored stays as it was: no earlier than the time given when it was stored.
     }
 }
 
