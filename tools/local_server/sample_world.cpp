@@ -17,10 +17,10 @@ SampleDraftOptions draftOptions(int week) {
 } // namespace
 
 SampleWorld::SampleWorld(SampleSize size, int week, Uptime uptime)
-    : _season(size),
+    : _season(std::make_shared<const SampleSeason>(size)),
       _week(week),
-      _league(makeSampleLeague(_season, {.week = week})),
-      _draft(_season, draftOptions(week)),
+      _league(makeSampleLeague(*_season, {.week = week})),
+      _draft(*_season, draftOptions(week)),
       _uptime(uptime ? std::move(uptime) : machineUptime),
       _start(_uptime()) {}
 

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 
 #include <functional>
+#include <memory>
 
 namespace tessellor::local {
 
@@ -19,7 +20,9 @@ public:
     SampleWorld(const SampleWorld&) = delete;
     SampleWorld& operator=(const SampleWorld&) = delete;
 
-    const SampleSeason& season() const { return _season; }
+    const SampleSeason& season() const { return *_season; }
+    /// For work that may outlive the world, such as a document being built on a worker while the server stops.
+    std::shared_ptr<const SampleSeason> sharedSeason() const { return _season; }
     /// 0 or less before the season.
     int week() const { return _week; }
     /// A site copies these two and changes its own copies.
@@ -31,7 +34,7 @@ public:
     Millis elapsed() const { return _uptime() - _start; }
 
 private:
-    SampleSeason _season;
+    std::shared_ptr<const SampleSeason> _season;
     int _week;
     SampleLeague _league;
     SampleDraft _draft;

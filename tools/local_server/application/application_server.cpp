@@ -68,6 +68,12 @@ std::optional<QString> unpackSupportDocument(const QByteArray& packed) {
 /// Thrown to undo a write that does not fit.
 struct NoRoom {};
 
+/// A refusal changes nothing, so a repeat of it is carried out anew.
+bool tookEffect(const amf::Answer& result) {
+    const auto* value = std::get_if<amf::Value>(&result);
+    return value && (*value)["error"].toText() == SUCCESS;
+}
+
 /// Our answers on the server's thread: an exception must not pass through Qt's event loop.
 template <class Make>
 Answer answerTo(Make make) {
@@ -375,15 +381,30 @@ Answer ApplicationServer::respondOnce(const amf::Call& call, Visit& visit) {
     return respond(call, visit);
 }
 
-/// What the call did and what it answered are stored together, or neither is.
+/// What the call did and what it answered are stored together, or neither is. The answer kept for a repeat counts for
+/// whom the call stored for: one that does not fit undoes the call.
 Answer ApplicationServer::respond(const amf::Call& call, Visit& visit) {
     return answerTo([&] {
         Answer answer;
-        _database.atomically([&] {
-            const amf::Answer result = dispatch(call, visit);
-            _repeatedCalls.keep(call, visit.session, result, visit.signedIn);
-            answer = reply(call, visit, result);
-        });
+        try {
+            _database.atomically([&] {
+                _repeatedCalls.forgetExpired();
+                const amf::Answer result = dispatch(call, visit);
+                if (tookEffect(result) && RepeatedCalls::takesEffectOnce(call.operation)) {
+                    const QString owner = visit.signedIn ? Database::storerOf(*visit.signedIn) : ownerOf(visit);
+                    const qint64 before = _database.storedBytesOf(owner);
+                    _repeatedCalls.keep(call, visit.session, result, owner, visit.signedIn);
+                    if (!fits(owner, before, _database.storedBytesOf(owner), false))
+                        throw NoRoom{};
+                }
+                answer = reply(call, visit, result);
+            });
+        } catch (const NoRoom&) {
+            // The session that the call opened is undone with the rest.
+            visit.newSession.clear();
+            visit.signedIn.reset();
+            answer = reply(call, visit, toAmf({STORAGE_FULL}));
+        }
         return answer;
     });
 }

@@ -5,8 +5,10 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace tessellor::local {
 
@@ -34,6 +36,7 @@ constexpr std::array SCHEMA{
     " PRIMARY KEY (name, caller))",
     "CREATE TABLE IF NOT EXISTS kept_answers (call_key BLOB PRIMARY KEY, packet BLOB NOT NULL, account INTEGER,"
     " kept INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS kept_answers_by_age ON kept_answers (kept)",
 };
 
 QByteArray randomBytes() {
@@ -90,8 +93,11 @@ Database::Database(const QString& path, int passwordRounds, Now now)
     atomically([this] {
         for (const char* statement : SCHEMA)
             _sql.run(statement);
-        _latest = _latestStored = single<qint64>(_sql.run("SELECT millis FROM latest_time WHERE id = 0")).value_or(0);
+        _latest = _stored = single<qint64>(_sql.run("SELECT millis FROM latest_time WHERE id = 0")).value_or(0);
         this->now();
+        // Kept answers count for their owners from here on; those kept before are forgotten within the hour.
+        if (isFirstTime("kept answers counted"))
+            _sql.run("ALTER TABLE kept_answers ADD COLUMN owner TEXT");
         // Support stored before it was counted counts once, for nobody in particular.
         if (isFirstTime("support use counted")) {
             _sql.run("INSERT OR IGNORE INTO support_use SELECT '', COALESCE(SUM(LENGTH(CAST(email AS BLOB)) +"
@@ -115,14 +121,27 @@ Database::Database(const QString& path, int passwordRounds, Now now)
     });
 }
 
+Database::~Database() {
+    // The latest time given, exactly, so that a quick restart does not run ahead of the clock.
+    try {
+        _sql.run("INSERT INTO latest_time VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET millis = excluded.millis",
+                 {_latest});
+    } catch (const std::runtime_error&) {
+        // What is stored stays as it was: no earlier than the time given when it was stored.
+    }
+}
+
 qint64 Database::now() const {
-    _latest = std::max(_latest, _now());
-    // Stored now and then, so that not every call writes.
-    if (_latest - _latestStored >= SESSION_USE_GRAIN || _latestStored == 0) {
+    // A clock set back leaves the time where it was, and from there it moves on with the clock.
+    const qint64 clock = _now();
+    _ahead = std::max(_ahead, _latest - clock);
+    _latest = clock + _ahead;
+    // Stored now and then, so that not every call writes, and ahead of the time given.
+    if (_latest >= _stored) {
+        _stored = _latest + SESSION_USE_GRAIN;
         _sql.run(
             "INSERT INTO latest_time VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET millis = MAX(millis, excluded.millis)",
-            {_latest});
-        _latestStored = _latest;
+            {_stored});
     }
     return _latest;
 }
@@ -192,6 +211,9 @@ QString Database::openSession(int account) {
     const qint64 now = this->now();
     _sql.run("DELETE FROM open_sessions WHERE used <= ? OR opened <= ?",
              {now - SESSION_IDLE_LIMIT, now - SESSION_LIFETIME});
+    _sql.run("DELETE FROM open_sessions WHERE account = ? AND rowid NOT IN (SELECT rowid FROM open_sessions WHERE"
+             " account = ? ORDER BY opened DESC, rowid DESC LIMIT ?)",
+             {account, account, MAX_SESSIONS - 1});
     QString token = QString::fromLatin1(randomBytes().toHex());
     _sql.run("INSERT INTO open_sessions VALUES (?, ?, ?, ?)", {tokenHash(token), account, now, now});
     return token;
@@ -361,11 +383,29 @@ std::vector<Database::KnownCaller> Database::knownCallers() const {
     return known;
 }
 
-void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor) {
-    const qint64 now = this->now();
-    _sql.run("DELETE FROM kept_answers WHERE kept <= ?", {now - keptFor});
-    _sql.run("INSERT OR IGNORE INTO kept_answers VALUES (?, ?, ?, ?)",
-             {key, answer.packet, answer.account ? QVariant(*answer.account) : QVariant(), now});
+void Database::keepAnswer(const QByteArray& key, const KeptAnswer& answer, const QString& owner, qint64 keptFor) {
+    atomically([&] {
+        forgetAnswers(keptFor);
+        // A kept answer counts as a row with its key and packet, here and where it is forgotten.
+        const auto kept =
+            _sql.run("INSERT OR IGNORE INTO kept_answers (call_key, packet, account, kept, owner)"
+                     " VALUES (?, ?, ?, ?, ?) RETURNING LENGTH(call_key) + LENGTH(packet)",
+                     {key, answer.packet, answer.account ? QVariant(*answer.account) : QVariant(), now(), owner});
+        if (!kept.empty())
+            countStored(owner, ROW_BYTES + kept[0][0].toLongLong());
+    });
+}
+
+void Database::forgetAnswers(qint64 keptFor) {
+    atomically([&] {
+        const auto forgotten =
+            _sql.run("DELETE FROM kept_answers WHERE kept <= ? RETURNING owner, LENGTH(call_key) + LENGTH(packet)",
+                     {now() - keptFor});
+        for (const Sqlite::Row& row : forgotten) {
+            if (!row[0].isNull())
+                countStored(row[0].toString(), -(ROW_BYTES + row[1].toLongLong()));
+        }
+    });
 }
 
 std::optional<Database::KeptAnswer> Database::keptAnswer(const QByteArray& key, qint64 keptFor) const {

@@ -46,12 +46,17 @@ public:
     /// A session ends when it has not been used for this long, and in any case this long after it began.
     static constexpr qint64 SESSION_IDLE_LIMIT = qint64(2) * 3600 * 1000;
     static constexpr qint64 SESSION_LIFETIME = qint64(24) * 3600 * 1000;
+    /// Open sessions of one account; a sign-in beyond them ends the one opened first.
+    static constexpr int MAX_SESSIONS = 16;
 
     Database(const QString& path, int passwordRounds, Now now = {});
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
 
     void atomically(const std::function<void()>& work) { _sql.atomically(work); }
-    /// Never earlier than any time that it gave before, in this run or an earlier one: a clock set back cannot bring an
-    /// ended session back.
+    /// Never earlier than any time that it gave before, in this run or an earlier one, so that a clock set back cannot
+    /// bring an ended session back; from there it moves on with the clock.
     qint64 now() const;
     int passwordRounds() const { return _passwordRounds; }
     /// True only the first time that a name is given, over all runs.
@@ -69,7 +74,8 @@ public:
     std::optional<QString> accountSetup(int account) const;
     void setAccountSetup(int account, const QString& document);
 
-    /// The new session's token. Sessions that have ended are forgotten.
+    /// The new session's token. Sessions that have ended are forgotten, and so is the account's oldest beyond
+    /// `MAX_SESSIONS`.
     QString openSession(int account);
     /// Nothing once the session has ended. A use keeps it from ending for want of use.
     std::optional<int> accountOfSession(const QString& token);
@@ -97,9 +103,9 @@ public:
     static qint64 bytesOf(const Mail& mail);
 
     // What each owner stores is counted in bytes of UTF-8, each row as `ROW_BYTES` more, so that empty ones count too.
-    // An account is counted as `storerOf(account)`: its e-mail address and set-up, its slots and their set-ups, and the
-    // tickets and mails that it sent signed in; what callers who were not signed in sent is counted under another, and
-    // what was stored before counting began under "".
+    // An account is counted as `storerOf(account)`: its e-mail address and set-up, its slots and their set-ups, the
+    // tickets and mails that it sent signed in, and the first answers kept for it; what callers who were not signed in
+    // sent is counted under another, and what was stored before counting began under "".
 
     static constexpr qint64 ROW_BYTES = 256;
     static QString storerOf(int account) { return "account " + QString::number(account); }
@@ -129,10 +135,14 @@ public:
         QByteArray packet;
         std::optional<int> account;
     };
-    /// Answers older than `keptFor` milliseconds are forgotten.
-    void keepAnswer(const QByteArray& key, const KeptAnswer& answer, qint64 keptFor);
-    /// Nothing for an answer older than `keptFor` milliseconds, which is only forgotten at the next `keepAnswer`.
+    /// Counted for `owner`, as a row with its key and packet, until it is forgotten. Answers older than `keptFor`
+    /// milliseconds are forgotten first.
+    void keepAnswer(const QByteArray& key, const KeptAnswer& answer, const QString& owner, qint64 keptFor);
+    /// Nothing for an answer older than `keptFor` milliseconds, which is only forgotten at the next `keepAnswer` or
+    /// `forgetAnswers`.
     std::optional<KeptAnswer> keptAnswer(const QByteArray& key, qint64 keptFor) const;
+    /// Forgets the answers older than `keptFor` milliseconds, and what they counted.
+    void forgetAnswers(qint64 keptFor);
 
 private:
     void countStored(const QString& owner, qint64 bytes);
@@ -142,8 +152,11 @@ private:
     Sqlite _sql;
     int _passwordRounds;
     Now _now;
-    mutable qint64 _latest = 0;       ///< The latest time given.
-    mutable qint64 _latestStored = 0; ///< What the database holds of it.
+    mutable qint64 _latest = 0; ///< The latest time given.
+    mutable qint64 _ahead = 0;  ///< How far the time given runs ahead of the clock, which has been set back.
+    /// What the database holds: while the server runs, a little later than any time given, so that even after a crash
+    /// the next run starts no earlier; on a clean stop, the latest time given.
+    mutable qint64 _stored = 0;
 };
 
 } // namespace tessellor::local

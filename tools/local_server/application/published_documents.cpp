@@ -43,22 +43,22 @@ PublishedDocuments::PublishedDocuments(const SampleWorld& world, QString dataFol
     : _dataFolder(std::move(dataFolder)) {
     using namespace SampleDocuments;
     using Names = SportInfo::Constants;
-    const SampleSeason& season = world.season();
+    // Each builder holds the season, which it only reads: it may run on a worker that outlasts the server.
+    const std::shared_ptr<const SampleSeason> season = world.sharedSeason();
     const int week = world.week();
     const auto generated = [this](const QString& name, std::function<QByteArray()> make) {
         _documents[name] = std::make_shared<const BuiltDocument>(std::move(make));
     };
 
-    // The season is only read, so these may run on any thread.
-    generated(Names::META, [&season] { return meta(season); });
-    generated(Names::PROVIDER_UPDATE_TIMES, [&season] { return providerUpdateTimes(season); });
-    generated(Names::NIVELLA_INJURY_FEED, [&season, week] { return injuryFeed(season, week); });
-    generated("rotowire.compressed", [&season, week] { return playerNews(season, week); });
-    generated(COLLEGE_PROFILES, [&season] { return collegeProfiles(season); });
-    for (int provider = 0; provider < std::ssize(season.providers()); ++provider) {
+    generated(Names::META, [season] { return meta(*season); });
+    generated(Names::PROVIDER_UPDATE_TIMES, [season] { return providerUpdateTimes(*season); });
+    generated(Names::NIVELLA_INJURY_FEED, [season, week] { return injuryFeed(*season, week); });
+    generated("rotowire.compressed", [season, week] { return playerNews(*season, week); });
+    generated(COLLEGE_PROFILES, [season] { return collegeProfiles(*season); });
+    for (int provider = 0; provider < std::ssize(season->providers()); ++provider) {
         for (const int option : {0, 1}) {
             generated(statProjectionsName(provider, option),
-                      [&season, provider, option] { return statProjections(season, provider, option == 1); });
+                      [season, provider, option] { return statProjections(*season, provider, option == 1); });
         }
     }
     publish("rotowire.timestamp", QByteArray::number(playerNewsTime(week)));

@@ -51,10 +51,14 @@ std::optional<RepeatedCalls::Kept> RepeatedCalls::firstAnswer(const amf::Call& c
     return Kept{amf::decodeAnswer(kept->packet), kept->account};
 }
 
-void RepeatedCalls::keep(const amf::Call& call, const QString& session, const amf::Answer& answer,
+void RepeatedCalls::keep(const amf::Call& call, const QString& session, const amf::Answer& answer, const QString& owner,
                          std::optional<int> account) {
     if (const std::optional<QByteArray> key = keyOf(call, session))
-        _database.keepAnswer(*key, {amf::encodeAnswer({}, answer), account}, KEPT_FOR);
+        _database.keepAnswer(*key, {amf::encodeAnswer({}, answer), account}, owner, KEPT_FOR);
+}
+
+void RepeatedCalls::forgetExpired() {
+    _database.forgetAnswers(KEPT_FOR);
 }
 
 } // namespace tessellor::local

@@ -32,9 +32,12 @@ public:
     static std::optional<QByteArray> keyOf(const amf::Call& call, const QString& session);
     /// The first answer, when the call repeats one of them.
     std::optional<Kept> firstAnswer(const amf::Call& call, const QString& session) const;
-    /// To be called in the transaction that carried out the call.
-    void keep(const amf::Call& call, const QString& session, const amf::Answer& answer,
+    /// To be called in the transaction that carried out the call, for a call that took effect: a refused one is
+    /// carried out anew when it comes again. The answer counts for `owner` while it is kept.
+    void keep(const amf::Call& call, const QString& session, const amf::Answer& answer, const QString& owner,
               std::optional<int> account = {});
+    /// Forgets the answers kept for longer than `KEPT_FOR`, so that they count no more.
+    void forgetExpired();
 
 private:
     Database& _database;
