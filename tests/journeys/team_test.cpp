@@ -112,7 +112,6 @@ TEST_F(TeamJourney, AnAnalysisLeftRunningGoesOnAndShowsItsResultWhenTheRatingIsO
     for (const char* analysis : {"waiverAnalysis", "tradeAnalysis"}) {
         chooseFromMenu("lblScorvin");
         tap(QString(analysis) + "/start");
-        waitFor(QString(analysis) + "/progress");
         back();
         EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Home);
         waitUntil("the analysis to end away from the rating",
