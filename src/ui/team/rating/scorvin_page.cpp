@@ -21,8 +21,10 @@ constexpr auto INSTRUCTIONS =
     "\n\nThe grid ranks each of your starters among all teams' in that slot, week by week: 1 and green are best. The "
     "two analyses tell how much waivers and trades could add.";
 
+/// Another page's search, or a reload, has taken the engines: the one thread runs one search at a time.
 constexpr auto STOPPED =
-    "This analysis was stopped before its end, because another search took its place. Tap Run to start it again.";
+    "This analysis was stopped before its end, because another page needed the search engine. Tap Run to start it "
+    "again.";
 
 StaticSeasonCalculator::Scorvin& calculator() {
     return StaticSeasonCalculator::Scorvin::instance();
