@@ -62,6 +62,8 @@ public:
     bool startTradeRecommendations();
     /// Where the last search stood if it was stopped before its end, as when another engine took over; once.
     std::optional<StoppedTradeSearch> takeStoppedSearch() { return std::exchange(_stopped, std::nullopt); }
+    /// Whether the last search was stopped before its end, and nobody has taken it since.
+    bool hasStoppedSearch() const { return _stopped.has_value(); }
     /// Goes on with a stopped search, shortly after the call, on the league as it is. Trades found before the stop are
     /// not found again.
     void resumeTradeRecommendations(StoppedTradeSearch stopped);

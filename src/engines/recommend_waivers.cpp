@@ -49,7 +49,7 @@ std::vector<const Player*> signableAt(int positionID, int team) {
 } // namespace
 
 void RecommendWaivers::startDropAnalysis(int team, const QString& pageTag, std::optional<Millis> drawTime) {
-    begin();
+    begin(pageTag);
     _team = team;
     _drops.clear();
     _hasAllDrops = false;
@@ -84,7 +84,7 @@ void RecommendWaivers::startDropAnalysis(int team, const QString& pageTag, std::
 bool RecommendWaivers::startWaiverRecommendations(const WaiverSearch& search, const QString& pageTag) {
     if (!_hasAllDrops || search.dropPositionIDs.empty() || search.addPositionIDs.empty())
         return false;
-    begin();
+    begin(pageTag);
     _trials = listTrials(search);
 
     const int trials = static_cast<int>(_trials.size());
@@ -121,12 +121,13 @@ void RecommendWaivers::clear() {
     _lists = {};
 }
 
-void RecommendWaivers::begin() {
-    EngineRunner::instance().begin([this] {
+void RecommendWaivers::begin(const QString& pageTag) {
+    EngineRunner::instance().begin([this, pageTag] {
         _isRunning = false;
         _trials.clear();
         if (!_hasAllDrops)
             _drops.clear();
+        stopped(pageTag);
     });
     _isRunning = true;
     _completed = false;

@@ -2,6 +2,7 @@
 
 #include "engines/waiver_lists.h"
 #include "platform/clock.h"
+#include "platform/signal.h"
 #include "platform/single_instance.h"
 
 #include <QStringList>
@@ -33,6 +34,9 @@ struct WaiverSearch {
 /// phases report to `IUtility` with the caller's `PageTag`, and either may finish within the call that starts it.
 class RecommendWaivers : public SingleInstance<RecommendWaivers> {
 public:
+    /// A run was stopped before its end, by another engine or a reload; with the `PageTag` of its caller.
+    Signal<const QString&> stopped;
+
     /// `drawTime` replaces the usual pause between slices.
     void startDropAnalysis(int team, const QString& pageTag, std::optional<Millis> drawTime = {});
     /// Can be repeated with other choices. False, and nothing happens, without a finished drop analysis or when either
@@ -60,7 +64,7 @@ private:
         WaiverMove move;
     };
 
-    void begin();
+    void begin(const QString& pageTag);
     void complete();
     const DropValue* cheapestDrop(int positionID, const QStringList& keptPlayerIDs) const;
     std::vector<Trial> listTrials(const WaiverSearch& search) const;

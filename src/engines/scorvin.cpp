@@ -91,6 +91,7 @@ void Scorvin::updateWaiverRecommendationsProgress() {
         _rating.waiverGains.push_back(percentagePoints(gain));
     _rating.totalWaiverGain = percentagePoints(std::accumulate(gains.begin(), gains.end(), 0.0));
     _waiverAnalysisCompleted = true;
+    waiverAnalysisEnded();
 }
 
 void Scorvin::startTradeFinder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/team_rating.h"
+#include "platform/signal.h"
 #include "platform/single_instance.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ public:
     void startWaiverAnalysis(const QString& pageTag);
     /// The rating holds its waiver gains.
     bool waiverAnalysisCompleted() const { return _waiverAnalysisCompleted; }
+    /// The waiver analysis has been completed, whichever page is shown.
+    Signal<> waiverAnalysisEnded;
 
     // The user interface passes every report tagged `PageTag::SCORVIN` to these, before any page sees it.
     void updateDropAnalysisProgress();

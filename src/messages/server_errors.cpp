@@ -18,7 +18,7 @@ constexpr Row ROWS[] = {
     {"SRVR-015", "The new league slot could not be added, because a call to the server failed. The error is: {A1} ({A2}).",
      "Please check your internet connection and add the league again. If the error does not go away, please file a support request, or send an email to {support} to let us know."},
     {"SRVR-016", "Your league slot could not be updated on the server, because a call to the server failed. The error is: {A1} ({A2}).",
-     "Please check your internet connection, then link the league again, or tap it on My Leagues to load it. If the error does not go away, please file a support request."},
+     "Please check your internet connection, then tap the slot on My Leagues: one that reads \"Tap to finish linking\" asks for its league again, and one that shows your league loads it. If the error does not go away, please file a support request."},
     {"SRVR-017", "Your league slot could not be emptied, because a call to the server failed. The error is: {A1} ({A2}).",
      "Please check your internet connection and tap the slot's bin again. If the error does not go away, please file a support request."},
     {"SRVR-022", "Your league setup could not be saved to the QRW server, because a call to the server failed. The error is: {A1} ({A2}).",

@@ -22,6 +22,7 @@ namespace tessellor {
 namespace {
 
 using Mfl = local::MflStandIn;
+using testing::Contains;
 
 constexpr auto NEW_EMAIL = "rookie@example.com";
 constexpr auto NEW_PASSWORD = "first down";
@@ -445,7 +446,7 @@ TEST_F(AccountJourney, WhileALeagueLoadsTheSlotsAndTheAddsLookItAndSayWhy) {
                                 rowOf(*loading) + "/reenter"};
     for (const QString& control : controls)
         EXPECT_FALSE(isEnabled(control)) << qPrintable(control);
-    EXPECT_EQ(text("loadingNote"),
+    EXPECT_EQ(text("busyNote"),
               "A league is loading. The slots and the add buttons take taps again once it has loaded.");
     picture("slots-during-a-load");
 
@@ -453,7 +454,76 @@ TEST_F(AccountJourney, WhileALeagueLoadsTheSlotsAndTheAddsLookItAndSayWhy) {
     signIn();
     for (const QString& control : controls)
         EXPECT_TRUE(isEnabled(control)) << qPrintable(control);
-    EXPECT_FALSE(isShown("loadingNote"));
+    EXPECT_FALSE(isShown("busyNote"));
+}
+
+TEST_F(AccountJourney, WhileTheServerEmptiesASlotTheSlotsLookItAndSayWhy) {
+    signIn();
+    router().script(
+        {.fault = local::Fault::Delay, .matching = Operations::RESET_LEAGUE.name, .delay = std::chrono::seconds(3)});
+    const LeaguePtr emptied = slotOf(LeagueProvider::MY_FANTASY_LEAGUE);
+    tap(rowOf(*emptied) + "/reenter");
+    tap("alertBox/yes");
+    waitUntilGone("alertBox");
+    QString controls[] = {"addLeague", "addTradeEvaluationLeague", rowOf(*slotOf(LeagueProvider::CBS)),
+                          rowOf(*emptied) + "/reenter"};
+    for (const QString& control : controls)
+        EXPECT_FALSE(isEnabled(control)) << qPrintable(control);
+    EXPECT_EQ(text("busyNote"),
+              "The server is changing a slot. The slots and the add buttons take taps again once it has answered.");
+    picture("slots-during-a-change");
+
+    // Once it has answered, the emptied slot asks for its site, and the others take taps again.
+    waitFor("providerSelection");
+    EXPECT_FALSE(isShown("busyNote"));
+    tap("providerSelection/closeButton");
+    waitUntilGone("providerSelection");
+    // Its bin has gone with its site.
+    controls[3] = rowOf(*emptied);
+    for (const QString& control : controls)
+        EXPECT_TRUE(isEnabled(control)) << qPrintable(control);
+}
+
+TEST_F(AccountJourney, ALinkThatTheServerRefusesLeavesTheSlotToBeLinkedAgain) {
+    signIn();
+    router().script(
+        {.fault = local::Fault::HangUp, .matching = Operations::SET_LEAGUE.name, .times = local::Script::ALWAYS});
+    const auto linkTeam = [&] {
+        type("leagueForm/leagueId", Mfl::SEASON_LEAGUE_ID);
+        tap("leagueForm/submit");
+        pick("leagueForm/choice", server().site<Mfl>().league().teams[1].name);
+        tap("leagueForm/submit");
+    };
+    tap("addLeague");
+    tap("btn" + LeagueProvider::MY_FANTASY_LEAGUE);
+    linkTeam();
+    waitForText("QRW-Error: SRVR-016");
+    const LeaguePtr slot = AccountProfile::selectedLeague();
+    const QString action = text("errorDialog/errorMessageAction");
+    EXPECT_TRUE(action.contains("Tap to finish linking")) << action.toStdString();
+    picture("link-refused");
+    tap("errorDialog/continueBtn");
+
+    // The row reads as it did before, and nothing loads a league that the server does not hold.
+    waitUntilGone("errorDialog");
+    EXPECT_EQ(slot->name, "");
+    EXPECT_EQ(slot->accountNum, "");
+    EXPECT_THAT(texts(rowOf(*slot)), Contains(QString("MyFantasyLeague league")));
+    EXPECT_THAT(texts(rowOf(*slot)), Contains(QString("Tap to finish linking · Team rating")));
+    EXPECT_FALSE(StartUp::runningCalculations() || isShown("setupPopup"));
+    EXPECT_EQ(router().count(Operations::RETRIEVE_LEAGUE_SETUP.name), 0);
+    scrollTo(rowOf(*slot));
+    picture("link-refused-row");
+
+    // The tap that the message advises links it, once the server takes it.
+    router().clearScripts();
+    tap(rowOf(*slot));
+    linkTeam();
+    closeSetupPopup();
+    expectLoadedOn(PageNumber::TeamRating);
+    const std::vector<League> held = server().database().leaguesOf(AccountProfile::accountNum());
+    EXPECT_EQ(std::ranges::find(held, slot->leagueId, &League::leagueId)->name, slot->name);
+    EXPECT_NE(slot->name, "");
 }
 
 TEST_F(AccountJourney, LoggingOffRemovesTheSetUpPopupWithoutSaving) {

@@ -136,6 +136,46 @@ TEST_F(SeasonJourney, BenchingAStarterRefillsHisSlotAndTheSiteGetsThatLineup) {
     expectSiteToHoldTheShownLineup();
 }
 
+TEST_F(SeasonJourney, HomeSaysWhenItsWeekIsForTheRecommendedLineupRatherThanTheOneSent) {
+    openPage("Home");
+    EXPECT_FALSE(isShown("lineupNote"));
+    const QString points = text("projFP");
+
+    tap("tabs/page2");
+    tap("starters.0.bench");
+    tap("tabs/Home");
+    EXPECT_EQ(text("lineupNote"), "These chances and points are for the recommended lineup, not for the one chosen "
+                                  "on the Lineup page.");
+
+    tap("tabs/page2");
+    tap("starters.0.bench");
+    tap("Set Lineup to MyFantasyLeague");
+    waitForText("Lineup submitted successfully.");
+    tap("infoDialog/accept");
+    tap("tabs/Home");
+    EXPECT_EQ(text("lineupNote"), "These chances and points are for the recommended lineup, not for the one sent to "
+                                  "MyFantasyLeague.");
+    EXPECT_EQ(text("projFP"), points);
+    picture("home-after-a-sent-lineup");
+
+    // The site keeps that lineup when the league is loaded again.
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    EXPECT_TRUE(text("lineupNote").endsWith("not for the one sent to MyFantasyLeague."));
+
+    // Another team's figures have nothing to do with the user's lineup.
+    tap("Rosters");
+    pick("teamPicker", LeagueConfiguration::instance().getTeam(4)->name);
+    EXPECT_FALSE(isShown("lineupNote"));
+
+    // The recommended lineup, sent, is the one that the figures are for again.
+    tap("tabs/page2");
+    tap("Set Lineup to MyFantasyLeague");
+    waitForText("Lineup submitted successfully.");
+    tap("infoDialog/accept");
+    tap("tabs/Home");
+    EXPECT_FALSE(isShown("lineupNote"));
+}
+
 TEST_F(SeasonJourney, OnceTheLineupIsChangedItsPageSaysWhichLineupTheChancesAreFor) {
     openPage("page2");
     const QString total = text("lineupTotal");

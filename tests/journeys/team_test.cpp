@@ -1,3 +1,5 @@
+#include "engines/recommend_trades.h"
+#include "engines/recommend_waivers.h"
 #include "league/results/league_details.h"
 #include "league/setup/league_configuration.h"
 #include "support/journeys/journey.h"
@@ -103,6 +105,25 @@ TEST_F(TeamJourney, BackLeavesTheRatingForWhereItWasOpenedAndItsResultsLastAsLon
     EXPECT_FALSE(isShown("waiverAnalysis/result") || isShown("tradeAnalysis/result"));
     back();
     EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Home);
+}
+
+TEST_F(TeamJourney, AnAnalysisLeftRunningGoesOnAndShowsItsResultWhenTheRatingIsOpenedAgain) {
+    openLeague(LeagueProvider::MY_FANTASY_LEAGUE);
+    for (const char* analysis : {"waiverAnalysis", "tradeAnalysis"}) {
+        chooseFromMenu("lblScorvin");
+        tap(QString(analysis) + "/start");
+        back();
+        EXPECT_EQ(homeView().getCurrentPage(), PageNumber::Home);
+        waitUntil("the analysis to end away from the rating",
+                  [] { return !RecommendTrades::instance().isRunning() && !RecommendWaivers::instance().isRunning(); });
+        chooseFromMenu("lblScorvin");
+        waitFor("overallGrade");
+        EXPECT_NE(text(QString(analysis) + "/result"), "") << analysis;
+        EXPECT_TRUE(isEnabled(QString(analysis) + "/start")) << analysis;
+        scrollTo(QString(analysis) + "/result");
+        picture(QString("rating-") + analysis + "-after-leaving");
+        back();
+    }
 }
 
 TEST_F(TeamJourney, DuringADraftTheStandingsSayThatTheirGamesWerePlayedByEmptyRosters) {

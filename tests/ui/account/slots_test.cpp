@@ -113,12 +113,21 @@ TEST_F(SlotsTest, OnlyTheSiteThatTheServerStoredIsRecorded) {
     EXPECT_TRUE(frontPopup<LeagueForm>());
 }
 
-TEST_F(SlotsTest, ALeagueThatTheServerRefusesIsNotLoaded) {
-    router.script(answering(Operations::SET_LEAGUE, {"WARNING_FULL"}));
-    account.setLeague(mfl);
+TEST_F(SlotsTest, ALeagueThatTheServerRefusesIsNeitherLinkedNorLoaded) {
+    account.addLeague();
     settle();
+    const LeaguePtr slot = AccountProfile::selectedLeague();
+    ProviderSelection::instance().choose(LeagueProvider::MY_FANTASY_LEAGUE);
+    settle();
+    findLeague();
+
+    router.script(answering(Operations::SET_LEAGUE, {"WARNING_FULL"}));
+    linkTeam(0);
     EXPECT_TRUE(AlertBox::instance().message().contains("WARNING_FULL"));
     EXPECT_EQ(league.numOfTeams(), 0);
+    EXPECT_EQ(slot->name + slot->accountNum, "");
+    EXPECT_EQ(leagueInfoRow(*slot, true)["detail"], "Tap to finish linking · Team rating");
+    EXPECT_EQ(stored(*slot).name, "");
 }
 
 TEST_F(SlotsTest, ReenteringEmptiesTheSlotAndAsksForASite) {

@@ -1,3 +1,5 @@
+#include "engines/recommend_trades.h"
+#include "engines/recommend_waivers.h"
 #include "engines/team_rating.h"
 #include "support/ui/screens_test.h"
 #include "ui/team/rating/breakdown_grid.h"
@@ -63,6 +65,28 @@ TEST_F(TeamTest, OneAnalysisRunsAtATimeAndBothAreOfferedAgain) {
     ASSERT_TRUE(platform.scheduler.runUntil([&] { return rating.canAnalyse(); }));
     EXPECT_NE(rating.trades()->result(), "");
     EXPECT_EQ(rating.waivers()->result(), "");
+}
+
+TEST_F(TeamTest, AnAnalysisThatAnotherSearchStopsWhileThePageIsLeftSaysSo) {
+    const std::pair<RatingAnalysis*, void (HomePage::Scorvin::*)()> analyses[] = {
+        {rating.waivers(), &HomePage::Scorvin::startWaiverAnalysis},
+        {rating.trades(), &HomePage::Scorvin::startTradeFinder},
+    };
+    for (const auto& [analysis, start] : analyses) {
+        showRating();
+        platform.clock.setCostOfReading(100ms); // A slice for a step or two.
+        (rating.*start)();
+        ASSERT_TRUE(analysis->isRunning()) << analysis->property("task").toString().toStdString();
+        homeView().pageNavigation(PageNumber::Home);
+        RecommendWaivers::instance().startDropAnalysis(LeagueConfiguration::instance().myTeamID(),
+                                                       PageTag::WAIVER_RECOMMENDATIONS);
+        EXPECT_FALSE(analysis->isRunning());
+        EXPECT_THAT(analysis->result().toStdString(), testing::StartsWith("This analysis was stopped before its end"));
+        ASSERT_TRUE(platform.scheduler.runUntil([] { return !RecommendWaivers::instance().isRunning(); }));
+        platform.clock.setCostOfReading(0ms);
+        showRating();
+        EXPECT_TRUE(platform.scheduler.runUntil([&] { return rating.canAnalyse(); }));
+    }
 }
 
 TEST_F(TeamTest, LoggingOffStopsAnAnalysis) {

@@ -53,9 +53,7 @@ void SiteForm::link(const QString& name, const QString& accountNum) {
     // The slot may have been emptied and given to another site while this form stood open.
     if (_slot->provider != _site.provider)
         return;
-    _slot->name = name;
-    _slot->accountNum = accountNum;
-    Account::instance().setLeague(_slot);
+    Account::instance().setLeague(_slot, name, accountNum);
 }
 
 void SiteForm::withdraw() {

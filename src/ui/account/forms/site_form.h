@@ -48,7 +48,7 @@ protected:
     void stopWaiting();
     /// Keeps Submit disabled although nothing is awaited.
     void setSubmitLocked(bool locked);
-    /// Writes the slot, closes the form and has the account page store and load the league.
+    /// Closes the form and has the account page link the league to the slot and load it.
     void link(const QString& name, const QString& accountNum);
     /// Ends the wait and closes the form.
     void withdraw();

@@ -17,7 +17,7 @@ PageFrame {
             objectName: "addTradeEvaluationLeague"
             iconName: "scales"
             text: "Add for trades"
-            enabled: !root.controller.isLoading
+            enabled: !root.controller.busy
             onClicked: root.controller.addTradeEvaluationLeague()
         },
         CustomMajorButton {
@@ -25,7 +25,7 @@ PageFrame {
             implicitHeight: Theme.touchSize
             iconName: "plus"
             text: "Add league"
-            enabled: !root.controller.isLoading
+            enabled: !root.controller.busy
             onClicked: root.controller.addLeague()
         }
     ]

@@ -27,11 +27,11 @@ ColumnLayout {
         }
     }
     MessageLine {
-        objectName: "loadingNote"
-        text: root.controller.loadingNote
+        objectName: "busyNote"
+        text: root.controller.busyNote
     }
     GridLayout {
-        enabled: !root.controller.isLoading
+        enabled: !root.controller.busy
         columns: root.wide ? 2 : 1
         columnSpacing: Theme.gap
         rowSpacing: root.wide ? Theme.gap : Theme.small

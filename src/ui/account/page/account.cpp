@@ -193,17 +193,17 @@ void Account::updateUI() {
     _leagueInfoRows.setRows(std::move(rows));
     if (AccountProfile::leaguesAllowed() > 0)
         ManageAccountLogins();
-    watchLoad();
+    watchBusy();
 }
 
-void Account::watchLoad() {
-    if (const bool loading = StartUp::runningCalculations(); loading != _isLoading) {
-        _isLoading = loading;
+void Account::watchBusy() {
+    if (const Busy now = busyness(); now != _busy) {
+        _busy = now;
         emit changed();
     }
-    if (_isLoading && !_loadWatch.isActive())
-        _loadWatch.poll(
-            pace::ACCOUNT_POLL, [] { return !StartUp::runningCalculations(); }, [this] { watchLoad(); });
+    if (_busy != Busy::No && !_busyWatch.isActive())
+        _busyWatch.poll(
+            pace::ACCOUNT_POLL, [this] { return busyness() != _busy; }, [this] { watchBusy(); });
 }
 
 void Account::ManageAccountLogins() {
@@ -228,10 +228,14 @@ QVariantList Account::guestSites() {
     return rows;
 }
 
-QString Account::loadingNote() const {
-    if (!_isLoading)
-        return {};
-    return "A league is loading. The slots and the add buttons take taps again once it has loaded.";
+QString Account::busyNote() const {
+    switch (_busy) {
+    case Busy::Loading: return "A league is loading. The slots and the add buttons take taps again once it has loaded.";
+    case Busy::ChangingSlot:
+        return "The server is changing a slot. The slots and the add buttons take taps again once it has answered.";
+    case Busy::No: break;
+    }
+    return {};
 }
 
 QString Account::userID() {

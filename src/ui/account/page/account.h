@@ -33,9 +33,9 @@ class Account : public tessellor::AbstractPage, public SingleInstance<Account> {
     Q_PROPERTY(QString awaitedSite MEMBER _awaitedSite NOTIFY changed)
     Q_PROPERTY(QString userID READ userID NOTIFY changed)
     Q_PROPERTY(tessellor::RowModel* leagueInfoRows READ leagueInfoRows CONSTANT)
-    /// While a league loads, neither the slots nor the add buttons take taps.
-    Q_PROPERTY(bool isLoading MEMBER _isLoading NOTIFY changed)
-    Q_PROPERTY(QString loadingNote READ loadingNote NOTIFY changed)
+    /// While a league loads, or the server changes a slot, neither the slots nor the add buttons take taps.
+    Q_PROPERTY(bool busy READ isBusyShown NOTIFY changed)
+    Q_PROPERTY(QString busyNote READ busyNote NOTIFY changed)
 
 public:
     enum Face { Guest, SignIn, Registration, MyLeagues };
@@ -74,8 +74,8 @@ public:
     void setupLeague(const LeaguePtr& slot);
     /// Opens the league form of the slot's site.
     void leagueProvider_changeHandler(const LeaguePtr& slot);
-    /// Selects a slot that a league form has filled, stores it and then has it loaded.
-    void setLeague(const LeaguePtr& slot);
+    /// Selects the slot, links the league that a form has found to it at the server and then here, and has it loaded.
+    void setLeague(const LeaguePtr& slot, const QString& name, const QString& accountNum);
 
     /// Null for a site that has no forms.
     SiteForms* formsOf(const QString& provider) const;
@@ -86,8 +86,9 @@ public:
     static QVariantList guestSites();
     static QString userID();
     RowModel* leagueInfoRows() { return &_leagueInfoRows; }
-    /// Why nothing takes taps, while a league loads.
-    QString loadingNote() const;
+    bool isBusyShown() const { return _busy != Busy::No; }
+    /// Why nothing takes taps, while that lasts.
+    QString busyNote() const;
 
 private:
     friend class SiteForms;
@@ -100,10 +101,13 @@ private:
     void endGuestVisit();
     void dropUsersWork();
     void setUpPreferredSite();
-    /// Follows `isLoading` until the load ends.
-    void watchLoad();
+    enum class Busy { No, Loading, ChangingSlot };
+
+    /// Follows `isBusy` until it ends.
+    void watchBusy();
 
     bool isBusy() const;
+    Busy busyness() const;
     void select(const LeaguePtr& slot);
     void addSlot(SlotKind kind);
     void resetSlot(const LeaguePtr& slot, int reentersLeft);
@@ -122,10 +126,10 @@ private:
     QString _awaitedSite; ///< The one that a guest tapped, until the sport data are there.
     Timer _sportDataWait;
     Timer _accountSetupWait;
-    Timer _loadWatch;
-    bool _isLoading = false;
+    Timer _busyWatch;
+    Busy _busy = Busy::No;
     ServerCall _slotChange; ///< Adding a slot, or emptying one.
-    ServerCall _leagueSave;
+    ServerCall _leagueSave; ///< Linking a league to a slot.
     Signal<> _userLeaving;
     std::vector<Subscription> _subscriptions;
 };

@@ -49,7 +49,13 @@ bool isUnused(const League& slot, SlotKind kind) {
 } // namespace
 
 bool Account::isBusy() const {
-    return StartUp::runningCalculations() || _slotChange.isPending();
+    return busyness() != Busy::No;
+}
+
+Account::Busy Account::busyness() const {
+    if (StartUp::runningCalculations())
+        return Busy::Loading;
+    return _slotChange.isPending() || _leagueSave.isPending() ? Busy::ChangingSlot : Busy::No;
 }
 
 SiteForms* Account::formsOf(const QString& provider) const {
@@ -96,18 +102,24 @@ void Account::leagueProvider_changeHandler(const LeaguePtr& slot) {
         forms->displayLeagueForm(slot);
 }
 
-void Account::setLeague(const LeaguePtr& slot) {
+/// The slot takes the league only once the server holds it there, so that a refusal leaves the row as it was: a slot
+/// that asks to be linked, not one that loads a league which the server does not know.
+void Account::setLeague(const LeaguePtr& slot, const QString& name, const QString& accountNum) {
     select(slot);
     _leagueSave.detach();
     _leagueSave = Server::instance().setLeague(
-        slot->leagueId, slot->name, slot->provider, slot->accountNum, [this, slot](const ReturnValue& answer) {
+        slot->leagueId, name, slot->provider, accountNum, [this, slot, name, accountNum](const ReturnValue& answer) {
             if (!answer.succeeded()) {
                 Global::utility().showAlert("The league could not be saved. The server answered: " + answer.error);
                 return;
             }
+            slot->name = name;
+            slot->accountNum = accountNum;
+            updateUI();
             if (SiteForms* forms = formsOf(slot->provider); forms && slot == AccountProfile::selectedLeague())
                 forms->onLeagueStored(slot);
         });
+    watchBusy();
 }
 
 void Account::addSlot(SlotKind kind) {
@@ -140,6 +152,7 @@ void Account::addSlot(SlotKind kind) {
             forgetPreferredSite();
         },
         forgetPreferredSite);
+    watchBusy();
 }
 
 void Account::reenterSlot(int leagueId) {
@@ -177,6 +190,7 @@ void Account::resetSlot(const LeaguePtr& slot, int reentersLeft) {
         else
             Global::utility().showAlert("The slot could not be emptied. The server answered: " + answer.error);
     });
+    watchBusy();
 }
 
 /// The site goes last, and the next one is asked for only afterwards, so that the two cannot cross on their way.
@@ -200,6 +214,7 @@ void Account::storeWithoutSite(const LeaguePtr& slot, const std::function<void()
             then();
         },
         then);
+    watchBusy();
 }
 
 void Account::askCredentials() {

@@ -10,6 +10,7 @@
 #include "ui/season/common/season_texts.h"
 #include "ui/shell/figure_texts.h"
 #include "ui/shell/popups/team_picker.h"
+#include "ui/team/home/own_lineup.h"
 #include "ui/team/home/team_outlook.h"
 
 namespace tessellor {
@@ -65,6 +66,7 @@ void StartingLineUpReco::rebuild() {
 void StartingLineUpReco::clearPage() {
     _completionPoll.stop();
     _sheet = {};
+    OwnLineup::setChosen(false);
     for (RowModel* list : {&_lineupRecsList, &_benchLineupRecsList, &_chances, &_matchups})
         list->clear();
 }
@@ -80,6 +82,7 @@ void StartingLineUpReco::showLineup() {
     _chancesNote = _sheet.isRecommended() ? QString()
                                           : "The chances and points here and below are for the recommended lineup, not "
                                             "for the one above.";
+    OwnLineup::setChosen(!_sheet.isRecommended());
     starters.push_back({{"required", "Total"}, {"points", _total}, {"isTotal", true}});
     _lineupRecsList.setRows(std::move(starters));
 
@@ -123,7 +126,12 @@ void StartingLineUpReco::setLineup() {
         return onSetLineupCompleted();
     site->setLineup(_sheet.choices());
     _completionPoll.poll(
-        pace::WRITE_BACK_POLL, [site] { return site->loadCompleted(); }, [this] { onSetLineupCompleted(); });
+        pace::WRITE_BACK_POLL, [site] { return site->loadCompleted(); },
+        [this, site, leavesRecommended = !_sheet.isRecommended()] {
+            if (site->isLineupSetSuccessfully())
+                OwnLineup::setSent(leavesRecommended);
+            onSetLineupCompleted();
+        });
     emit changed();
 }
 

@@ -20,6 +20,13 @@ PageFrame {
             text: root.controller.myTeamName
             font: Theme.strongFont
         }
+        Caption {
+            objectName: "lineupNote"
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: root.controller.lineupNote
+            color: Theme.warning
+        }
         RingGauge {
             size: root.wide ? 280 : 240
             value: root.controller.championshipShare

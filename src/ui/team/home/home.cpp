@@ -6,6 +6,7 @@
 #include "ui/shell/figure_texts.h"
 #include "ui/shell/page_status.h"
 #include "ui/shell/popups/team_picker.h"
+#include "ui/team/home/own_lineup.h"
 #include "ui/team/home/standings_table.h"
 #include "ui/team/home/team_outlook.h"
 
@@ -47,7 +48,7 @@ void Home::refresh() {
 
 void Home::clearPage() {
     _pickedTeamId.reset();
-    for (QString* text : {&_teamName, &_winChampionship, &_playOffResults, &_projFP})
+    for (QString* text : {&_teamName, &_winChampionship, &_playOffResults, &_projFP, &_lineupNote})
         text->clear();
     _championshipShare = 0;
     for (RowModel* list : {&_laterSeasons, &_matchups, &_allTeams, &_roster})
@@ -90,6 +91,7 @@ void Home::showTeam(int team) {
     _playOffResults = _hasPlayoffs ? chanceText(playoffChance(team)) : QString();
 
     _projFP = oneDecimal(projectedPoints(team));
+    _lineupNote = team == LeagueConfiguration::instance().myTeamID() ? OwnLineup::note() : QString();
     _matchups.setRows(FantasyPointsVsTeams::ofTeam(team));
     _roster.setRows(rosterProjections(team));
     emit changed();

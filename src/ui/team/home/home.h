@@ -23,6 +23,8 @@ class Home : public tessellor::AbstractPage {
     Q_PROPERTY(QString playOffResults MEMBER _playOffResults NOTIFY changed)
     Q_PROPERTY(int week MEMBER _week NOTIFY changed)
     Q_PROPERTY(QString projFP MEMBER _projFP NOTIFY changed)
+    /// Says when the user's figures are for another lineup than the one chosen or sent.
+    Q_PROPERTY(QString lineupNote MEMBER _lineupNote NOTIFY changed)
     Q_PROPERTY(tessellor::RowModel* matchups READ matchups CONSTANT)
     Q_PROPERTY(QString teamStandings MEMBER _teamStandings NOTIFY changed)
     Q_PROPERTY(QString standingsUnit MEMBER _standingsUnit NOTIFY changed)
@@ -65,6 +67,7 @@ private:
     QString _playOffResults;
     int _week = 1;
     QString _projFP;
+    QString _lineupNote;
     RowModel _matchups;
     QString _teamStandings;
     QString _standingsUnit;

@@ -21,6 +21,11 @@ constexpr auto INSTRUCTIONS =
     "\n\nThe grid ranks each of your starters among all teams' in that slot, week by week: 1 and green are best. The "
     "two analyses tell how much waivers and trades could add.";
 
+/// Another page's search, or a reload, has taken the engines: the one thread runs one search at a time.
+constexpr auto STOPPED =
+    "This analysis was stopped before its end, because another page needed the search engine. Tap Run to start it "
+    "again.";
+
 StaticSeasonCalculator::Scorvin& calculator() {
     return StaticSeasonCalculator::Scorvin::instance();
 }
@@ -43,7 +48,16 @@ RowModel::Row strengthsRow(const char* title, const Strengths& strengths) {
 
 Scorvin::Scorvin()
     : AbstractPage(PageNumber::TeamRating, "Team/TeamRatingView", {"Team Rating", INSTRUCTIONS}),
-      _pagesOutdated(StartUp::pagesOutdated().connect([this] { forgetResults(); })) {
+      _pagesOutdated(StartUp::pagesOutdated().connect([this] { forgetResults(); })),
+      _waiverAnalysisEnded(calculator().waiverAnalysisEnded.connect([this] {
+          if (_waivers.isRunning())
+              _waivers.end(waiverSentence(calculator().getTeamRating()));
+      })),
+      _waiverRunStopped(RecommendWaivers::instance().stopped.connect([this](const QString& pageTag) {
+          if (pageTag == PageTag::SCORVIN && _waivers.isRunning())
+              _waivers.end(STOPPED);
+      })),
+      _tradeSearchEnded(RecommendTrades::instance().searchEnded.connect([this] { onTradeSearchEnded(); })) {
     for (const RatingAnalysis* analysis : {&_waivers, &_trades})
         connect(analysis, &RatingAnalysis::changed, this, &Scorvin::changed);
     // A load lands here before its league's phase is known, and the home view refreshes no page until it is: the page
@@ -131,7 +145,7 @@ bool Scorvin::canAnalyse() const {
     return hasRating() && !_waivers.isRunning() && !_trades.isRunning();
 }
 
-/// An engine does not report to this page when it is cancelled, nor when it ends while another page is shown.
+/// Each engine says when it ends or is stopped, whichever page is shown: this only ends an analysis that never began.
 void Scorvin::watch(RatingAnalysis& analysis, std::function<bool()> isEngineRunning) {
     analysis.start();
     _engineWatch.poll(
@@ -163,11 +177,13 @@ void Scorvin::startTradeFinder() {
     if (!canAnalyse() || !StartUp::hasResults())
         return;
     _tradePartners.clear();
-    watch(_trades, [] { return RecommendTrades::instance().isRunning(); });
+    // A search that this stops first is not this one.
     calculator().startTradeFinder();
+    watch(_trades, [] { return RecommendTrades::instance().isRunning(); });
 }
 
 // A search that the trade finder's page began reports here too while this page is shown. Its trades are left for it.
+// The trades that were found while another page was shown wait in the engine until the end.
 
 void Scorvin::updateTradeFinderProgressBar(const QStringList& /*lines*/, double fraction) {
     if (_trades.isRunning())
@@ -184,11 +200,14 @@ void Scorvin::fillRecommendations() {
     }
 }
 
-void Scorvin::onTradeFinderCompleted() {
+/// Whether it was completed or stopped, and whichever page is shown.
+void Scorvin::onTradeSearchEnded() {
     if (!_trades.isRunning())
         return;
     fillRecommendations();
-    _trades.end(tradeSentence(static_cast<int>(_tradePartners.size())));
+    _trades.end(RecommendTrades::instance().hasStoppedSearch()
+                    ? STOPPED
+                    : tradeSentence(static_cast<int>(_tradePartners.size())));
 }
 
 } // namespace tessellor::HomePage

@@ -11,8 +11,8 @@
 namespace tessellor::HomePage {
 
 /// The team rating: grades, advice, strengths and the weekly breakdown, and on request what waivers or trades could
-/// add. An analysis goes on when the page is left, and only one runs at a time; its result stays until the league is
-/// loaded or calculated again.
+/// add. An analysis goes on when the page is left, and only one runs at a time; its result, or a word that another
+/// search stopped it, stays until the league is loaded or calculated again.
 class Scorvin : public tessellor::AbstractPage {
     Q_OBJECT
     QML_NAMED_ELEMENT(TeamRatingPage)
@@ -46,7 +46,6 @@ public:
     void updateWaiverRecommendationsProgress() override;
     void updateTradeFinderProgressBar(const QStringList& lines, double fraction) override;
     void fillRecommendations() override;
-    void onTradeFinderCompleted() override;
 
     bool hasRating() const { return _grades.count() > 0; }
     bool isWaiting() const { return _fillTimer.isActive(); }
@@ -62,6 +61,7 @@ public:
 private:
     void bindScorvin();
     void watch(RatingAnalysis& analysis, std::function<bool()> isEngineRunning);
+    void onTradeSearchEnded();
     void forgetResults();
 
     Timer _fillTimer;
@@ -79,6 +79,9 @@ private:
     RatingAnalysis _waivers{"Evaluating waivers"};
     RatingAnalysis _trades{"Evaluating trades"};
     Subscription _pagesOutdated;
+    Subscription _waiverAnalysisEnded;
+    Subscription _waiverRunStopped;
+    Subscription _tradeSearchEnded;
 };
 
 } // namespace tessellor::HomePage
