@@ -17,6 +17,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
 #include <semaphore>
@@ -1069,6 +1074,45 @@ TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
     const Exchange small(host.port(), "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc");
     ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }));
     EXPECT_EQ(small.body(), "3");
+}
+
+/// Newcomers that come faster than the server takes them wait in the system's queue, as many as may be open at once,
+/// rather than being turned away to knock again a second later.
+TEST_F(Host, AsManyNewcomersAsMayBeOpenWaitToBeTaken) {
+    HostLimits many = limits;
+    many.maxConnections = 300;
+    many.maxConnectionsPerAddress = many.maxConnections;
+    HttpHost busy(router, HttpHost::ANY_PORT, many, [this] { return uptime; });
+    ASSERT_EQ(busy.maxConnections(), many.maxConnections);
+
+    // The event loop does not run meanwhile, so the server takes none of them from the queue.
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<quint16>(busy.port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> newcomers;
+    for (int each = 0; each < many.maxConnections; ++each) {
+        const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(descriptor, 0);
+        newcomers.push_back(descriptor);
+        ::connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    const auto established = [&] {
+        return std::ranges::count_if(newcomers, [](int descriptor) {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            return getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+                   info.tcpi_state == TCP_ESTABLISHED;
+        });
+    };
+    // On loopback the system answers each at once, or drops it until it knocks again.
+    QElapsedTimer waited;
+    waited.start();
+    while (established() < many.maxConnections && waited.elapsed() < 3000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(established(), many.maxConnections);
+    for (const int descriptor : newcomers)
+        ::close(descriptor);
 }
 
 TEST_F(Host, AChunkedBodyIsRefusedAsSoonAsItPassesTheCap) {
