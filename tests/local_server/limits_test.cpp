@@ -576,6 +576,82 @@ TEST_F(Limits, AnAddressKeepsItsOwnLineAfterARestart) {
     EXPECT_EQ(replyOf(owner).status, "SUCCESS");
 }
 
+/// An account known from many addresses checks a password from each of them while every worker is busy: the owner,
+/// known from his own, waits behind one of its checks, not all of them.
+TEST_F(Limits, AnAccountKnownFromManyAddressesTakesOneTurnAtATime) {
+    const QString email = "bea@example.com";
+    ASSERT_EQ(call(remote("register", {email, "bea's", "FULL", "FULL"}), {}, "127.0.0.9").status, "SUCCESS");
+    const auto beasAddress = [](int each) { return QString("127.0.5.%1").arg(each + 1); };
+    for (int each = 0; each < Guesses::MAX_KNOWN_CALLERS; ++each)
+        ASSERT_EQ(signIn("bea's", beasAddress(each), email).status, "SUCCESS");
+    ASSERT_EQ(signIn(options.password).status, "SUCCESS");
+
+    // A ticket holds each worker, until one is let go; from then on that worker alone takes the checks, one more
+    // each time that `checksLetGo` grows.
+    const int workers = std::max(QThread::idealThreadCount(), HttpHost::MIN_WORKERS);
+    std::atomic<bool> isOneWorkerFree = false;
+    std::atomic<int> checksLetGo = 0;
+    options.onWorkApart = [&, workers] {
+        const int started = ++working;
+        const auto waitFor = [](const auto& isLetGo) {
+            for (int waited = 0; !isLetGo() && waited < 60'000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        if (started == 1)
+            waitFor([&] { return isOneWorkerFree.load(); });
+        else if (started <= workers)
+            EXPECT_TRUE(mayGoOn.try_acquire_for(std::chrono::seconds(60)));
+        else
+            waitFor([&, started] { return checksLetGo >= started - workers; });
+    };
+    restartServer();
+    std::vector<std::unique_ptr<Exchange>> exchanges;
+    for (int each = 0; each < workers; ++each) {
+        const amf::Call ticket =
+            remote("submitTicketNew", {"ann@example.com", "LC-004", "1000", zlibCompress("{}"), zlibCompress("{}")},
+                   QString("TICKET-%1").arg(each));
+        exchanges.push_back(
+            std::make_unique<Exchange>(local->host.port(), amfRequest(ticket), QString("127.0.6.%1").arg(each + 1)));
+    }
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == workers; }));
+    // Each check is handed to the workers once the server's thread has its request, and has turned once more.
+    const auto handedOver = [&](const char* name, int count) {
+        ASSERT_TRUE(runEventLoopUntil([&] { return local->router.count(name) == count; }));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    std::vector<std::unique_ptr<Exchange>> checks;
+    for (int each = 0; each < Guesses::MAX_KNOWN_CALLERS; ++each)
+        checks.push_back(std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {email, "bea's"})),
+                                                    beasAddress(each)));
+    handedOver("bea@example.com", Guesses::MAX_KNOWN_CALLERS);
+    checks.push_back(
+        std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {options.email, options.password}))));
+    handedOver("demo@example.com", 1);
+    const Exchange& owner = *checks.back();
+
+    isOneWorkerFree = true;
+    int turns = 0;
+    while (!owner.isDone() && turns < std::ssize(checks)) {
+        ++turns;
+        checksLetGo = turns;
+        ASSERT_TRUE(runEventLoopUntil(
+            [&] { return std::ranges::count_if(checks, [](const auto& each) { return each->isDone(); }) == turns; }));
+    }
+    EXPECT_LE(turns, 2);
+    EXPECT_EQ(replyOf(owner).status, "SUCCESS");
+
+    checksLetGo = std::ssize(checks);
+    mayGoOn.release(workers);
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        return std::ranges::all_of(checks, [](const auto& each) { return each->isDone(); }) &&
+               std::ranges::all_of(exchanges, [](const auto& each) { return each->isDone(); });
+    }));
+    for (const auto& check : checks)
+        EXPECT_EQ(replyOf(*check).status, "SUCCESS");
+    local.reset();
+}
+
 /// The median of the milliseconds that `getServerTime` takes, over `count` calls; no less than a millisecond, which
 /// the machine's scheduling alone can take.
 double medianServerTime(const std::function<Reply(const amf::Call&)>& call, int count = 21) {
