@@ -494,9 +494,13 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
     timeToAnswer(
         ownerSignsIn, [] {}, reply);
     ASSERT_EQ(reply.status, "SUCCESS");
-    const qint64 alone = std::max<qint64>(1, timeToAnswer(
-                                                 ownerSignsIn, [] {}, reply));
-    ASSERT_EQ(reply.status, "SUCCESS");
+    std::vector<double> aloneTimes;
+    for (int each = 0; each < 3; ++each) {
+        aloneTimes.push_back(static_cast<double>(timeToAnswer(
+            ownerSignsIn, [] {}, reply)));
+        ASSERT_EQ(reply.status, "SUCCESS");
+    }
+    const double alone = std::max(1.0, medianOf(aloneTimes));
 
     constexpr int LOOPS = 4;
     struct Case {
@@ -525,6 +529,7 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
                                                          amfRequest(remote("login", {options.email, "guess"})), from);
             }
         };
+        std::vector<double> took;
         for (int attempt = 0; attempt < 3; ++attempt) {
             SCOPED_TRACE(attempt);
             QElapsedTimer between;
@@ -533,12 +538,13 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
                 flood();
                 return between.elapsed() >= 300;
             }));
-            const qint64 took = timeToAnswer(ownerSignsIn, flood, reply);
+            took.push_back(static_cast<double>(timeToAnswer(ownerSignsIn, flood, reply)));
             EXPECT_EQ(reply.status, "SUCCESS");
-            // Behind the guessers' checks in his line, a few at a time: a generous bound.
-            EXPECT_LT(took, 40 * alone) << took << " ms, against " << alone << " ms alone";
-            RecordProperty(std::string(each.name) + " ratio", static_cast<int>(took / alone));
         }
+        // Behind the guessers' checks in his line, a few at a time: a generous bound.
+        const double median = medianOf(took);
+        EXPECT_LT(median, 40 * alone) << median << " ms, against " << alone << " ms alone";
+        RecordProperty(std::string(each.name) + " ratio", static_cast<int>(median / alone));
         // The guesses kept coming all along, and each was answered.
         EXPECT_GE(answered, LOOPS);
         ASSERT_TRUE(runEventLoopUntil(
@@ -666,7 +672,8 @@ double medianServerTime(const std::function<Reply(const amf::Call&)>& call, int 
     return std::max(1.0, took[took.size() / 2]);
 }
 
-/// Eight loops that sign in to their own account over and over.
+/// Eight loops that sign in to their own account over and over. The calls beside them are timed in a few rounds, each
+/// against calls without them just before, so that what else the machine does weighs on both alike.
 TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
     options.passwordRounds = slowHashRounds();
     restartServer();
@@ -692,22 +699,30 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
         }));
         return replyOf(exchange);
     };
-    const double before = medianServerTime(callBeside);
-    isLooping = true;
-    ASSERT_TRUE(runEventLoopUntil([&] {
-        loop();
-        return answered >= 16;
-    }));
-
-    const double beside = medianServerTime(callBeside);
-    if (IS_MEASURED) {
-        EXPECT_LT(beside, 5 * before) << beside << " ms, against " << before << " ms before";
+    const auto allDone = [&] {
+        return std::ranges::all_of(loops, [](const auto& each) { return !each || each->isDone(); });
+    };
+    std::vector<double> slower;
+    for (int round = 0; round < 3; ++round) {
+        isLooping = false;
+        ASSERT_TRUE(runEventLoopUntil(allDone));
+        const double before = medianServerTime(callBeside, 9);
+        isLooping = true;
+        const int answeredBefore = answered;
+        ASSERT_TRUE(runEventLoopUntil([&] {
+            loop();
+            return answered >= answeredBefore + std::ssize(loops);
+        }));
+        const double beside = medianServerTime(callBeside, 9);
+        slower.push_back(beside / before);
+        RecordProperty("round" + std::to_string(round),
+                       QString("%1 ms, against %2 ms").arg(beside).arg(before).toStdString());
     }
+    EXPECT_LT(medianOf(slower), 5);
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password})).status, "SUCCESS");
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password}), "127.0.0.2").status, "SUCCESS");
     isLooping = false;
-    ASSERT_TRUE(runEventLoopUntil(
-        [&] { return std::ranges::all_of(loops, [](const auto& each) { return !each || each->isDone(); }); }));
+    ASSERT_TRUE(runEventLoopUntil(allDone));
 }
 
 /// 400 registrations from 250 addresses at once. The hashes of those let in are held until the sign-in is answered, so

@@ -76,16 +76,15 @@ protected:
             const double time = timedCall(port, remote("getServerTime"));
             times.push_back(time < 0 ? 60'000 : time);
         }
-        std::ranges::nth_element(times, times.begin() + calls / 2);
-        return std::max(1.0, times[calls / 2]);
+        return std::max(1.0, medianOf(std::move(times)));
     }
 
-    /// Every short call is answered, and, where the server's time is its own, about as soon as before the flood.
+    /// Every short call is answered, about as soon as before the flood, and the server's memory stays bounded.
     void expectServed(double slowerAtMost = SLOWER_AT_MOST) {
         const double median = medianTimeOfServerTime();
         EXPECT_LT(median, 60'000);
-        if (IS_MEASURED) {
-            EXPECT_LT(median, slowerAtMost * before) << median << " ms, against " << before << " ms before";
+        EXPECT_LT(median, slowerAtMost * before) << median << " ms, against " << before << " ms before";
+        if (IS_MEMORY_MEASURED) {
             EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
         }
         RecordProperty("medianMicroseconds", static_cast<int>(median * 1000));
@@ -99,6 +98,19 @@ protected:
         if (!connection.send(amfRequest(remote("login", {"demo@example.com", "touchdown"}))))
             return {};
         return amfStatusOf(connection.receiveAll());
+    }
+
+    /// The median of the milliseconds that `count` sign-ins from 127.0.0.1 take, one after the other, each of which
+    /// must succeed; at least one.
+    double medianTimeOfSignIn(int count = 5) const {
+        std::vector<double> times;
+        for (int each = 0; each < count; ++each) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(signIn(), "SUCCESS") << each;
+            times.push_back(static_cast<double>(timer.elapsed()));
+        }
+        return std::max(1.0, medianOf(std::move(times)));
     }
 
     ServerProcess process;
@@ -210,7 +222,7 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
         isOver = true;
         holders.clear();
         expectServed();
-        if (IS_MEASURED) {
+        if (IS_MEMORY_MEASURED) {
             // Within a few seconds, rather than the 20 that a caller may wait for.
             EXPECT_TRUE(waitUntil([&] { return process.residentBytes() < residentBefore + (qint64(64) << 20); }))
                 << (process.residentBytes() >> 20) << " MB, against " << (residentBefore >> 20) << " MB before";
@@ -220,11 +232,10 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
 
 /// Four loops of wrong passwords for the sample account from the owner's own address, and four from a new address each
 /// time, each sending the next as soon as an answer comes: the owner gets in every time, behind a few checks at most.
+/// His times alone and beside the loops are medians of several, so that a moment's load on the machine moves neither.
 TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_EQ(signIn(), "SUCCESS");
-    const qint64 alone = std::max<qint64>(1, timer.elapsed());
+    const double alone = medianTimeOfSignIn();
     std::atomic<bool> isOver = false;
     std::atomic<int> answered = 0;
     QElapsedTimer since;
@@ -243,16 +254,9 @@ TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
         });
     }
     ASSERT_TRUE(waitUntil([&] { return answered >= 16; }));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        timer.start();
-        EXPECT_EQ(signIn(), "SUCCESS");
-        const qint64 took = timer.elapsed();
-        if (IS_MEASURED) {
-            EXPECT_LT(took, 10 * alone) << took << " ms, against " << alone << " ms alone";
-        }
-        RecordProperty("signInMilliseconds" + std::to_string(attempt), static_cast<int>(took));
-    }
+    const double beside = medianTimeOfSignIn();
+    EXPECT_LT(beside, 10 * alone) << beside << " ms, against " << alone << " ms alone";
+    RecordProperty("signInMilliseconds", static_cast<int>(beside));
     RecordProperty("aloneMilliseconds", static_cast<int>(alone));
     isOver = true;
 }
