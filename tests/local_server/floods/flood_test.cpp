@@ -92,26 +92,25 @@ protected:
         RecordProperty("mostResidentMegabytes", static_cast<int>(process.mostResidentBytes() >> 20));
     }
 
-    /// The sample account's sign-in from `from`: its status, or nothing without an answer.
-    QString signIn(const QString& from = "127.0.0.1") const {
+    /// A sign-in from `from`, by default the sample account's: its status, or nothing without an answer.
+    QString signIn(const QString& from = "127.0.0.1", const QString& email = SAMPLE_EMAIL,
+                   const QString& password = SAMPLE_PASSWORD) const {
         RawConnection connection(port, from);
-        if (!connection.send(amfRequest(remote("login", {"demo@example.com", "touchdown"}))))
+        if (!connection.send(amfRequest(remote("login", {email, password}))))
             return {};
         return amfStatusOf(connection.receiveAll());
     }
 
-    /// The median of the milliseconds that `count` sign-ins from 127.0.0.1 take, one after the other, each of which
-    /// must succeed; at least one.
-    double medianTimeOfSignIn(int count = 5) const {
-        std::vector<double> times;
-        for (int each = 0; each < count; ++each) {
-            QElapsedTimer timer;
-            timer.start();
-            EXPECT_EQ(signIn(), "SUCCESS") << each;
-            times.push_back(static_cast<double>(timer.elapsed()));
-        }
-        return std::max(1.0, medianOf(std::move(times)));
+    /// The milliseconds that a sign-in takes, which must succeed.
+    double timeOfSignIn(const QString& from, const QString& email, const QString& password) const {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(signIn(from, email, password), "SUCCESS") << email.toStdString();
+        return static_cast<double>(timer.elapsed());
     }
+
+    static constexpr auto SAMPLE_EMAIL = "demo@example.com";
+    static constexpr auto SAMPLE_PASSWORD = "touchdown";
 
     ServerProcess process;
     int port;
@@ -232,10 +231,19 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
 
 /// Four loops of wrong passwords for the sample account from the owner's own address, and four from a new address each
 /// time, each sending the next as soon as an answer comes: the owner gets in every time, behind a few checks at most.
-/// His times alone and beside the loops are medians of several, so that a moment's load on the machine moves neither.
+/// His time is set against that of another account's owner, who signs in from an address of her own by turns with him
+/// beside the same loops, so that both bear whatever else the machine is doing; each is the median of several.
 TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
+    const QString other = "bea@example.com";
+    const QString othersPassword = "bea's";
+    const QString othersAddress = "127.0.0.7";
+    {
+        RawConnection connection(port, othersAddress);
+        ASSERT_TRUE(connection.send(amfRequest(remote("register", {other, othersPassword, "FULL", "FULL"}))));
+        ASSERT_EQ(amfStatusOf(connection.receiveAll()), "SUCCESS");
+    }
+    ASSERT_EQ(signIn(othersAddress, other, othersPassword), "SUCCESS");
     ASSERT_EQ(signIn(), "SUCCESS");
-    const double alone = medianTimeOfSignIn();
     std::atomic<bool> isOver = false;
     std::atomic<int> answered = 0;
     QElapsedTimer since;
@@ -254,8 +262,15 @@ TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
         });
     }
     ASSERT_TRUE(waitUntil([&] { return answered >= 16; }));
-    const double beside = medianTimeOfSignIn();
-    EXPECT_LT(beside, 10 * alone) << beside << " ms, against " << alone << " ms alone";
+    std::vector<double> owners;
+    std::vector<double> others;
+    for (int round = 0; round < 5; ++round) {
+        others.push_back(timeOfSignIn(othersAddress, other, othersPassword));
+        owners.push_back(timeOfSignIn("127.0.0.1", SAMPLE_EMAIL, SAMPLE_PASSWORD));
+    }
+    const double beside = medianOf(owners);
+    const double alone = std::max(1.0, medianOf(others));
+    EXPECT_LT(beside, 10 * alone) << beside << " ms, against " << alone << " ms for a sign-in alone";
     RecordProperty("signInMilliseconds", static_cast<int>(beside));
     RecordProperty("aloneMilliseconds", static_cast<int>(alone));
     isOver = true;
@@ -269,6 +284,15 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     process.start();
     port = portOf(process.settings().at("hosts/application"));
     before = medianTimeOfServerTime();
+    // About 750 calls a second from all of them together, where such a call takes a millisecond or less; fewer where
+    // it takes longer, as under the sanitizers, so that the flood asks as much of the server's own speed.
+    std::vector<double> unknownNameTimes;
+    for (int each = 0; each < 21; ++each) {
+        unknownNameTimes.push_back(
+            timedCall(port, remote("login", {QString("nobody.%1@example.com").arg(each), "guess"}), "127.6.255.1"));
+    }
+    const double unknownName = std::max(1.0, medianOf(unknownNameTimes));
+    const auto pause = std::chrono::microseconds(static_cast<qint64>(40'000 * unknownName));
     std::atomic<bool> isOver = false;
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
@@ -283,8 +307,7 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
                 const QString name = QString("nobody%1.%2@example.com").arg(thread).arg(call);
                 connection.send(amfRequest(remote("login", {name, "guess"})));
                 ++(amfStatusOf(connection.receiveAll()) == "WARNING_INVALID_USERNAME" ? answered : unexpected);
-                // About 750 calls a second from all of them together.
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                std::this_thread::sleep_for(pause);
             }
         });
     }
@@ -298,6 +321,7 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     callers.clear();
     EXPECT_EQ(unexpected, 0);
     RecordProperty("unknownNamesAnswered", answered.load());
+    RecordProperty("unknownNameMicroseconds", static_cast<int>(unknownName * 1000));
 }
 
 } // namespace
