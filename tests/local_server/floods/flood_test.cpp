@@ -284,22 +284,25 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     process.start();
     port = portOf(process.settings().at("hosts/application"));
     before = medianTimeOfServerTime();
-    // About 750 calls a second from all of them together, where such a call takes a millisecond or less; fewer where
-    // it takes longer, as under the sanitizers, so that the flood asks as much of the server's own speed.
+    // Each caller waits 40 ms between calls, about 750 calls a second from all of them together, or a hundred times
+    // what such a call takes alone where that is longer, as under the sanitizers: the flood asks as much of the
+    // server's own speed.
     std::vector<double> unknownNameTimes;
     for (int each = 0; each < 21; ++each) {
         unknownNameTimes.push_back(
             timedCall(port, remote("login", {QString("nobody.%1@example.com").arg(each), "guess"}), "127.6.255.1"));
     }
-    const double unknownName = std::max(1.0, medianOf(unknownNameTimes));
-    const auto pause = std::chrono::microseconds(static_cast<qint64>(40'000 * unknownName));
+    const double unknownName = medianOf(unknownNameTimes);
+    const auto pause = std::max<std::chrono::microseconds>(
+        std::chrono::milliseconds(40), std::chrono::microseconds(static_cast<qint64>(100'000 * unknownName)));
     std::atomic<bool> isOver = false;
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     QElapsedTimer since;
     since.start();
     std::vector<std::jthread> callers;
-    for (int thread = 0; thread < 30; ++thread) {
+    constexpr int CALLERS = 30;
+    for (int thread = 0; thread < CALLERS; ++thread) {
         callers.emplace_back([&, thread] {
             for (int call = 0; goesOn(isOver, since); ++call) {
                 const auto from = QString("127.6.%1.%2").arg(thread).arg(call % 10 + 1);
@@ -311,7 +314,9 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
             }
         });
     }
-    ASSERT_TRUE(waitUntil([&] { return answered >= 1500; }));
+    // Two seconds of the flood, 1,500 calls at the fastest.
+    const auto twoSeconds = static_cast<int>(CALLERS * std::chrono::microseconds(std::chrono::seconds(2)) / pause);
+    ASSERT_TRUE(waitUntil([&] { return answered >= twoSeconds; }));
     int signedIn = 0;
     for (int attempt = 0; attempt < 5; ++attempt)
         signedIn += signIn() == "SUCCESS" ? 1 : 0;
