@@ -84,11 +84,15 @@ protected:
         const double median = medianTimeOfServerTime();
         EXPECT_LT(median, 60'000);
         EXPECT_LT(median, slowerAtMost * before) << median << " ms, against " << before << " ms before";
+        RecordProperty("medianMicroseconds", static_cast<int>(median * 1000));
+        RecordProperty("microsecondsBefore", static_cast<int>(before * 1000));
+        expectMemoryBounded();
+    }
+
+    void expectMemoryBounded() {
         if (IS_MEMORY_MEASURED) {
             EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
         }
-        RecordProperty("medianMicroseconds", static_cast<int>(median * 1000));
-        RecordProperty("microsecondsBefore", static_cast<int>(before * 1000));
         RecordProperty("mostResidentMegabytes", static_cast<int>(process.mostResidentBytes() >> 20));
     }
 
@@ -283,7 +287,6 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     process.kill();
     process.start();
     port = portOf(process.settings().at("hosts/application"));
-    before = medianTimeOfServerTime();
     // Each caller waits 40 ms between calls, about 750 calls a second from all of them together, or a hundred times
     // what such a call takes alone where that is longer, as under the sanitizers: the flood asks as much of the
     // server's own speed.
@@ -296,6 +299,8 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     const auto pause = std::max<std::chrono::microseconds>(
         std::chrono::milliseconds(40), std::chrono::microseconds(static_cast<qint64>(100'000 * unknownName)));
     std::atomic<bool> isOver = false;
+    std::atomic<bool> isPaused = false;
+    std::atomic<int> calling = 0;
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     QElapsedTimer since;
@@ -305,11 +310,19 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     for (int thread = 0; thread < CALLERS; ++thread) {
         callers.emplace_back([&, thread] {
             for (int call = 0; goesOn(isOver, since); ++call) {
+                // Counted before it looks, so that once the test sees none calling, none begins.
+                ++calling;
+                if (isPaused) {
+                    --calling;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
                 const auto from = QString("127.6.%1.%2").arg(thread).arg(call % 10 + 1);
                 RawConnection connection(port, from);
                 const QString name = QString("nobody%1.%2@example.com").arg(thread).arg(call);
                 connection.send(amfRequest(remote("login", {name, "guess"})));
                 ++(amfStatusOf(connection.receiveAll()) == "WARNING_INVALID_USERNAME" ? answered : unexpected);
+                --calling;
                 std::this_thread::sleep_for(pause);
             }
         });
@@ -321,7 +334,23 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     for (int attempt = 0; attempt < 5; ++attempt)
         signedIn += signIn() == "SUCCESS" ? 1 : 0;
     EXPECT_EQ(signedIn, 5);
-    expectServed();
+    // Short calls beside the flood, against the same with the flood paused just before, in a few rounds, so that what
+    // else the machine is doing weighs on both alike.
+    std::vector<double> slower;
+    for (int round = 0; round < 3; ++round) {
+        isPaused = true;
+        ASSERT_TRUE(waitUntil([&] { return calling == 0; }));
+        const double paused = medianTimeOfServerTime(9);
+        isPaused = false;
+        const int answeredBefore = answered;
+        ASSERT_TRUE(waitUntil([&] { return answered >= answeredBefore + CALLERS; }));
+        const double beside = medianTimeOfServerTime(9);
+        slower.push_back(beside / paused);
+        RecordProperty("round" + std::to_string(round),
+                       QString("%1 ms, against %2 ms paused").arg(beside).arg(paused).toStdString());
+    }
+    EXPECT_LT(medianOf(slower), SLOWER_AT_MOST);
+    expectMemoryBounded();
     isOver = true;
     callers.clear();
     EXPECT_EQ(unexpected, 0);
