@@ -17,6 +17,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
 #include <semaphore>
@@ -489,9 +494,13 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
     timeToAnswer(
         ownerSignsIn, [] {}, reply);
     ASSERT_EQ(reply.status, "SUCCESS");
-    const qint64 alone = std::max<qint64>(1, timeToAnswer(
-                                                 ownerSignsIn, [] {}, reply));
-    ASSERT_EQ(reply.status, "SUCCESS");
+    std::vector<double> aloneTimes;
+    for (int each = 0; each < 3; ++each) {
+        aloneTimes.push_back(static_cast<double>(timeToAnswer(
+            ownerSignsIn, [] {}, reply)));
+        ASSERT_EQ(reply.status, "SUCCESS");
+    }
+    const double alone = std::max(1.0, medianOf(aloneTimes));
 
     constexpr int LOOPS = 4;
     struct Case {
@@ -520,6 +529,7 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
                                                          amfRequest(remote("login", {options.email, "guess"})), from);
             }
         };
+        std::vector<double> took;
         for (int attempt = 0; attempt < 3; ++attempt) {
             SCOPED_TRACE(attempt);
             QElapsedTimer between;
@@ -528,12 +538,13 @@ TEST_F(Limits, AFloodOfGuessesNeverKeepsTheOwnerOut) {
                 flood();
                 return between.elapsed() >= 300;
             }));
-            const qint64 took = timeToAnswer(ownerSignsIn, flood, reply);
+            took.push_back(static_cast<double>(timeToAnswer(ownerSignsIn, flood, reply)));
             EXPECT_EQ(reply.status, "SUCCESS");
-            // Behind the guessers' checks in his line, a few at a time: a generous bound.
-            EXPECT_LT(took, 40 * alone) << took << " ms, against " << alone << " ms alone";
-            RecordProperty(std::string(each.name) + " ratio", static_cast<int>(took / alone));
         }
+        // Behind the guessers' checks in his line, a few at a time: a generous bound.
+        const double median = medianOf(took);
+        EXPECT_LT(median, 40 * alone) << median << " ms, against " << alone << " ms alone";
+        RecordProperty(std::string(each.name) + " ratio", static_cast<int>(median / alone));
         // The guesses kept coming all along, and each was answered.
         EXPECT_GE(answered, LOOPS);
         ASSERT_TRUE(runEventLoopUntil(
@@ -571,6 +582,82 @@ TEST_F(Limits, AnAddressKeepsItsOwnLineAfterARestart) {
     EXPECT_EQ(replyOf(owner).status, "SUCCESS");
 }
 
+/// An account known from many addresses checks a password from each of them while every worker is busy: the owner,
+/// known from his own, waits behind one of its checks, not all of them.
+TEST_F(Limits, AnAccountKnownFromManyAddressesTakesOneTurnAtATime) {
+    const QString email = "bea@example.com";
+    ASSERT_EQ(call(remote("register", {email, "bea's", "FULL", "FULL"}), {}, "127.0.0.9").status, "SUCCESS");
+    const auto beasAddress = [](int each) { return QString("127.0.5.%1").arg(each + 1); };
+    for (int each = 0; each < Guesses::MAX_KNOWN_CALLERS; ++each)
+        ASSERT_EQ(signIn("bea's", beasAddress(each), email).status, "SUCCESS");
+    ASSERT_EQ(signIn(options.password).status, "SUCCESS");
+
+    // A ticket holds each worker, until one is let go; from then on that worker alone takes the checks, one more
+    // each time that `checksLetGo` grows.
+    const int workers = std::max(QThread::idealThreadCount(), HttpHost::MIN_WORKERS);
+    std::atomic<bool> isOneWorkerFree = false;
+    std::atomic<int> checksLetGo = 0;
+    options.onWorkApart = [&, workers] {
+        const int started = ++working;
+        const auto waitFor = [](const auto& isLetGo) {
+            for (int waited = 0; !isLetGo() && waited < 60'000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        if (started == 1)
+            waitFor([&] { return isOneWorkerFree.load(); });
+        else if (started <= workers)
+            EXPECT_TRUE(mayGoOn.try_acquire_for(std::chrono::seconds(60)));
+        else
+            waitFor([&, started] { return checksLetGo >= started - workers; });
+    };
+    restartServer();
+    std::vector<std::unique_ptr<Exchange>> exchanges;
+    for (int each = 0; each < workers; ++each) {
+        const amf::Call ticket =
+            remote("submitTicketNew", {"ann@example.com", "LC-004", "1000", zlibCompress("{}"), zlibCompress("{}")},
+                   QString("TICKET-%1").arg(each));
+        exchanges.push_back(
+            std::make_unique<Exchange>(local->host.port(), amfRequest(ticket), QString("127.0.6.%1").arg(each + 1)));
+    }
+    ASSERT_TRUE(runEventLoopUntil([&] { return working == workers; }));
+    // Each check is handed to the workers once the server's thread has its request, and has turned once more.
+    const auto handedOver = [&](const char* name, int count) {
+        ASSERT_TRUE(runEventLoopUntil([&] { return local->router.count(name) == count; }));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    std::vector<std::unique_ptr<Exchange>> checks;
+    for (int each = 0; each < Guesses::MAX_KNOWN_CALLERS; ++each)
+        checks.push_back(std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {email, "bea's"})),
+                                                    beasAddress(each)));
+    handedOver("bea@example.com", Guesses::MAX_KNOWN_CALLERS);
+    checks.push_back(
+        std::make_unique<Exchange>(local->host.port(), amfRequest(remote("login", {options.email, options.password}))));
+    handedOver("demo@example.com", 1);
+    const Exchange& owner = *checks.back();
+
+    isOneWorkerFree = true;
+    int turns = 0;
+    while (!owner.isDone() && turns < std::ssize(checks)) {
+        ++turns;
+        checksLetGo = turns;
+        ASSERT_TRUE(runEventLoopUntil(
+            [&] { return std::ranges::count_if(checks, [](const auto& each) { return each->isDone(); }) == turns; }));
+    }
+    EXPECT_LE(turns, 2);
+    EXPECT_EQ(replyOf(owner).status, "SUCCESS");
+
+    checksLetGo = std::ssize(checks);
+    mayGoOn.release(workers);
+    ASSERT_TRUE(runEventLoopUntil([&] {
+        return std::ranges::all_of(checks, [](const auto& each) { return each->isDone(); }) &&
+               std::ranges::all_of(exchanges, [](const auto& each) { return each->isDone(); });
+    }));
+    for (const auto& check : checks)
+        EXPECT_EQ(replyOf(*check).status, "SUCCESS");
+    local.reset();
+}
+
 /// The median of the milliseconds that `getServerTime` takes, over `count` calls; no less than a millisecond, which
 /// the machine's scheduling alone can take.
 double medianServerTime(const std::function<Reply(const amf::Call&)>& call, int count = 21) {
@@ -585,7 +672,8 @@ double medianServerTime(const std::function<Reply(const amf::Call&)>& call, int 
     return std::max(1.0, took[took.size() / 2]);
 }
 
-/// Eight loops that sign in to their own account over and over.
+/// Eight loops that sign in to their own account over and over. The calls beside them are timed in a few rounds, each
+/// against calls without them just before, so that what else the machine does weighs on both alike.
 TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
     options.passwordRounds = slowHashRounds();
     restartServer();
@@ -611,22 +699,30 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
         }));
         return replyOf(exchange);
     };
-    const double before = medianServerTime(callBeside);
-    isLooping = true;
-    ASSERT_TRUE(runEventLoopUntil([&] {
-        loop();
-        return answered >= 16;
-    }));
-
-    const double beside = medianServerTime(callBeside);
-    if (IS_MEASURED) {
-        EXPECT_LT(beside, 5 * before) << beside << " ms, against " << before << " ms before";
+    const auto allDone = [&] {
+        return std::ranges::all_of(loops, [](const auto& each) { return !each || each->isDone(); });
+    };
+    std::vector<double> slower;
+    for (int round = 0; round < 3; ++round) {
+        isLooping = false;
+        ASSERT_TRUE(runEventLoopUntil(allDone));
+        const double before = medianServerTime(callBeside, 9);
+        isLooping = true;
+        const int answeredBefore = answered;
+        ASSERT_TRUE(runEventLoopUntil([&] {
+            loop();
+            return answered >= answeredBefore + std::ssize(loops);
+        }));
+        const double beside = medianServerTime(callBeside, 9);
+        slower.push_back(beside / before);
+        RecordProperty("round" + std::to_string(round),
+                       QString("%1 ms, against %2 ms").arg(beside).arg(before).toStdString());
     }
+    EXPECT_LT(medianOf(slower), 5);
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password})).status, "SUCCESS");
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password}), "127.0.0.2").status, "SUCCESS");
     isLooping = false;
-    ASSERT_TRUE(runEventLoopUntil(
-        [&] { return std::ranges::all_of(loops, [](const auto& each) { return !each || each->isDone(); }); }));
+    ASSERT_TRUE(runEventLoopUntil(allDone));
 }
 
 /// 400 registrations from 250 addresses at once. The hashes of those let in are held until the sign-in is answered, so
@@ -1069,6 +1165,45 @@ TEST_F(Host, BytesHeldOverAllConnectionsAreBounded) {
     const Exchange small(host.port(), "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc");
     ASSERT_TRUE(runEventLoopUntil([&] { return small.isDone(); }));
     EXPECT_EQ(small.body(), "3");
+}
+
+/// Newcomers that come faster than the server takes them wait in the system's queue, as many as may be open at once,
+/// rather than being turned away to knock again a second later.
+TEST_F(Host, AsManyNewcomersAsMayBeOpenWaitToBeTaken) {
+    HostLimits many = limits;
+    many.maxConnections = 300;
+    many.maxConnectionsPerAddress = many.maxConnections;
+    HttpHost busy(router, HttpHost::ANY_PORT, many, [this] { return uptime; });
+    ASSERT_EQ(busy.maxConnections(), many.maxConnections);
+
+    // The event loop does not run meanwhile, so the server takes none of them from the queue.
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<quint16>(busy.port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> newcomers;
+    for (int each = 0; each < many.maxConnections; ++each) {
+        const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(descriptor, 0);
+        newcomers.push_back(descriptor);
+        ::connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    const auto established = [&] {
+        return std::ranges::count_if(newcomers, [](int descriptor) {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            return getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+                   info.tcpi_state == TCP_ESTABLISHED;
+        });
+    };
+    // On loopback the system answers each at once, or drops it until it knocks again.
+    QElapsedTimer waited;
+    waited.start();
+    while (established() < many.maxConnections && waited.elapsed() < 3000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(established(), many.maxConnections);
+    for (const int descriptor : newcomers)
+        ::close(descriptor);
 }
 
 TEST_F(Host, AChunkedBodyIsRefusedAsSoonAsItPassesTheCap) {

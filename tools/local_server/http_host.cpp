@@ -137,6 +137,9 @@ public:
 
     /// Takes connections a few at a time, in place of Qt, which takes all that wait before it reads any.
     bool start(quint16 port) {
+        // Room in the system's queue for as many newcomers as may be open at once, and never less than Qt gives: a
+        // connection that it turns away tries again only after a second or more.
+        setListenBacklogSize(std::max(listenBacklogSize(), _maxConnections));
         if (!listen(QHostAddress::LocalHost, port))
             return false;
         pauseAccepting();

@@ -76,30 +76,45 @@ protected:
             const double time = timedCall(port, remote("getServerTime"));
             times.push_back(time < 0 ? 60'000 : time);
         }
-        std::ranges::nth_element(times, times.begin() + calls / 2);
-        return std::max(1.0, times[calls / 2]);
+        return std::max(1.0, medianOf(std::move(times)));
     }
 
-    /// Every short call is answered, and, where the server's time is its own, about as soon as before the flood.
+    /// Every short call is answered, about as soon as before the flood, and the server's memory stays bounded.
     void expectServed(double slowerAtMost = SLOWER_AT_MOST) {
         const double median = medianTimeOfServerTime();
         EXPECT_LT(median, 60'000);
-        if (IS_MEASURED) {
-            EXPECT_LT(median, slowerAtMost * before) << median << " ms, against " << before << " ms before";
-            EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
-        }
+        EXPECT_LT(median, slowerAtMost * before) << median << " ms, against " << before << " ms before";
         RecordProperty("medianMicroseconds", static_cast<int>(median * 1000));
         RecordProperty("microsecondsBefore", static_cast<int>(before * 1000));
+        expectMemoryBounded();
+    }
+
+    void expectMemoryBounded() {
+        if (IS_MEMORY_MEASURED) {
+            EXPECT_LT(process.mostResidentBytes(), MOST_RESIDENT_BYTES);
+        }
         RecordProperty("mostResidentMegabytes", static_cast<int>(process.mostResidentBytes() >> 20));
     }
 
-    /// The sample account's sign-in from `from`: its status, or nothing without an answer.
-    QString signIn(const QString& from = "127.0.0.1") const {
+    /// A sign-in from `from`, by default the sample account's: its status, or nothing without an answer.
+    QString signIn(const QString& from = "127.0.0.1", const QString& email = SAMPLE_EMAIL,
+                   const QString& password = SAMPLE_PASSWORD) const {
         RawConnection connection(port, from);
-        if (!connection.send(amfRequest(remote("login", {"demo@example.com", "touchdown"}))))
+        if (!connection.send(amfRequest(remote("login", {email, password}))))
             return {};
         return amfStatusOf(connection.receiveAll());
     }
+
+    /// The milliseconds that a sign-in takes, which must succeed.
+    double timeOfSignIn(const QString& from, const QString& email, const QString& password) const {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(signIn(from, email, password), "SUCCESS") << email.toStdString();
+        return static_cast<double>(timer.elapsed());
+    }
+
+    static constexpr auto SAMPLE_EMAIL = "demo@example.com";
+    static constexpr auto SAMPLE_PASSWORD = "touchdown";
 
     ServerProcess process;
     int port;
@@ -210,7 +225,7 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
         isOver = true;
         holders.clear();
         expectServed();
-        if (IS_MEASURED) {
+        if (IS_MEMORY_MEASURED) {
             // Within a few seconds, rather than the 20 that a caller may wait for.
             EXPECT_TRUE(waitUntil([&] { return process.residentBytes() < residentBefore + (qint64(64) << 20); }))
                 << (process.residentBytes() >> 20) << " MB, against " << (residentBefore >> 20) << " MB before";
@@ -220,11 +235,19 @@ TEST_F(FewFiles, ConnectionsHeldAtTheCapLoseNoAnswer) {
 
 /// Four loops of wrong passwords for the sample account from the owner's own address, and four from a new address each
 /// time, each sending the next as soon as an answer comes: the owner gets in every time, behind a few checks at most.
+/// His time is set against that of another account's owner, who signs in from an address of her own by turns with him
+/// beside the same loops, so that both bear whatever else the machine is doing; each is the median of several.
 TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
-    QElapsedTimer timer;
-    timer.start();
+    const QString other = "bea@example.com";
+    const QString othersPassword = "bea's";
+    const QString othersAddress = "127.0.0.7";
+    {
+        RawConnection connection(port, othersAddress);
+        ASSERT_TRUE(connection.send(amfRequest(remote("register", {other, othersPassword, "FULL", "FULL"}))));
+        ASSERT_EQ(amfStatusOf(connection.receiveAll()), "SUCCESS");
+    }
+    ASSERT_EQ(signIn(othersAddress, other, othersPassword), "SUCCESS");
     ASSERT_EQ(signIn(), "SUCCESS");
-    const qint64 alone = std::max<qint64>(1, timer.elapsed());
     std::atomic<bool> isOver = false;
     std::atomic<int> answered = 0;
     QElapsedTimer since;
@@ -243,16 +266,16 @@ TEST_F(Flood, GuessesFromTheOwnersOwnAddressNeverKeepHimOut) {
         });
     }
     ASSERT_TRUE(waitUntil([&] { return answered >= 16; }));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        timer.start();
-        EXPECT_EQ(signIn(), "SUCCESS");
-        const qint64 took = timer.elapsed();
-        if (IS_MEASURED) {
-            EXPECT_LT(took, 10 * alone) << took << " ms, against " << alone << " ms alone";
-        }
-        RecordProperty("signInMilliseconds" + std::to_string(attempt), static_cast<int>(took));
+    std::vector<double> owners;
+    std::vector<double> others;
+    for (int round = 0; round < 5; ++round) {
+        others.push_back(timeOfSignIn(othersAddress, other, othersPassword));
+        owners.push_back(timeOfSignIn("127.0.0.1", SAMPLE_EMAIL, SAMPLE_PASSWORD));
     }
+    const double beside = medianOf(owners);
+    const double alone = std::max(1.0, medianOf(others));
+    EXPECT_LT(beside, 10 * alone) << beside << " ms, against " << alone << " ms for a sign-in alone";
+    RecordProperty("signInMilliseconds", static_cast<int>(beside));
     RecordProperty("aloneMilliseconds", static_cast<int>(alone));
     isOver = true;
 }
@@ -264,36 +287,75 @@ TEST_F(Flood, AFloodOfUnknownNamesAfterARestartKeepsNobodyOut) {
     process.kill();
     process.start();
     port = portOf(process.settings().at("hosts/application"));
-    before = medianTimeOfServerTime();
+    // Each caller waits 40 ms between calls, about 750 calls a second from all of them together, or a hundred times
+    // what such a call takes alone where that is longer, as under the sanitizers: the flood asks as much of the
+    // server's own speed.
+    std::vector<double> unknownNameTimes;
+    for (int each = 0; each < 21; ++each) {
+        unknownNameTimes.push_back(
+            timedCall(port, remote("login", {QString("nobody.%1@example.com").arg(each), "guess"}), "127.6.255.1"));
+    }
+    const double unknownName = medianOf(unknownNameTimes);
+    const auto pause = std::max<std::chrono::microseconds>(
+        std::chrono::milliseconds(40), std::chrono::microseconds(static_cast<qint64>(100'000 * unknownName)));
     std::atomic<bool> isOver = false;
+    std::atomic<bool> isPaused = false;
+    std::atomic<int> calling = 0;
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     QElapsedTimer since;
     since.start();
     std::vector<std::jthread> callers;
-    for (int thread = 0; thread < 30; ++thread) {
+    constexpr int CALLERS = 30;
+    for (int thread = 0; thread < CALLERS; ++thread) {
         callers.emplace_back([&, thread] {
             for (int call = 0; goesOn(isOver, since); ++call) {
+                // Counted before it looks, so that once the test sees none calling, none begins.
+                ++calling;
+                if (isPaused) {
+                    --calling;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
                 const auto from = QString("127.6.%1.%2").arg(thread).arg(call % 10 + 1);
                 RawConnection connection(port, from);
                 const QString name = QString("nobody%1.%2@example.com").arg(thread).arg(call);
                 connection.send(amfRequest(remote("login", {name, "guess"})));
                 ++(amfStatusOf(connection.receiveAll()) == "WARNING_INVALID_USERNAME" ? answered : unexpected);
-                // About 750 calls a second from all of them together.
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                --calling;
+                std::this_thread::sleep_for(pause);
             }
         });
     }
-    ASSERT_TRUE(waitUntil([&] { return answered >= 1500; }));
+    // Two seconds of the flood, 1,500 calls at the fastest.
+    const auto twoSeconds = static_cast<int>(CALLERS * std::chrono::microseconds(std::chrono::seconds(2)) / pause);
+    ASSERT_TRUE(waitUntil([&] { return answered >= twoSeconds; }));
     int signedIn = 0;
     for (int attempt = 0; attempt < 5; ++attempt)
         signedIn += signIn() == "SUCCESS" ? 1 : 0;
     EXPECT_EQ(signedIn, 5);
-    expectServed();
+    // Short calls beside the flood, against the same with the flood paused just before, in a few rounds, so that what
+    // else the machine is doing weighs on both alike.
+    std::vector<double> slower;
+    for (int round = 0; round < 3; ++round) {
+        isPaused = true;
+        ASSERT_TRUE(waitUntil([&] { return calling == 0; }));
+        const double paused = medianTimeOfServerTime(9);
+        isPaused = false;
+        const int answeredBefore = answered;
+        ASSERT_TRUE(waitUntil([&] { return answered >= answeredBefore + CALLERS; }));
+        const double beside = medianTimeOfServerTime(9);
+        slower.push_back(beside / paused);
+        RecordProperty("round" + std::to_string(round),
+                       QString("%1 ms, against %2 ms paused").arg(beside).arg(paused).toStdString());
+    }
+    EXPECT_LT(medianOf(slower), SLOWER_AT_MOST);
+    expectMemoryBounded();
     isOver = true;
     callers.clear();
     EXPECT_EQ(unexpected, 0);
     RecordProperty("unknownNamesAnswered", answered.load());
+    RecordProperty("unknownNameMicroseconds", static_cast<int>(unknownName * 1000));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 #include <vector>
@@ -106,6 +107,12 @@ bool RawConnection::isClosedByServer(std::chrono::milliseconds wait) {
 
 int statusOf(const QByteArray& answer) {
     return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+double medianOf(std::vector<double> times) {
+    const auto middle = times.begin() + std::ssize(times) / 2;
+    std::ranges::nth_element(times, middle);
+    return *middle;
 }
 
 double timedCall(int port, const amf::Call& call, const QString& from) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <vector>
 
 namespace tessellor {
 
@@ -47,11 +48,15 @@ int statusOf(const QByteArray& answer);
 double timedCall(int port, const amf::Call& call, const QString& from = "127.0.0.1");
 
 #if defined(__SANITIZE_ADDRESS__)
-/// Built with the sanitizers, the server's memory and time are mostly theirs: only what it answers is checked.
-inline constexpr bool IS_MEASURED = false;
+/// Built with the sanitizers, the server's memory is mostly theirs: its size is checked only without them. Its times
+/// are checked with them too, as a test bounds a time only against the same work timed in the same build.
+inline constexpr bool IS_MEMORY_MEASURED = false;
 #else
-inline constexpr bool IS_MEASURED = true;
+inline constexpr bool IS_MEMORY_MEASURED = true;
 #endif
+
+/// The middle one of `times`, of which there is at least one: a bound set on it holds while a few are disturbed.
+double medianOf(std::vector<double> times);
 
 /// The server's port from the address of its settings.
 int portOf(const QString& address);

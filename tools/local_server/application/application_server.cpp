@@ -22,8 +22,15 @@ constexpr qint64 MINUTE = qint64(60) * 1000;
 constexpr Millis TURN_POLL{20};
 
 /// Which work the workers take first when they are all busy: the owner's sign-in from an address of his own, then
-/// other sign-ins, then new accounts.
+/// other sign-ins, then new accounts. Among the first, the account with fewer of them running goes first, so that each
+/// account takes its turn however many addresses it is known from.
 enum Priority : int { REGISTRATION_PRIORITY, SIGN_IN_PRIORITY, KNOWN_CALLER_PRIORITY };
+
+int priorityOf(const Guesses::Check& check) {
+    if (!check.isKnownCaller)
+        return SIGN_IN_PRIORITY;
+    return KNOWN_CALLER_PRIORITY + Guesses::MAX_KNOWN_CALLERS - std::clamp(check.round, 0, Guesses::MAX_KNOWN_CALLERS);
+}
 
 /// Bytes that are not UTF-8 arrive as U+FFFD, which would make two names, or two passwords, one.
 bool carriesBrokenText(const QString& email, const QString& password) {
@@ -256,7 +263,7 @@ Answer ApplicationServer::checkInTurn(const amf::Call& call, const Visit& visit,
         });
     case Guesses::Turn::Go: break;
     }
-    const int priority = check.isKnownCaller ? KNOWN_CALLER_PRIORITY : SIGN_IN_PRIORITY;
+    const int priority = priorityOf(check);
     return apart([matches = std::move(matches)] { return QByteArray(matches() ? "1" : "0"); },
                  [this, check, then = std::move(then)](const QByteArray& verdict) {
                      const bool isRight = verdict == "1";

@@ -92,6 +92,8 @@ Guesses::Turn Guesses::turn(Check& check, qint64 now) {
         return Turn::Wait;
     line.waiting.pop_front();
     ++line.running;
+    if (check.isKnownCaller)
+        check.round = _knownRunning[check.name]++;
     return Turn::Go;
 }
 
@@ -102,6 +104,10 @@ qint64 Guesses::checked(const Check& check, bool matches, qint64 now) {
             _lines.erase(line);
     }
     _shared -= check.isKnownCaller ? 0 : 1;
+    if (const auto running = _knownRunning.find(check.name); check.isKnownCaller && running != _knownRunning.end()) {
+        if (--running->second == 0)
+            _knownRunning.erase(running);
+    }
     const QString key = pairKey(check);
     Pair& pair = pairOf(key, now);
     --pair.pending;

@@ -38,6 +38,8 @@ private:
 ///   owner's own address slows itself, and the owner waits behind its checks alone, of which there are few at a time.
 /// - One address has only a few checks waiting or running at a time for one name, and only so many wait in each line,
 ///   and in the shared lines together.
+/// - The names whose own lines are running take turns: one with many known addresses keeps nobody else waiting for
+///   all of them.
 class Guesses {
 public:
     /// Waiting or running, for one name: room for a few guessers beside the owner on the same address.
@@ -60,6 +62,9 @@ public:
         QString line = {};
         quint64 ticket = 0; ///< Given at the first turn.
         bool isKnownCaller = false;
+        /// For a known caller, how many checks of the name from its known callers were running when this one began:
+        /// the workers take the lower first, so that a name with many lines gets no more turns than one with a few.
+        int round = 0;
     };
     enum class Turn { Go, Wait, Refused };
 
@@ -100,6 +105,7 @@ private:
     /// Wrong passwords in the order they came, so that a count is forgotten without a search.
     std::deque<std::pair<qint64, QString>> _wrongInOrder;
     std::map<QString, std::map<QString, qint64>> _knownCallers; ///< By name, the last right password by address.
+    std::map<QString, int> _knownRunning;                       ///< By name, the checks running in its own lines.
     int _shared = 0;
     quint64 _lastTicket = 0;
     Remember _remember;
