@@ -1234,6 +1234,15 @@ const std::vector<Row> ROWS = {
     {{12, 12, 12, {}}, 4, 4, By::Points, 0.011, 0.015},
     {{12, 12, 12, {}}, 4, 6, By::Wins, 0.007, 0.022},
     {{12, 12, 12, {}}, 4, 6, By::Points, 0.005, 0.013},
+    // Of 15 teams, one of which has no game in the last regular week, played out game by game: that team's season
+    // points count that week too, or it loses almost every tie on wins and is shown out where it is not.
+    {{15, 11}, 0, 4, By::Wins, 0.007, 0.028},
+    {{15, 11}, 0, 5, By::Wins, 0.009, 0.033},
+    {{15, 11}, 4, 5, By::Wins, 0.007, 0.038},
+    {{15, 12}, 0, 5, By::Wins, 0.005, 0.045},
+    {{15, 12}, 4, 4, By::Wins, 0.006, 0.019},
+    {{15, 13}, 0, 7, By::Wins, 0.006, 0.023},
+    {{15, 13}, 3, 7, By::Wins, 0.005, 0.023},
 };
 // clang-format on
 
