@@ -37,7 +37,20 @@ void LineupSeats::clear() {
 }
 
 void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima,
-                          const std::vector<LineupRow>& rows) {
+                          const std::vector<LineupRow>& siteRows) {
+    // Rows of the same positions are one, of their maxima together, and a row that holds nobody is none: each row is
+    // another way for a locked starter to count, and another node of every flow.
+    std::vector<LineupRow> rows;
+    for (const LineupRow& row : siteRows) {
+        if (row.maximum <= 0)
+            continue;
+        if (const auto same = std::ranges::find(rows, row.positionIDs, &LineupRow::positionIDs); same != rows.end())
+            same->maximum = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{same->maximum} + row.maximum, std::ssize(lineupSlots)));
+        else
+            rows.push_back(row);
+    }
+
     int positionCount = 0;
     for (const LineupSlot& slot : lineupSlots) {
         for (const int positionID : slot)

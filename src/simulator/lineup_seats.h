@@ -31,7 +31,7 @@ public:
     /// are seated for good must also give each starter a row that lists his position, in a slot that lists all of the
     /// row's, and no row more starters than its maximum: the maxima alone hold only where everyone may move.
     void arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima,
-                 const std::vector<LineupRow>& rows = {});
+                 const std::vector<LineupRow>& siteRows = {});
     /// Starts an empty lineup in the slots last arranged, without allocating.
     void clear();
 
