@@ -41,33 +41,48 @@ std::vector<int> positionIDsOf(const Setup& setup, const Json& list) {
 struct Starters {
     std::vector<Position> positions;
     std::vector<LineupSlot> requirements;
+    std::vector<StarterMaximum> maxima;
+    std::vector<LineupRow> rows;
 };
 
 /// Takes each merged position ("DE+DT") apart again, the last merge first.
 Starters beforeMerging(Setup& setup) {
-    Starters starters{setup.positions(), setup.lineupRequirements()};
+    Starters starters{setup.positions(), setup.lineupRequirements(), setup.starterMaxima(), setup.lineupRows()};
+    const auto restore = [](LineupSlot& positionIDs, int from, int into) {
+        if (std::ranges::count(positionIDs, into) > 0 && std::ranges::count(positionIDs, from) == 0)
+            positionIDs.insert(std::ranges::upper_bound(positionIDs, from), from);
+    };
     for (const auto& [from, into] : setup.lineupMatches() | std::views::reverse) {
         const QString prefix = starters.positions[from].name + '+';
         if (!starters.positions[into].name.startsWith(prefix))
             continue;
         starters.positions[into].name.remove(0, prefix.size());
-        for (LineupSlot& slot : starters.requirements) {
-            if (std::ranges::count(slot, into) > 0 && std::ranges::count(slot, from) == 0)
-                slot.insert(std::ranges::upper_bound(slot, from), from);
+        for (LineupSlot& slot : starters.requirements)
+            restore(slot, from, into);
+        for (std::vector<StarterMaximum>* caps : {&starters.maxima, &starters.rows}) {
+            for (StarterMaximum& cap : *caps)
+                restore(cap.positionIDs, from, into);
         }
     }
     return starters;
 }
 
-void replaceStarters(Setup& setup, const Starters& starters) {
+/// The slots made anew keep the site's rows and maxima where the rows still fit them.
+void replaceStarters(Setup& setup, Starters starters) {
     setup.clearPositions();
     for (const Position& position : starters.positions)
         setup.addPosition(position);
     setup.clearLineupRequirements();
+    const auto isGone = [&](int positionID) { return positionID >= setup.numOfPositions(); };
     for (LineupSlot slot : starters.requirements) {
-        std::erase_if(slot, [&](int positionID) { return positionID >= setup.numOfPositions(); });
+        std::erase_if(slot, isGone);
         setup.setLineupRequirement(setup.numOfLineupSlots(), std::move(slot));
     }
+    for (std::vector<StarterMaximum>* caps : {&starters.maxima, &starters.rows}) {
+        for (StarterMaximum& cap : *caps)
+            std::erase_if(cap.positionIDs, isGone);
+    }
+    setup.keepLineupRows(std::move(starters.maxima), std::move(starters.rows));
 }
 
 int teamIDOf(const Json& stored) {
@@ -127,7 +142,7 @@ void readPositions(Setup& setup, const Json& positions) {
     starters.positions.clear();
     for (const Json& position : bounded(positions))
         starters.positions.push_back(recordFromJson<Position>(position));
-    replaceStarters(setup, starters);
+    replaceStarters(setup, std::move(starters));
 }
 
 Json writeLineupRequirements(Setup& setup) {
@@ -139,7 +154,7 @@ void readLineupRequirements(Setup& setup, const Json& requirements) {
     starters.requirements.clear();
     for (const Json& slot : bounded(requirements))
         starters.requirements.push_back(positionIDsOf(setup, slot));
-    replaceStarters(setup, starters);
+    replaceStarters(setup, std::move(starters));
 }
 
 void readOffPositions(Setup& setup, const Json& positionIDs) {

@@ -182,7 +182,7 @@ void RecommendLineup::chooseStarters() {
     }
     orderMovers();
     seatMovers();
-    if (_seats.rowChoices() > 1)
+    if (_seats.rowChoices() > 1 || _seats.areRowChoicesCut())
         chooseRowChoice();
 }
 
@@ -195,7 +195,7 @@ void RecommendLineup::choose(int player, bool isSeated) {
 
 /// Empties the lineup of the players chosen so far.
 void RecommendLineup::unchoose() {
-    _seats.clear();
+    _seats.restart();
     for (const int player : _chosen)
         _candidates[player].isChosen = false;
     _chosen.clear();
@@ -231,6 +231,8 @@ void RecommendLineup::seatMovers() {
 /// and the lineup of every way tried at once where none does better.
 void RecommendLineup::chooseRowChoice() {
     _first.assign(_chosen.begin(), _chosen.begin() + _chosenFirst);
+    if (_seats.areRowChoicesCut())
+        addMostStartersChoice();
     const auto score = [this] {
         double points = 0;
         for (const int player : _chosen)
@@ -279,6 +281,29 @@ void RecommendLineup::chooseRowChoice() {
     unchoose();
     seatFirst();
     seatMovers();
+}
+
+/// Where the ways for those in their own slots to count were too many to list, the one that lets the most start may be
+/// missing; so it is looked for, with those chosen first who may move starting in any case and the movers as they can.
+/// Each way kept makes a matroid, and so seating by it starts as many as it lets.
+void RecommendLineup::addMostStartersChoice() {
+    _firstByGroup.clear();
+    _restByGroup.clear();
+    const auto count = [this](std::vector<int>& byGroup, int player) {
+        const int group = _seats.groupOf(_candidates[player].positionID);
+        if (group == LineupSeats::NOBODY)
+            return;
+        if (group >= std::ssize(byGroup))
+            byGroup.resize(group + 1, 0);
+        ++byGroup[group];
+    };
+    for (const int player : _first) {
+        if (!_candidates[player].isLockedStarter)
+            count(_firstByGroup, player);
+    }
+    for (const int player : _movers)
+        count(_restByGroup, player);
+    _seats.chooseMostStarters(_firstByGroup, _restByGroup);
 }
 
 /// Puts the movers, who come in roster order, best first, ties to the earlier one. Each one's place is the number of

@@ -95,6 +95,7 @@ private:
     void seatFirst();
     void seatMovers();
     void chooseRowChoice();
+    void addMostStartersChoice();
     void orderMovers();
     int ownSlotOf(int player) const;
     void layOut();
@@ -115,10 +116,12 @@ private:
     std::vector<int> _movers;
     std::vector<Pair> _moverPoints; ///< two by two, while the movers are put in order
     std::vector<int> _ordered;
-    std::vector<int> _chosen;   ///< roster indexes in the order they were chosen
-    std::vector<int> _starters; ///< the same in roster order, whom the passes lay out
-    int _chosenFirst = 0;       ///< how many of `_chosen` started ahead of the best: locked or the user's choice
-    std::vector<int> _first;    ///< those of them, while each way for the rows is tried
+    std::vector<int> _chosen;       ///< roster indexes in the order they were chosen
+    std::vector<int> _starters;     ///< the same in roster order, whom the passes lay out
+    int _chosenFirst = 0;           ///< how many of `_chosen` started ahead of the best: locked or the user's choice
+    std::vector<int> _first;        ///< those of them, while each way for the rows is tried
+    std::vector<int> _firstByGroup; ///< by group, those of them who may move, while the way of the most is looked for
+    std::vector<int> _restByGroup;  ///< by group, the movers, while the way of the most is looked for
     std::vector<std::uint64_t> _takers; ///< by slot, whom the shortcut's first pass may put there
     Shape _shape;
     LineupSeats _seats;

@@ -18,10 +18,18 @@ constexpr int MASK_BITS = 64;
 /// The states that the search for the ways of those in their own slots to count may visit: a state is the rows' room
 /// after some of them, and each is visited once.
 constexpr int MOST_ROW_STATES = 4096;
+/// The flows that the search for the way that starts the most may try, each a few thousand steps.
+constexpr int MOST_STARTER_FLOWS = 4096;
 
 } // namespace
 
 void LineupSeats::clear() {
+    _mostStarters.clear();
+    _mostPinned.clear();
+    restart();
+}
+
+void LineupSeats::restart() {
     std::ranges::fill(_count, 0);
     std::ranges::fill(_sharedCount, 0);
     std::ranges::fill(_isClosed, false);
@@ -31,13 +39,27 @@ void LineupSeats::clear() {
     _pinnedSlots = 0;
     _hasPins = false;
     _rowChoices.clear();
+    _isCut = false;
     _keptChoice = NOBODY;
     if (_isNarrow)
         _emptySlots = std::ssize(_holders) == MASK_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << _holders.size()) - 1;
 }
 
 void LineupSeats::arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima,
-                          const std::vector<LineupRow>& rows) {
+                          const std::vector<LineupRow>& siteRows) {
+    // Rows of the same positions are one, of their maxima together, and a row that holds nobody is none: each row is
+    // another way for a locked starter to count, and another node of every flow.
+    std::vector<LineupRow> rows;
+    for (const LineupRow& row : siteRows) {
+        if (row.maximum <= 0)
+            continue;
+        if (const auto same = std::ranges::find(rows, row.positionIDs, &LineupRow::positionIDs); same != rows.end())
+            same->maximum = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{same->maximum} + row.maximum, std::ssize(lineupSlots)));
+        else
+            rows.push_back(row);
+    }
+
     int positionCount = 0;
     for (const LineupSlot& slot : lineupSlots) {
         for (const int positionID : slot)
@@ -196,10 +218,12 @@ bool LineupSeats::seatIn(int group, int slot) {
         _pinnedSlots |= std::uint64_t{1} << slot;
     const bool hadPins = std::exchange(_hasPins, true);
     std::vector<std::vector<int>> choices = std::move(_rowChoices);
+    const bool wasCut = _isCut;
     listRowChoices();
     if (rowsHold())
         return true;
     _rowChoices = std::move(choices);
+    _isCut = wasCut;
     _isPinned[slot] = false;
     if (_isNarrow)
         _pinnedSlots &= ~(std::uint64_t{1} << slot);
@@ -230,6 +254,7 @@ void LineupSeats::unseat(int group) {
 /// `MOST_ROW_CHOICES` ways, so that a lineup may then miss a way.
 void LineupSeats::listRowChoices() {
     _rowChoices.clear();
+    _isCut = false;
     if (_rowMaximum.empty())
         return;
     const auto slotCount = static_cast<int>(_holders.size());
@@ -242,8 +267,10 @@ void LineupSeats::listRowChoices() {
     std::set<std::vector<int>> visited; // the room, then the number of pinned slots behind
     std::vector<int> room = _rowMaximum;
     const auto visit = [&](const auto& self, std::size_t next) -> void {
-        if (std::ssize(_rowChoices) == MOST_ROW_CHOICES || std::ssize(visited) == MOST_ROW_STATES)
+        if (std::ssize(_rowChoices) == MOST_ROW_CHOICES || std::ssize(visited) == MOST_ROW_STATES) {
+            _isCut = true;
             return;
+        }
         room.push_back(static_cast<int>(next));
         const bool isNew = visited.insert(room).second;
         room.pop_back();
@@ -264,6 +291,8 @@ void LineupSeats::listRowChoices() {
         }
     };
     visit(visit, 0);
+    if (_isCut && pinned == _mostPinned && !contains(_rowChoices, _mostStarters))
+        _rowChoices.push_back(_mostStarters);
 }
 
 /// Whether the site's rows hold those seated. Only a lineup with someone pinned needs asking: without, the maxima are
@@ -283,47 +312,61 @@ bool LineupSeats::rowsHold() {
     return false;
 }
 
-/// A flow of those seated and not pinned: from the source to their groups, through a row that lists them (a node in
-/// and one out, the row's room between) to a slot that is not pinned and lists all of the row's positions, and on to
-/// the sink. They fit when all of them reach it.
+/// Whether those seated and not pinned all flow to the sink, each in a row and a slot.
 bool LineupSeats::rowsHoldTheMovers() {
+    buildFlow(_rowRoom);
+    int movers = 0;
+    for (int group = 0; group < std::ssize(_count); ++group)
+        _capacity[1 + group] = _count[group];
+    for (int slot = 0; slot < std::ssize(_holders); ++slot) {
+        if (_isPinned[slot])
+            --_capacity[1 + _holders[slot]];
+        else
+            movers += _holders[slot] != NOBODY;
+    }
+    return augment(movers) == movers;
+}
+
+/// The table of a flow of those who may move, for rows of this room: from the source to their groups, through a row
+/// that lists them (a node in and one out, the row's room between) to a slot that is not pinned and lists all of the
+/// row's positions, and on to the sink. The edges from the source are left closed.
+void LineupSeats::buildFlow(const std::vector<int>& room) {
     const auto groups = static_cast<int>(_count.size());
-    const auto rows = static_cast<int>(_rowRoom.size());
+    const auto rows = static_cast<int>(room.size());
     const auto slotCount = static_cast<int>(_holders.size());
-    const int source = 0;
     const int firstGroup = 1;
     const int firstRowIn = firstGroup + groups;
     const int firstRowOut = firstRowIn + rows;
     const int firstSlot = firstRowOut + rows;
     const int sink = firstSlot + slotCount;
     const int nodes = sink + 1;
+    _flowFrom.resize(nodes);
     _capacity.assign(static_cast<std::size_t>(nodes) * nodes, 0);
     const auto edge = [&](int from, int to) -> int& { return _capacity[from * nodes + to]; };
-
-    int movers = 0;
-    for (int group = 0; group < groups; ++group)
-        edge(source, firstGroup + group) = _count[group];
     for (int slot = 0; slot < slotCount; ++slot) {
-        if (_isPinned[slot]) {
-            --edge(source, firstGroup + _holders[slot]);
-            continue;
-        }
-        movers += _holders[slot] != NOBODY;
-        edge(firstSlot + slot, sink) = 1;
+        if (!_isPinned[slot])
+            edge(firstSlot + slot, sink) = 1;
     }
     for (int row = 0; row < rows; ++row) {
-        edge(firstRowIn + row, firstRowOut + row) = _rowRoom[row];
+        edge(firstRowIn + row, firstRowOut + row) = room[row];
         for (int group = 0; group < groups; ++group)
             edge(firstGroup + group, firstRowIn + row) = _rowListsGroup[row * groups + group] ? slotCount : 0;
         for (int slot = 0; slot < slotCount; ++slot)
             edge(firstRowOut + row, firstSlot + slot) = !_isPinned[slot] && _rowFitsSlot[row * slotCount + slot];
     }
+}
 
-    // Augmenting paths, breadth first.
+/// Augmenting paths of the flow that `buildFlow` laid out, breadth first, until `most` more or no path is left: how
+/// many were found. A path never takes back what an edge from the source carries.
+int LineupSeats::augment(int most) {
+    const auto nodes = static_cast<int>(_flowFrom.size());
+    const int source = 0;
+    const int sink = nodes - 1;
+    const auto edge = [&](int from, int to) -> int& { return _capacity[from * nodes + to]; };
     for (int flow = 0;; ++flow) {
-        if (flow == movers)
-            return true;
-        _flowFrom.assign(nodes, NOBODY);
+        if (flow == most)
+            return flow;
+        std::ranges::fill(_flowFrom, NOBODY);
         _flowFrom[source] = source;
         _queue.assign(1, source);
         for (std::size_t next = 0; next < _queue.size() && _flowFrom[sink] == NOBODY; ++next) {
@@ -336,12 +379,100 @@ bool LineupSeats::rowsHoldTheMovers() {
             }
         }
         if (_flowFrom[sink] == NOBODY)
-            return false;
+            return flow;
         for (int node = sink; node != source; node = _flowFrom[node]) {
             --edge(_flowFrom[node], node);
             ++edge(node, _flowFrom[node]);
         }
     }
+}
+
+/// How many of those who may move start beside the pinned with rows of this room: all of `first`, by group, and then
+/// as many of `rest` as fit; -1 where not all of `first` do.
+int LineupSeats::moversThatFit(const std::vector<int>& room, std::span<const int> first, std::span<const int> rest) {
+    buildFlow(room);
+    int required = 0;
+    for (int group = 0; group < std::ssize(first); ++group) {
+        _capacity[1 + group] = first[group];
+        required += first[group];
+    }
+    if (augment(required) < required)
+        return -1;
+    for (int group = 0; group < std::ssize(rest); ++group)
+        _capacity[1 + group] += rest[group];
+    return required + augment(std::numeric_limits<int>::max());
+}
+
+int LineupSeats::chooseMostStarters(std::span<const int> first, std::span<const int> rest) {
+    const auto slotCount = static_cast<int>(_holders.size());
+    const auto groups = static_cast<int>(_count.size());
+    std::vector<int> pinned;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (_isPinned[slot])
+            pinned.push_back(slot);
+    }
+    if (pinned.empty() || _rowMaximum.empty())
+        return NOBODY;
+    std::vector<int> everyone(first.begin(), first.end());
+    everyone.resize(std::max(everyone.size(), rest.size()), 0);
+    for (int group = 0; group < std::ssize(rest); ++group)
+        everyone[group] += rest[group];
+    const std::vector<int> none;
+
+    // Those not yet counted for a row take none of its room, so the flow of the rest is the most that can start.
+    std::vector<int> room = _rowMaximum;
+    const auto pins = static_cast<int>(pinned.size());
+    int flows = 1;
+    const int ceiling = pins + moversThatFit(room, none, everyone);
+    int most = -1;
+    std::vector<int> best;
+    std::set<std::vector<int>> visited; // the room, then the number of pinned slots behind
+    std::vector<std::pair<int, int>> bounds;
+    const auto visit = [&](const auto& self, std::size_t next) -> void {
+        if (most == ceiling || flows >= MOST_STARTER_FLOWS)
+            return;
+        room.push_back(static_cast<int>(next));
+        const bool isNew = visited.insert(room).second;
+        room.pop_back();
+        if (!isNew)
+            return;
+        if (next == pinned.size()) {
+            ++flows;
+            if (const int started = moversThatFit(room, first, rest); started >= 0 && pins + started > most) {
+                most = pins + started;
+                best = room;
+            }
+            return;
+        }
+        // Each row that the next may count for, the one that leaves the most room for the rest first.
+        const int slot = pinned[next];
+        std::vector<std::pair<int, int>> rows; // bound, row
+        for (int row = 0; row < std::ssize(room); ++row) {
+            if (room[row] == 0 || !_rowListsGroup[row * groups + _holders[slot]] ||
+                !_rowFitsSlot[row * slotCount + slot])
+                continue;
+            --room[row];
+            ++flows;
+            rows.emplace_back(pins + moversThatFit(room, none, everyone), row);
+            ++room[row];
+        }
+        std::ranges::stable_sort(rows, std::greater{}, [](const std::pair<int, int>& row) { return row.first; });
+        for (const auto& [bound, row] : rows) {
+            if (bound <= most)
+                break;
+            --room[row];
+            self(self, next + 1);
+            ++room[row];
+        }
+    };
+    visit(visit, 0);
+    if (best.empty())
+        return NOBODY;
+    if (!contains(_rowChoices, best))
+        _rowChoices.push_back(best);
+    _mostStarters = std::move(best);
+    _mostPinned = std::move(pinned);
+    return static_cast<int>(std::ranges::find(_rowChoices, _mostStarters) - _rowChoices.begin());
 }
 
 bool LineupSeats::takes(int group, int slot) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace tessellor {
@@ -31,9 +32,12 @@ public:
     /// are seated for good must also give each starter a row that lists his position, in a slot that lists all of the
     /// row's, and no row more starters than its maximum: the maxima alone hold only where everyone may move.
     void arrange(const std::vector<LineupSlot>& lineupSlots, const std::vector<StarterMaximum>& maxima,
-                 const std::vector<LineupRow>& rows = {});
+                 const std::vector<LineupRow>& siteRows = {});
     /// Starts an empty lineup in the slots last arranged, without allocating.
     void clear();
+    /// The same, keeping the way that `chooseMostStarters` found: it is one of the ways again once the same slots are
+    /// pinned.
+    void restart();
 
     /// The group of a position; `NOBODY` where no slot takes it.
     int groupOf(int positionID) const {
@@ -45,10 +49,20 @@ public:
     bool seatIn(int group, int slot);
 
     /// The ways for those in their own slots to count for the rows, each a number of starters for every row, no two
-    /// the same and no more than `MOST_ROW_CHOICES`; none without rows or without anyone in his own slot.
+    /// the same and no more than `MOST_ROW_CHOICES`, beside the one that `chooseMostStarters` may add; none without
+    /// rows or without anyone in his own slot.
     int rowChoices() const { return static_cast<int>(_rowChoices.size()); }
     /// From now on, until `clear`, those in their own slots count for the rows as this choice has them.
     void keepRowChoice(int choice) { _keptChoice = choice; }
+    /// Whether the ways were cut short at `MOST_ROW_CHOICES` or at the rooms that their search may visit, so that the
+    /// way of the most starters may be missing.
+    bool areRowChoicesCut() const { return _isCut; }
+    /// Looks for the way for those in their own slots to count that lets the most start beside them, where `first`
+    /// must all start and then as many of `rest` as can, each by group, and makes it one of the ways if it is not
+    /// yet: its number, or `NOBODY` where none lets `first` start. A flow of the rest with the pinned counting for no
+    /// row bounds what each way still open can start, and the search goes no deeper than that allows nor past a few
+    /// thousand flows.
+    int chooseMostStarters(std::span<const int> first, std::span<const int> rest);
 
     /// The group seated in the slot, or `NOBODY`.
     int holderOf(int slot) const { return _holders[slot]; }
@@ -67,6 +81,9 @@ private:
     void listRowChoices();
     bool rowsHold();
     bool rowsHoldTheMovers();
+    void buildFlow(const std::vector<int>& room);
+    int augment(int most);
+    int moversThatFit(const std::vector<int>& room, std::span<const int> first, std::span<const int> rest);
 
     /// No more than 64 slots and 64 groups, so that a mask of bits holds a set of either.
     bool _isNarrow = false;
@@ -108,6 +125,10 @@ private:
     std::vector<int> _flowFrom;
     /// By way for those in their own slots to count, the starters left to each row.
     std::vector<std::vector<int>> _rowChoices;
+    bool _isCut = false;
+    /// The way that `chooseMostStarters` found, and the slots pinned then.
+    std::vector<int> _mostStarters;
+    std::vector<int> _mostPinned;
     int _keptChoice = NOBODY;
 };
 

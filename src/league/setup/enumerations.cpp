@@ -28,6 +28,10 @@ double SETUP_VERSION(const QString& site) {
     return index >= 0 && index < std::ssize(VERSIONS) ? VERSIONS[index] : 0;
 }
 
+bool hasLineupRows(const QString& site) {
+    return site == CBS || site == MY_FANTASY_LEAGUE || site == RTFSPORTS;
+}
+
 QString playerIDScheme(const QString& site) {
     return AVAILABLE_IDs.value(LEGAL_VALUES.indexOf(site));
 }

@@ -51,6 +51,8 @@ extern const QStringList DFS_LEGAL_VALUES;
 double SETUP_VERSION(const QString& site);
 /// The ID system of the sport data that a site's player IDs belong to; empty for an unknown site.
 QString playerIDScheme(const QString& site);
+/// Whether the site makes its lineup slots of rows of positions, which it always sends.
+bool hasLineupRows(const QString& site);
 } // namespace LeagueProvider
 
 /// The kind of a roster position, which decides the scoring groups that apply to it.

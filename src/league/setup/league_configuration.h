@@ -199,12 +199,18 @@ public:
     /// site gives its slots alone. A slot holds a starter for a row whose positions it all lists. They go with the
     /// slots.
     const std::vector<LineupRow>& lineupRows() const { return _starters.rows; }
-    /// Whether the rows are those that the slots were made of, as far as the slots tell: each position of a slot is
-    /// listed by a row that the slot may hold, and the rows fill every slot together, each up to its maximum. False
-    /// where a stored set-up had no rows or damaged ones; true without rows otherwise, where the slots are the rule.
+    /// Whether the rows are those that the slots were made of, as far as the slots and the maxima tell: no more of them
+    /// than positions and slots, each position of a slot listed by a row that the slot may hold, the rows filling every
+    /// slot together, each up to its maximum, and placing no more of a maximum's positions in the slots than it allows.
+    /// False where a stored set-up had no rows or damaged ones, and for a site that makes its slots of rows where there
+    /// are none; true without rows otherwise, where the slots are the rule.
     bool lineupRowsFitSlots() const;
     /// Keeps a row. An empty row or a negative maximum is ignored.
     void addLineupRow(LineupRow row);
+    /// Lays the rows and maxima that the slots had over slots made anew. Where the rows no longer fit the slots, none
+    /// of them and none of the maxima are kept, and only a load from the site gives them again; without rows, the
+    /// maxima go with the slots that they were for.
+    void keepLineupRows(std::vector<StarterMaximum> maxima, std::vector<LineupRow> rows);
 
     /// The pairs of positions found so far that every slot lists together or not at all.
     const std::vector<std::pair<int, int>>& lineupMatches();

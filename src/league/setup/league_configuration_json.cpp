@@ -170,14 +170,16 @@ private:
         importLineupRows();
     }
 
-    /// The rows are taken whole or not at all: a set-up stored before it kept them, or with any of them damaged, keeps
-    /// none and says so, and only a load from the site gives them again.
+    /// The rows are taken whole or not at all: a set-up stored before it kept them, with any of them damaged or with
+    /// more of them than a site gives, keeps none and says so, and only a load from the site gives them again.
     void importLineupRows() {
         const Json& stored = member(_document, "lineupRows");
         if (member(_document, "lineupRequirements").is_null() && stored.is_null())
             return; // nor slots: the rows stay with the slots that the league has
         std::vector<LineupRow> rows;
-        bool isWhole = stored.is_array();
+        // A site has no more rows than positions and slots; more are no set-up of its.
+        bool isWhole = stored.is_array() &&
+                       elements(stored).size() <= _league._starters.requirements.size() + _league.positions().size();
         for (const Json& row : elements(stored)) {
             const Json& positionIDs = member(row, "positionIDs");
             const Json& maximum = member(row, "maximum");

@@ -133,6 +133,21 @@ void LeagueConfiguration::addLineupRow(LineupRow row) {
     _changed = QStringLiteral("addLineupRow");
 }
 
+void LeagueConfiguration::keepLineupRows(std::vector<StarterMaximum> maxima, std::vector<LineupRow> rows) {
+    if (rows.empty())
+        return;
+    for (StarterMaximum& maximum : maxima)
+        addStarterMaximum(std::move(maximum));
+    for (LineupRow& row : rows)
+        addLineupRow(std::move(row));
+    forgetSlotAnalysis();
+    if (lineupRowsFitSlots())
+        return;
+    _starters.maxima.clear();
+    _starters.rows.clear();
+    _starters.areRowsStale = true;
+}
+
 std::vector<LineupSlot> LeagueConfiguration::setLineupOrder() {
     for (LineupSlot& slot : _starters.requirements)
         std::ranges::sort(slot);
@@ -208,8 +223,12 @@ bool LeagueConfiguration::lineupRowsFitSlots() const {
         return false;
     const std::vector<LineupRow>& rows = _starters.rows;
     const std::vector<LineupSlot>& lineup = _starters.requirements;
+    // A site that builds its slots from rows always sends them: none at all is a set-up stored before they were kept.
     if (rows.empty())
-        return true;
+        return !LeagueProvider::hasLineupRows(leagueProvider());
+    // The site gives no more rows than it has positions and slots, and each check of a lineup walks all of them.
+    if (rows.size() > lineup.size() + _positions.list.size())
+        return false;
     const auto fits = [&](std::size_t row, std::size_t slot) {
         return std::ranges::all_of(rows[row].positionIDs,
                                    [&](int positionID) { return contains(lineup[slot], positionID); });
@@ -224,31 +243,46 @@ bool LeagueConfiguration::lineupRowsFitSlots() const {
         }
     }
 
-    // Kuhn's augmenting paths from the lineup to the rows' places, as many places to a row as its maximum, and no more
-    // than there are lineup.
+    // Kuhn's augmenting paths from the slots to the rows' places, as many places to a row as its maximum, and no more
+    // than there are slots. `placed(isCounted)` is how many slots the rows that it counts fill together.
     std::vector<std::size_t> rowOfPlace;
     for (std::size_t row = 0; row < rows.size(); ++row)
         rowOfPlace.insert(rowOfPlace.end(), std::min<std::size_t>(rows[row].maximum, lineup.size()), row);
-    std::vector<int> slotOfPlace(rowOfPlace.size(), -1);
+    std::vector<int> slotOfPlace;
     std::vector<char> isSeen;
-    const auto fill = [&](const auto& self, std::size_t slot) -> bool {
-        for (std::size_t place = 0; place < rowOfPlace.size(); ++place) {
-            if (isSeen[place] || !fits(rowOfPlace[place], slot))
-                continue;
-            isSeen[place] = true;
-            if (slotOfPlace[place] < 0 || self(self, static_cast<std::size_t>(slotOfPlace[place]))) {
-                slotOfPlace[place] = static_cast<int>(slot);
-                return true;
+    const auto placed = [&](const auto& isCounted) {
+        slotOfPlace.assign(rowOfPlace.size(), -1);
+        const auto fill = [&](const auto& self, std::size_t slot) -> bool {
+            for (std::size_t place = 0; place < rowOfPlace.size(); ++place) {
+                if (isSeen[place] || !isCounted(rowOfPlace[place]) || !fits(rowOfPlace[place], slot))
+                    continue;
+                isSeen[place] = true;
+                if (slotOfPlace[place] < 0 || self(self, static_cast<std::size_t>(slotOfPlace[place]))) {
+                    slotOfPlace[place] = static_cast<int>(slot);
+                    return true;
+                }
             }
-        }
-        return false;
-    };
-    for (std::size_t slot = 0; slot < lineup.size(); ++slot) {
-        isSeen.assign(rowOfPlace.size(), false);
-        if (!fill(fill, slot))
             return false;
-    }
-    return true;
+        };
+        std::size_t filled = 0;
+        for (std::size_t slot = 0; slot < lineup.size(); ++slot) {
+            isSeen.assign(rowOfPlace.size(), false);
+            filled += fill(fill, slot);
+        }
+        return filled;
+    };
+    if (placed([](std::size_t) { return true; }) < lineup.size())
+        return false;
+
+    // The maxima are what the site's rows let each set of positions start, and so rows that place more of a set in
+    // the slots than its maximum are not the site's.
+    return std::ranges::all_of(_starters.maxima, [&](const StarterMaximum& maximum) {
+        const auto listsAny = [&](std::size_t row) {
+            return std::ranges::any_of(rows[row].positionIDs,
+                                       [&](int positionID) { return contains(maximum.positionIDs, positionID); });
+        };
+        return placed(listsAny) <= static_cast<std::size_t>(maximum.maximum);
+    });
 }
 
 int LeagueConfiguration::getPositionDepth(int positionID) {

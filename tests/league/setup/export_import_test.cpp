@@ -87,9 +87,9 @@ TEST_F(ExportImportTest, ResultsAreReadAsTheirVersionWroteThem) {
     }
 }
 
-/// A CBS league keeps its locked starters in their own slots, by the site's rows. Rows that a stored set-up lacks, that
-/// are damaged or that do not fit its slots are none of them taken, and the league asks to be loaded again; the rest of
-/// the set-up is as it was stored.
+/// A CBS league keeps its locked starters in their own slots, by the site's rows. Rows that a stored set-up lacks or
+/// leaves empty, that are damaged, that are more than a site gives or that do not fit its slots are none of them taken,
+/// and the league asks to be loaded again; the rest of the set-up is as it was stored.
 TEST_F(ExportImportTest, StoredRowsThatDoNotFitTheSlotsAskForAFreshLoad) {
     league.setDefaultData();
     league.setLeagueProvider(LeagueProvider::CBS);
@@ -117,6 +117,9 @@ TEST_F(ExportImportTest, StoredRowsThatDoNotFitTheSlotsAskForAFreshLoad) {
         return list;
     };
     Json onlyFlex = Json::array({stored["lineupRows"][flex]});
+    Json manyFlex = stored["lineupRows"];
+    for (int copy = 0; copy < 300; ++copy)
+        manyFlex.push_back(stored["lineupRows"][flex]);
     Json none = stored["lineupRows"];
     for (Json& each : none)
         each["maximum"] = 0;
@@ -134,7 +137,9 @@ TEST_F(ExportImportTest, StoredRowsThatDoNotFitTheSlotsAskForAFreshLoad) {
                                     withRow(row(Json::array(), 1)),
                                     withRow(row(firstIDs, 1.5)),
                                     onlyFlex,
-                                    none};
+                                    none,
+                                    Json::array(),
+                                    manyFlex};
     for (std::size_t index = 0; index <= damaged.size(); ++index) {
         SCOPED_TRACE(index);
         Json document = stored;
@@ -166,7 +171,6 @@ TEST_F(ExportImportTest, StoredRowsThatDoNotFitTheSlotsAskForAFreshLoad) {
     load(QString::fromStdString(stored.dump()));
     EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
     stored["lineupRows"] = Json::array();
-    stored["isLineupOrderLocked"] = true;
     load(QString::fromStdString(stored.dump()));
     EXPECT_TRUE(league.check(LeagueConfiguration::AS_ERROR));
 }
