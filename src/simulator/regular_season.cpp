@@ -102,6 +102,7 @@ void CalculateRegSeasonResults::past() {
 }
 
 void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
+    _plan = SeasonPlan::ofLeague(_criterion, _firstWeek);
     findDecidingGames();
     for (int week = _firstWeek; week <= LeagueConfiguration::instance().numRegSeasonWeeks(); ++week) {
         switch (_criterion) {
