@@ -244,6 +244,7 @@ private:
         std::vector<int> gameOf;                       ///< By team, its game among them, or -1.
         std::vector<std::vector<double>> countsBefore; ///< By team, its win counts before that week.
         std::vector<double> scaledCounts;              ///< Room for counts scaled by a result's chance.
+        std::vector<char> isSeen;                      ///< By team, whether a game of the week holds it.
     };
     DecidingWeek _deciding;
 

@@ -149,18 +149,28 @@ void CalculateRegSeasonResults::findDecidingGames() {
     if (!_plan.playsLastWeekOut || !league.hasMatchupList(week))
         return;
     const int realTeams = league.numOfTeams();
+    const std::vector<Team>& teams = league.teams();
+    const bool hasDivisions = league.divisionNames().size() > 1;
+    std::vector<char>& isSeen = _deciding.isSeen;
+    isSeen.assign(teamCount(), 0);
+    int seenGames = 0;
     for (const std::optional<Matchup>& game : league.getMatchups(week)) {
         if (!game || game->homeTeam < 0 || game->awayTeam < 0 || game->homeTeam >= teamCount() ||
             game->awayTeam >= teamCount())
             continue;
         const auto [home, away] = *game;
-        if (home >= realTeams || away >= realTeams || home == away || _deciding.gameOf[home] >= 0 ||
-            _deciding.gameOf[away] >= 0 || std::ssize(_deciding.games) == SeasonPlan::MOST_DECIDING_GAMES) {
+        if (home >= realTeams || away >= realTeams || home == away || isSeen[home] != 0 || isSeen[away] != 0 ||
+            seenGames == SeasonPlan::MOST_DECIDING_GAMES) {
             // A team with a second game, or with the league average, or a week of too many: all as independent.
             _deciding.games.clear();
             _deciding.gameOf.assign(teamCount(), -1);
             return;
         }
+        isSeen[home] = isSeen[away] = 1;
+        ++seenGames;
+        // A game between divisions, where the plan leaves those out, counts as independent.
+        if (!_plan.playsAcrossDivisions && hasDivisions && teams[home].divisionID != teams[away].divisionID)
+            continue;
         _deciding.gameOf[home] = _deciding.gameOf[away] = static_cast<int>(_deciding.games.size());
         _deciding.games.push_back({home, away, NaN});
     }

@@ -33,7 +33,9 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
         growTo(_tieBreaks.scored, team) = points.mean;
     }
     for (int week = std::max(1, lastPlayed + 1); week <= league.numRegSeasonWeeks(); ++week) {
-        if (week == _deciding.week && _criterion == WinCriterion::Wins)
+        // A team with a deciding game gets that week's points back with each result of it; any other keeps them.
+        if (week == _deciding.week && _criterion == WinCriterion::Wins && holds(_deciding.gameOf, team) &&
+            _deciding.gameOf[team] >= 0)
             continue;
         const Moments added = momentsOf(variables.getTeamDist(week, team), grid);
         points.mean += added.mean;

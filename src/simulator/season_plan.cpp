@@ -24,6 +24,25 @@ constexpr int MOST_RIVAL_WEEKS = 6;
 constexpr int MOST_FEW_PLACES_RIVAL_WEEKS = 10;
 constexpr int FEWEST_RIVAL_WEEKS = 3;
 
+/// The last week's games between divisions, played out, have the counts of all the divisions held jointly for every
+/// outcome placed: the states of those counts, for each team, for each of its outcomes, whose number grows with the
+/// weeks left. Where rivals follow each outcome too, most of those counts are worked out again for every outcome, and a
+/// unit of this budget costs about three quarters of a sum of two distributions, measured in instructions: beyond it,
+/// only the games within a division are played out, the others being left to the rivals. Without rivals, in the last
+/// two weeks, the games between divisions weigh most and are always played out.
+constexpr double JOINT_BUDGET = 1200;
+
+/// The states of the divisions' counts held jointly: each counts its teams above from none to one beyond the wildcards.
+double jointStates(const SeasonPlan::Shape& shape) {
+    if (shape.divisions < 2)
+        return 1;
+    const int wildcards = shape.places - std::min(shape.places, shape.divisions);
+    double states = 1;
+    for (int division = 0; division < shape.divisions; ++division)
+        states *= wildcards + 2;
+    return states;
+}
+
 } // namespace
 
 SeasonPlan SeasonPlan::of(const Shape& shape) {
@@ -37,12 +56,13 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
         hasGames && plan.weeksLeft >= 1 &&
         plan.weeksLeft <= (plan.areFewPlaces ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT);
     plan.decidingShares = plan.weeksLeft == 1 ? MOST_SHARES : MOST_SHARES / 2;
-
     const int mostRivalWeeks = plan.areFewPlaces ? MOST_FEW_PLACES_RIVAL_WEEKS : MOST_RIVAL_WEEKS;
     plan.couplesRivals = shape.criterion == WinCriterion::Wins && isUnderWay && plan.weeksLeft <= mostRivalWeeks &&
                          plan.weeksLeft >= FEWEST_RIVAL_WEEKS;
     plan.couplesOnlyMates = plan.couplesRivals && plan.weeksLeft > MOST_RIVAL_WEEKS && shape.divisions > 1;
 
+    const double jointCost = shape.teams * jointStates(shape) * plan.weeksLeft;
+    plan.playsAcrossDivisions = !plan.couplesRivals || jointCost <= JOINT_BUDGET;
     plan.pointParts = plan.weeksLeft == 1 ? PARTS_OF_LAST_WEEK : 1;
     return plan;
 }

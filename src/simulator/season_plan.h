@@ -35,6 +35,8 @@ struct SeasonPlan {
     bool areFewPlaces = false;
     /// Whether the games of the last regular week are played out one by one, where its schedule allows.
     bool playsLastWeekOut = false;
+    /// Whether the last week's games between divisions are played out too, or only those within a division.
+    bool playsAcrossDivisions = true;
     /// Whether each outcome of a team moves the seasons of the rivals it still plays.
     bool couplesRivals = false;
     /// Whether those rivals are only its division mates.
