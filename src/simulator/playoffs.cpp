@@ -95,7 +95,7 @@ void CalculatePlayoffResults::seed() {
         playOutDecidingGames(places, divisions, seeds);
     }
     if (!_outcomes.empty() && _seasonPlaces.isCoupled())
-        balanceSeeds(places, seeds);
+        balanceSeeds(places, divisions, seeds);
     for (int laterWeek = 1; laterWeek < league.weeksPerPlayoffMatchup(); ++laterWeek)
         _table[seedRow + laterWeek] = seeds;
 }
@@ -103,9 +103,11 @@ void CalculatePlayoffResults::seed() {
 /// Each team's seeds, worked out with the seasons of the rivals it plays as its own outcome leaves them, come from
 /// standings of their own, and together they take each seed a little more or less than once. So each seed is shared
 /// out again in proportion, no team's chance of the playoffs goes above 1, and a team certain of its seed or of being
-/// out keeps it, and one certain to get in stays so.
-void CalculatePlayoffResults::balanceSeeds(int places, Row& seeds) {
+/// out keeps it, and one certain to get in stays so. Where divisions are seeded, the first seeds go to their leaders,
+/// one to each division, and are shared out as `balanceLeaders` has it.
+void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divisions, Row& seeds) {
     const int teams = static_cast<int>(_outcomes.size());
+    const int leaderSeeds = divisions.empty() ? 0 : std::min(places, static_cast<int>(_divisionIDs.size()));
     _balance.isFixed.assign(teams, 0);
     _balance.isIn.assign(teams, 0);
     for (int team = 0; team < teams; ++team) {
@@ -120,7 +122,9 @@ void CalculatePlayoffResults::balanceSeeds(int places, Row& seeds) {
     }
     constexpr int MOST_ROUNDS = 60;
     for (int round = 0; round < MOST_ROUNDS; ++round) {
-        for (int place = 0; place < places; ++place) {
+        if (leaderSeeds > 0)
+            balanceLeaders(places, divisions, seeds);
+        for (int place = leaderSeeds; place < places; ++place) {
             double fixed = 0;
             double free = 0;
             for (int team = 0; team < teams; ++team)
@@ -146,6 +150,75 @@ void CalculatePlayoffResults::balanceSeeds(int places, Row& seeds) {
         }
         if (!isMoved)
             break;
+    }
+}
+
+/// The leaders' seeds, by division and seed, summed over the teams whose seeds may move: each is taken once, and each
+/// division takes them once between its teams where there are as many places as divisions or more, at most once where
+/// there are fewer. Seeds and divisions are scaled by turns on those few sums, the seeds last, until the divisions'
+/// hold too; each team's chance of a seed then moves as its division's sum there.
+void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds) {
+    const int teams = static_cast<int>(_outcomes.size());
+    const int divisionCount = static_cast<int>(_divisionIDs.size());
+    const int leaderSeeds = std::min(places, divisionCount);
+    const bool isEveryDivisionSeeded = places >= divisionCount;
+    Balance& balance = _balance;
+    balance.sums.assign(static_cast<std::size_t>(divisionCount) * leaderSeeds, 0);
+    balance.divisionTargets.assign(divisionCount, 1);
+    balance.seedTargets.assign(leaderSeeds, 1);
+    for (int team = 0; team < teams; ++team) {
+        const int division = divisions[team];
+        for (int place = 0; place < leaderSeeds; ++place) {
+            const double chance = seeds[team][place];
+            if (balance.isFixed[team] != 0) {
+                balance.divisionTargets[division] -= chance;
+                balance.seedTargets[place] -= chance;
+            } else {
+                balance.sums[division * leaderSeeds + place] += chance;
+            }
+        }
+    }
+    for (double& target : balance.divisionTargets)
+        target = std::max(0.0, target);
+    for (double& target : balance.seedTargets)
+        target = std::max(0.0, target);
+    balance.scaled = balance.sums;
+    double* const cells = balance.scaled.data();
+    constexpr int MOST_TURNS = 2000;
+    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+        bool isOff = false;
+        for (int division = 0; division < divisionCount && turn > 0; ++division) {
+            double sum = 0;
+            for (int place = 0; place < leaderSeeds; ++place)
+                sum += cells[division * leaderSeeds + place];
+            const double target = balance.divisionTargets[division];
+            if (!(sum > 0) || (isEveryDivisionSeeded ? std::abs(sum - target) <= LEADS_TOLERANCE : sum <= target))
+                continue;
+            isOff = true;
+            for (int place = 0; place < leaderSeeds; ++place)
+                cells[division * leaderSeeds + place] *= target / sum;
+        }
+        if (turn > 0 && !isOff)
+            break;
+        for (int place = 0; place < leaderSeeds; ++place) {
+            double sum = 0;
+            for (int division = 0; division < divisionCount; ++division)
+                sum += cells[division * leaderSeeds + place];
+            if (!(sum > 0))
+                continue;
+            for (int division = 0; division < divisionCount; ++division)
+                cells[division * leaderSeeds + place] *= balance.seedTargets[place] / sum;
+        }
+    }
+    for (int team = 0; team < teams; ++team) {
+        if (balance.isFixed[team] != 0)
+            continue;
+        const int division = divisions[team];
+        for (int place = 0; place < leaderSeeds; ++place) {
+            const double sum = balance.sums[division * leaderSeeds + place];
+            if (sum > 0)
+                seeds[team][place] *= balance.scaled[division * leaderSeeds + place] / sum;
+        }
     }
 }
 

@@ -82,12 +82,21 @@ private:
     PlayoffTable _table;
     // Kept between calls, so that an evaluation allocates nothing.
     SeasonPlaces _seasonPlaces;
-    void balanceSeeds(int places, Row& seeds);
+    void balanceSeeds(int places, std::span<const int> divisions, Row& seeds);
+    void balanceLeaders(int places, std::span<const int> divisions, Row& seeds);
     /// By team, whether its seeds stay as they are, and whether it is in for certain.
     struct Balance {
         std::vector<char> isFixed;
         std::vector<char> isIn;
+        /// By division, then leader's seed, the chances of the teams that may move, as they came and as scaled; and
+        /// what is left of each division's and each seed's once for those teams.
+        std::vector<double> sums;
+        std::vector<double> scaled;
+        std::vector<double> divisionTargets;
+        std::vector<double> seedTargets;
     };
+    /// How far a division's share of its leaders' seeds may be left from its own.
+    static constexpr double LEADS_TOLERANCE = 1e-13;
     Balance _balance;
     std::vector<Division> _divisions;
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.

@@ -32,10 +32,12 @@ void CalculateRegSeasonResults::noteTieBreak(int team) {
             points.mean += playedPoints(week, team);
         growTo(_tieBreaks.scored, team) = points.mean;
     }
+    // The deciding week's points go with the result of the team's game there (`decidingWeekPoints`); a team without a
+    // game that week still scores in it, and keeps those points as the others' season points keep theirs.
+    const bool isDeciding =
+        _criterion == WinCriterion::Wins && holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0;
     for (int week = std::max(1, lastPlayed + 1); week <= league.numRegSeasonWeeks(); ++week) {
-        // A team with a deciding game gets that week's points back with each result of it; any other keeps them.
-        if (week == _deciding.week && _criterion == WinCriterion::Wins && holds(_deciding.gameOf, team) &&
-            _deciding.gameOf[team] >= 0)
+        if (week == _deciding.week && isDeciding)
             continue;
         const Moments added = momentsOf(variables.getTeamDist(week, team), grid);
         points.mean += added.mean;

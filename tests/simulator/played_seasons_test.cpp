@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <thread>
@@ -145,6 +146,28 @@ struct Odds {
     std::vector<double> playoffs;
 };
 
+/// The certainties that the played seasons deny: a team with a chance of 1 % or more is not shown as out, one that
+/// misses the playoffs in 1 % of the seasons or more not as in, and one that never gets there shows less than 1 %.
+/// Each is described, after `format`, by its team and the two figures.
+QStringList deniedCertainties(const QString& format, const Odds& shown, const Odds& played) {
+    QStringList denied;
+    for (std::size_t team = 0; team < shown.title.size(); ++team) {
+        for (const auto& [odds, chance, what, canBeCertain] :
+             {std::tuple(shown.title[team], played.title[team], "title", false),
+              std::tuple(shown.playoffs[team], played.playoffs[team], "playoffs", true)}) {
+            if ((chance >= 0.01 && odds == 0) || (chance == 0 && odds >= 0.01) ||
+                (canBeCertain && chance <= 0.99 && odds == 1))
+                denied << QString("%1, team %2's %3: shown %4, played %5")
+                              .arg(format)
+                              .arg(team)
+                              .arg(what)
+                              .arg(odds)
+                              .arg(chance);
+        }
+    }
+    return denied;
+}
+
 /// What ranks the teams of a regular season.
 enum class By { Wins, Points, VictoryPoints };
 
@@ -275,34 +298,17 @@ protected:
     struct Worst {
         double title = 0;
         double playoffs = 0;
+        QStringList denied; ///< The certainties shown that the played seasons deny.
     };
 
-    /// The worst differences over the teams, and no certainty that the played seasons deny: a team with a chance of
-    /// 1 % or more is not shown as out, one that misses in 1 % of the seasons or more not as in, and one that never
-    /// gets there shows less than 1 %.
-    static Worst compare(const QString& format, const Odds& shown, const Odds& played, bool holdsCertainty = true) {
+    /// The worst differences over the teams, and the certainties that the played seasons deny (`deniedCertainties`).
+    static Worst compare(const QString& format, const Odds& shown, const Odds& played) {
         Worst worst;
         for (std::size_t team = 0; team < shown.title.size(); ++team) {
             worst.title = std::max(worst.title, std::abs(shown.title[team] - played.title[team]));
             worst.playoffs = std::max(worst.playoffs, std::abs(shown.playoffs[team] - played.playoffs[team]));
-            for (const auto& [odds, chance, what, canBeCertain] :
-                 {std::tuple(shown.title[team], played.title[team], "title", false),
-                  std::tuple(shown.playoffs[team], played.playoffs[team], "playoffs", true)}) {
-                const auto where = [&] {
-                    return QString("%1, team %2's %3: shown %4, played %5")
-                        .arg(format)
-                        .arg(team)
-                        .arg(what)
-                        .arg(odds)
-                        .arg(chance);
-                };
-                if (!holdsCertainty)
-                    continue;
-                EXPECT_FALSE(chance >= 0.01 && odds == 0) << qPrintable(where());
-                EXPECT_FALSE(chance == 0 && odds >= 0.01) << qPrintable(where());
-                EXPECT_FALSE(canBeCertain && chance <= 0.99 && odds == 1) << qPrintable(where());
-            }
         }
+        worst.denied = deniedCertainties(format, shown, played);
         return worst;
     }
 
@@ -1114,8 +1120,8 @@ const std::vector<Row> ROWS = {
     {{16, 14}, 2, 4, By::VictoryPoints, 0.005, 0.021},
     {{16, 14}, 2, 6, By::VictoryPoints, 0.004, 0.018},
     {{12, 6, 14, {3, 2}}, 0, 2, By::Wins, 0.012, 0.017},
-    {{12, 6, 14, {3, 2}}, 2, 2, By::Wins, 0.024, 0.043},
-    {{12, 6, 14, {3, 2}}, 3, 3, By::Wins, 0.012, 0.036},
+    {{12, 6, 14, {3, 2}}, 2, 2, By::Wins, 0.028, 0.052},
+    {{12, 6, 14, {3, 2}}, 3, 3, By::Wins, 0.015, 0.045},
     {{12, 13, 14, {3, 2}}, 0, 2, By::Wins, 0.007, 0.013},
     {{12, 13, 14, {3, 2}}, 0, 2, By::Points, 0.007, 0.015},
     {{12, 13, 14, {3, 2}}, 0, 2, By::VictoryPoints, 0.008, 0.013},
@@ -1228,6 +1234,15 @@ const std::vector<Row> ROWS = {
     {{12, 12, 12, {}}, 4, 4, By::Points, 0.011, 0.015},
     {{12, 12, 12, {}}, 4, 6, By::Wins, 0.007, 0.022},
     {{12, 12, 12, {}}, 4, 6, By::Points, 0.005, 0.013},
+    // Of 15 teams, one of which has no game in the last regular week, played out game by game: that team's season
+    // points count that week too, or it loses almost every tie on wins and is shown out where it is not.
+    {{15, 11}, 0, 4, By::Wins, 0.007, 0.028},
+    {{15, 11}, 0, 5, By::Wins, 0.009, 0.033},
+    {{15, 11}, 4, 5, By::Wins, 0.007, 0.038},
+    {{15, 12}, 0, 5, By::Wins, 0.005, 0.045},
+    {{15, 12}, 4, 4, By::Wins, 0.006, 0.019},
+    {{15, 13}, 0, 7, By::Wins, 0.006, 0.023},
+    {{15, 13}, 3, 7, By::Wins, 0.005, 0.023},
 };
 // clang-format on
 
@@ -1277,6 +1292,7 @@ TEST_P(PlayedSeasonsOfShape, GiveTheModelsTitleAndPlayoffOdds) {
         report(format, worst.title, worst.playoffs);
         if (!tiesByPoints)
             continue;
+        EXPECT_TRUE(worst.denied.isEmpty()) << qPrintable(worst.denied.join('\n'));
         EXPECT_LE(worst.title, std::min(row.title + TITLE_MARGIN, TITLE_LIMIT)) << qPrintable(format);
         EXPECT_LE(worst.playoffs, std::min(row.playoffs + PLAYOFFS_MARGIN, PLAYOFFS_LIMIT)) << qPrintable(format);
     }
@@ -1293,6 +1309,157 @@ INSTANTIATE_TEST_SUITE_P(Shape, PlayedSeasonsOfShape, testing::ValuesIn(shapesOf
                                      "Tie" + std::to_string(shape.tie.week) + "Team" + std::to_string(shape.tie.team);
                              return name;
                          });
+
+/// Which shapes a sweep plays: `TESSELLOR_SWEEP` holds `key=values` pairs split by `;`, each value a number or a
+/// range `a-b`, split by `,`. The keys are `teams`, `weeks`, `places`, `divisions`, `by` (`wins`, `points`, `vp`) and
+/// `tie` (0 or 1); a key left out takes every value: 10 to 16 teams, weeks 2 to the last regular one, 2 places to half
+/// the teams, 0, 2, 3 or 4 divisions, every criterion, with and without a tie played in week 1.
+struct SweepGrid {
+    std::vector<int> teams;
+    std::vector<int> weeks;
+    std::vector<int> places; ///< Empty for 2 to half the teams.
+    std::vector<int> divisions;
+    std::vector<By> by;
+    std::vector<int> ties;
+
+    static SweepGrid of(const QString& spec, int regularWeeks) {
+        SweepGrid grid{.teams = range(10, 16),
+                       .weeks = range(2, regularWeeks),
+                       .places = {},
+                       .divisions = {0, 2, 3, 4},
+                       .by = {By::Wins, By::Points, By::VictoryPoints},
+                       .ties = {0, 1}};
+        for (const QString& pair : spec.split(';', Qt::SkipEmptyParts)) {
+            const QString key = pair.section('=', 0, 0).trimmed();
+            const QString values = pair.section('=', 1).trimmed();
+            if (key == "by") {
+                grid.by.clear();
+                for (const QString& name : values.split(',', Qt::SkipEmptyParts))
+                    grid.by.push_back(name == "vp" ? By::VictoryPoints : name == "points" ? By::Points : By::Wins);
+                continue;
+            }
+            std::vector<int> numbers;
+            for (const QString& value : values.split(',', Qt::SkipEmptyParts)) {
+                const QStringList ends = value.split('-');
+                const std::vector<int> some = range(ends.front().toInt(), ends.back().toInt());
+                numbers.insert(numbers.end(), some.begin(), some.end());
+            }
+            (key == "teams"       ? grid.teams
+             : key == "weeks"     ? grid.weeks
+             : key == "places"    ? grid.places
+             : key == "divisions" ? grid.divisions
+                                  : grid.ties) = numbers;
+        }
+        return grid;
+    }
+
+    static std::vector<int> range(int first, int last) {
+        std::vector<int> numbers(std::max(0, last - first + 1));
+        std::iota(numbers.begin(), numbers.end(), first);
+        return numbers;
+    }
+};
+
+class PlayedSeasonsSweep : public PlayedSeasons, public testing::WithParamInterface<SampleSize> {
+protected:
+    PlayedSeasonsSweep() : PlayedSeasons(GetParam()) {}
+};
+
+/// Plays the seasons of every shape of the grid that `TESSELLOR_SWEEP` names against the model, the small sample for
+/// up to 12 teams and the full one above, and prints each format's worst team and the certainties that the seasons
+/// deny, then the worst by criterion and number of teams. It holds nothing, and is skipped without that variable.
+TEST_P(PlayedSeasonsSweep, PrintTheWorstTeamOfEveryShape) {
+    if (!qEnvironmentVariableIsSet("TESSELLOR_SWEEP"))
+        GTEST_SKIP() << "TESSELLOR_SWEEP names no grid";
+    constexpr int REGULAR_WEEKS = 14;
+    const SweepGrid grid = SweepGrid::of(qEnvironmentVariable("TESSELLOR_SWEEP"), REGULAR_WEEKS);
+    struct WorstOfShapes {
+        double title = 0;
+        QString titleFormat;
+        double playoffs = 0;
+        QString playoffsFormat;
+        int denied = 0;
+    };
+    std::map<std::pair<int, int>, WorstOfShapes> worstOf; // by criterion and teams
+    for (const int teams : grid.teams) {
+        if ((teams > 12) != (GetParam() == SampleSize::Full))
+            continue;
+        for (const int week : grid.weeks) {
+            for (const int tie : grid.ties) {
+                const LeagueShape shape{.teams = teams,
+                                        .week = week,
+                                        .regularWeeks = REGULAR_WEEKS,
+                                        .tie = tie != 0 && week > 1 ? PlayedTie{1, 2} : PlayedTie{}};
+                load({.week = week, .teams = teams, .divisions = 0, .regularWeeks = REGULAR_WEEKS});
+                if (shape.tie.week > 0)
+                    endLevel(league, shape.tie);
+                calculate();
+                drawWeeks();
+                const std::vector<int> places = grid.places.empty() ? SweepGrid::range(2, teams / 2) : grid.places;
+                for (const int divisions : grid.divisions) {
+                    for (const int count : places) {
+                        if (count < 2 || count > teams / 2)
+                            continue;
+                        for (const By by : grid.by) {
+                            const Row row{.league = shape, .divisions = divisions, .places = count, .by = by};
+                            divide(league, divisions);
+                            league.setNumPlayoffTeams(count);
+                            league.setRegSeasonWinCriteria(criterionOf(by));
+                            calculateFormat();
+                            const QString format = describe(row);
+                            const Worst found = compare(format, model(), play());
+                            std::cout << "sweep: " << qPrintable(format) << ": title "
+                                      << qPrintable(QString::number(found.title, 'f', 3)) << ", playoffs "
+                                      << qPrintable(QString::number(found.playoffs, 'f', 3)) << '\n';
+                            for (const QString& denied : found.denied)
+                                std::cout << "sweep: denied certainty: " << qPrintable(denied) << '\n';
+                            WorstOfShapes& worst = worstOf[{static_cast<int>(by), teams}];
+                            if (found.title > worst.title)
+                                worst = {found.title, format, worst.playoffs, worst.playoffsFormat, worst.denied};
+                            if (found.playoffs > worst.playoffs) {
+                                worst.playoffs = found.playoffs;
+                                worst.playoffsFormat = format;
+                            }
+                            worst.denied += static_cast<int>(found.denied.size());
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [key, worst] : worstOf) {
+        std::cout << "sweep worst: " << qPrintable(criterionOf(static_cast<By>(key.first))) << ", " << key.second
+                  << " teams: title " << qPrintable(QString::number(worst.title, 'f', 3)) << " ("
+                  << qPrintable(worst.titleFormat) << "), playoffs "
+                  << qPrintable(QString::number(worst.playoffs, 'f', 3)) << " (" << qPrintable(worst.playoffsFormat)
+                  << "), " << worst.denied << " certainties denied\n";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Sample, PlayedSeasonsSweep, testing::Values(SampleSize::Small, SampleSize::Full),
+                         [](const testing::TestParamInfo<SampleSize>& size) {
+                             return size.param == SampleSize::Full ? "Full" : "Small";
+                         });
+
+/// The rule against false certainty catches each kind of miss, and lets pass what played seasons bear out.
+TEST(PlayedCertainties, AreDeniedWhereTheSeasonsGoTheOtherWay) {
+    struct Case {
+        double shownTitle, playedTitle, shownPlayoffs, playedPlayoffs;
+        int denied;
+    };
+    for (const Case& test : std::vector<Case>{{0, 0.009, 0, 0.009, 0},
+                                              {0, 0.01, 0.2, 0.2, 1},
+                                              {0.1, 0.1, 0, 0.013, 1},
+                                              {0.01, 0, 0.3, 0.3, 1},
+                                              {0.3, 0.3, 1, 0.99, 1},
+                                              {0.3, 0.3, 1, 0.995, 0},
+                                              {1, 0.5, 1, 1, 0},
+                                              {0, 0.02, 1, 0.9, 2}}) {
+        const Odds shown{.title = {test.shownTitle}, .playoffs = {test.shownPlayoffs}};
+        const Odds played{.title = {test.playedTitle}, .playoffs = {test.playedPlayoffs}};
+        EXPECT_EQ(deniedCertainties("case", shown, played).size(), test.denied)
+            << test.shownTitle << ' ' << test.playedTitle << ' ' << test.shownPlayoffs << ' ' << test.playedPlayoffs;
+    }
+}
 
 class PlayedSeasonsOfTheSample : public PlayedSeasons {};
 

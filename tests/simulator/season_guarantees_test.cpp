@@ -16,7 +16,8 @@ using testing::Pointwise;
 
 /// A league of the sample season late in its 14 regular weeks: two, four and five weeks before their end, the last of
 /// them with so few playoff teams that the last week's games are played out one by one already; and, with few, in
-/// week 6. Of 12 teams, or of 10, 14 or 16; and with a game already played that ended level.
+/// week 6. Of 12 teams, or of 10, 14 or 16, or of 11 and 15, where a team rests each week; and with a game already
+/// played that ended level.
 struct LateSeason {
     int week = 0;
     int divisions = 0;
@@ -36,11 +37,10 @@ struct Shape {
 };
 
 std::vector<LateSeason> lateSeasons() {
-    const std::vector<Shape> shapes{{12, {0, 3}, {10, 13, 14}},
-                                    {10, {0, 2}, {10, 14}, 4},
-                                    {14, {0, 2}, {10, 14}},
-                                    {16, {0, 4}, {10, 14}},
-                                    {12, {0, 3}, {13, 14}, 6, true}};
+    const std::vector<Shape> shapes{{12, {0, 3}, {10, 13, 14}},      {10, {0, 2}, {10, 14}, 4},
+                                    {14, {0, 2}, {10, 14}},          {16, {0, 4}, {10, 14}},
+                                    {12, {0, 3}, {13, 14}, 6, true}, {11, {0, 3}, {12, 13, 14}, 4},
+                                    {15, {0, 3}, {11, 13, 14}, 5}};
     std::vector<LateSeason> seasons;
     for (const Shape& shape : shapes) {
         for (const int week : shape.weeks) {
@@ -221,7 +221,8 @@ TEST_P(SeasonGuarantees, TheOrderOfTheTeamsChangesNoTeamsOdds) {
 /// leads the division with 7/24, one that plays outside it with 5/24.
 TEST_P(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
     for (const LateSeason& late : seasonsOfSize()) {
-        if (late.divisions > 0)
+        // Where a team rests in each week, the rings leave one out of every game to come.
+        if (late.divisions > 0 || late.teams % 2 != 0)
             continue;
         SCOPED_TRACE(qPrintable(describe(late)));
         calculateAs(alike(sampleOf(season, late), late.week), late);
@@ -229,6 +230,43 @@ TEST_P(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
         EXPECT_NEAR(odds.front().front(), 1.0 / league.numOfTeams(), 1e-12);
         for (std::size_t team = 1; team < odds.size(); ++team)
             EXPECT_THAT(odds[team], Pointwise(DoubleNear(1e-12), odds.front())) << team;
+    }
+}
+
+/// Where divisions are seeded, their leaders take the first seeds, one to each division: with as many places as
+/// divisions or more, each division takes them exactly once between its teams, and with as many, it sends exactly one
+/// team to the playoffs. Late and earlier in the season, in odd leagues too, and with few places.
+TEST_P(SeasonGuarantees, EveryDivisionTakesOneLeadersSeed) {
+    const std::vector<int> teamCounts =
+        GetParam() == SampleSize::Full ? std::vector<int>{13, 15, 16} : std::vector<int>{11, 12};
+    for (const int teams : teamCounts) {
+        for (const int week : {5, 9, 10, 13, 14}) {
+            for (const auto& [divisions, places] :
+                 {std::pair(2, 2), std::pair(3, 3), std::pair(4, 4), std::pair(3, 5)}) {
+                for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES) {
+                    const LateSeason late{week, divisions, criterion, places, teams};
+                    SCOPED_TRACE(qPrintable(describe(late)));
+                    calculateAs(sampleOf(season, late), late);
+                    const std::vector<std::vector<double>>& seeds =
+                        LeagueDetails::instance().PlayoffProjections().at(league.numRegSeasonWeeks() + 1);
+                    std::vector<double> leads(divisions);
+                    std::vector<double> placed(divisions);
+                    for (int team = 0; team < teams; ++team) {
+                        const int division = league.teams()[team].divisionID;
+                        ASSERT_LT(division, divisions);
+                        leads[division] +=
+                            std::accumulate(seeds.at(team).begin(), seeds[team].begin() + divisions, 0.0);
+                        placed[division] += std::accumulate(seeds[team].begin(), seeds[team].end(), 0.0);
+                    }
+                    for (int division = 0; division < divisions; ++division) {
+                        EXPECT_NEAR(leads[division], 1, 1e-9) << "division " << division;
+                        if (places == divisions) {
+                            EXPECT_NEAR(placed[division], 1, 1e-9) << "division " << division;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
