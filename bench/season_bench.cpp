@@ -72,22 +72,51 @@ BENCHMARK_CAPTURE(whatIfInWeek, week12, 12)->Name("Season/WhatIfInWeek12")->Unit
 BENCHMARK_CAPTURE(whatIfInWeek, week13, 13)->Name("Season/WhatIfInWeek13")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(whatIfInWeek, week14, 14)->Name("Season/WhatIfInWeek14")->Unit(benchmark::kMicrosecond);
 
-/// Week 8 of leagues of other shapes, which should cost about what the sample league does, whatever their places and
-/// divisions.
-void whatIfInShape(benchmark::State& state, int teams, int playoffTeams, int divisions) {
+/// A league of another shape in a week of its season, which should cost about what the sample league does, whatever
+/// its places, divisions and criterion: week 8, weeks 10 to 12, three to five weeks before the playoffs, and early
+/// weeks by victory points, whose weeks to come are summed value by value.
+struct Shape {
+    int week = 8;
+    int teams = 12;
+    int playoffTeams = 6;
+    int divisions = 3;
+    const QString* criterion = &RegSeasonWinCriteria::WINS;
+};
+
+void whatIfInShape(benchmark::State& state, const Shape& shape) {
     EnginesWorld world(SampleSize::Full);
-    world.load({.week = 8, .teams = teams, .divisions = divisions, .playoffTeams = playoffTeams});
+    world.load(
+        {.week = shape.week, .teams = shape.teams, .divisions = shape.divisions, .playoffTeams = shape.playoffTeams});
+    world.league.setRegSeasonWinCriteria(*shape.criterion);
     world.calculate();
     swapBacks(state, world);
 }
-BENCHMARK_CAPTURE(whatIfInShape, threePlaces, 12, 3, 3)
+BENCHMARK_CAPTURE(whatIfInShape, threePlaces, {.playoffTeams = 3})
     ->Name("Season/WhatIfInWeek8With3Places")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(whatIfInShape, sixteenTeams4, 16, 4, 4)
+BENCHMARK_CAPTURE(whatIfInShape, sixteenTeams4, {.teams = 16, .playoffTeams = 4, .divisions = 4})
     ->Name("Season/WhatIfInWeek8Of16With4Places")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(whatIfInShape, sixteenTeams6, 16, 6, 4)
+BENCHMARK_CAPTURE(whatIfInShape, sixteenTeams6, {.teams = 16, .playoffTeams = 6, .divisions = 4})
     ->Name("Season/WhatIfInWeek8Of16With6Places")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, week10, {.week = 10})->Name("Season/WhatIfInWeek10")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, week11, {.week = 11})->Name("Season/WhatIfInWeek11")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, week10FourPlaces, {.week = 10, .playoffTeams = 4})
+    ->Name("Season/WhatIfInWeek10With4Places")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, week10SixteenTeams5, {.week = 10, .teams = 16, .playoffTeams = 5, .divisions = 4})
+    ->Name("Season/WhatIfInWeek10Of16With5Places")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, week12FourteenTeams4, {.week = 12, .teams = 14, .playoffTeams = 4})
+    ->Name("Season/WhatIfInWeek12Of14With4Places")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, victoryPoints, {.week = 8, .criterion = &RegSeasonWinCriteria::VICTORY_POINTS})
+    ->Name("Season/WhatIfInWeek8ByVictoryPoints")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whatIfInShape, victoryPointsSixteenTeams,
+                  {.week = 2, .teams = 16, .divisions = 4, .criterion = &RegSeasonWinCriteria::VICTORY_POINTS})
+    ->Name("Season/WhatIfInWeek2Of16ByVictoryPoints")
     ->Unit(benchmark::kMicrosecond);
 
 void draftCandidate(benchmark::State& state) {
