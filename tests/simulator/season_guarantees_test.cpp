@@ -356,5 +356,39 @@ void WhatIfPrices::expectAboutAsDear(int week, int fewPlaces) {
     EXPECT_LE(seconds[0][ROUNDS / 2], 3 * seconds[1][ROUNDS / 2]) << "week " << week << ", " << fewPlaces << " places";
 }
 
+/// A season worked out where wins decide, right after one where points did, is the one worked out afresh: once it took
+/// the points season's totals for its own, and read past their end where the league had gained teams.
+class CriterionChange : public testing::Test, public SimulatorWorld {
+protected:
+    CriterionChange() : SimulatorWorld(SampleSize::Small) {}
+    static std::vector<Distribution> seasons() {
+        const std::span<const Distribution> probs = Variables::instance().RegSeasonProbs();
+        return {probs.begin(), probs.end()};
+    }
+};
+
+TEST_F(CriterionChange, LeavesNothingOfThePointsSeasonInTheNextWinsSeason) {
+    const auto winsAfter = [&](int pointTeams) {
+        const LateSeason points{.week = 8, .criterion = RegSeasonWinCriteria::FANTASY_POINTS, .teams = pointTeams};
+        loadLeague(sampleOf(season, points));
+        league.setRegSeasonWinCriteria(points.criterion);
+        calculate();
+        const LateSeason wins{.week = 8, .criterion = RegSeasonWinCriteria::WINS};
+        loadLeague(sampleOf(season, wins));
+        league.setRegSeasonWinCriteria(wins.criterion);
+        calculate();
+        return seasons();
+    };
+    const auto fresh = [&] {
+        const LateSeason wins{.week = 8, .criterion = RegSeasonWinCriteria::WINS};
+        loadLeague(sampleOf(season, wins));
+        league.setRegSeasonWinCriteria(wins.criterion);
+        calculate();
+        return seasons();
+    }();
+    EXPECT_EQ(winsAfter(12), fresh);
+    EXPECT_EQ(winsAfter(10), fresh);
+}
+
 } // namespace
 } // namespace tessellor
