@@ -273,7 +273,10 @@ void CalculateRegSeasonResults::countPastWins() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     std::ranges::for_each(_wins, &WinCounts::reset);
     for (int week = 1; week <= lastPlayedWeek(); ++week) {
-        const bool siteGaveResults = !league.getWeeklyResult(week, 0).winLoss.empty();
+        // Any team's results will do: where the league has an odd number of teams, one of them rests each week.
+        bool siteGaveResults = false;
+        for (int team = 0; team < teamCount() && !siteGaveResults; ++team)
+            siteGaveResults = league.hasWeeklyResult(week, team) && !league.getWeeklyResult(week, team).winLoss.empty();
         // A tie is half a win for each team; a result that is not known, an even chance of a whole one.
         if (siteGaveResults) {
             for (int team = 0; team < teamCount(); ++team) {
@@ -372,13 +375,19 @@ void CalculateRegSeasonResults::publish(bool store) {
     _tieBreaks.ends.resize(teamCount());
     // Where wins decide, each run describes both lists afresh, so they are handed over rather than copied.
     const bool isDescribedAfresh = _criterion == WinCriterion::Wins && _firstWeek > 1;
+    // Every team's wins on one grid, that of the team with the most games, which a what-if takes from its baseline.
+    if (_criterion == WinCriterion::Wins && !_winBaseline.isFollowed) {
+        _winBaseline.entries = 0;
+        for (const WinCounts& counts : _wins)
+            _winBaseline.entries = std::max(_winBaseline.entries, counts.entries());
+    }
     for (int team = 0; team < teamCount(); ++team) {
         describeOutcomes(team);
         if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {
             _regSeasonDistributions[team] = _winBaseline.results.at(team);
         } else if (_criterion == WinCriterion::Wins) {
             BinValues wins{};
-            _regSeasonDistributions[team] = _wins[team].compress(store ? &wins : nullptr);
+            _regSeasonDistributions[team] = _wins[team].compress(_winBaseline.entries, store ? &wins : nullptr);
             if (store)
                 details.setWinBinValues(wins);
         }

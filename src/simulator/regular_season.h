@@ -218,6 +218,8 @@ private:
         std::vector<std::vector<WinCounts>> winsThrough;
         /// By team, the baseline's regular-season results.
         std::vector<Distribution> results;
+        /// The most numbers of wins that any team's counts hold, which every team's results are binned for.
+        int entries = 0;
     };
     WinBaseline _winBaseline;
 

@@ -4,10 +4,12 @@
 
 namespace tessellor {
 
-Distribution WinCounts::compress(BinValues* wins) {
+Distribution WinCounts::compress(int entriesOfAll, BinValues* wins) {
     for (; _ties > 0; --_ties)
         F8(0.5);
     std::vector<double>& entries = _probabilities;
+    if (std::ssize(entries) < entriesOfAll)
+        entries.resize(entriesOfAll, 0);
     double lowest = 0;
     auto highest = static_cast<double>(entries.size() - 1);
     // The one result that every way below fills, so that it is built where the caller keeps it.

@@ -27,10 +27,13 @@ public:
     /// Half a win for each tie.
     double tiedWins() const { return 0.5 * _ties; }
 
+    /// How many numbers of wins the counts hold once each tie is spread: one more than the games.
+    int entries() const { return static_cast<int>(_probabilities.size()) + _ties; }
     /// The counts squeezed or padded into sixteen bins, and into `wins`, where given, the number of wins of each bin.
     /// Uses the counts up: `reset` comes next. Each tie is spread evenly over a win and a loss, which keeps the mean,
-    /// so that the counts of teams that played as many games share one grid.
-    Distribution compress(BinValues* wins = nullptr);
+    /// and counts with fewer than `entries` entries are padded above with counts of 0, so that the counts of every
+    /// team share one grid, whether it played as many games or rested in a week.
+    Distribution compress(int entries, BinValues* wins = nullptr);
 
 private:
     std::vector<double> _probabilities{1};

@@ -217,11 +217,20 @@ TEST(WinCounts, FitSixteenBinsForAnyLengthOfSeason) {
         EXPECT_DOUBLE_EQ(exact[1], season.games * std::pow(0.5, season.games));
 
         BinValues wins{};
-        const Distribution binned = counts.compress(&wins);
+        const Distribution binned = counts.compress(counts.entries(), &wins);
         EXPECT_EQ(wins, evenGrid(season.lowest, season.highest));
         EXPECT_DOUBLE_EQ(binned[0], std::accumulate(exact.begin(), exact.begin() + season.countsInLowestBin, 0.0));
         EXPECT_DOUBLE_EQ(binned[MAX_BIN], std::accumulate(exact.end() - season.countsInHighestBin, exact.end(), 0.0));
     }
+    // A team that rested in a week shares the grid of those that played every week: its counts end a bin lower.
+    WinCounts rested;
+    for (int game = 0; game < 12; ++game)
+        rested.F8(0.5);
+    BinValues wins{};
+    const Distribution binned = rested.compress(14, &wins);
+    EXPECT_EQ(wins, evenGrid(-2, 13));
+    EXPECT_EQ(binned[MAX_BIN], 0);
+    EXPECT_DOUBLE_EQ(binned[MAX_BIN - 1], std::pow(0.5, 12));
 }
 
 class Grids : public SimulatorTest {

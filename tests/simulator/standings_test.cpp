@@ -446,6 +446,20 @@ TEST_F(RegularSeason, ATieIsHalfAWinForEachTeam) {
     }
 }
 
+/// The site's results count in a week where the first team rests: teams 1 and 2 scored alike and the site gave the
+/// game to team 2, which is first for certain with its win, where level points alone would make it a tie.
+TEST_F(RegularSeason, TheSitesResultsCountInAWeekWhereTheFirstTeamRests) {
+    setUp(3, 1);
+    league.setNflWeek(2);
+    play(1, {Matchup{1, 2}});
+    for (const auto& [team, result] : {std::pair(1, WeeklyResults::LOSS), std::pair(2, WeeklyResults::WIN)})
+        league.setWeeklyResult(1, team, {.fantasyPoints = 90, .winLoss = {result}});
+    simulator.regularSeason.run(true);
+    EXPECT_THAT(simulator.playoffs.run()[2], ElementsAre(ElementsAre(0), ElementsAre(0), ElementsAre(1)));
+    for (const auto& [team, wins] : {std::pair(0, 0.0), std::pair(1, 0.0), std::pair(2, 1.0)})
+        EXPECT_DOUBLE_EQ(F10(*details.getWinDistribution(team), details.getWinBinValues().value()), wins) << team;
+}
+
 /// As the seed order settles them: teams 0 and 2 both won, and team 0 scored more.
 TEST_F(RegularSeason, EqualRecordsAreSettledByPoints) {
     setUp(4, 1);
