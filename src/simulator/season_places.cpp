@@ -201,10 +201,7 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
 /// Counting the divisions' teams above jointly costs the states of all their counts for every team placed; playing
 /// the games between divisions out costs a walk for each way they can go.
 bool SeasonPlaces::isJointlyCheaper(int places, int divisions, int teams, long across) {
-    const int wildcards = places - std::min(places, divisions);
-    double states = 1;
-    for (int division = 0; division < divisions; ++division)
-        states *= wildcards + 2;
+    const double states = SeasonPlan::jointStates(places, divisions);
     constexpr double LEVEL_COST = 1000;
     constexpr double STATE_COST = 8;
     return states <= MOST_JOINT_STATES &&

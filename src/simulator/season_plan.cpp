@@ -32,17 +32,6 @@ constexpr int FEWEST_RIVAL_WEEKS = 3;
 /// two weeks, the games between divisions weigh most and are always played out.
 constexpr double JOINT_BUDGET = 1200;
 
-/// The states of the divisions' counts held jointly: each counts its teams above from none to one beyond the wildcards.
-double jointStates(const SeasonPlan::Shape& shape) {
-    if (shape.divisions < 2)
-        return 1;
-    const int wildcards = shape.places - std::min(shape.places, shape.divisions);
-    double states = 1;
-    for (int division = 0; division < shape.divisions; ++division)
-        states *= wildcards + 2;
-    return states;
-}
-
 } // namespace
 
 SeasonPlan SeasonPlan::of(const Shape& shape) {
@@ -61,10 +50,20 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
                          plan.weeksLeft >= FEWEST_RIVAL_WEEKS;
     plan.couplesOnlyMates = plan.couplesRivals && plan.weeksLeft > MOST_RIVAL_WEEKS && shape.divisions > 1;
 
-    const double jointCost = shape.teams * jointStates(shape) * plan.weeksLeft;
+    const double jointCost = shape.teams * jointStates(shape.places, shape.divisions) * plan.weeksLeft;
     plan.playsAcrossDivisions = !plan.couplesRivals || jointCost <= JOINT_BUDGET;
     plan.pointParts = plan.weeksLeft == 1 ? PARTS_OF_LAST_WEEK : 1;
     return plan;
+}
+
+double SeasonPlan::jointStates(int places, int divisions) {
+    if (divisions < 2)
+        return 1;
+    const int wildcards = places - std::min(places, divisions);
+    double states = 1;
+    for (int division = 0; division < divisions; ++division)
+        states *= wildcards + 2;
+    return states;
 }
 
 SeasonPlan SeasonPlan::ofLeague(WinCriterion criterion, int firstWeek) {

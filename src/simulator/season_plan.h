@@ -29,6 +29,9 @@ struct SeasonPlan {
     static SeasonPlan of(const Shape& shape);
     /// The plan of the league as it is now, from `firstWeek` on.
     static SeasonPlan ofLeague(WinCriterion criterion, int firstWeek);
+    /// The states of the divisions' counts held jointly, each counting its teams above from none to one beyond the
+    /// wildcards; 1 without divisions.
+    static double jointStates(int places, int divisions);
 
     int weeksLeft = 0; ///< Regular weeks still to come, this one included.
     /// Whether few teams go through, at most a third of them: a favourite is then in unless a rival or two pass it.
