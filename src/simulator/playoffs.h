@@ -96,7 +96,7 @@ private:
         std::vector<double> seedTargets;
     };
     /// How far a division's share of its leaders' seeds may be left from its own.
-    static constexpr double LEADS_TOLERANCE = 1e-13;
+    static constexpr double LEADS_TOLERANCE = 1e-11;
     Balance _balance;
     std::vector<Division> _divisions;
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.
