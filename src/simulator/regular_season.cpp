@@ -93,6 +93,7 @@ void CalculateRegSeasonResults::past() {
         _victoryPoints.toComeIfWon.resize(teams);
         for (SeasonOutcomes& toCome : _victoryPoints.toCome)
             toCome.assign(1, {.standing = 0, .probability = 1});
+        startVictoryPointGrids();
         return;
     }
     sumPastPoints();

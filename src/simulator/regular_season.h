@@ -101,6 +101,11 @@ private:
     enum class GameResult { Either, Lost, Won };
     void describeVictoryPointWeek(int team, const Distribution& score, GameResult result, const BinTops* tops);
     void addExactVictoryPoints(SeasonOutcomes& toCome);
+    void startVictoryPointGrids();
+    struct VictoryPointGrid;
+    void addToGrid(VictoryPointGrid& grid);
+    void listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const;
+    static void mergeNeighbours(SeasonOutcomes& totals, std::size_t most);
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
@@ -168,10 +173,24 @@ private:
     /// By team: over the season where wins decide, over one week where victory points do.
     std::vector<WinCounts> _wins;
 
+    /// Where every victory-point value of a week is a whole number of steps, and a season's wins add up to less than
+    /// one, the totals to come are added up exactly in a grid: by the steps of rank points, then by wins, each cell one
+    /// total. A week is then a few shifted copies of the grid, and the totals are listed once, after the last week.
+    struct VictoryPointGrid {
+        std::vector<double> chances;
+        std::size_t first = 0; ///< The cells that may hold a chance; those outside hold what they held before.
+        std::size_t last = 0;
+    };
+
     /// Where victory points decide, by team, those that it can add in the weeks to come, unrounded, as standings; a
     /// team's in the week being added; and room for their sum.
     struct VictoryPointsToCome {
-        static constexpr std::size_t MOST_VALUES = 256;
+        /// The most totals handed on from a grid. The places cost in proportion to them; merged neighbours from far out
+        /// in the season cost the played seasons no more than 0.002 on the playoffs against 256, and in week 8 of 12
+        /// teams agree better.
+        static constexpr std::size_t MOST_VALUES = 64;
+        /// The most that the lists, where no grid fits, keep from one week to the next.
+        static constexpr std::size_t MOST_VALUES_WHILE_ADDING = 256;
         /// What a win adds to a total besides its victory points: little enough that a season's wins stay below the
         /// smallest step of victory points, and a power of two, so that totals add up exactly.
         static constexpr double WIN_SHARE = 1.0 / 1024;
@@ -197,10 +216,24 @@ private:
         Opponents opponents;
         /// By rank and bin of its score, the chance that the team takes that rank among the teams it does not meet.
         std::vector<double> ranksByBin;
+        /// By team, the ranks worked out for the bins of its partner too, until the partner reads them.
+        std::vector<std::vector<double>> sharedRanks;
         /// Room for the parts of its score that give its wins with the ranks that its opponents take, and for the
         /// chances of its wins with its rank.
         std::vector<Distribution> byOpponents;
         std::vector<double> byWinsAndRank;
+
+        /// The step of the grids; 0 where the values fit none, and the totals are merged as lists.
+        double step = 0;
+        int stepsPerWin = 0;
+        int cellsPerRankStep = 0;     ///< The most wins of the weeks to come, and 1.
+        int cellsPerWeekRankStep = 0; ///< The most games of a week, and 1.
+        std::vector<int> rankSteps;   ///< By rank, up to the first that earns nothing, its points in steps.
+        std::vector<VictoryPointGrid> grids;
+        std::vector<VictoryPointGrid> gridsIfWon; ///< As `toComeIfWon`.
+        VictoryPointGrid added;
+        /// The week being added, by its steps of rank points, then wins.
+        std::vector<double> weekCells;
     };
     VictoryPointsToCome _victoryPoints;
 

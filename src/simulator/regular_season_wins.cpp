@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -122,6 +124,8 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     const WeekMatchups& matchups = requiredMatchups(week);
 
     // A team's last game, played out one by one, goes with the victory points that each of its results brings.
+    for (std::vector<double>& ranks : _victoryPoints.sharedRanks)
+        ranks.clear();
     for (int team = 0; team < teamCount(); ++team) {
         noteOpponents(team, matchups);
         rankAmongOthers(team, scores);
@@ -134,17 +138,37 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
                                          expectedVictoryPoints(points, projections.getBinValues(row)));
         }
         addToSeason(week, team, points);
+        const bool isGrid = _victoryPoints.step > 0;
         SeasonOutcomes& toCome = _victoryPoints.toCome.at(team);
+        VictoryPointGrid* const grid = isGrid ? &_victoryPoints.grids.at(team) : nullptr;
+        const auto add = [&](SeasonOutcomes& totals, VictoryPointGrid* inGrid) {
+            if (inGrid != nullptr)
+                addToGrid(*inGrid);
+            else
+                addExactVictoryPoints(totals);
+        };
         if (week != _deciding.week || !holds(_deciding.gameOf, team) || _deciding.gameOf[team] < 0) {
-            addExactVictoryPoints(toCome);
+            add(toCome, grid);
             continue;
         }
         SeasonOutcomes& ifWon = _victoryPoints.toComeIfWon.at(team);
-        ifWon.assign(toCome.begin(), toCome.end());
+        VictoryPointGrid* const ifWonGrid = isGrid ? &_victoryPoints.gridsIfWon.at(team) : nullptr;
+        if (isGrid)
+            *ifWonGrid = *grid;
+        else
+            ifWon.assign(toCome.begin(), toCome.end());
         describeVictoryPointWeek(team, scores[team], GameResult::Lost, nullptr);
-        addExactVictoryPoints(toCome);
+        add(toCome, grid);
         describeVictoryPointWeek(team, scores[team], GameResult::Won, nullptr);
-        addExactVictoryPoints(ifWon);
+        add(ifWon, ifWonGrid);
+    }
+    // After the last week the grids are listed, the most first, as the lists would hold them.
+    if (_victoryPoints.step > 0 && week == LeagueConfiguration::instance().numRegSeasonWeeks()) {
+        for (int team = 0; team < teamCount(); ++team) {
+            listGrid(_victoryPoints.grids[team], _victoryPoints.toCome[team]);
+            if (week == _deciding.week && holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0)
+                listGrid(_victoryPoints.gridsIfWon[team], _victoryPoints.toComeIfWon[team]);
+        }
     }
 }
 
@@ -173,37 +197,57 @@ void CalculateRegSeasonResults::noteOpponents(int team, const WeekMatchups& matc
 /// For each bin of the team's score, the chance of each rank that it takes among the teams that it does not meet that
 /// week: each of them scores more with its own chance, half of a bin that both share counting as more. Its opponents
 /// are left out, since whether they score more is what decides its games. The chances are kept by rank, then bin, so
-/// that each team is taken in for all bins at once.
+/// that each team is taken in for all bins at once. Two teams that meet only each other rank among the same teams, so
+/// the first of them works the ranks out, and the second reads them.
 void CalculateRegSeasonResults::rankAmongOthers(int team, std::span<const Distribution> scores) {
     const int ranks = _vpRanks;
     std::vector<double>& byRank = _victoryPoints.ranksByBin;
-    byRank.assign(static_cast<std::size_t>(BINS) * ranks, 0);
-    if (ranks == 0)
+    const auto size = static_cast<std::size_t>(BINS) * ranks;
+    if (ranks == 0) {
+        byRank.clear();
         return;
+    }
+    const VictoryPointsToCome::Opponents& opponents = _victoryPoints.opponents;
+    const int partner = opponents.teams.size() == 1 && opponents.games == 1 && opponents.teams.front().first != team
+                            ? opponents.teams.front().first
+                            : -1;
+    std::vector<std::vector<double>>& shared = _victoryPoints.sharedRanks;
+    if (partner >= 0 && partner < team && holds(shared, partner) && !shared[partner].empty()) {
+        byRank.swap(shared[partner]);
+        shared[partner].clear();
+        return;
+    }
+    // Every bin is worked out, two at a time: a bin that the team cannot score in has no part of its score to weigh.
+    byRank.assign(size, 0);
+    std::fill(byRank.begin(), byRank.begin() + BINS, 1.0);
     const std::vector<Distribution>& beaten = _victoryPoints.beaten;
-    const std::vector<char>& isOpponent = _victoryPoints.opponents.isOpponent;
-    // Only the bins that the team can score in are needed.
-    const Distribution& own = scores[team];
-    int first = 0;
-    int last = MAX_BIN;
-    while (first < last && own[first] == 0)
-        ++first;
-    while (last > first && own[last] == 0)
-        --last;
-    std::fill(byRank.begin() + first, byRank.begin() + last + 1, 1.0);
+    const std::vector<char>& isOpponent = opponents.isOpponent;
+    const BinPair one = {1, 1};
     int taken = 0; // the others taken in so far, which no rank beyond can reach yet
     for (int other = 0; other < std::ssize(scores); ++other) {
         if (other == team || isOpponent[other] != 0)
             continue;
         const Distribution& below = beaten[other];
-        for (int rank = std::min(ranks - 1, ++taken); rank > 0; --rank) {
+        for (int rank = std::min(ranks - 1, ++taken); rank >= 0; --rank) {
             double* const chances = byRank.data() + static_cast<std::ptrdiff_t>(rank) * BINS;
-            const double* const fewer = chances - BINS;
-            for (int bin = first; bin <= last; ++bin)
-                chances[bin] = chances[bin] * below[bin] + fewer[bin] * (1 - below[bin]);
+            for (int pair = 0; pair < BIN_PAIRS; ++pair) {
+                const BinPair beats = pairAt(below, pair);
+                BinPair atRank;
+                std::memcpy(&atRank, chances + 2 * pair, sizeof atRank);
+                atRank *= beats;
+                if (rank > 0) {
+                    BinPair fewer;
+                    std::memcpy(&fewer, chances - BINS + 2 * pair, sizeof fewer);
+                    atRank += fewer * (one - beats);
+                }
+                std::memcpy(chances + 2 * pair, &atRank, sizeof atRank);
+            }
         }
-        for (int bin = first; bin <= last; ++bin)
-            byRank[bin] *= below[bin];
+    }
+    if (partner > team) {
+        if (!holds(shared, team))
+            shared.resize(scores.size());
+        shared[team].assign(byRank.begin(), byRank.end());
     }
 }
 
@@ -287,32 +331,180 @@ void CalculateRegSeasonResults::describeVictoryPointWeek(int team, const Distrib
     }
     SeasonOutcomes& week = _victoryPoints.week;
     week.clear();
+    std::vector<double>& cells = _victoryPoints.weekCells;
+    const bool isGrid = _victoryPoints.step > 0;
+    const int perRankStep = _victoryPoints.cellsPerWeekRankStep;
+    if (isGrid)
+        std::ranges::fill(cells, 0.0);
     if (tops != nullptr)
         _victoryPoints.shownWeek = Distribution{};
     // Given a result, the chances are those of the part of the score that it leaves; without one, they add up to 1
     // exactly, as a week's distribution of a team without a game must.
     const double scale = total > 0 ? 1 / total : 1;
+    bool isAny = false;
     for (int wins = 0; wins <= games; ++wins) {
         for (int rank = 0; rank <= ranks; ++rank) {
             const double chance = byWinsAndRank[at(wins, rank, ranks + 1)] * scale;
             if (!(chance > 0))
                 continue;
+            isAny = true;
             const double points = victoryPointsForRank(rules, rank) + wins * rules.pointsPerWin;
-            week.push_back({points + wins * VictoryPointsToCome::WIN_SHARE, chance});
+            if (isGrid)
+                cells.at(static_cast<std::size_t>(_victoryPoints.rankSteps[rank]) * perRankStep + wins) += chance;
+            else
+                week.push_back({points + wins * VictoryPointsToCome::WIN_SHARE, chance});
             if (tops != nullptr)
                 _victoryPoints.shownWeek[binOf(points, *tops)] += chance;
         }
+    }
+    if (isGrid) {
+        if (!isAny)
+            cells[0] = 1;
+        return;
     }
     if (week.empty())
         week.push_back({0, 1});
     mergeEqualStandings(week);
 }
 
+/// The grids' step is the largest power of two of which the points of every rank and of a win are whole multiples, as
+/// they are in the leagues seen; a league whose points fit none, or would need too large a grid, merges lists instead.
+void CalculateRegSeasonResults::startVictoryPointGrids() {
+    const LeagueConfiguration& league = LeagueConfiguration::instance();
+    const VictoryPointRules& rules = league.victoryPointRules();
+    VictoryPointsToCome& toCome = _victoryPoints;
+    toCome.step = 0;
+    constexpr std::size_t MOST_CELLS = std::size_t{1} << 15;
+    int mostWins = 0;
+    int mostGames = 0;
+    int weeks = 0;
+    for (int week = _firstWeek; week <= league.numRegSeasonWeeks(); ++week) {
+        const int games = gamesPerTeam(week);
+        mostWins += games;
+        mostGames = std::max(mostGames, games);
+        ++weeks;
+    }
+    if (weeks == 0 || !(mostWins * VictoryPointsToCome::WIN_SHARE < 1))
+        return;
+    std::vector<double> values{rules.pointsPerWin};
+    for (int rank = 0; rank < _vpRanks; ++rank)
+        values.push_back(victoryPointsForRank(rules, rank));
+    const auto isMultipleOf = [](double value, double step) {
+        const double steps = value / step;
+        return value >= 0 && steps == std::floor(steps) && steps < 1e6;
+    };
+    double step = 0;
+    for (double candidate = 64; candidate >= 1.0 / 64 && step == 0; candidate /= 2) {
+        if (std::ranges::all_of(values, [&](double value) { return isMultipleOf(value, candidate); }))
+            step = candidate;
+    }
+    // Equal steps of victory points must stay apart by more than any season's wins.
+    if (step == 0 || !(mostWins * VictoryPointsToCome::WIN_SHARE < step))
+        return;
+    toCome.rankSteps.assign(static_cast<std::size_t>(_vpRanks) + 1, 0);
+    int mostRankSteps = 0;
+    for (int rank = 0; rank < _vpRanks; ++rank) {
+        toCome.rankSteps[rank] = static_cast<int>(victoryPointsForRank(rules, rank) / step);
+        mostRankSteps = std::max(mostRankSteps, toCome.rankSteps[rank]);
+    }
+    const std::size_t cells = (static_cast<std::size_t>(mostRankSteps) * weeks + 1) * (mostWins + 1);
+    if (cells > MOST_CELLS)
+        return;
+    toCome.step = step;
+    toCome.stepsPerWin = static_cast<int>(rules.pointsPerWin / step);
+    toCome.cellsPerRankStep = mostWins + 1;
+    toCome.cellsPerWeekRankStep = mostGames + 1;
+    toCome.weekCells.assign(static_cast<std::size_t>(mostRankSteps + 1) * (mostGames + 1), 0);
+    toCome.grids.resize(teamCount());
+    toCome.gridsIfWon.resize(teamCount());
+    // One cell more, for the end of the last pair.
+    for (VictoryPointGrid& grid : toCome.grids) {
+        grid.chances.assign(cells + 1, 0);
+        grid.chances[0] = 1;
+        grid.first = 0;
+        grid.last = 0;
+    }
+    toCome.added.chances.assign(cells + 1, 0);
+}
+
+/// Adds the week in `weekCells` to the totals of the grid: each of its cells moves a copy of the grid by its steps of
+/// rank points and its wins. Every cell outside a grid's own is 0, as is every cell of `added` between weeks, so that
+/// the copies are added two cells at a time to the end of a pair.
+void CalculateRegSeasonResults::addToGrid(VictoryPointGrid& grid) {
+    VictoryPointsToCome& toCome = _victoryPoints;
+    const std::vector<double>& cells = toCome.weekCells;
+    const auto perRankStep = static_cast<std::size_t>(toCome.cellsPerRankStep);
+    const auto perWeekRankStep = static_cast<std::size_t>(toCome.cellsPerWeekRankStep);
+    std::size_t lowest = SIZE_MAX;
+    std::size_t highest = 0;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        if (cells[cell] > 0) {
+            const std::size_t offset = cell / perWeekRankStep * perRankStep + cell % perWeekRankStep;
+            lowest = std::min(lowest, offset);
+            highest = std::max(highest, offset);
+        }
+    }
+    VictoryPointGrid& out = toCome.added;
+    const std::size_t first = grid.first + lowest;
+    const std::size_t last = grid.last + highest;
+    const std::size_t pairs = (grid.last - grid.first) / 2 + 1;
+    if (grid.first + 2 * pairs + highest > out.chances.size())
+        throw std::out_of_range("A week's victory points fall outside the grid of the season's.");
+    const double* const from = grid.chances.data() + grid.first;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        const double chance = cells[cell];
+        if (!(chance > 0))
+            continue;
+        const BinPair both = {chance, chance};
+        double* const to =
+            out.chances.data() + grid.first + cell / perWeekRankStep * perRankStep + cell % perWeekRankStep;
+        for (std::size_t pair = 0; pair < pairs; ++pair) {
+            BinPair was;
+            BinPair moved;
+            std::memcpy(&was, to + 2 * pair, sizeof was);
+            std::memcpy(&moved, from + 2 * pair, sizeof moved);
+            was += both * moved;
+            std::memcpy(to + 2 * pair, &was, sizeof was);
+        }
+    }
+    std::swap(grid.chances, out.chances);
+    std::fill(out.chances.begin() + static_cast<std::ptrdiff_t>(grid.first),
+              out.chances.begin() + static_cast<std::ptrdiff_t>(grid.last) + 1, 0.0);
+    grid.first = first;
+    grid.last = last;
+}
+
+/// The totals of a grid, the most first, each once; beyond `MOST_VALUES`, neighbours merged at their mean.
+void CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const {
+    const VictoryPointsToCome& toCome = _victoryPoints;
+    const int perRankStep = toCome.cellsPerRankStep;
+    const int perWin = toCome.stepsPerWin;
+    const auto first = static_cast<int>(grid.first);
+    const auto last = static_cast<int>(grid.last);
+    totals.clear();
+    // A total of `steps` steps with `wins` wins lies in the cell of `steps - wins * perWin` rank steps.
+    for (int steps = last / perRankStep + perWin * (perRankStep - 1); steps >= 0; --steps) {
+        for (int wins = perRankStep - 1; wins >= 0; --wins) {
+            const int rankSteps = steps - wins * perWin;
+            if (rankSteps < 0)
+                continue;
+            const int cell = rankSteps * perRankStep + wins;
+            if (cell < first || cell > last || !(grid.chances[cell] > 0))
+                continue;
+            totals.push_back({steps * toCome.step + wins * VictoryPointsToCome::WIN_SHARE, grid.chances[cell]});
+        }
+    }
+    if (totals.empty())
+        totals.push_back({0, 1});
+    mergeNeighbours(totals, VictoryPointsToCome::MOST_VALUES);
+}
+
 /// The week's victory points, unrounded, added to those that the team has to come: the standings compare them as they
 /// are, so that a team that cannot catch up shows exactly 0, and a team whose rounded season is narrower than its own
 /// still shows the seasons in which it is caught. Victory points come in few values, and the sums of a season's weeks
-/// mostly meet again; beyond `MOST_VALUES` of them, neighbours are merged at their mean. Both lists run from the most
-/// down, so each value of the week moves the whole list in its order, and the sums are merged in one value at a time.
+/// mostly meet again; beyond `MOST_VALUES_WHILE_ADDING` of them, neighbours are merged at their mean. Both lists run
+/// from the most down, so each value of the week moves the whole list in its order, and the sums are merged in one
+/// value at a time.
 void CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
     SeasonOutcomes& sums = _victoryPoints.sums;
     SeasonOutcomes& merged = _victoryPoints.merged;
@@ -341,22 +533,27 @@ void CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
         merged.resize(static_cast<std::size_t>(out - first));
         std::swap(sums, merged);
     }
-    while (sums.size() > VictoryPointsToCome::MOST_VALUES) {
+    mergeNeighbours(sums, VictoryPointsToCome::MOST_VALUES_WHILE_ADDING);
+    toCome.assign(sums.begin(), sums.end());
+}
+
+/// Halves a list of totals while it holds more than `most`, each pair of neighbours merged at its mean.
+void CalculateRegSeasonResults::mergeNeighbours(SeasonOutcomes& totals, std::size_t most) {
+    while (totals.size() > most) {
         std::size_t kept = 0;
-        for (std::size_t index = 0; index < sums.size(); index += 2) {
-            SeasonOutcome pair = sums[index];
-            if (index + 1 < sums.size()) {
-                const SeasonOutcome& next = sums[index + 1];
+        for (std::size_t index = 0; index < totals.size(); index += 2) {
+            SeasonOutcome pair = totals[index];
+            if (index + 1 < totals.size()) {
+                const SeasonOutcome& next = totals[index + 1];
                 const double chance = pair.probability + next.probability;
                 if (chance > 0)
                     pair.standing = (pair.standing * pair.probability + next.standing * next.probability) / chance;
                 pair.probability = chance;
             }
-            sums[kept++] = pair;
+            totals[kept++] = pair;
         }
-        sums.resize(kept);
+        totals.resize(kept);
     }
-    toCome.assign(sums.begin(), sums.end());
 }
 
 } // namespace tessellor

@@ -183,6 +183,35 @@ TEST_F(Season, AnUnevenVictoryPointWeekCreditsOnlyTheGamesThatATeamPlays) {
     EXPECT_GT((*details.getVictoryPointDists(0, Week{8}))[MAX_BIN], 0);
 }
 
+/// Victory points in whole numbers of a power of two are added up in a grid, others value by value. Where so few weeks
+/// are left that neither merges any totals, both give the same odds: a third of every rule's points keeps every
+/// team's order. In week 13 the last week's games are played out one by one.
+TEST_F(Season, VictoryPointsGiveTheSameOddsInAGridAsValueByValue) {
+    for (const int week : {11, 13}) {
+        load({.week = week});
+        league.setRegSeasonWinCriteria(RegSeasonWinCriteria::VICTORY_POINTS);
+        calculate();
+        const std::vector<double> inGrid = titleOdds();
+        const PlayoffTable placedInGrid = details.PlayoffProjections();
+
+        VictoryPointRules thirds = league.victoryPointRules();
+        for (double& points : thirds.pointsPerRank)
+            points /= 3;
+        thirds.pointsPerWin /= 3;
+        league.setVictoryPointRules(thirds);
+        calculate();
+
+        expectSoundResults();
+        EXPECT_THAT(titleOdds(), Pointwise(DoubleNear(1e-9), inGrid)) << "week " << week;
+        const int seeded = league.numRegSeasonWeeks() + 1;
+        for (int team = 0; team < league.numOfTeams(); ++team) {
+            EXPECT_THAT(details.PlayoffProjections()[seeded][team],
+                        Pointwise(DoubleNear(1e-9), placedInGrid[seeded][team]))
+                << "week " << week << ", team " << team;
+        }
+    }
+}
+
 TEST_F(Season, APositionThatScoresNothingOrLosesPointsSpoilsNothing) {
     for (const double pointsPerKick : {0.0, -1.0}) {
         load();
