@@ -75,6 +75,8 @@ void CalculateRegSeasonResults::past() {
 
     // Until a team meets a game of its own that came out otherwise than in the baseline, its counts are the baseline's.
     _winBaseline.isCounting.assign(teams, _winBaseline.isFollowed ? 0 : 1);
+    // Only a points season under way adds up its totals on grids; whatever came before, none is in use yet.
+    _pointSeason.isUsed = false;
     if (_criterion == WinCriterion::Wins) {
         if (!_winBaseline.isFollowed) {
             countPastWins();
@@ -82,7 +84,6 @@ void CalculateRegSeasonResults::past() {
         }
         return;
     }
-    _pointSeason.isUsed = false;
     _pointSeason.areGridsAsBefore = true;
     if (_criterion == WinCriterion::VictoryPoints) {
         sumPastVictoryPoints();
@@ -103,6 +104,7 @@ void CalculateRegSeasonResults::past() {
 }
 
 void CalculateRegSeasonResults::projected(bool storeToLeagueDetails) {
+    _plan = SeasonPlan::ofLeague(_criterion, _firstWeek);
     findDecidingGames();
     for (int week = _firstWeek; week <= LeagueConfiguration::instance().numRegSeasonWeeks(); ++week) {
         switch (_criterion) {

@@ -7,6 +7,7 @@
 #include "platform/single_instance.h"
 #include "simulator/calculator_store.h"
 #include "simulator/distribution_math.h"
+#include "simulator/season_plan.h"
 #include "simulator/standings.h"
 #include "simulator/win_counts.h"
 
@@ -88,8 +89,6 @@ private:
     void addPointWeek(int week);
     void endPointSeason();
     void sumPointsToCome(int team, SeasonOutcomes& outcomes);
-    /// Into how many even parts a bin of the last week's points is spread.
-    static constexpr int PARTS_OF_LAST_WEEK = 4;
 
     // Where wins or victory points decide (regular_season_wins.cpp).
     void playGames(int week, bool store);
@@ -123,20 +122,18 @@ private:
 
     // How a team's games still to come bear on its rivals (regular_season_rivals.cpp).
     void noteRivalGames();
-    /// Whether the league seeds few of its teams, at most a third.
-    static bool areFewPlaces();
 
     // The last week's games, played out one by one (regular_season_deciding_games.cpp).
     void findDecidingGames();
     void keepCountsBeforeDecidingGames(int week);
-    /// The deciding week's points count by the means of at most so many shares of them.
-    static constexpr int MOST_SHARES = 4;
     std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks,
                                                        int shares) const;
     bool describeTwoWeeks(int team, int opponent);
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;
+    /// What this run couples, decided as its weeks to come start.
+    SeasonPlan _plan;
     int _vpRanks = 0;
     std::vector<Distribution> _regSeasonDistributions;
     std::vector<double> _pastTotals; ///< By team, what the weeks played give it.
@@ -282,6 +279,7 @@ private:
         std::vector<int> gameOf;                       ///< By team, its game among them, or -1.
         std::vector<std::vector<double>> countsBefore; ///< By team, its win counts before that week.
         std::vector<double> scaledCounts;              ///< Room for counts scaled by a result's chance.
+        std::vector<char> isSeen;                      ///< By team, whether a game of the week holds it.
     };
     DecidingWeek _deciding;
 

@@ -50,7 +50,7 @@ CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieB
             continue;
         }
         // The shares from the top down, each bin's chance split between the shares that it straddles.
-        std::array<double, MOST_SHARES> sums{};
+        std::array<double, SeasonPlan::MOST_SHARES> sums{};
         int share = 0;
         double room = chance[won] / shares;
         for (int bin = MAX_BIN; bin >= 0; --bin) {
@@ -128,7 +128,7 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
             _deciding.scaledCounts[count] = counts[count] * result;
         // With a week still to come before it, the halves of the last week's points: what the week before scores
         // blurs the finer shares, which played seasons find no closer and which would double the ways to place.
-        const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks, MOST_SHARES / 2);
+        const auto [lost, wonLast] = decidingWeekPoints(team, opponent, otherWeeks, _plan.decidingShares);
         describeWins(_deciding.scaledCounts, tiedWins(team) + won, lost, outcomes);
         describeWins(_deciding.scaledCounts, tiedWins(team) + won + 1, wonLast, ifWon);
     }
@@ -137,41 +137,40 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
     return true;
 }
 
-/// Where wins or victory points decide, the games of the last regular week are played out one by one once no more
-/// than two weeks are left, when each of its real teams plays at most one there: a victory-point team's total then
-/// goes with the points that each result of its game brings. Earlier, with many games to go, a team's wins depend
-/// little on how any one game of the others goes, and from six weeks out, or ten where few go through, the rivals'
-/// seasons follow each team's own outcome (`noteRivalGames`); unless few teams go through, at most a third of them, and
-/// no more than five weeks are left. Then a favourite is in unless one or two rivals pass it, and the games between
-/// those rivals weigh most: one of them loses. It costs: where those games cross divisions, the divisions' counts are
-/// held jointly for every outcome placed, and a what-if takes about three times what it takes where more teams go
-/// through. Further out it would take eight times, and the seasons played agree about as well without it.
+/// Where the plan plays the last regular week out, its games are played one by one where each of its real teams plays
+/// at most one there and no more than `SeasonPlan::MOST_DECIDING_GAMES` are played: a victory-point team's total then
+/// goes with the points that each result of its game brings.
 void CalculateRegSeasonResults::findDecidingGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
-    constexpr int MOST_GAMES = 8;
-    constexpr int WEEKS_LEFT = 2;
-    constexpr int FEW_PLACES_WEEKS_LEFT = 5;
     const int week = league.numRegSeasonWeeks();
-    const int weeksLeft = week - _firstWeek + 1;
     _deciding.games.clear();
     _deciding.gameOf.assign(teamCount(), -1);
     _deciding.week = 0;
-    if ((_criterion != WinCriterion::Wins && _criterion != WinCriterion::VictoryPoints) || _firstWeek > week ||
-        weeksLeft > (areFewPlaces() ? FEW_PLACES_WEEKS_LEFT : WEEKS_LEFT) || !league.hasMatchupList(week))
+    if (!_plan.playsLastWeekOut || !league.hasMatchupList(week))
         return;
     const int realTeams = league.numOfTeams();
+    const std::vector<Team>& teams = league.teams();
+    const bool hasDivisions = league.divisionNames().size() > 1;
+    std::vector<char>& isSeen = _deciding.isSeen;
+    isSeen.assign(teamCount(), 0);
+    int seenGames = 0;
     for (const std::optional<Matchup>& game : league.getMatchups(week)) {
         if (!game || game->homeTeam < 0 || game->awayTeam < 0 || game->homeTeam >= teamCount() ||
             game->awayTeam >= teamCount())
             continue;
         const auto [home, away] = *game;
-        if (home >= realTeams || away >= realTeams || home == away || _deciding.gameOf[home] >= 0 ||
-            _deciding.gameOf[away] >= 0 || std::ssize(_deciding.games) == MOST_GAMES) {
+        if (home >= realTeams || away >= realTeams || home == away || isSeen[home] != 0 || isSeen[away] != 0 ||
+            seenGames == SeasonPlan::MOST_DECIDING_GAMES) {
             // A team with a second game, or with the league average, or a week of too many: all as independent.
             _deciding.games.clear();
             _deciding.gameOf.assign(teamCount(), -1);
             return;
         }
+        isSeen[home] = isSeen[away] = 1;
+        ++seenGames;
+        // A game between divisions, where the plan leaves those out, counts as independent.
+        if (!_plan.playsAcrossDivisions && hasDivisions && teams[home].divisionID != teams[away].divisionID)
+            continue;
         _deciding.gameOf[home] = _deciding.gameOf[away] = static_cast<int>(_deciding.games.size());
         _deciding.games.push_back({home, away, NaN});
     }

@@ -12,8 +12,6 @@ namespace tessellor {
 
 namespace {
 
-/// Far more than a season's points, so that a win counts for more than any number of them.
-constexpr double WIN_STANDING = 1e6;
 /// Where victory points decide, a total's wins count for as much more than a season's points; a power of two.
 constexpr double VICTORY_POINT_STANDING = 1 << 30;
 
@@ -108,8 +106,7 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
             return;
         // With other weeks still to come, halves of the last week's points, as with two: played seasons find the finer
         // shares no closer, and they would double the ways to place.
-        const int shares = _firstWeek == _deciding.week ? MOST_SHARES : MOST_SHARES / 2;
-        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks.points[team], shares);
+        const auto [lost, won] = decidingWeekPoints(team, opponent, _tieBreaks.points[team], _plan.decidingShares);
         describeWins(_deciding.countsBefore[team], tiedWins(team), lost, outcomes);
         describeWins(_deciding.countsBefore[team], tiedWins(team) + 1, won, ifWon);
         return;
@@ -224,8 +221,8 @@ void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, 
             if (counts[wins] == 0)
                 continue;
             for (int end = 0; end < ends; ++end)
-                outcomes.push_back(
-                    {(wins + extraWins) * WIN_STANDING + points.points[end], counts[wins] * points.chances[end]});
+                outcomes.push_back({(wins + extraWins) * SeasonPlan::WIN_STANDING + points.points[end],
+                                    counts[wins] * points.chances[end]});
         }
         return;
     }
@@ -238,7 +235,7 @@ void CalculateRegSeasonResults::describeWins(const std::vector<double>& counts, 
         const double count = counts[wins];
         if (count == 0)
             continue;
-        const double standing = (wins + extraWins) * WIN_STANDING;
+        const double standing = (wins + extraWins) * SeasonPlan::WIN_STANDING;
         if (ends == 1) {
             *outcome++ = {standing + points.points[0], count};
         } else {

@@ -202,7 +202,7 @@ void CalculateRegSeasonResults::sumPointsToCome(int team, SeasonOutcomes& outcom
     const double scored = holds(_pastTotals, team) ? _pastTotals[team] : 0;
     // Where one week is left, it decides between teams a bin apart or less: each bin is spread evenly over its width,
     // in equal parts at the middles of its quarters, so that a lead of a point is worth a point's share of a bin.
-    const int parts = _firstWeek == league.numRegSeasonWeeks() ? PARTS_OF_LAST_WEEK : 1;
+    const int parts = _plan.pointParts;
     const double step = (grid[MAX_BIN] - grid[0]) / MAX_BIN;
     for (int bin = MAX_BIN; bin >= 0; --bin) {
         if (total[bin] == 0)

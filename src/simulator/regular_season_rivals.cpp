@@ -45,26 +45,7 @@ void addChancesGivenWins(const std::vector<double>& counts, int lowest, int high
     }
 }
 
-/// With more weeks to come, a team's wins depend little on any one game, and the standings agree with played seasons
-/// about as well without this; each week more costs about as much as the rest of a what-if. With fewer, the last
-/// week's games are played out one by one, and so are the week before's for each team's own outcomes: the rivals'
-/// seasons would then cost more than they bring.
-constexpr int MOST_RIVAL_WEEKS = 6;
-constexpr int FEWEST_RIVAL_WEEKS = 3;
-/// Where few teams go through, a favourite is in unless a rival or two pass it, and its games against them weigh more:
-/// its rivals' seasons follow its own from further out. Beyond `MOST_RIVAL_WEEKS`, where the league has divisions, only
-/// its mates' do, whose counts are all that move as it is placed: the others' would be worked out again for every
-/// outcome.
-constexpr int MOST_FEW_PLACES_RIVAL_WEEKS = 10;
-
-constexpr int TEAMS_A_PLACE = 3; // at least so many real teams for each playoff place make few places
-
 } // namespace
-
-bool CalculateRegSeasonResults::areFewPlaces() {
-    const LeagueConfiguration& league = LeagueConfiguration::instance();
-    return league.numPlayoffTeams() * TEAMS_A_PLACE <= league.numOfTeams();
-}
 
 /// Where wins decide, a team's games still to come are another team's too: when the team ends with many wins, it has
 /// mostly won them, and those it played have lost. For each rival, by the team's number of wins, the games against it
@@ -74,12 +55,9 @@ void CalculateRegSeasonResults::noteRivalGames() {
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int realTeams = std::min(league.numOfTeams(), teamCount());
     const int lastWeek = league.numRegSeasonWeeks();
-    const int weeksLeft = lastWeek - _firstWeek + 1;
-    const int mostWeeks = areFewPlaces() ? MOST_FEW_PLACES_RIVAL_WEEKS : MOST_RIVAL_WEEKS;
-    const bool isConditioned =
-        _criterion == WinCriterion::Wins && _firstWeek > 1 && weeksLeft <= mostWeeks && weeksLeft >= FEWEST_RIVAL_WEEKS;
+    const bool isConditioned = _plan.couplesRivals;
     const std::vector<Team>& teams = league.teams();
-    const bool areOnlyMates = weeksLeft > MOST_RIVAL_WEEKS && league.divisionNames().size() > 1;
+    const bool areOnlyMates = _plan.couplesOnlyMates;
     _rivalGames.resize(teamCount());
     const auto clear = [](RivalGames& games) {
         games.rivals.clear();

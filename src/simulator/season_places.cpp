@@ -1,5 +1,7 @@
 #include "simulator/season_places.h"
 
+#include "simulator/season_plan.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -199,10 +201,7 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
 /// Counting the divisions' teams above jointly costs the states of all their counts for every team placed; playing
 /// the games between divisions out costs a walk for each way they can go.
 bool SeasonPlaces::isJointlyCheaper(int places, int divisions, int teams, long across) {
-    const int wildcards = places - std::min(places, divisions);
-    double states = 1;
-    for (int division = 0; division < divisions; ++division)
-        states *= wildcards + 2;
+    const double states = SeasonPlan::jointStates(places, divisions);
     constexpr double LEVEL_COST = 1000;
     constexpr double STATE_COST = 8;
     return states <= MOST_JOINT_STATES &&
@@ -842,13 +841,13 @@ void SeasonPlaces::shiftRivals(const Step& step) {
 [[gnu::always_inline]] inline unsigned SeasonPlaces::shiftQuietly(const Step& step) {
     const RivalGames& games = _rivalGames[step.list];
     // Its number of wins, to the nearest: a cast rounds down where nothing is negative.
-    const double rounded = step.standing() / RivalGames::WIN_STANDING - games.extraWins + 0.5;
+    const double rounded = step.standing() / SeasonPlan::WIN_STANDING - games.extraWins + 0.5;
     unsigned divisions = 0;
     if (games.rivals.empty() || !(rounded >= 0) || rounded >= games.counts)
         return divisions;
     const auto wins = static_cast<std::size_t>(rounded);
-    const double above = step.standing() + RivalGames::WIN_STANDING;
-    const double below = step.standing() - RivalGames::WIN_STANDING;
+    const double above = step.standing() + SeasonPlan::WIN_STANDING;
+    const double below = step.standing() - SeasonPlan::WIN_STANDING;
     for (const RivalGames::Rival& rival : games.rivals) {
         const double shift = games.shifts[rival.first + wins];
         const int list = rival.team;
@@ -870,7 +869,7 @@ unsigned SeasonPlaces::shiftWithGames(const Step& step) {
     const int team = teamOf(step.list);
     const RivalGames& games = _rivalGames[team];
     const long wins =
-        static_cast<long>(std::floor(step.standing() / RivalGames::WIN_STANDING - games.extraWins + 0.5)) -
+        static_cast<long>(std::floor(step.standing() / SeasonPlan::WIN_STANDING - games.extraWins + 0.5)) -
         (isWon(step.list) ? 1 : 0);
     unsigned divisions = 0;
     if (!games.rivals.empty() && wins >= 0 && wins < games.counts) {
@@ -887,8 +886,8 @@ unsigned SeasonPlaces::shiftWithGames(const Step& step) {
                 // Moved down by a share of a win, it ends above the outcome with a chance between its own and that of
                 // ending above it with a win more; moved up, between its own and that with a win less.
                 const double beyond = shift > 0
-                                          ? aboveAt(_beyondAbove, list, step.standing() + RivalGames::WIN_STANDING)
-                                          : aboveAt(_beyondBelow, list, step.standing() - RivalGames::WIN_STANDING);
+                                          ? aboveAt(_beyondAbove, list, step.standing() + SeasonPlan::WIN_STANDING)
+                                          : aboveAt(_beyondBelow, list, step.standing() - SeasonPlan::WIN_STANDING);
                 _shifted.push_back({list, chance});
                 _chances[list] = chance + std::abs(shift) * (beyond - chance);
                 isMoved = true;

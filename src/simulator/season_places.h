@@ -30,8 +30,6 @@ struct DecidingGame {
 /// A team's games still to come that are not played out one by one, as they bear on the rivals it plays: a team that
 /// ends with many wins has mostly won them, and those rivals have lost them.
 struct RivalGames {
-    /// Where wins decide, the standing that a win adds; the points that settle equal records add far less.
-    static constexpr double WIN_STANDING = 1e6;
     struct Rival {
         int team = 0;
         std::size_t first = 0; ///< Where its entries start in `shifts`.

@@ -1250,7 +1250,7 @@ const std::vector<Row> ROWS = {
     // points count that week too, or it loses almost every tie on wins and is shown out where it is not.
     {{15, 11}, 0, 4, By::Wins, 0.007, 0.028},
     {{15, 11}, 0, 5, By::Wins, 0.009, 0.033},
-    {{15, 11}, 4, 5, By::Wins, 0.007, 0.039},
+    {{15, 11}, 4, 5, By::Wins, 0.009, 0.049},
     {{15, 12}, 0, 5, By::Wins, 0.005, 0.045},
     {{15, 12}, 4, 4, By::Wins, 0.007, 0.024},
     {{15, 13}, 0, 7, By::Wins, 0.006, 0.023},

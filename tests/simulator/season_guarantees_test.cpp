@@ -311,22 +311,33 @@ INSTANTIATE_TEST_SUITE_P(Season, SeasonGuarantees, testing::Values(SampleSize::S
                              return size.param == SampleSize::Full ? "Full" : "Small";
                          });
 
-/// Far from the end of the season a league that seeds few teams costs what one that seeds many does: in week 8, with 3
-/// of 12 teams going through, a what-if once took five to eight times as long as with 6. The two are timed by turns, in
-/// processor time, and compared by their medians.
+/// A league that seeds few teams costs about what one that seeds many does: in week 8, with 3 of 12 teams going
+/// through, a what-if once took five to eight times as long as with 6, and in week 10, with 4 of 12 in 3 divisions,
+/// five times. The two are timed by turns, in processor time, and compared by their medians.
 class WhatIfPrices : public testing::Test, public SimulatorWorld {
 protected:
     WhatIfPrices() : SimulatorWorld(SampleSize::Small) {}
+    /// Times what-ifs with `fewPlaces` and with 6 of 12 teams going through, in 3 divisions, in `week`.
+    void expectAboutAsDear(int week, int fewPlaces);
 };
 
 TEST_F(WhatIfPrices, AWhatIfCostsAboutAsMuchWhateverThePlayoffPlaces) {
+    struct Few {
+        int week = 0;
+        int places = 0;
+    };
+    for (const Few few : {Few{8, 3}, Few{10, 4}})
+        expectAboutAsDear(few.week, few.places);
+}
+
+void WhatIfPrices::expectAboutAsDear(int week, int fewPlaces) {
     constexpr int ROUNDS = 7;
     constexpr int WHAT_IFS = 200;
     std::array<std::vector<double>, 2> seconds;
     for (int round = 0; round < ROUNDS; ++round) {
-        for (const int places : {3, 6}) {
+        for (const int places : {fewPlaces, 6}) {
             const LateSeason late{
-                .week = 8, .divisions = 3, .criterion = RegSeasonWinCriteria::WINS, .playoffTeams = places};
+                .week = week, .divisions = 3, .criterion = RegSeasonWinCriteria::WINS, .playoffTeams = places};
             loadLeague(sampleOf(season, late));
             calculate();
             TeamRosters& rosters = simulator.teamRosters;
@@ -337,12 +348,46 @@ TEST_F(WhatIfPrices, AWhatIfCostsAboutAsMuchWhateverThePlayoffPlaces) {
                 changed.assign(1, changed.front());
                 InSeasonCalculator::Stage3::run(0, changed, false);
             }
-            seconds[places == 3 ? 0 : 1].push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            seconds[places == fewPlaces ? 0 : 1].push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
         }
     }
     for (std::vector<double>& times : seconds)
         std::ranges::nth_element(times, times.begin() + ROUNDS / 2);
-    EXPECT_LE(seconds[0][ROUNDS / 2], 3 * seconds[1][ROUNDS / 2]);
+    EXPECT_LE(seconds[0][ROUNDS / 2], 3 * seconds[1][ROUNDS / 2]) << "week " << week << ", " << fewPlaces << " places";
+}
+
+/// A season worked out where wins decide, right after one where points did, is the one worked out afresh: once it took
+/// the points season's totals for its own, and read past their end where the league had gained teams.
+class CriterionChange : public testing::Test, public SimulatorWorld {
+protected:
+    CriterionChange() : SimulatorWorld(SampleSize::Small) {}
+    static std::vector<Distribution> seasons() {
+        const std::span<const Distribution> probs = Variables::instance().RegSeasonProbs();
+        return {probs.begin(), probs.end()};
+    }
+};
+
+TEST_F(CriterionChange, LeavesNothingOfThePointsSeasonInTheNextWinsSeason) {
+    const auto winsAfter = [&](int pointTeams) {
+        const LateSeason points{.week = 8, .criterion = RegSeasonWinCriteria::FANTASY_POINTS, .teams = pointTeams};
+        loadLeague(sampleOf(season, points));
+        league.setRegSeasonWinCriteria(points.criterion);
+        calculate();
+        const LateSeason wins{.week = 8, .criterion = RegSeasonWinCriteria::WINS};
+        loadLeague(sampleOf(season, wins));
+        league.setRegSeasonWinCriteria(wins.criterion);
+        calculate();
+        return seasons();
+    };
+    const auto fresh = [&] {
+        const LateSeason wins{.week = 8, .criterion = RegSeasonWinCriteria::WINS};
+        loadLeague(sampleOf(season, wins));
+        league.setRegSeasonWinCriteria(wins.criterion);
+        calculate();
+        return seasons();
+    }();
+    EXPECT_EQ(winsAfter(12), fresh);
+    EXPECT_EQ(winsAfter(10), fresh);
 }
 
 } // namespace
