@@ -1373,14 +1373,14 @@ struct SweepGrid {
     std::vector<int> ties;
     bool isDetailed = false; ///< Whether every team's figures are printed too.
 
-    static SweepGrid of(const QString& spec, int regularWeeks) {
+    static SweepGrid of(const QString& asked, int regularWeeks) {
         SweepGrid grid{.teams = range(10, 16),
                        .weeks = range(2, regularWeeks),
                        .places = {},
                        .divisions = {0, 2, 3, 4},
                        .by = {By::Wins, By::Points, By::VictoryPoints},
                        .ties = {0, 1}};
-        for (const QString& pair : spec.split(';', Qt::SkipEmptyParts)) {
+        for (const QString& pair : asked.split(';', Qt::SkipEmptyParts)) {
             const QString key = pair.section('=', 0, 0).trimmed();
             const QString values = pair.section('=', 1).trimmed();
             if (key == "detail") {
