@@ -672,8 +672,10 @@ double medianServerTime(const std::function<Reply(const amf::Call&)>& call, int 
     return std::max(1.0, took[took.size() / 2]);
 }
 
-/// Eight loops that sign in to their own account over and over. The calls beside them are timed in a few rounds, each
-/// against calls without them just before, so that what else the machine does weighs on both alike.
+/// Eight loops that sign in to their own account over and over. A call held up by their checks would wait for a good
+/// part of one, so the calls beside them are timed in a few rounds against a sign-in alone just before: whatever else
+/// the machine does slows both alike, where a bound by the calls before the loops would weigh the loops' own hashes on
+/// one side alone, and fail on a busy machine.
 TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
     options.passwordRounds = slowHashRounds();
     restartServer();
@@ -702,11 +704,22 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
     const auto allDone = [&] {
         return std::ranges::all_of(loops, [](const auto& each) { return !each || each->isDone(); });
     };
-    std::vector<double> slower;
+    const auto medianSignInAlone = [&] {
+        std::vector<double> took;
+        for (int each = 0; each < 3; ++each) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(callBeside(remote("login", {email, "bea's"})).status, "SUCCESS");
+            took.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        return medianOf(took);
+    };
+    std::vector<double> shareOfASignIn;
     for (int round = 0; round < 3; ++round) {
         isLooping = false;
         ASSERT_TRUE(runEventLoopUntil(allDone));
         const double before = medianServerTime(callBeside, 9);
+        const double signIn = medianSignInAlone();
         isLooping = true;
         const int answeredBefore = answered;
         ASSERT_TRUE(runEventLoopUntil([&] {
@@ -714,11 +727,14 @@ TEST_F(Limits, RightSignInsInALoopHoldUpNobodyElse) {
             return answered >= answeredBefore + std::ssize(loops);
         }));
         const double beside = medianServerTime(callBeside, 9);
-        slower.push_back(beside / before);
-        RecordProperty("round" + std::to_string(round),
-                       QString("%1 ms, against %2 ms").arg(beside).arg(before).toStdString());
+        shareOfASignIn.push_back(beside / signIn);
+        RecordProperty("round" + std::to_string(round), QString("%1 ms, against %2 ms before and %3 ms a sign-in alone")
+                                                            .arg(beside)
+                                                            .arg(before)
+                                                            .arg(signIn)
+                                                            .toStdString());
     }
-    EXPECT_LT(medianOf(slower), 5);
+    EXPECT_LT(medianOf(shareOfASignIn), 0.25);
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password})).status, "SUCCESS");
     EXPECT_EQ(callBeside(remote("login", {options.email, options.password}), "127.0.0.2").status, "SUCCESS");
     isLooping = false;
