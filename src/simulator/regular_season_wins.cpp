@@ -386,16 +386,22 @@ void CalculateRegSeasonResults::startVictoryPointGrids() {
     }
     if (weeks == 0 || !(mostWins * VictoryPointsToCome::WIN_SHARE < 1))
         return;
-    std::vector<double> values{rules.pointsPerWin};
-    for (int rank = 0; rank < _vpRanks; ++rank)
-        values.push_back(victoryPointsForRank(rules, rank));
     const auto isMultipleOf = [](double value, double step) {
         const double steps = value / step;
         return value >= 0 && steps == std::floor(steps) && steps < 1e6;
     };
+    const auto fits = [&](double candidate) {
+        if (!isMultipleOf(rules.pointsPerWin, candidate))
+            return false;
+        for (int rank = 0; rank < _vpRanks; ++rank) {
+            if (!isMultipleOf(victoryPointsForRank(rules, rank), candidate))
+                return false;
+        }
+        return true;
+    };
     double step = 0;
     for (double candidate = 64; candidate >= 1.0 / 64 && step == 0; candidate /= 2) {
-        if (std::ranges::all_of(values, [&](double value) { return isMultipleOf(value, candidate); }))
+        if (fits(candidate))
             step = candidate;
     }
     // Equal steps of victory points must stay apart by more than any season's wins.
