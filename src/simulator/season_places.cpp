@@ -503,11 +503,15 @@ void SeasonPlaces::walk(Places& result) {
         placeLevel<N>(result);
         for (const Step& step : _level)
             pass(step);
-        refreshLevelDivisions<N>();
+        if (_divisionCount == 0)
+            continue;
+        for (const Step& step : _level)
+            refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
     }
 }
 
-/// Each division with a team of `_level` counts its teams above again, once, however many of them are level.
+/// Each division with a team of `_level` counts its teams above again, once, however many of them are level: for the
+/// many level at each point of the lot.
 template <int N>
 void SeasonPlaces::refreshLevelDivisions() {
     for (int division = 0; division < _divisionCount; ++division) {
