@@ -104,7 +104,8 @@ void CalculatePlayoffResults::seed() {
 /// standings of their own, and together they take each seed a little more or less than once. So each seed is shared
 /// out again in proportion, no team's chance of the playoffs goes above 1, and a team certain of its seed or of being
 /// out keeps it, and one certain to get in stays so. Where divisions are seeded, the first seeds go to their leaders,
-/// one to each division, and are shared out as `balanceLeaders` has it.
+/// one to each division, and are shared out as `balanceLeaders` has it: a few of its turns in each round, which is all
+/// the rounds need to move together, and then as many as the divisions need to hold.
 void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divisions, Row& seeds) {
     const int teams = static_cast<int>(_outcomes.size());
     const int leaderSeeds = divisions.empty() ? 0 : std::min(places, static_cast<int>(_divisionIDs.size()));
@@ -123,7 +124,7 @@ void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divi
     constexpr int MOST_ROUNDS = 60;
     for (int round = 0; round < MOST_ROUNDS; ++round) {
         if (leaderSeeds > 0)
-            balanceLeaders(places, divisions, seeds);
+            balanceLeaders(places, divisions, seeds, QUICK_LEADS_TURNS);
         for (int place = leaderSeeds; place < places; ++place) {
             double fixed = 0;
             double free = 0;
@@ -151,13 +152,15 @@ void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divi
         if (!isMoved)
             break;
     }
+    if (leaderSeeds > 0)
+        balanceLeaders(places, divisions, seeds, MOST_LEADS_TURNS);
 }
 
 /// The leaders' seeds, by division and seed, summed over the teams whose seeds may move: each is taken once, and each
 /// division takes them once between its teams where there are as many places as divisions or more, at most once where
 /// there are fewer. Seeds and divisions are scaled by turns on those few sums, the seeds last, until the divisions'
 /// hold too; each team's chance of a seed then moves as its division's sum there.
-void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds) {
+void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns) {
     const int teams = static_cast<int>(_outcomes.size());
     const int divisionCount = static_cast<int>(_divisionIDs.size());
     const int leaderSeeds = std::min(places, divisionCount);
@@ -184,8 +187,7 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
         target = std::max(0.0, target);
     balance.scaled = balance.sums;
     double* const cells = balance.scaled.data();
-    constexpr int MOST_TURNS = 2000;
-    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+    for (int turn = 0; turn < mostTurns; ++turn) {
         bool isOff = false;
         for (int division = 0; division < divisionCount && turn > 0; ++division) {
             double sum = 0;

@@ -83,7 +83,7 @@ private:
     // Kept between calls, so that an evaluation allocates nothing.
     SeasonPlaces _seasonPlaces;
     void balanceSeeds(int places, std::span<const int> divisions, Row& seeds);
-    void balanceLeaders(int places, std::span<const int> divisions, Row& seeds);
+    void balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns);
     /// By team, whether its seeds stay as they are, and whether it is in for certain.
     struct Balance {
         std::vector<char> isFixed;
@@ -97,6 +97,9 @@ private:
     };
     /// How far a division's share of its leaders' seeds may be left from its own.
     static constexpr double LEADS_TOLERANCE = 1e-11;
+    /// Turns of that sharing out in each round of the teams' repair, and in the last, which settles the divisions.
+    static constexpr int QUICK_LEADS_TURNS = 3;
+    static constexpr int MOST_LEADS_TURNS = 2000;
     Balance _balance;
     std::vector<Division> _divisions;
     std::vector<Distribution> _leading;   ///< By team, its results with which it leads its division.

@@ -510,6 +510,16 @@ void SeasonPlaces::walk(Places& result) {
     }
 }
 
+/// Each division with a team of `_level` counts its teams above again, once, however many of them are level: for the
+/// many level at each point of the lot.
+template <int N>
+void SeasonPlaces::refreshLevelDivisions() {
+    for (int division = 0; division < _divisionCount; ++division) {
+        if (std::ranges::any_of(_level, [&](const Step& step) { return _divisionOf[teamOf(step.list)] == division; }))
+            refresh<N>(_divisions[division]);
+    }
+}
+
 /// Most outcomes are level with none of the others'. Such an outcome's division is its mates, counted as it is placed,
 /// and the team itself.
 template <int N>
@@ -527,6 +537,21 @@ void SeasonPlaces::placeAlone(const Step& step, Places& result) {
         placeByDivision<N>(team, counts, chance, result[team].data());
         pass(step);
         addTeam(counts, _chances[list]);
+        refresh<N>(*division, counts);
+        return;
+    }
+    const int game = _gameOf[team];
+    if (division != nullptr && isPlaced && game >= 0 && !_isCoupled &&
+        std::ranges::find(division->games, game) != division->games.end()) {
+        // Its mates but its game's other team count the same before and after it is passed: counted once, they are
+        // placed against with that team, then counted with the game as it now stands.
+        std::array<double, N> counts = countsWithout<N>(*division, team, -1);
+        std::array<double, N> mates = counts;
+        addTeam(mates, _chances[partnerList(list)]);
+        placeByDivision<N>(team, mates, chanceOfWay(list) * chance, result[team].data());
+        pass(step);
+        const Both both = bothAbove(game);
+        addPair(counts, {both[0][0], both[0][1] + both[1][0], both[1][1]});
         refresh<N>(*division, counts);
         return;
     }
@@ -622,10 +647,7 @@ void SeasonPlaces::placeLevel(Places& result) {
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
         for (const Step& step : _level)
             _chances[step.list] = std::min(1.0, _above[step.list] + step.probability() * (1 - node.lot));
-        if (_divisionCount > 0) {
-            for (const Step& step : _level)
-                refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
-        }
+        refreshLevelDivisions<N>();
         for (std::size_t member = 0; member < _level.size(); ++member) {
             if (!isPlaced(_level[member]))
                 continue;

@@ -161,6 +161,9 @@ private:
     /// The same with the counts of all its teams above given.
     template <int N>
     void refresh(Group& group, const std::array<double, N>& counts);
+    /// Refreshes once each division with a team of `_level`.
+    template <int N>
+    void refreshLevelDivisions();
     bool isOutOfReach(int team) const;
     /// Adds the chances of each place of the outcome of `list` being placed, against `_chances`, times `weight`, to
     /// `placed`.

@@ -313,31 +313,39 @@ INSTANTIATE_TEST_SUITE_P(Season, SeasonGuarantees, testing::Values(SampleSize::S
 
 /// A league that seeds few teams costs about what one that seeds many does: in week 8, with 3 of 12 teams going
 /// through, a what-if once took five to eight times as long as with 6, and in week 10, with 4 of 12 in 3 divisions,
-/// five times. The two are timed by turns, in processor time, and compared by their medians.
+/// five times. In week 12 of 11 teams in 4 divisions, sharing the leaders' seeds out by division made 5 places twenty
+/// times as dear as 4. The two are timed by turns, in processor time, and compared by their medians.
 class WhatIfPrices : public testing::Test, public SimulatorWorld {
 protected:
     WhatIfPrices() : SimulatorWorld(SampleSize::Small) {}
-    /// Times what-ifs with `fewPlaces` and with 6 of 12 teams going through, in 3 divisions, in `week`.
-    void expectAboutAsDear(int week, int fewPlaces);
+    /// A league's shape with the places of a what-if that may cost at most three times one with `againstPlaces`.
+    struct Pair {
+        int teams = 12;
+        int week = 0;
+        int divisions = 3;
+        int places = 0;
+        int againstPlaces = 6;
+    };
+    void expectAboutAsDear(const Pair& pair);
 };
 
 TEST_F(WhatIfPrices, AWhatIfCostsAboutAsMuchWhateverThePlayoffPlaces) {
-    struct Few {
-        int week = 0;
-        int places = 0;
-    };
-    for (const Few few : {Few{8, 3}, Few{10, 4}})
-        expectAboutAsDear(few.week, few.places);
+    for (const Pair& pair : {Pair{.week = 8, .places = 3}, Pair{.week = 10, .places = 4},
+                             Pair{.teams = 11, .week = 12, .divisions = 4, .places = 5, .againstPlaces = 4}})
+        expectAboutAsDear(pair);
 }
 
-void WhatIfPrices::expectAboutAsDear(int week, int fewPlaces) {
+void WhatIfPrices::expectAboutAsDear(const Pair& pair) {
     constexpr int ROUNDS = 7;
     constexpr int WHAT_IFS = 200;
     std::array<std::vector<double>, 2> seconds;
     for (int round = 0; round < ROUNDS; ++round) {
-        for (const int places : {fewPlaces, 6}) {
-            const LateSeason late{
-                .week = week, .divisions = 3, .criterion = RegSeasonWinCriteria::WINS, .playoffTeams = places};
+        for (const int places : {pair.places, pair.againstPlaces}) {
+            const LateSeason late{.week = pair.week,
+                                  .divisions = pair.divisions,
+                                  .criterion = RegSeasonWinCriteria::WINS,
+                                  .playoffTeams = places,
+                                  .teams = pair.teams};
             loadLeague(sampleOf(season, late));
             calculate();
             TeamRosters& rosters = simulator.teamRosters;
@@ -348,12 +356,15 @@ void WhatIfPrices::expectAboutAsDear(int week, int fewPlaces) {
                 changed.assign(1, changed.front());
                 InSeasonCalculator::Stage3::run(0, changed, false);
             }
-            seconds[places == fewPlaces ? 0 : 1].push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            seconds[places == pair.places ? 0 : 1].push_back(static_cast<double>(std::clock() - start) /
+                                                             CLOCKS_PER_SEC);
         }
     }
     for (std::vector<double>& times : seconds)
         std::ranges::nth_element(times, times.begin() + ROUNDS / 2);
-    EXPECT_LE(seconds[0][ROUNDS / 2], 3 * seconds[1][ROUNDS / 2]) << "week " << week << ", " << fewPlaces << " places";
+    EXPECT_LE(seconds[0][ROUNDS / 2], 3 * seconds[1][ROUNDS / 2])
+        << pair.teams << " teams, week " << pair.week << ", " << pair.divisions << " divisions, " << pair.places
+        << " places";
 }
 
 /// A season worked out where wins decide, right after one where points did, is the one worked out afresh: once it took
