@@ -111,20 +111,6 @@ void countTradeSearch(EnginesWorld& world, const std::string& label) {
     count.end(1);
 }
 
-/// Gives `divisions` divisions, of teams in a row, or none.
-void divide(LeagueConfiguration& league, int divisions) {
-    constexpr std::array NAMES = {"East", "Central", "West", "North"};
-    league.removeAllDivisions();
-    for (int division = 0; division < divisions; ++division)
-        league.addDivisionName(NAMES.at(division));
-    const int teams = league.numOfTeams();
-    for (int teamID = 0; teamID < teams; ++teamID) {
-        Team team = league.teams()[teamID];
-        team.divisionID = teamID * divisions / teams;
-        league.setTeam(teamID, team);
-    }
-}
-
 std::string shapeLabel(const char* criterion, int teams, int week, int divisions, int places) {
     char text[96];
     std::snprintf(text, sizeof text, "%s/%dteams/week%d/%ddivisions/%dplaces", criterion, teams, week, divisions,

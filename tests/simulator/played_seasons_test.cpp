@@ -614,20 +614,6 @@ private:
     Normals normals;
 };
 
-/// Shares the teams out among `divisions` divisions as the sample league does, the first teams in the first.
-void divide(LeagueConfiguration& league, int divisions) {
-    constexpr std::array NAMES = {"East", "Central", "West", "North"};
-    league.removeAllDivisions();
-    for (int division = 0; division < divisions; ++division)
-        league.addDivisionName(NAMES.at(division));
-    const int teams = league.numOfTeams();
-    for (int teamID = 0; teamID < teams; ++teamID) {
-        Team team = league.teams()[teamID];
-        team.divisionID = teamID * divisions / teams;
-        league.setTeam(teamID, team);
-    }
-}
-
 /// A game already played that ended level: in `week`, `team` and its opponent each scored the mean of what the two
 /// scored. None where `week` is 0.
 struct PlayedTie {

@@ -2,6 +2,8 @@
 
 #include "simulator/start_up_stages.h"
 
+#include <array>
+
 namespace tessellor {
 
 void SimulatorWorld::calculate() {
@@ -86,6 +88,19 @@ std::vector<double> titleRow(const PlayoffTable& playoffs) {
     for (const std::vector<double>& team : playoffs.at(LeagueConfiguration::instance().lastWeek() + 1))
         odds.push_back(team.at(0));
     return odds;
+}
+
+void divide(LeagueConfiguration& league, int divisions) {
+    constexpr std::array NAMES = {"East", "Central", "West", "North"};
+    league.removeAllDivisions();
+    for (int division = 0; division < divisions; ++division)
+        league.addDivisionName(NAMES.at(division));
+    const int teams = league.numOfTeams();
+    for (int teamID = 0; teamID < teams; ++teamID) {
+        Team team = league.teams()[teamID];
+        team.divisionID = teamID * divisions / teams;
+        league.setTeam(teamID, team);
+    }
 }
 
 } // namespace tessellor

@@ -48,4 +48,7 @@ class SimulatorTest : public testing::Test, public SimulatorWorld {};
 /// By team, the probability to win the league.
 std::vector<double> titleRow(const PlayoffTable& playoffs);
 
+/// Shares the teams out among `divisions` divisions, the first teams in the first, or takes every division away.
+void divide(LeagueConfiguration& league, int divisions);
+
 } // namespace tessellor
