@@ -15,14 +15,22 @@ constexpr int TEAMS_A_PLACE = 3;
 /// the games between the few rivals of a favourite weigh most: one of them loses.
 constexpr int DECIDING_WEEKS_LEFT = 2;
 constexpr int FEW_PLACES_DECIDING_WEEKS_LEFT = 5;
+/// Where wins decide, the last week is played out from so many weeks out in any league whose games between divisions
+/// fit `JOINT_BUDGET`: the rivals alone leave its games independent, and a team's last game and its rivals' then weigh
+/// most. Beyond that budget the rivals carry the week, as they do further out.
+constexpr int JOINT_DECIDING_WEEKS_LEFT = 3;
 
 /// Rivals follow a team's outcomes from so many weeks out to so few. With more weeks to come, a team's wins depend
 /// little on any one game; with fewer, the last week is played out and the rivals would cost more than they bring.
-/// Where few teams go through, from further out, and beyond `MOST_RIVAL_WEEKS` only division mates, whose counts are
-/// all that move as a team is placed: the others' would be worked out again for every outcome.
+/// Their cost grows with the teams and the weeks left: up to `MOST_BUDGETED_RIVAL_WEEKS` out they still follow where
+/// the teams times the weeks left come to at most `RIVAL_BUDGET`. Where few teams go through, from further out in any
+/// case, but beyond `MOST_RIVAL_WEEKS` only division mates, whose counts are all that move as a team is placed: the
+/// others' would be worked out again for every outcome.
 constexpr int MOST_RIVAL_WEEKS = 6;
+constexpr int MOST_BUDGETED_RIVAL_WEEKS = 9;
 constexpr int MOST_FEW_PLACES_RIVAL_WEEKS = 10;
 constexpr int FEWEST_RIVAL_WEEKS = 3;
+constexpr int RIVAL_BUDGET = 100;
 
 /// The last week's games between divisions, played out, have the counts of all the divisions held jointly for every
 /// outcome placed: the states of those counts, for each team, for each of its outcomes, whose number grows with the
@@ -41,17 +49,24 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
     const bool isUnderWay = shape.firstWeek > 1;
     const bool hasGames = shape.criterion == WinCriterion::Wins || shape.criterion == WinCriterion::VictoryPoints;
 
+    const bool areWins = shape.criterion == WinCriterion::Wins;
+    const bool fitsJointBudget =
+        shape.teams * jointStates(shape.places, shape.divisions) * plan.weeksLeft <= JOINT_BUDGET;
     plan.playsLastWeekOut =
         hasGames && plan.weeksLeft >= 1 &&
-        plan.weeksLeft <= (plan.areFewPlaces ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT);
+        (plan.weeksLeft <= (plan.areFewPlaces ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT) ||
+         (areWins && plan.weeksLeft <= JOINT_DECIDING_WEEKS_LEFT && fitsJointBudget));
     plan.decidingShares = plan.weeksLeft == 1 ? MOST_SHARES : MOST_SHARES / 2;
-    const int mostRivalWeeks = plan.areFewPlaces ? MOST_FEW_PLACES_RIVAL_WEEKS : MOST_RIVAL_WEEKS;
-    plan.couplesRivals = shape.criterion == WinCriterion::Wins && isUnderWay && plan.weeksLeft <= mostRivalWeeks &&
-                         plan.weeksLeft >= FEWEST_RIVAL_WEEKS;
-    plan.couplesOnlyMates = plan.couplesRivals && plan.weeksLeft > MOST_RIVAL_WEEKS && shape.divisions > 1;
+    const bool fitsRivalBudget = shape.teams * plan.weeksLeft <= RIVAL_BUDGET;
+    const int mostRivalWeeks = plan.areFewPlaces ? MOST_FEW_PLACES_RIVAL_WEEKS
+                               : fitsRivalBudget ? MOST_BUDGETED_RIVAL_WEEKS
+                                                 : MOST_RIVAL_WEEKS;
+    plan.couplesRivals =
+        areWins && isUnderWay && plan.weeksLeft <= mostRivalWeeks && plan.weeksLeft >= FEWEST_RIVAL_WEEKS;
+    plan.couplesOnlyMates =
+        plan.couplesRivals && plan.areFewPlaces && plan.weeksLeft > MOST_RIVAL_WEEKS && shape.divisions > 1;
 
-    const double jointCost = shape.teams * jointStates(shape.places, shape.divisions) * plan.weeksLeft;
-    plan.playsAcrossDivisions = !plan.couplesRivals || jointCost <= JOINT_BUDGET;
+    plan.playsAcrossDivisions = !plan.couplesRivals || fitsJointBudget;
     plan.pointParts = plan.weeksLeft == 1 ? PARTS_OF_LAST_WEEK : 1;
     return plan;
 }
