@@ -17,20 +17,29 @@ constexpr int DECIDING_WEEKS_LEFT = 2;
 constexpr int FEW_PLACES_DECIDING_WEEKS_LEFT = 5;
 
 /// Rivals follow a team's outcomes from so many weeks out to so few. With more weeks to come, a team's wins depend
-/// little on any one game; with fewer, the last week is played out and the rivals would cost more than they bring.
-/// Where few teams go through, from further out, and beyond `MOST_RIVAL_WEEKS` only division mates, whose counts are
-/// all that move as a team is placed: the others' would be worked out again for every outcome.
+/// little on any one game. With two left, the last is played out and the rivals follow only the games of the week
+/// before it: a team that won there has beaten a rival that the season would otherwise leave free to win too. Where
+/// few teams go through, from further out, and beyond `MOST_RIVAL_WEEKS` only division mates, whose counts are all
+/// that move as a team is placed: the others' would be worked out again for every outcome.
 constexpr int MOST_RIVAL_WEEKS = 6;
 constexpr int MOST_FEW_PLACES_RIVAL_WEEKS = 10;
-constexpr int FEWEST_RIVAL_WEEKS = 3;
+constexpr int FEWEST_RIVAL_WEEKS = 2;
+
+/// In the last so many weeks the last week's games between divisions are played out whatever they cost: there they
+/// weigh most.
+constexpr int ACROSS_DIVISIONS_WEEKS_LEFT = 2;
 
 /// The last week's games between divisions, played out, have the counts of all the divisions held jointly for every
 /// outcome placed: the states of those counts, for each team, for each of its outcomes, whose number grows with the
 /// weeks left. Where rivals follow each outcome too, most of those counts are worked out again for every outcome, and a
 /// unit of this budget costs about three quarters of a sum of two distributions, measured in instructions: beyond it,
-/// only the games within a division are played out, the others being left to the rivals. Without rivals, in the last
-/// two weeks, the games between divisions weigh most and are always played out.
+/// only the games within a division are played out, the others being left to the rivals; but not in the last
+/// `ACROSS_DIVISIONS_WEEKS_LEFT` weeks.
 constexpr double JOINT_BUDGET = 1200;
+/// In those last weeks, in the same units, rivals follow each outcome only within this budget: beyond it, with many
+/// places and divisions, they cost up to twice what the rest does, where the played seasons find the odds within their
+/// limits without them.
+constexpr double LAST_WEEKS_RIVALS_BUDGET = 10000;
 
 } // namespace
 
@@ -45,13 +54,15 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
         hasGames && plan.weeksLeft >= 1 &&
         plan.weeksLeft <= (plan.areFewPlaces ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT);
     plan.decidingShares = plan.weeksLeft == 1 ? MOST_SHARES : MOST_SHARES / 2;
+    const double jointCost = shape.teams * jointStates(shape.places, shape.divisions) * plan.weeksLeft;
     const int mostRivalWeeks = plan.areFewPlaces ? MOST_FEW_PLACES_RIVAL_WEEKS : MOST_RIVAL_WEEKS;
     plan.couplesRivals = shape.criterion == WinCriterion::Wins && isUnderWay && plan.weeksLeft <= mostRivalWeeks &&
-                         plan.weeksLeft >= FEWEST_RIVAL_WEEKS;
+                         plan.weeksLeft >= FEWEST_RIVAL_WEEKS &&
+                         (plan.weeksLeft > ACROSS_DIVISIONS_WEEKS_LEFT || jointCost <= LAST_WEEKS_RIVALS_BUDGET);
     plan.couplesOnlyMates = plan.couplesRivals && plan.weeksLeft > MOST_RIVAL_WEEKS && shape.divisions > 1;
 
-    const double jointCost = shape.teams * jointStates(shape.places, shape.divisions) * plan.weeksLeft;
-    plan.playsAcrossDivisions = !plan.couplesRivals || jointCost <= JOINT_BUDGET;
+    plan.playsAcrossDivisions =
+        !plan.couplesRivals || plan.weeksLeft <= ACROSS_DIVISIONS_WEEKS_LEFT || jointCost <= JOINT_BUDGET;
     plan.pointParts = plan.weeksLeft == 1 ? PARTS_OF_LAST_WEEK : 1;
     return plan;
 }
