@@ -1239,7 +1239,7 @@ const std::vector<Row> ROWS = {
     {{15, 11}, 4, 5, By::Wins, 0.009, 0.049},
     {{15, 12}, 0, 5, By::Wins, 0.005, 0.045},
     {{15, 12}, 4, 4, By::Wins, 0.007, 0.024},
-    {{15, 13}, 0, 7, By::Wins, 0.007, 0.018},
+    {{15, 13}, 0, 7, By::Wins, 0.006, 0.018},
     {{15, 13}, 3, 7, By::Wins, 0.005, 0.018},
     // On both sides of where the season's method changes: odd leagues, with 1, 2, 3, 5, 6, 10 and 11 weeks left, places
     // for a third of the teams or more, for a quarter, and fewer, with and without divisions; victory points with two
@@ -1288,8 +1288,10 @@ const std::vector<Row> ROWS = {
     {{16, 13, 14, {1, 2}}, 3, 2, By::Wins, 0.022, 0.047},
     {{16, 13, 14, {1, 2}}, 4, 5, By::Wins, 0.007, 0.039},
     {{14, 13, 14, {1, 2}}, 4, 4, By::Wins, 0.009, 0.050},
-    {{11, 13, 14, {1, 2}}, 0, 5, By::Wins, 0.011, 0.063},
-    {{11, 13, 14, {1, 2}}, 2, 4, By::Wins, 0.019, 0.052},
+    {{11, 13, 14, {1, 2}}, 0, 5, By::Wins, 0.009, 0.056},
+    {{11, 13, 14, {1, 2}}, 2, 4, By::Wins, 0.017, 0.047},
+    // A team that rests in the last week ends with its game of the week before: its points there go with its result.
+    {{11, 13, 14, {1, 2}}, 3, 4, By::Wins, 0.004, 0.006},
     // The same in a league of 11 regular weeks.
     {{12, 10, 11, {}}, 0, 2, By::Wins, 0.012, 0.023},
     {{12, 10, 11, {}}, 4, 4, By::Wins, 0.005, 0.028},
