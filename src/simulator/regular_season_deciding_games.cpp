@@ -145,7 +145,7 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
 
 /// With two weeks left, a team that rests in the last week, where the others' games are played out, ends with its game
 /// of the first: its points there go with the result of that game, as a deciding game's do. False, with nothing
-/// described, where the team does not play exactly one game that week.
+/// described, where the team plays in the last week or does not play exactly one game in the first.
 bool CalculateRegSeasonResults::describeLastGameBeforeRest(int team) {
     const int week = _firstWeek;
     if (_deciding.week == 0 || week != _deciding.week - 1 || _winBaseline.winsThrough.empty() ||
@@ -163,7 +163,6 @@ bool CalculateRegSeasonResults::describeLastGameBeforeRest(int team) {
     const int rival = matchup.opponentOf(team);
     if (rival == team)
         return false;
-    // A team with a game in the last week, or one that is not played out, keeps the description of its wins.
     for (const std::optional<Matchup>& last : requiredMatchups(_deciding.week)) {
         if (last && last->involves(team))
             return false;
