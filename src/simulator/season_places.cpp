@@ -644,9 +644,16 @@ void SeasonPlaces::placeLevel(Places& result) {
     // a polynomial with a degree of at most the number of teams level with it, which a Gauss-Legendre rule of half as
     // many points integrates exactly.
     _placedLevel.assign(_level.size() * _places, 0.0);
+    const bool isLeagueAsOne = _divisionCount == 0 && !_isCoupled;
+    if (isLeagueAsOne)
+        startLevelInLeague<N>();
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
         for (const Step& step : _level)
             _chances[step.list] = std::min(1.0, _above[step.list] + step.probability() * (1 - node.lot));
+        if (isLeagueAsOne) {
+            placeLevelInLeague<N>(node.weight);
+            continue;
+        }
         refreshLevelDivisions<N>();
         for (std::size_t member = 0; member < _level.size(); ++member) {
             if (!isPlaced(_level[member]))
@@ -663,6 +670,80 @@ void SeasonPlaces::placeLevel(Places& result) {
         for (int at = 0; at < _places; ++at)
             team[at] += chance * _placedLevel[member * _places + at];
     }
+}
+
+/// Placing each level team against all the others would count every team again for each of them, at every point of the
+/// lot. Only the level teams' chances move with the lot: the others are counted once here.
+template <int N>
+void SeasonPlaces::startLevelInLeague() {
+    _isLevelFactor.assign(_teamCount + _games.size(), 0);
+    _levelFactors.clear();
+    _levelFactorOf.clear();
+    for (const Step& step : _level) {
+        const int factor = factorOf(teamOf(step.list));
+        if (_isLevelFactor[factor] == 0) {
+            _isLevelFactor[factor] = 1;
+            _levelFactors.push_back(factor);
+        }
+        _levelFactorOf.push_back(static_cast<int>(std::ranges::find(_levelFactors, factor) - _levelFactors.begin()));
+    }
+    std::array<double, N> others =
+        countTeams<N>(_league.singles, _chances.data(), [&](int single) { return _isLevelFactor[single] == 0; });
+    for (const int game : _league.games) {
+        if (_isLevelFactor[_teamCount + game] == 0)
+            addFactorTo<N>(others, _teamCount + game);
+    }
+    _levelCounts.resize((2 * _levelFactors.size() + 1) * N);
+    std::ranges::copy(others, _levelCounts.begin());
+}
+
+/// The counts of all but one level team or game are those of the others, with the level ones before it, put together
+/// with those of the level ones after it: a pass forwards and one backwards, rather than a count for each.
+template <int N>
+void SeasonPlaces::placeLevelInLeague(double weight) {
+    const std::size_t factors = _levelFactors.size();
+    double* const before = _levelCounts.data() + N;
+    double* const without = before + factors * N;
+    std::array<double, N> counts; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
+    std::copy_n(_levelCounts.begin(), N, counts.begin());
+    for (std::size_t factor = 0; factor < factors; ++factor) {
+        std::ranges::copy(counts, before + factor * N);
+        addFactorTo<N>(counts, _levelFactors[factor]);
+    }
+    std::array<double, N> after = noneYet<N>();
+    for (std::size_t factor = factors; factor-- > 0;) {
+        const double* const first = before + factor * N;
+        double* const all = without + factor * N;
+        for (int count = 0; count < N; ++count) {
+            double sum = first[count] * after[0];
+            for (int below = 1; below <= count; ++below)
+                sum += first[count - below] * after[below];
+            all[count] = sum;
+        }
+        addFactorTo<N>(after, _levelFactors[factor]);
+    }
+    const bool isInReach = _certain < _places;
+    for (std::size_t member = 0; member < _level.size(); ++member) {
+        const Step& step = _level[member];
+        if (step.probability() == 0 || !isInReach)
+            continue;
+        std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
+        if (_gameOf[teamOf(step.list)] >= 0)
+            addTeam(counts, _chances[partnerList(step.list)]);
+        double* const placed = &_placedLevel[member * _places];
+        for (int at = 0; at < _places; ++at)
+            placed[at] += weight * counts[at];
+    }
+}
+
+template <int N>
+void SeasonPlaces::addFactorTo(std::array<double, N>& counts, int factor) const {
+    if (factor < _teamCount) {
+        addTeam(counts, _chances[factor]);
+        return;
+    }
+    const Both both = bothAbove(factor - _teamCount);
+    addPair(counts, {both[0][0], both[0][1] + both[1][0], both[1][1]});
 }
 
 void SeasonPlaces::updateCertainty(int team) {

@@ -154,6 +154,15 @@ private:
     /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn by lot.
     template <int N>
     void placeLevel(Places& result);
+    /// The same at one point of the lot where the league is one group and no rival moves a chance: the counts of the
+    /// others, which the lot leaves as they are, are worked out once by `startLevelInLeague`.
+    template <int N>
+    void startLevelInLeague();
+    template <int N>
+    void placeLevelInLeague(double weight);
+    /// Adds a team without a game, or a game's two teams, to the counts.
+    template <int N>
+    void addFactorTo(std::array<double, N>& counts, int factor) const;
     /// Marks a team whose outcomes are all passed as above for certain.
     void updateCertainty(int team);
     template <int N>
@@ -270,7 +279,14 @@ private:
     std::vector<std::size_t> _runEnds;              ///< Where each run of `_steps` ends, as they are merged.
     std::span<const Step> _level;                   ///< In `_steps`, the outcomes at the standing being placed.
     std::vector<double> _placedLevel;               ///< By outcome of `_level`, then place.
-    std::vector<std::vector<Node>> _nodes;          ///< By number of points.
+    // Where the league is one group: the teams and games of `_level`, by team or game whether it is one of them, and by
+    // outcome of `_level` the index of its own; the counts of all the others, then, by one of them, the counts of those
+    // before it and of all but it.
+    std::vector<int> _levelFactors;
+    std::vector<char> _isLevelFactor;
+    std::vector<int> _levelFactorOf;
+    std::vector<double> _levelCounts;
+    std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
     std::size_t _jointStates = 0;
