@@ -644,14 +644,14 @@ void SeasonPlaces::placeLevel(Places& result) {
     // a polynomial with a degree of at most the number of teams level with it, which a Gauss-Legendre rule of half as
     // many points integrates exactly.
     _placedLevel.assign(_level.size() * _places, 0.0);
-    const bool isLeagueAsOne = _divisionCount == 0 && !_isCoupled;
-    if (isLeagueAsOne)
-        startLevelInLeague<N>();
+    const bool isByGroup = !_isCoupled && !_isJoint;
+    if (isByGroup)
+        startLevelInGroups<N>();
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
         for (const Step& step : _level)
             _chances[step.list] = std::min(1.0, _above[step.list] + step.probability() * (1 - node.lot));
-        if (isLeagueAsOne) {
-            placeLevelInLeague<N>(node.weight);
+        if (isByGroup) {
+            placeLevelInGroups<N>(node.weight);
             continue;
         }
         refreshLevelDivisions<N>();
@@ -672,78 +672,106 @@ void SeasonPlaces::placeLevel(Places& result) {
     }
 }
 
-/// Placing each level team against all the others would count every team again for each of them, at every point of the
-/// lot. Only the level teams' chances move with the lot: the others are counted once here.
 template <int N>
-void SeasonPlaces::startLevelInLeague() {
-    _isLevelFactor.assign(_teamCount + _games.size(), 0);
-    _levelFactors.clear();
-    _levelFactorOf.clear();
-    for (const Step& step : _level) {
-        const int factor = factorOf(teamOf(step.list));
-        if (_isLevelFactor[factor] == 0) {
-            _isLevelFactor[factor] = 1;
-            _levelFactors.push_back(factor);
-        }
-        _levelFactorOf.push_back(static_cast<int>(std::ranges::find(_levelFactors, factor) - _levelFactors.begin()));
-    }
-    std::array<double, N> others =
-        countTeams<N>(_league.singles, _chances.data(), [&](int single) { return _isLevelFactor[single] == 0; });
-    for (const int game : _league.games) {
-        if (_isLevelFactor[_teamCount + game] == 0)
-            addFactorTo<N>(others, _teamCount + game);
-    }
-    _levelCounts.resize((2 * _levelFactors.size() + 1) * N);
-    std::ranges::copy(others, _levelCounts.begin());
-}
-
-/// The counts of all but one level team or game are those of the others, with the level ones before it, put together
-/// with those of the level ones after it: a pass forwards and one backwards, rather than a count for each.
-template <int N>
-void SeasonPlaces::placeLevelInLeague(double weight) {
-    const std::size_t factors = _levelFactors.size();
-    double* const before = _levelCounts.data() + N;
-    double* const without = before + factors * N;
-    std::array<double, N> counts; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
-    std::copy_n(_levelCounts.begin(), N, counts.begin());
-    for (std::size_t factor = 0; factor < factors; ++factor) {
-        std::ranges::copy(counts, before + factor * N);
-        addFactorTo<N>(counts, _levelFactors[factor]);
-    }
-    std::array<double, N> after = noneYet<N>();
-    for (std::size_t factor = factors; factor-- > 0;) {
-        const double* const first = before + factor * N;
-        double* const all = without + factor * N;
-        for (int count = 0; count < N; ++count) {
-            double sum = first[count] * after[0];
-            for (int below = 1; below <= count; ++below)
-                sum += first[count - below] * after[below];
-            all[count] = sum;
-        }
-        addFactorTo<N>(after, _levelFactors[factor]);
-    }
-    const bool isInReach = _certain < _places;
-    for (std::size_t member = 0; member < _level.size(); ++member) {
-        const Step& step = _level[member];
-        if (step.probability() == 0 || !isInReach)
-            continue;
-        std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
-        if (_gameOf[teamOf(step.list)] >= 0)
-            addTeam(counts, _chances[partnerList(step.list)]);
-        double* const placed = &_placedLevel[member * _places];
-        for (int at = 0; at < _places; ++at)
-            placed[at] += weight * counts[at];
-    }
-}
-
-template <int N>
-void SeasonPlaces::addFactorTo(std::array<double, N>& counts, int factor) const {
+[[gnu::always_inline]] inline void SeasonPlaces::addFactorTo(std::array<double, N>& counts, int factor) const {
     if (factor < _teamCount) {
         addTeam(counts, _chances[factor]);
         return;
     }
     const Both both = bothAbove(factor - _teamCount);
     addPair(counts, {both[0][0], both[0][1] + both[1][0], both[1][1]});
+}
+
+/// Placing each level team against all the others of its group would count every team again for each of them, at every
+/// point of the lot. Only the level teams' chances move with the lot: the others are counted once here.
+template <int N>
+void SeasonPlaces::startLevelInGroups() {
+    _isLevelFactor.assign(_teamCount + _games.size(), 0);
+    _levelFactors.clear();
+    for (const Step& step : _level) {
+        const int factor = factorOf(teamOf(step.list));
+        if (_isLevelFactor[factor] == 0) {
+            _isLevelFactor[factor] = 1;
+            _levelFactors.push_back(factor);
+        }
+    }
+    // A game's teams are of one division, where no game crosses them.
+    const auto divisionOf = [&](int factor) {
+        return _divisionCount == 0 ? 0 : _divisionOf[factor < _teamCount ? factor : _games[factor - _teamCount].home];
+    };
+    std::ranges::stable_sort(_levelFactors, std::ranges::less(), divisionOf);
+    _levelFactorOf.clear();
+    for (const Step& step : _level) {
+        const auto found = std::ranges::find(_levelFactors, factorOf(teamOf(step.list)));
+        _levelFactorOf.push_back(static_cast<int>(found - _levelFactors.begin()));
+    }
+    _levelGroups.clear();
+    for (std::size_t factor = 0; factor < _levelFactors.size(); ++factor) {
+        const int division = divisionOf(_levelFactors[factor]);
+        if (factor == 0 || division != divisionOf(_levelFactors[factor - 1]))
+            _levelGroups.push_back({_divisionCount == 0 ? &_league : &_divisions[division], factor, factor});
+        _levelGroups.back().end = factor + 1;
+    }
+    _levelCounts.resize((_levelGroups.size() + 2 * _levelFactors.size()) * N);
+    for (std::size_t at = 0; at < _levelGroups.size(); ++at) {
+        const Group& group = *_levelGroups[at].group;
+        std::array<double, N> others =
+            countTeams<N>(group.singles, _chances.data(), [&](int single) { return _isLevelFactor[single] == 0; });
+        for (const int game : group.games) {
+            if (_isLevelFactor[_teamCount + game] == 0)
+                addFactorTo<N>(others, _teamCount + game);
+        }
+        std::ranges::copy(others, _levelCounts.begin() + static_cast<std::ptrdiff_t>(at * N));
+    }
+}
+
+/// The counts of a group's teams but one level team or game are those of its others, with the level ones before it,
+/// put together with those of the level ones after it: a pass forwards and one backwards, rather than a count for
+/// each. The pass forwards ends at the counts of the whole group, which its division reads as it stands at this point.
+template <int N>
+void SeasonPlaces::placeLevelInGroups(double weight) {
+    double* const before = _levelCounts.data() + _levelGroups.size() * N;
+    double* const without = before + _levelFactors.size() * N;
+    std::array<double, N> counts; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
+    for (std::size_t at = 0; at < _levelGroups.size(); ++at) {
+        const LevelGroup& group = _levelGroups[at];
+        std::copy_n(_levelCounts.begin() + static_cast<std::ptrdiff_t>(at * N), N, counts.begin());
+        for (std::size_t factor = group.first; factor < group.end; ++factor) {
+            std::ranges::copy(counts, before + factor * N);
+            addFactorTo<N>(counts, _levelFactors[factor]);
+        }
+        if (_divisionCount > 0)
+            refresh<N>(*group.group, counts);
+        std::array<double, N> after = noneYet<N>();
+        for (std::size_t factor = group.end; factor-- > group.first;) {
+            const double* const first = before + factor * N;
+            double* const all = without + factor * N;
+            for (int count = 0; count < N; ++count) {
+                double sum = first[count] * after[0];
+                for (int below = 1; below <= count; ++below)
+                    sum += first[count - below] * after[below];
+                all[count] = sum;
+            }
+            if (factor > group.first)
+                addFactorTo<N>(after, _levelFactors[factor]);
+        }
+    }
+    for (std::size_t member = 0; member < _level.size(); ++member) {
+        const Step& step = _level[member];
+        const int team = teamOf(step.list);
+        if (step.probability() == 0 || isOutOfReach(team))
+            continue;
+        std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
+        if (_gameOf[team] >= 0)
+            addTeam(counts, _chances[partnerList(step.list)]);
+        double* const placed = &_placedLevel[member * _places];
+        if (_divisionCount > 0) {
+            placeByDivision<N>(team, counts, weight, placed);
+            continue;
+        }
+        for (int at = 0; at < _places; ++at)
+            placed[at] += weight * counts[at];
+    }
 }
 
 void SeasonPlaces::updateCertainty(int team) {

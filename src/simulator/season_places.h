@@ -154,12 +154,12 @@ private:
     /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn by lot.
     template <int N>
     void placeLevel(Places& result);
-    /// The same at one point of the lot where the league is one group and no rival moves a chance: the counts of the
-    /// others, which the lot leaves as they are, are worked out once by `startLevelInLeague`.
+    /// The same at one point of the lot where no rival moves a chance and no game crosses divisions: the counts of the
+    /// others of each group, which the lot leaves as they are, are worked out once by `startLevelInGroups`.
     template <int N>
-    void startLevelInLeague();
+    void startLevelInGroups();
     template <int N>
-    void placeLevelInLeague(double weight);
+    void placeLevelInGroups(double weight);
     /// Adds a team without a game, or a game's two teams, to the counts.
     template <int N>
     void addFactorTo(std::array<double, N>& counts, int factor) const;
@@ -279,12 +279,18 @@ private:
     std::vector<std::size_t> _runEnds;              ///< Where each run of `_steps` ends, as they are merged.
     std::span<const Step> _level;                   ///< In `_steps`, the outcomes at the standing being placed.
     std::vector<double> _placedLevel;               ///< By outcome of `_level`, then place.
-    // Where the league is one group: the teams and games of `_level`, by team or game whether it is one of them, and by
-    // outcome of `_level` the index of its own; the counts of all the others, then, by one of them, the counts of those
-    // before it and of all but it.
+    // The teams and games of `_level`, those of each group together, and by team or game whether it is one of them; by
+    // outcome of `_level`, the index of its own. By group with one of them, where they are; then by group the counts of
+    // all its others, and by team or game of `_level` the counts of those of its group before it and of all but it.
     std::vector<int> _levelFactors;
     std::vector<char> _isLevelFactor;
     std::vector<int> _levelFactorOf;
+    struct LevelGroup {
+        Group* group = nullptr;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+    std::vector<LevelGroup> _levelGroups;
     std::vector<double> _levelCounts;
     std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
