@@ -93,6 +93,21 @@ void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
     counts[0] *= pair[0];
 }
 
+/// The count `Count` of two sets of teams taken together.
+template <std::size_t Count, std::size_t N, std::size_t... Below>
+[[gnu::always_inline]] inline double countTogether(const double* first, const std::array<double, N>& second,
+                                                   std::index_sequence<Below...> /*below*/) {
+    return ((first[Count - Below] * second[Below]) + ...);
+}
+
+/// The first `N` counts of two sets of teams taken together, from the first `N` of each: unrolled, since the compiler
+/// knows how many.
+template <std::size_t N, std::size_t... Count>
+[[gnu::always_inline]] inline void together(const double* first, const std::array<double, N>& second, double* both,
+                                            std::index_sequence<Count...> /*counts*/) {
+    ((both[Count] = countTogether<Count>(first, second, std::make_index_sequence<Count + 1>())), ...);
+}
+
 } // namespace
 
 void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes) {
@@ -245,6 +260,8 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
     if (kept <= 4)
         walkFitted<4>(result);
+    else if (kept <= 6)
+        walkFitted<6>(result);
     else if (kept <= 8)
         walkFitted<8>(result);
     else
@@ -746,12 +763,7 @@ void SeasonPlaces::placeLevelInGroups(double weight) {
         for (std::size_t factor = group.end; factor-- > group.first;) {
             const double* const first = before + factor * N;
             double* const all = without + factor * N;
-            for (int count = 0; count < N; ++count) {
-                double sum = first[count] * after[0];
-                for (int below = 1; below <= count; ++below)
-                    sum += first[count - below] * after[below];
-                all[count] = sum;
-            }
+            together(first, after, all, std::make_index_sequence<N>());
             if (factor > group.first)
                 addFactorTo<N>(after, _levelFactors[factor]);
         }
