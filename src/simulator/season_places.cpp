@@ -94,16 +94,16 @@ void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
 }
 
 /// The count `Count` of two sets of teams taken together.
-template <std::size_t Count, std::size_t N, std::size_t... Below>
-[[gnu::always_inline]] inline double countTogether(const double* first, const std::array<double, N>& second,
+template <std::size_t Count, std::size_t... Below>
+[[gnu::always_inline]] inline double countTogether(const double* first, const double* second,
                                                    std::index_sequence<Below...> /*below*/) {
     return ((first[Count - Below] * second[Below]) + ...);
 }
 
-/// The first `N` counts of two sets of teams taken together, from the first `N` of each: unrolled, since the compiler
-/// knows how many.
-template <std::size_t N, std::size_t... Count>
-[[gnu::always_inline]] inline void together(const double* first, const std::array<double, N>& second, double* both,
+/// The first counts of two sets of teams taken together, as many as `Count` holds, from as many of each: unrolled,
+/// since the compiler knows how many.
+template <std::size_t... Count>
+[[gnu::always_inline]] inline void together(const double* first, const double* second, double* both,
                                             std::index_sequence<Count...> /*counts*/) {
     ((both[Count] = countTogether<Count>(first, second, std::make_index_sequence<Count + 1>())), ...);
 }
@@ -520,10 +520,7 @@ void SeasonPlaces::walk(Places& result) {
         placeLevel<N>(result);
         for (const Step& step : _level)
             pass(step);
-        if (_divisionCount == 0)
-            continue;
-        for (const Step& step : _level)
-            refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
+        refreshLevelDivisions<N>();
     }
 }
 
@@ -712,24 +709,39 @@ void SeasonPlaces::startLevelInGroups() {
             _levelFactors.push_back(factor);
         }
     }
-    // A game's teams are of one division, where no game crosses them.
+    // A game's teams are of one division, where no game crosses them. Those of a division are put together, in the
+    // order in which they came.
     const auto divisionOf = [&](int factor) {
         return _divisionCount == 0 ? 0 : _divisionOf[factor < _teamCount ? factor : _games[factor - _teamCount].home];
     };
-    std::ranges::stable_sort(_levelFactors, std::ranges::less(), divisionOf);
-    _levelFactorOf.clear();
-    for (const Step& step : _level) {
-        const auto found = std::ranges::find(_levelFactors, factorOf(teamOf(step.list)));
-        _levelFactorOf.push_back(static_cast<int>(found - _levelFactors.begin()));
+    for (std::size_t next = 1; next < _levelFactors.size() && _divisionCount > 0; ++next) {
+        const int moving = _levelFactors[next];
+        std::size_t to = next;
+        for (; to > 0 && divisionOf(_levelFactors[to - 1]) > divisionOf(moving); --to)
+            _levelFactors[to] = _levelFactors[to - 1];
+        _levelFactors[to] = moving;
     }
     _levelGroups.clear();
     for (std::size_t factor = 0; factor < _levelFactors.size(); ++factor) {
         const int division = divisionOf(_levelFactors[factor]);
-        if (factor == 0 || division != divisionOf(_levelFactors[factor - 1]))
-            _levelGroups.push_back({_divisionCount == 0 ? &_league : &_divisions[division], factor, factor});
+        if (factor == 0 || division != divisionOf(_levelFactors[factor - 1])) {
+            const bool isLeague = _divisionCount == 0;
+            const Group* const* const rivals =
+                isLeague ? nullptr : &_rivals[static_cast<std::size_t>(division) * (_divisionCount - 1)];
+            _levelGroups.push_back({isLeague ? &_league : &_divisions[division], rivals, factor, factor});
+        }
         _levelGroups.back().end = factor + 1;
     }
-    _levelCounts.resize((_levelGroups.size() + 2 * _levelFactors.size()) * N);
+    _levelFactorOf.clear();
+    _levelGroupOf.clear();
+    for (const Step& step : _level) {
+        const auto found = std::ranges::find(_levelFactors, factorOf(teamOf(step.list)));
+        const auto factor = static_cast<std::size_t>(found - _levelFactors.begin());
+        _levelFactorOf.push_back(static_cast<int>(factor));
+        const auto group = std::ranges::find_if(_levelGroups, [&](const LevelGroup& one) { return factor < one.end; });
+        _levelGroupOf.push_back(static_cast<int>(group - _levelGroups.begin()));
+    }
+    _levelCounts.resize((3 * _levelGroups.size() + 2 * _levelFactors.size()) * N);
     for (std::size_t at = 0; at < _levelGroups.size(); ++at) {
         const Group& group = *_levelGroups[at].group;
         std::array<double, N> others =
@@ -745,12 +757,17 @@ void SeasonPlaces::startLevelInGroups() {
 /// The counts of a group's teams but one level team or game are those of its others, with the level ones before it,
 /// put together with those of the level ones after it: a pass forwards and one backwards, rather than a count for
 /// each. The pass forwards ends at the counts of the whole group, which its division reads as it stands at this point.
+/// A division's rivals are the same for each of its level teams: how many of their leaders end above, and how many of
+/// their other teams, are counted once for all of them, and each is placed as `placeAmong` places it.
 template <int N>
 void SeasonPlaces::placeLevelInGroups(double weight) {
-    double* const before = _levelCounts.data() + _levelGroups.size() * N;
+    const std::size_t groups = _levelGroups.size();
+    double* const leaders = _levelCounts.data() + groups * N;
+    double* const notLeading = leaders + groups * N;
+    double* const before = notLeading + groups * N;
     double* const without = before + _levelFactors.size() * N;
     std::array<double, N> counts; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
-    for (std::size_t at = 0; at < _levelGroups.size(); ++at) {
+    for (std::size_t at = 0; at < groups; ++at) {
         const LevelGroup& group = _levelGroups[at];
         std::copy_n(_levelCounts.begin() + static_cast<std::ptrdiff_t>(at * N), N, counts.begin());
         for (std::size_t factor = group.first; factor < group.end; ++factor) {
@@ -761,13 +778,32 @@ void SeasonPlaces::placeLevelInGroups(double weight) {
             refresh<N>(*group.group, counts);
         std::array<double, N> after = noneYet<N>();
         for (std::size_t factor = group.end; factor-- > group.first;) {
-            const double* const first = before + factor * N;
-            double* const all = without + factor * N;
-            together(first, after, all, std::make_index_sequence<N>());
+            together(before + factor * N, after.data(), without + factor * N, std::make_index_sequence<N>());
             if (factor > group.first)
                 addFactorTo<N>(after, _levelFactors[factor]);
         }
     }
+    const int rivalCount = _divisionCount - 1;
+    for (std::size_t at = 0; at < groups && _divisionCount > 0; ++at) {
+        const Group* const* const rivals = _levelGroups[at].rivals;
+        counts = oneTeam<N>(1 - rivals[0]->noneAbove);
+        for (int rival = 1; rival < rivalCount; ++rival)
+            addTeam(counts, 1 - rivals[rival]->noneAbove);
+        std::ranges::copy(counts, leaders + at * N);
+        std::array<double, N> behind{};
+        std::copy_n(rivals[0]->notLeading.begin(), N - 1, behind.begin());
+        for (int rival = 1; rival < rivalCount; ++rival) {
+            std::array<double, N> both{};
+            together(behind.data(), rivals[rival]->notLeading.data(), both.data(), std::make_index_sequence<N - 1>());
+            behind = both;
+        }
+        std::ranges::copy(behind, notLeading + at * N);
+    }
+    std::array<double, N> behind{};
+    const int places = _places;
+    const int seeds = _leaderSeeds;
+    const int wildcards = _wildcards;
+    const bool hasDivisions = _divisionCount > 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
         const Step& step = _level[member];
         const int team = teamOf(step.list);
@@ -776,13 +812,27 @@ void SeasonPlaces::placeLevelInGroups(double weight) {
         std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
         if (_gameOf[team] >= 0)
             addTeam(counts, _chances[partnerList(step.list)]);
-        double* const placed = &_placedLevel[member * _places];
-        if (_divisionCount > 0) {
-            placeByDivision<N>(team, counts, weight, placed);
+        double* const placed = &_placedLevel[member * places];
+        if (!hasDivisions) {
+            for (int at = 0; at < places; ++at)
+                placed[at] += weight * counts[at];
             continue;
         }
-        for (int at = 0; at < _places; ++at)
-            placed[at] += weight * counts[at];
+        // It leads when none of its mates ends above; otherwise its mates above but their leader are ahead of it for a
+        // wildcard, with the rivals' teams above but their leaders.
+        const auto group = static_cast<std::size_t>(_levelGroupOf[member]);
+        const double leads = counts[0];
+        if (leads != 0) {
+            const double led = weight * leads;
+            const double* const leading = leaders + group * N;
+            for (int seed = 0; seed < seeds; ++seed)
+                placed[seed] += led * leading[seed];
+        }
+        if (wildcards == 0 || leads == 1)
+            continue;
+        together(counts.data() + 1, notLeading + group * N, behind.data(), std::make_index_sequence<N - 1>());
+        for (int wildcard = 0; wildcard < wildcards; ++wildcard)
+            placed[seeds + wildcard] += weight * behind[wildcard];
     }
 }
 

@@ -281,12 +281,15 @@ private:
     std::vector<double> _placedLevel;               ///< By outcome of `_level`, then place.
     // The teams and games of `_level`, those of each group together, and by team or game whether it is one of them; by
     // outcome of `_level`, the index of its own. By group with one of them, where they are; then by group the counts of
-    // all its others, and by team or game of `_level` the counts of those of its group before it and of all but it.
+    // all its others, where there are divisions those of its rivals' leaders and of their teams above but the leaders,
+    // and by team or game of `_level` the counts of those of its group before it and of all but it.
     std::vector<int> _levelFactors;
     std::vector<char> _isLevelFactor;
     std::vector<int> _levelFactorOf;
+    std::vector<int> _levelGroupOf; ///< By outcome of `_level`, the index of its group in `_levelGroups`.
     struct LevelGroup {
         Group* group = nullptr;
+        const Group* const* rivals = nullptr; ///< Where there are divisions, its division's in `_rivals`.
         std::size_t first = 0;
         std::size_t end = 0;
     };
