@@ -757,8 +757,12 @@ void SeasonPlaces::startLevelInGroups() {
 /// The counts of a group's teams but one level team or game are those of its others, with the level ones before it,
 /// put together with those of the level ones after it: a pass forwards and one backwards, rather than a count for
 /// each. The pass forwards ends at the counts of the whole group, which its division reads as it stands at this point.
-/// A division's rivals are the same for each of its level teams: how many of their leaders end above, and how many of
-/// their other teams, are counted once for all of them, and each is placed as `placeAmong` places it.
+///
+/// Where there are divisions, a team is placed by whether none of its mates ends above, and by its mates above but
+/// their leader together with its rivals' teams above but theirs, which are the same for every level team of its
+/// division. Those counts are carried through the pass backwards with the rivals' already in: adding a team to the
+/// mates after one adds it to their counts with the rivals', and moves the counts without their first by the same
+/// share towards them. Each level team is then placed from the counts of its mates before it with those.
 template <int N>
 void SeasonPlaces::placeLevelInGroups(double weight) {
     const std::size_t groups = _levelGroups.size();
@@ -776,21 +780,39 @@ void SeasonPlaces::placeLevelInGroups(double weight) {
         }
         if (_divisionCount > 0)
             refresh<N>(*group.group, counts);
+    }
+    if (_divisionCount == 0) {
+        const LevelGroup& group = _levelGroups[0];
         std::array<double, N> after = noneYet<N>();
         for (std::size_t factor = group.end; factor-- > group.first;) {
             together(before + factor * N, after.data(), without + factor * N, std::make_index_sequence<N>());
             if (factor > group.first)
                 addFactorTo<N>(after, _levelFactors[factor]);
         }
+        for (std::size_t member = 0; member < _level.size(); ++member) {
+            const Step& step = _level[member];
+            const int team = teamOf(step.list);
+            if (step.probability() == 0 || isOutOfReach(team))
+                continue;
+            std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
+            if (_gameOf[team] >= 0)
+                addTeam(counts, _chances[partnerList(step.list)]);
+            double* const placed = &_placedLevel[member * _places];
+            for (int at = 0; at < _places; ++at)
+                placed[at] += weight * counts[at];
+        }
+        return;
     }
+
+    // By group: its rivals' leaders above, and their teams above but the leaders.
     const int rivalCount = _divisionCount - 1;
-    for (std::size_t at = 0; at < groups && _divisionCount > 0; ++at) {
+    std::array<double, N> behind{};
+    for (std::size_t at = 0; at < groups; ++at) {
         const Group* const* const rivals = _levelGroups[at].rivals;
         counts = oneTeam<N>(1 - rivals[0]->noneAbove);
         for (int rival = 1; rival < rivalCount; ++rival)
             addTeam(counts, 1 - rivals[rival]->noneAbove);
         std::ranges::copy(counts, leaders + at * N);
-        std::array<double, N> behind{};
         std::copy_n(rivals[0]->notLeading.begin(), N - 1, behind.begin());
         for (int rival = 1; rival < rivalCount; ++rival) {
             std::array<double, N> both{};
@@ -799,28 +821,72 @@ void SeasonPlaces::placeLevelInGroups(double weight) {
         }
         std::ranges::copy(behind, notLeading + at * N);
     }
-    std::array<double, N> behind{};
-    const int places = _places;
+    // By team or game of `_level`: the chance that none of its mates ends above, then, where there are wildcards, the
+    // counts of its mates above but their leader with its rivals' teams above but theirs.
+    const bool hasWildcards = _wildcards > 0;
+    for (std::size_t at = 0; at < groups; ++at) {
+        const LevelGroup& group = _levelGroups[at];
+        double noneAfter = 1;
+        // The counts of the mates after, with the rivals', and the same without their first count.
+        std::array<double, N> withRivals{};
+        std::copy_n(notLeading + at * N, N - 1, withRivals.begin());
+        std::array<double, N> shifted{};
+        for (std::size_t factor = group.end; factor-- > group.first;) {
+            const double* const first = before + factor * N;
+            double* const all = without + factor * N;
+            all[0] = first[0] * noneAfter;
+            if (hasWildcards) {
+                together(first + 1, withRivals.data(), all + 1, std::make_index_sequence<N - 1>());
+                for (int count = 0; count < N - 1; ++count)
+                    all[count + 1] += first[0] * shifted[count];
+            }
+            if (factor == group.first)
+                break;
+            const int added = _levelFactors[factor];
+            if (added < _teamCount) {
+                const double chance = _chances[added];
+                noneAfter *= 1 - chance;
+                if (!hasWildcards)
+                    continue;
+                for (int count = 0; count < N - 1; ++count)
+                    shifted[count] = shifted[count] * (1 - chance) + withRivals[count] * chance;
+                addTeam(withRivals, chance);
+                continue;
+            }
+            const Both both = bothAbove(added - _teamCount);
+            const std::array<double, 3> pair = {both[0][0], both[0][1] + both[1][0], both[1][1]};
+            noneAfter *= pair[0];
+            if (!hasWildcards)
+                continue;
+            for (int count = N - 2; count >= 0; --count) {
+                shifted[count] = shifted[count] * pair[0] + withRivals[count] * pair[1] +
+                                 (count > 0 ? withRivals[count - 1] * pair[2] : 0);
+            }
+            addPair(withRivals, pair);
+        }
+    }
     const int seeds = _leaderSeeds;
     const int wildcards = _wildcards;
-    const bool hasDivisions = _divisionCount > 0;
     for (std::size_t member = 0; member < _level.size(); ++member) {
         const Step& step = _level[member];
         const int team = teamOf(step.list);
         if (step.probability() == 0 || isOutOfReach(team))
             continue;
-        std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
-        if (_gameOf[team] >= 0)
-            addTeam(counts, _chances[partnerList(step.list)]);
-        double* const placed = &_placedLevel[member * places];
-        if (!hasDivisions) {
-            for (int at = 0; at < places; ++at)
-                placed[at] += weight * counts[at];
-            continue;
-        }
-        // It leads when none of its mates ends above; otherwise its mates above but their leader are ahead of it for a
-        // wildcard, with the rivals' teams above but their leaders.
         const auto group = static_cast<std::size_t>(_levelGroupOf[member]);
+        std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
+        if (_gameOf[team] >= 0 && !hasWildcards) {
+            counts[0] *= 1 - _chances[partnerList(step.list)];
+        } else if (_gameOf[team] >= 0) {
+            // The other team of its game joins its mates.
+            const double chance = _chances[partnerList(step.list)];
+            const double* const rivals = notLeading + group * N;
+            for (int count = N - 1; count > 0; --count) {
+                counts[count] = counts[count] * (1 - chance) +
+                                chance * (counts[0] * rivals[count - 1] + (count > 1 ? counts[count - 1] : 0));
+            }
+            counts[0] *= 1 - chance;
+        }
+        double* const placed = &_placedLevel[member * _places];
         const double leads = counts[0];
         if (leads != 0) {
             const double led = weight * leads;
@@ -830,9 +896,8 @@ void SeasonPlaces::placeLevelInGroups(double weight) {
         }
         if (wildcards == 0 || leads == 1)
             continue;
-        together(counts.data() + 1, notLeading + group * N, behind.data(), std::make_index_sequence<N - 1>());
         for (int wildcard = 0; wildcard < wildcards; ++wildcard)
-            placed[seeds + wildcard] += weight * behind[wildcard];
+            placed[seeds + wildcard] += weight * counts[wildcard + 1];
     }
 }
 
