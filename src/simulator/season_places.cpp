@@ -520,7 +520,10 @@ void SeasonPlaces::walk(Places& result) {
         placeLevel<N>(result);
         for (const Step& step : _level)
             pass(step);
-        refreshLevelDivisions<N>();
+        if (_divisionCount == 0)
+            continue;
+        for (const Step& step : _level)
+            refresh<N>(_divisions[_divisionOf[teamOf(step.list)]]);
     }
 }
 
@@ -658,7 +661,9 @@ void SeasonPlaces::placeLevel(Places& result) {
     // a polynomial with a degree of at most the number of teams level with it, which a Gauss-Legendre rule of half as
     // many points integrates exactly.
     _placedLevel.assign(_level.size() * _places, 0.0);
-    const bool isByGroup = !_isCoupled && !_isJoint;
+    // A few level teams are as quickly placed each against its group counted anew.
+    constexpr int FEWEST_BY_GROUP = 4;
+    const bool isByGroup = !_isCoupled && !_isJoint && level >= FEWEST_BY_GROUP;
     if (isByGroup)
         startLevelInGroups<N>();
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
