@@ -93,6 +93,21 @@ void addPair(std::array<double, N>& counts, const std::array<double, 3>& pair) {
     counts[0] *= pair[0];
 }
 
+/// The count `Count` of two sets of teams taken together.
+template <std::size_t Count, std::size_t... Below>
+[[gnu::always_inline]] inline double countTogether(const double* first, const double* second,
+                                                   std::index_sequence<Below...> /*below*/) {
+    return ((first[Count - Below] * second[Below]) + ...);
+}
+
+/// The first counts of two sets of teams taken together, as many as `Count` holds, from as many of each: unrolled,
+/// since the compiler knows how many.
+template <std::size_t... Count>
+[[gnu::always_inline]] inline void together(const double* first, const double* second, double* both,
+                                            std::index_sequence<Count...> /*counts*/) {
+    ((both[Count] = countTogether<Count>(first, second, std::make_index_sequence<Count + 1>())), ...);
+}
+
 } // namespace
 
 void outcomesOfBins(const Distribution& distribution, SeasonOutcomes& outcomes) {
@@ -245,6 +260,8 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
     if (kept <= 4)
         walkFitted<4>(result);
+    else if (kept <= 6)
+        walkFitted<6>(result);
     else if (kept <= 8)
         walkFitted<8>(result);
     else
@@ -644,9 +661,18 @@ void SeasonPlaces::placeLevel(Places& result) {
     // a polynomial with a degree of at most the number of teams level with it, which a Gauss-Legendre rule of half as
     // many points integrates exactly.
     _placedLevel.assign(_level.size() * _places, 0.0);
+    // A few level teams are as quickly placed each against its group counted anew.
+    constexpr int FEWEST_BY_GROUP = 4;
+    const bool isByGroup = !_isCoupled && !_isJoint && level >= FEWEST_BY_GROUP;
+    if (isByGroup)
+        startLevelInGroups<N>();
     for (const Node& node : nodes((level - 1) / 2 + 1)) {
         for (const Step& step : _level)
             _chances[step.list] = std::min(1.0, _above[step.list] + step.probability() * (1 - node.lot));
+        if (isByGroup) {
+            placeLevelInGroups<N>(node.weight);
+            continue;
+        }
         refreshLevelDivisions<N>();
         for (std::size_t member = 0; member < _level.size(); ++member) {
             if (!isPlaced(_level[member]))
@@ -662,6 +688,221 @@ void SeasonPlaces::placeLevel(Places& result) {
         const double chance = chanceOfWay(list) * _level[member].probability();
         for (int at = 0; at < _places; ++at)
             team[at] += chance * _placedLevel[member * _places + at];
+    }
+}
+
+template <int N>
+[[gnu::always_inline]] inline void SeasonPlaces::addFactorTo(std::array<double, N>& counts, int factor) const {
+    if (factor < _teamCount) {
+        addTeam(counts, _chances[factor]);
+        return;
+    }
+    const Both both = bothAbove(factor - _teamCount);
+    addPair(counts, {both[0][0], both[0][1] + both[1][0], both[1][1]});
+}
+
+/// Placing each level team against all the others of its group would count every team again for each of them, at every
+/// point of the lot. Only the level teams' chances move with the lot: the others are counted once here.
+template <int N>
+void SeasonPlaces::startLevelInGroups() {
+    _isLevelFactor.assign(_teamCount + _games.size(), 0);
+    _levelFactors.clear();
+    for (const Step& step : _level) {
+        const int factor = factorOf(teamOf(step.list));
+        if (_isLevelFactor[factor] == 0) {
+            _isLevelFactor[factor] = 1;
+            _levelFactors.push_back(factor);
+        }
+    }
+    // A game's teams are of one division, where no game crosses them. Those of a division are put together, in the
+    // order in which they came.
+    const auto divisionOf = [&](int factor) {
+        return _divisionCount == 0 ? 0 : _divisionOf[factor < _teamCount ? factor : _games[factor - _teamCount].home];
+    };
+    for (std::size_t next = 1; next < _levelFactors.size() && _divisionCount > 0; ++next) {
+        const int moving = _levelFactors[next];
+        std::size_t to = next;
+        for (; to > 0 && divisionOf(_levelFactors[to - 1]) > divisionOf(moving); --to)
+            _levelFactors[to] = _levelFactors[to - 1];
+        _levelFactors[to] = moving;
+    }
+    _levelGroups.clear();
+    for (std::size_t factor = 0; factor < _levelFactors.size(); ++factor) {
+        const int division = divisionOf(_levelFactors[factor]);
+        if (factor == 0 || division != divisionOf(_levelFactors[factor - 1])) {
+            const bool isLeague = _divisionCount == 0;
+            const Group* const* const rivals =
+                isLeague ? nullptr : &_rivals[static_cast<std::size_t>(division) * (_divisionCount - 1)];
+            _levelGroups.push_back({isLeague ? &_league : &_divisions[division], rivals, factor, factor});
+        }
+        _levelGroups.back().end = factor + 1;
+    }
+    _levelFactorOf.clear();
+    _levelGroupOf.clear();
+    for (const Step& step : _level) {
+        const auto found = std::ranges::find(_levelFactors, factorOf(teamOf(step.list)));
+        const auto factor = static_cast<std::size_t>(found - _levelFactors.begin());
+        _levelFactorOf.push_back(static_cast<int>(factor));
+        const auto group = std::ranges::find_if(_levelGroups, [&](const LevelGroup& one) { return factor < one.end; });
+        _levelGroupOf.push_back(static_cast<int>(group - _levelGroups.begin()));
+    }
+    _levelCounts.resize((3 * _levelGroups.size() + 2 * _levelFactors.size()) * N);
+    for (std::size_t at = 0; at < _levelGroups.size(); ++at) {
+        const Group& group = *_levelGroups[at].group;
+        std::array<double, N> others =
+            countTeams<N>(group.singles, _chances.data(), [&](int single) { return _isLevelFactor[single] == 0; });
+        for (const int game : group.games) {
+            if (_isLevelFactor[_teamCount + game] == 0)
+                addFactorTo<N>(others, _teamCount + game);
+        }
+        std::ranges::copy(others, _levelCounts.begin() + static_cast<std::ptrdiff_t>(at * N));
+    }
+}
+
+/// The counts of a group's teams but one level team or game are those of its others, with the level ones before it,
+/// put together with those of the level ones after it: a pass forwards and one backwards, rather than a count for
+/// each. The pass forwards ends at the counts of the whole group, which its division reads as it stands at this point.
+///
+/// Where there are divisions, a team is placed by whether none of its mates ends above, and by its mates above but
+/// their leader together with its rivals' teams above but theirs, which are the same for every level team of its
+/// division. Those counts are carried through the pass backwards with the rivals' already in: adding a team to the
+/// mates after one adds it to their counts with the rivals', and moves the counts without their first by the same
+/// share towards them. Each level team is then placed from the counts of its mates before it with those.
+template <int N>
+void SeasonPlaces::placeLevelInGroups(double weight) {
+    const std::size_t groups = _levelGroups.size();
+    double* const leaders = _levelCounts.data() + groups * N;
+    double* const notLeading = leaders + groups * N;
+    double* const before = notLeading + groups * N;
+    double* const without = before + _levelFactors.size() * N;
+    std::array<double, N> counts; // NOLINT(cppcoreguidelines-pro-type-member-init): filled here
+    for (std::size_t at = 0; at < groups; ++at) {
+        const LevelGroup& group = _levelGroups[at];
+        std::copy_n(_levelCounts.begin() + static_cast<std::ptrdiff_t>(at * N), N, counts.begin());
+        for (std::size_t factor = group.first; factor < group.end; ++factor) {
+            std::ranges::copy(counts, before + factor * N);
+            addFactorTo<N>(counts, _levelFactors[factor]);
+        }
+        if (_divisionCount > 0)
+            refresh<N>(*group.group, counts);
+    }
+    if (_divisionCount == 0) {
+        const LevelGroup& group = _levelGroups[0];
+        std::array<double, N> after = noneYet<N>();
+        for (std::size_t factor = group.end; factor-- > group.first;) {
+            together(before + factor * N, after.data(), without + factor * N, std::make_index_sequence<N>());
+            if (factor > group.first)
+                addFactorTo<N>(after, _levelFactors[factor]);
+        }
+        for (std::size_t member = 0; member < _level.size(); ++member) {
+            const Step& step = _level[member];
+            const int team = teamOf(step.list);
+            if (step.probability() == 0 || isOutOfReach(team))
+                continue;
+            std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
+            if (_gameOf[team] >= 0)
+                addTeam(counts, _chances[partnerList(step.list)]);
+            double* const placed = &_placedLevel[member * _places];
+            for (int at = 0; at < _places; ++at)
+                placed[at] += weight * counts[at];
+        }
+        return;
+    }
+
+    // By group: its rivals' leaders above, and their teams above but the leaders.
+    const int rivalCount = _divisionCount - 1;
+    std::array<double, N> behind{};
+    for (std::size_t at = 0; at < groups; ++at) {
+        const Group* const* const rivals = _levelGroups[at].rivals;
+        counts = oneTeam<N>(1 - rivals[0]->noneAbove);
+        for (int rival = 1; rival < rivalCount; ++rival)
+            addTeam(counts, 1 - rivals[rival]->noneAbove);
+        std::ranges::copy(counts, leaders + at * N);
+        std::copy_n(rivals[0]->notLeading.begin(), N - 1, behind.begin());
+        for (int rival = 1; rival < rivalCount; ++rival) {
+            std::array<double, N> both{};
+            together(behind.data(), rivals[rival]->notLeading.data(), both.data(), std::make_index_sequence<N - 1>());
+            behind = both;
+        }
+        std::ranges::copy(behind, notLeading + at * N);
+    }
+    // By team or game of `_level`: the chance that none of its mates ends above, then, where there are wildcards, the
+    // counts of its mates above but their leader with its rivals' teams above but theirs.
+    const bool hasWildcards = _wildcards > 0;
+    for (std::size_t at = 0; at < groups; ++at) {
+        const LevelGroup& group = _levelGroups[at];
+        double noneAfter = 1;
+        // The counts of the mates after, with the rivals', and the same without their first count.
+        std::array<double, N> withRivals{};
+        std::copy_n(notLeading + at * N, N - 1, withRivals.begin());
+        std::array<double, N> shifted{};
+        for (std::size_t factor = group.end; factor-- > group.first;) {
+            const double* const first = before + factor * N;
+            double* const all = without + factor * N;
+            all[0] = first[0] * noneAfter;
+            if (hasWildcards) {
+                together(first + 1, withRivals.data(), all + 1, std::make_index_sequence<N - 1>());
+                for (int count = 0; count < N - 1; ++count)
+                    all[count + 1] += first[0] * shifted[count];
+            }
+            if (factor == group.first)
+                break;
+            const int added = _levelFactors[factor];
+            if (added < _teamCount) {
+                const double chance = _chances[added];
+                noneAfter *= 1 - chance;
+                if (!hasWildcards)
+                    continue;
+                for (int count = 0; count < N - 1; ++count)
+                    shifted[count] = shifted[count] * (1 - chance) + withRivals[count] * chance;
+                addTeam(withRivals, chance);
+                continue;
+            }
+            const Both both = bothAbove(added - _teamCount);
+            const std::array<double, 3> pair = {both[0][0], both[0][1] + both[1][0], both[1][1]};
+            noneAfter *= pair[0];
+            if (!hasWildcards)
+                continue;
+            for (int count = N - 2; count >= 0; --count) {
+                shifted[count] = shifted[count] * pair[0] + withRivals[count] * pair[1] +
+                                 (count > 0 ? withRivals[count - 1] * pair[2] : 0);
+            }
+            addPair(withRivals, pair);
+        }
+    }
+    const int seeds = _leaderSeeds;
+    const int wildcards = _wildcards;
+    for (std::size_t member = 0; member < _level.size(); ++member) {
+        const Step& step = _level[member];
+        const int team = teamOf(step.list);
+        if (step.probability() == 0 || isOutOfReach(team))
+            continue;
+        const auto group = static_cast<std::size_t>(_levelGroupOf[member]);
+        std::copy_n(without + _levelFactorOf[member] * N, N, counts.begin());
+        if (_gameOf[team] >= 0 && !hasWildcards) {
+            counts[0] *= 1 - _chances[partnerList(step.list)];
+        } else if (_gameOf[team] >= 0) {
+            // The other team of its game joins its mates.
+            const double chance = _chances[partnerList(step.list)];
+            const double* const rivals = notLeading + group * N;
+            for (int count = N - 1; count > 0; --count) {
+                counts[count] = counts[count] * (1 - chance) +
+                                chance * (counts[0] * rivals[count - 1] + (count > 1 ? counts[count - 1] : 0));
+            }
+            counts[0] *= 1 - chance;
+        }
+        double* const placed = &_placedLevel[member * _places];
+        const double leads = counts[0];
+        if (leads != 0) {
+            const double led = weight * leads;
+            const double* const leading = leaders + group * N;
+            for (int seed = 0; seed < seeds; ++seed)
+                placed[seed] += led * leading[seed];
+        }
+        if (wildcards == 0 || leads == 1)
+            continue;
+        for (int wildcard = 0; wildcard < wildcards; ++wildcard)
+            placed[seeds + wildcard] += weight * counts[wildcard + 1];
     }
 }
 

@@ -154,6 +154,15 @@ private:
     /// Places the outcomes of `_level` against `_chances`, the teams level with each drawn by lot.
     template <int N>
     void placeLevel(Places& result);
+    /// The same at one point of the lot where no rival moves a chance and no game crosses divisions: the counts of the
+    /// others of each group, which the lot leaves as they are, are worked out once by `startLevelInGroups`.
+    template <int N>
+    void startLevelInGroups();
+    template <int N>
+    void placeLevelInGroups(double weight);
+    /// Adds a team without a game, or a game's two teams, to the counts.
+    template <int N>
+    void addFactorTo(std::array<double, N>& counts, int factor) const;
     /// Marks a team whose outcomes are all passed as above for certain.
     void updateCertainty(int team);
     template <int N>
@@ -270,7 +279,23 @@ private:
     std::vector<std::size_t> _runEnds;              ///< Where each run of `_steps` ends, as they are merged.
     std::span<const Step> _level;                   ///< In `_steps`, the outcomes at the standing being placed.
     std::vector<double> _placedLevel;               ///< By outcome of `_level`, then place.
-    std::vector<std::vector<Node>> _nodes;          ///< By number of points.
+    // The teams and games of `_level`, those of each group together, and by team or game whether it is one of them; by
+    // outcome of `_level`, the index of its own. By group with one of them, where they are; then by group the counts of
+    // all its others, where there are divisions those of its rivals' leaders and of their teams above but the leaders,
+    // and by team or game of `_level` the counts of those of its group before it and of all but it.
+    std::vector<int> _levelFactors;
+    std::vector<char> _isLevelFactor;
+    std::vector<int> _levelFactorOf;
+    std::vector<int> _levelGroupOf; ///< By outcome of `_level`, the index of its group in `_levelGroups`.
+    struct LevelGroup {
+        Group* group = nullptr;
+        const Group* const* rivals = nullptr; ///< Where there are divisions, its division's in `_rivals`.
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+    std::vector<LevelGroup> _levelGroups;
+    std::vector<double> _levelCounts;
+    std::vector<std::vector<Node>> _nodes; ///< By number of points.
     // Where games cross divisions: the chances of the counts of all divisions, by state, and the stride of each.
     bool _isJoint = false;
     std::size_t _jointStates = 0;
