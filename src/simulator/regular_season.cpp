@@ -91,6 +91,8 @@ void CalculateRegSeasonResults::past() {
         // Nothing to come yet, for certain; the lists keep their memory from one run to the next.
         _victoryPoints.toCome.resize(teams);
         _victoryPoints.toComeIfWon.resize(teams);
+        _victoryPoints.isMerged.assign(teams, 0);
+        _victoryPoints.isMergedIfWon.assign(teams, 0);
         for (SeasonOutcomes& toCome : _victoryPoints.toCome)
             toCome.assign(1, {.standing = 0, .probability = 1});
         startVictoryPointGrids();

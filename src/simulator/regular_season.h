@@ -100,12 +100,12 @@ private:
     /// Which of its game's results a team's week is described for.
     enum class GameResult { Either, Lost, Won };
     void describeVictoryPointWeek(int team, const Distribution& score, GameResult result, const BinTops* tops);
-    void addExactVictoryPoints(SeasonOutcomes& toCome);
+    bool addExactVictoryPoints(SeasonOutcomes& toCome);
     void startVictoryPointGrids();
     struct VictoryPointGrid;
     void addToGrid(VictoryPointGrid& grid);
-    void listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const;
-    static void mergeNeighbours(SeasonOutcomes& totals, std::size_t most);
+    bool listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const;
+    static bool mergeNeighbours(SeasonOutcomes& totals, std::size_t most);
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
@@ -200,6 +200,10 @@ private:
         /// By team with a last game played out one by one, those should it win that game; `toCome` then holds those
         /// should it lose it.
         std::vector<SeasonOutcomes> toComeIfWon;
+        /// By team, whether `toCome`, and `toComeIfWon`, hold means of merged neighbours: no other team's totals meet
+        /// those exactly, so its season points settle nothing, and one way for them to end does.
+        std::vector<char> isMerged;
+        std::vector<char> isMergedIfWon;
         SeasonOutcomes week;
         SeasonOutcomes sums;
         SeasonOutcomes merged;

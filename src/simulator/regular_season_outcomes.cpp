@@ -149,16 +149,19 @@ bool CalculateRegSeasonResults::arePlayedAsBefore(int team) const {
 
 /// Where victory points decide, each total that the team can end at, its victory points so far and those to come with
 /// their wins as a small share, goes with two ways for its season points to end: equal victory points go to the team
-/// with more wins, and equal wins too to the one with more points, as the seeds do.
+/// with more wins, and equal wins too to the one with more points, as the seeds do. Totals that are means of merged
+/// neighbours meet no other team's exactly, and go with the mean of its points alone.
 void CalculateRegSeasonResults::describeVictoryPoints(int team) {
     noteTieBreak(team);
     SeasonOutcomes& outcomes = _outcomes.byTeam[team];
     outcomes.clear();
-    const PointEnds& points = _tieBreaks.ends[team];
+    PointEnds mean;
+    mean.add(_tieBreaks.points[team].mean, 1);
     const double scored =
         (holds(_pastTotals, team) ? _pastTotals[team] : 0) +
         (holds(_victoryPoints.pastWins, team) ? _victoryPoints.pastWins[team] : 0) * VictoryPointsToCome::WIN_SHARE;
-    const auto describe = [&](const SeasonOutcomes& totals, SeasonOutcomes& described) {
+    const auto describe = [&](const SeasonOutcomes& totals, bool isMerged, SeasonOutcomes& described) {
+        const PointEnds& points = isMerged ? mean : _tieBreaks.ends[team];
         described.clear();
         for (const SeasonOutcome& toCome : totals) {
             for (int end = 0; end < points.count; ++end) {
@@ -168,11 +171,12 @@ void CalculateRegSeasonResults::describeVictoryPoints(int team) {
         }
         mergeEqualStandings(described);
     };
-    describe(_victoryPoints.toCome.at(team), outcomes);
+    describe(_victoryPoints.toCome.at(team), _victoryPoints.isMerged.at(team) != 0, outcomes);
     // A team with a last game played out one by one has these should it lose it, and those should it win it.
     const bool isDeciding = holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0;
     if (isDeciding)
-        describe(_victoryPoints.toComeIfWon.at(team), _outcomes.ifWon[team]);
+        describe(_victoryPoints.toComeIfWon.at(team), _victoryPoints.isMergedIfWon.at(team) != 0,
+                 _outcomes.ifWon[team]);
     else
         _outcomes.ifWon[team].clear();
 }

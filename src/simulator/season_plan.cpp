@@ -11,8 +11,11 @@ namespace {
 /// At least so many real teams for each playoff place make few places.
 constexpr int TEAMS_A_PLACE = 3;
 
-/// The last week is played out one by one from so many weeks out; where few teams go through, from further out, since
-/// the games between the few rivals of a favourite weigh most: one of them loses.
+/// The last week is played out one by one from so many weeks out; where few teams go through and wins decide, from
+/// further out, since the games between the few rivals of a favourite weigh most: one of them loses. Where victory
+/// points decide, a team's season ends at many more totals than wins, and placing them for each way that the last
+/// week can go would cost several times the rest of a what-if from three weeks out on, for at most 0.03 on the
+/// playoffs in the played seasons.
 constexpr int DECIDING_WEEKS_LEFT = 2;
 constexpr int FEW_PLACES_DECIDING_WEEKS_LEFT = 5;
 
@@ -41,9 +44,9 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
     const bool isUnderWay = shape.firstWeek > 1;
     const bool hasGames = shape.criterion == WinCriterion::Wins || shape.criterion == WinCriterion::VictoryPoints;
 
-    plan.playsLastWeekOut =
-        hasGames && plan.weeksLeft >= 1 &&
-        plan.weeksLeft <= (plan.areFewPlaces ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT);
+    const bool playsOutFarther = plan.areFewPlaces && shape.criterion == WinCriterion::Wins;
+    plan.playsLastWeekOut = hasGames && plan.weeksLeft >= 1 &&
+                            plan.weeksLeft <= (playsOutFarther ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT);
     plan.decidingShares = plan.weeksLeft == 1 ? MOST_SHARES : MOST_SHARES / 2;
     const int mostRivalWeeks = plan.areFewPlaces ? MOST_FEW_PLACES_RIVAL_WEEKS : MOST_RIVAL_WEEKS;
     plan.couplesRivals = shape.criterion == WinCriterion::Wins && isUnderWay && plan.weeksLeft <= mostRivalWeeks &&
