@@ -91,8 +91,6 @@ void CalculateRegSeasonResults::past() {
         // Nothing to come yet, for certain; the lists keep their memory from one run to the next.
         _victoryPoints.toCome.resize(teams);
         _victoryPoints.toComeIfWon.resize(teams);
-        _victoryPoints.isMerged.assign(teams, 0);
-        _victoryPoints.isMergedIfWon.assign(teams, 0);
         for (SeasonOutcomes& toCome : _victoryPoints.toCome)
             toCome.assign(1, {.standing = 0, .probability = 1});
         startVictoryPointGrids();
@@ -384,6 +382,7 @@ void CalculateRegSeasonResults::publish(bool store) {
         for (const WinCounts& counts : _wins)
             _winBaseline.entries = std::max(_winBaseline.entries, counts.entries());
     }
+    noteSharedTotals();
     for (int team = 0; team < teamCount(); ++team) {
         describeOutcomes(team);
         if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {

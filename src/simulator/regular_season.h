@@ -100,12 +100,12 @@ private:
     /// Which of its game's results a team's week is described for.
     enum class GameResult { Either, Lost, Won };
     void describeVictoryPointWeek(int team, const Distribution& score, GameResult result, const BinTops* tops);
-    bool addExactVictoryPoints(SeasonOutcomes& toCome);
+    void addExactVictoryPoints(SeasonOutcomes& toCome);
     void startVictoryPointGrids();
     struct VictoryPointGrid;
     void addToGrid(VictoryPointGrid& grid);
-    bool listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const;
-    static bool mergeNeighbours(SeasonOutcomes& totals, std::size_t most);
+    void listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const;
+    static void mergeNeighbours(SeasonOutcomes& totals, std::size_t most);
 
     // The ways for each team's season to end (regular_season_outcomes.cpp).
     void describeOutcomes(int team);
@@ -114,6 +114,8 @@ private:
     bool arePlayedAsBefore(int team) const;
     void noteTieBreak(int team);
     void describeVictoryPoints(int team);
+    double victoryPointsScored(int team) const;
+    void noteSharedTotals();
     static PointEnds pointEndsOf(const TieBreak& points);
     static void describeWins(const std::vector<double>& counts, double extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
@@ -200,10 +202,11 @@ private:
         /// By team with a last game played out one by one, those should it win that game; `toCome` then holds those
         /// should it lose it.
         std::vector<SeasonOutcomes> toComeIfWon;
-        /// By team, whether `toCome`, and `toComeIfWon`, hold means of merged neighbours: no other team's totals meet
-        /// those exactly, so its season points settle nothing, and one way for them to end does.
-        std::vector<char> isMerged;
-        std::vector<char> isMergedIfWon;
+        /// The totals, with the victory points and wins of the weeks played, that more than one team can end at, the
+        /// fewest first: only there do season points settle anything.
+        std::vector<double> sharedTotals;
+        /// Room for every team's totals, each with its team.
+        std::vector<std::pair<double, int>> allTotals;
         SeasonOutcomes week;
         SeasonOutcomes sums;
         SeasonOutcomes merged;

@@ -141,38 +141,33 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
         const bool isGrid = _victoryPoints.step > 0;
         SeasonOutcomes& toCome = _victoryPoints.toCome.at(team);
         VictoryPointGrid* const grid = isGrid ? &_victoryPoints.grids.at(team) : nullptr;
-        char& isMerged = _victoryPoints.isMerged.at(team);
-        const auto add = [&](SeasonOutcomes& totals, VictoryPointGrid* inGrid, char& merged) {
+        const auto add = [&](SeasonOutcomes& totals, VictoryPointGrid* inGrid) {
             if (inGrid != nullptr)
                 addToGrid(*inGrid);
-            else if (addExactVictoryPoints(totals))
-                merged = 1;
+            else
+                addExactVictoryPoints(totals);
         };
         if (week != _deciding.week || !holds(_deciding.gameOf, team) || _deciding.gameOf[team] < 0) {
-            add(toCome, grid, isMerged);
+            add(toCome, grid);
             continue;
         }
         SeasonOutcomes& ifWon = _victoryPoints.toComeIfWon.at(team);
-        char& isMergedIfWon = _victoryPoints.isMergedIfWon.at(team);
         VictoryPointGrid* const ifWonGrid = isGrid ? &_victoryPoints.gridsIfWon.at(team) : nullptr;
         if (isGrid)
             *ifWonGrid = *grid;
         else
             ifWon.assign(toCome.begin(), toCome.end());
-        isMergedIfWon = isMerged;
         describeVictoryPointWeek(team, scores[team], GameResult::Lost, nullptr);
-        add(toCome, grid, isMerged);
+        add(toCome, grid);
         describeVictoryPointWeek(team, scores[team], GameResult::Won, nullptr);
-        add(ifWon, ifWonGrid, isMergedIfWon);
+        add(ifWon, ifWonGrid);
     }
     // After the last week the grids are listed, the most first, as the lists would hold them.
     if (_victoryPoints.step > 0 && week == LeagueConfiguration::instance().numRegSeasonWeeks()) {
         for (int team = 0; team < teamCount(); ++team) {
-            _victoryPoints.isMerged[team] =
-                static_cast<char>(listGrid(_victoryPoints.grids[team], _victoryPoints.toCome[team]) ? 1 : 0);
+            listGrid(_victoryPoints.grids[team], _victoryPoints.toCome[team]);
             if (week == _deciding.week && holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0)
-                _victoryPoints.isMergedIfWon[team] = static_cast<char>(
-                    listGrid(_victoryPoints.gridsIfWon[team], _victoryPoints.toComeIfWon[team]) ? 1 : 0);
+                listGrid(_victoryPoints.gridsIfWon[team], _victoryPoints.toComeIfWon[team]);
         }
     }
 }
@@ -485,9 +480,8 @@ void CalculateRegSeasonResults::addToGrid(VictoryPointGrid& grid) {
     grid.last = last;
 }
 
-/// The totals of a grid, the most first, each once; beyond `MOST_VALUES`, neighbours merged at their mean, which it
-/// tells.
-bool CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const {
+/// The totals of a grid, the most first, each once; beyond `MOST_VALUES`, neighbours merged at their mean.
+void CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOutcomes& totals) const {
     const VictoryPointsToCome& toCome = _victoryPoints;
     const int perRankStep = toCome.cellsPerRankStep;
     const int perWin = toCome.stepsPerWin;
@@ -508,7 +502,7 @@ bool CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOut
     }
     if (totals.empty())
         totals.push_back({0, 1});
-    return mergeNeighbours(totals, VictoryPointsToCome::MOST_VALUES);
+    mergeNeighbours(totals, VictoryPointsToCome::MOST_VALUES);
 }
 
 /// The week's victory points, unrounded, added to those that the team has to come: the standings compare them as they
@@ -516,8 +510,8 @@ bool CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOut
 /// still shows the seasons in which it is caught. Victory points come in few values, and the sums of a season's weeks
 /// mostly meet again; beyond `MOST_VALUES_WHILE_ADDING` of them, neighbours are merged at their mean. Both lists run
 /// from the most down, so each value of the week moves the whole list in its order, and the sums are merged in one
-/// value at a time. Tells whether neighbours were merged.
-bool CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
+/// value at a time.
+void CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
     SeasonOutcomes& sums = _victoryPoints.sums;
     SeasonOutcomes& merged = _victoryPoints.merged;
     sums.clear();
@@ -545,15 +539,12 @@ bool CalculateRegSeasonResults::addExactVictoryPoints(SeasonOutcomes& toCome) {
         merged.resize(static_cast<std::size_t>(out - first));
         std::swap(sums, merged);
     }
-    const bool isMerged = mergeNeighbours(sums, VictoryPointsToCome::MOST_VALUES_WHILE_ADDING);
+    mergeNeighbours(sums, VictoryPointsToCome::MOST_VALUES_WHILE_ADDING);
     toCome.assign(sums.begin(), sums.end());
-    return isMerged;
 }
 
-/// Halves a list of totals while it holds more than `most`, each pair of neighbours merged at its mean; tells whether
-/// it did.
-bool CalculateRegSeasonResults::mergeNeighbours(SeasonOutcomes& totals, std::size_t most) {
-    const bool merges = totals.size() > most;
+/// Halves a list of totals while it holds more than `most`, each pair of neighbours merged at its mean.
+void CalculateRegSeasonResults::mergeNeighbours(SeasonOutcomes& totals, std::size_t most) {
     while (totals.size() > most) {
         std::size_t kept = 0;
         for (std::size_t index = 0; index < totals.size(); index += 2) {
@@ -569,7 +560,6 @@ bool CalculateRegSeasonResults::mergeNeighbours(SeasonOutcomes& totals, std::siz
         }
         totals.resize(kept);
     }
-    return merges;
 }
 
 } // namespace tessellor
