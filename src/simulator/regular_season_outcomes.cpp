@@ -151,7 +151,8 @@ bool CalculateRegSeasonResults::arePlayedAsBefore(int team) const {
 /// Where victory points decide, each total that the team can end at, its victory points so far and those to come with
 /// their wins as a small share, goes with two ways for its season points to end where another team can end at it too:
 /// equal victory points go to the team with more wins, and equal wins too to the one with more points, as the seeds do.
-/// Where no other team can, the points settle nothing, and their mean alone stands for them.
+/// Where no other team can, the points settle nothing, and their mean alone stands for them. Totals added up value by
+/// value may differ from equal ones by their rounding, so there every total has both.
 void CalculateRegSeasonResults::describeVictoryPoints(int team) {
     noteTieBreak(team);
     SeasonOutcomes& outcomes = _outcomes.byTeam[team];
@@ -160,11 +161,13 @@ void CalculateRegSeasonResults::describeVictoryPoints(int team) {
     mean.add(_tieBreaks.points[team].mean, 1);
     const double scored = victoryPointsScored(team);
     const std::vector<double>& shared = _victoryPoints.sharedTotals;
+    const bool isExact = _victoryPoints.step > 0;
     const auto describe = [&](const SeasonOutcomes& totals, SeasonOutcomes& described) {
         described.clear();
         for (const SeasonOutcome& toCome : totals) {
             const double total = scored + toCome.standing;
-            const PointEnds& points = std::ranges::binary_search(shared, total) ? _tieBreaks.ends[team] : mean;
+            const PointEnds& points =
+                !isExact || std::ranges::binary_search(shared, total) ? _tieBreaks.ends[team] : mean;
             for (int end = 0; end < points.count; ++end) {
                 described.push_back(
                     {total * VICTORY_POINT_STANDING + points.points[end], toCome.probability * points.chances[end]});
@@ -187,12 +190,14 @@ double CalculateRegSeasonResults::victoryPointsScored(int team) const {
            (holds(_victoryPoints.pastWins, team) ? _victoryPoints.pastWins[team] : 0) * VictoryPointsToCome::WIN_SHARE;
 }
 
-/// Where victory points decide, the totals that two teams or more can end at, for `describeVictoryPoints`.
+/// Where victory points decide and are added up in grids, exactly, the totals that two teams or more can end at, for
+/// `describeVictoryPoints`.
 void CalculateRegSeasonResults::noteSharedTotals() {
     std::vector<double>& shared = _victoryPoints.sharedTotals;
     shared.clear();
     const int lastRegularWeek = LeagueConfiguration::instance().numRegSeasonWeeks();
-    if (_criterion != WinCriterion::VictoryPoints || _firstWeek <= 1 || _firstWeek > lastRegularWeek)
+    if (_criterion != WinCriterion::VictoryPoints || _firstWeek <= 1 || _firstWeek > lastRegularWeek ||
+        !(_victoryPoints.step > 0))
         return;
     std::vector<std::pair<double, int>>& all = _victoryPoints.allTotals;
     all.clear();
