@@ -122,6 +122,7 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     for (std::size_t team = 0; team < scores.size(); ++team)
         beaten[team] = F6::beaten(scores[team]);
     const WeekMatchups& matchups = requiredMatchups(week);
+    noteVictoryPointValues(week, projections.getTopBinValues(row));
 
     // A team's last game, played out one by one, goes with the victory points that each of its results brings.
     for (std::vector<double>& ranks : _victoryPoints.sharedRanks)
@@ -170,6 +171,26 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
                 listGrid(_victoryPoints.gridsIfWon[team], _victoryPoints.toComeIfWon[team]);
         }
     }
+}
+
+/// The victory points of each rank, and the bins that the pages show each number of a week's wins with each rank in,
+/// which every team's week reads.
+void CalculateRegSeasonResults::noteVictoryPointValues(int week, const BinTops& tops) {
+    const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
+    const int ranks = _vpRanks;
+    std::vector<double>& rankPoints = _victoryPoints.rankPoints;
+    rankPoints.resize(static_cast<std::size_t>(ranks) + 1);
+    for (int rank = 0; rank <= ranks; ++rank)
+        rankPoints[rank] = victoryPointsForRank(rules, rank);
+    const int wins = std::max(0, gamesPerTeam(week)) + 1;
+    std::vector<int>& bins = _victoryPoints.shownBins;
+    bins.resize(static_cast<std::size_t>(wins) * (ranks + 1));
+    for (int won = 0; won < wins; ++won) {
+        for (int rank = 0; rank <= ranks; ++rank)
+            bins[static_cast<std::size_t>(won) * (ranks + 1) + rank] =
+                binOf(rankPoints[rank] + won * rules.pointsPerWin, tops);
+    }
+    _victoryPoints.shownWins = wins;
 }
 
 /// The teams that this one meets in the week, each once, with the number of games against it.
@@ -348,13 +369,16 @@ void CalculateRegSeasonResults::describeVictoryPointWeek(int team, const Distrib
             if (!(chance > 0))
                 continue;
             isAny = true;
-            const double points = victoryPointsForRank(rules, rank) + wins * rules.pointsPerWin;
+            const double points = _victoryPoints.rankPoints[rank] + wins * rules.pointsPerWin;
             if (isGrid)
                 cells.at(static_cast<std::size_t>(_victoryPoints.rankSteps[rank]) * perRankStep + wins) += chance;
             else
                 week.push_back({points + wins * VictoryPointsToCome::WIN_SHARE, chance});
-            if (tops != nullptr)
-                _victoryPoints.shownWeek[binOf(points, *tops)] += chance;
+            if (tops != nullptr) {
+                const int bin = wins < _victoryPoints.shownWins ? _victoryPoints.shownBins[at(wins, rank, ranks + 1)]
+                                                                : binOf(points, *tops);
+                _victoryPoints.shownWeek[bin] += chance;
+            }
         }
     }
     if (isGrid) {
