@@ -557,11 +557,16 @@ void CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOut
     const auto first = static_cast<int>(grid.first);
     const auto last = static_cast<int>(grid.last);
     totals.clear();
-    // A total of `steps` steps with `wins` wins lies in the cell of `steps - wins * perWin` rank steps.
-    for (int steps = last / perRankStep + perWin * (perRankStep - 1); steps >= 0; --steps) {
-        for (int wins = perRankStep - 1; wins >= 0; --wins) {
+    // A total of `steps` steps with `wins` wins lies in the cell of `steps - wins * perWin` rank steps, which lie
+    // between those of the first and the last cell.
+    const int firstRow = first / perRankStep;
+    const int lastRow = last / perRankStep;
+    for (int steps = lastRow + perWin * (perRankStep - 1); steps >= 0; --steps) {
+        const int mostWins = perWin > 0 ? std::min(perRankStep - 1, steps / perWin) : perRankStep - 1;
+        const int fewestWins = perWin > 0 ? std::max(0, (steps - lastRow + perWin - 1) / perWin) : 0;
+        for (int wins = mostWins; wins >= fewestWins; --wins) {
             const int rankSteps = steps - wins * perWin;
-            if (rankSteps < 0)
+            if (rankSteps < firstRow)
                 continue;
             const int cell = rankSteps * perRankStep + wins;
             if (cell < first || cell > last || !(grid.chances[cell] > 0))
