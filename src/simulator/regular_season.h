@@ -131,7 +131,10 @@ private:
     void keepCountsBeforeDecidingGames(int week);
     std::pair<PointEnds, PointEnds> decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks,
                                                        int shares) const;
+    std::pair<PointEnds, PointEnds> gamePoints(int week, int team, int opponent, const TieBreak& otherWeeks,
+                                               int shares) const;
     bool describeTwoWeeks(int team, int opponent);
+    bool describeLastGameBeforeRest(int team);
 
     WinCriterion _criterion = WinCriterion::Wins;
     int _firstWeek = 1;

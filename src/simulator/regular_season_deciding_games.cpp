@@ -33,10 +33,16 @@ std::array<Distribution, 2> splitByResult(const Distribution& own, const Distrib
 /// their mean and variance.
 std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
 CalculateRegSeasonResults::decidingWeekPoints(int team, int opponent, const TieBreak& otherWeeks, int shares) const {
+    return gamePoints(_deciding.week, team, opponent, otherWeeks, shares);
+}
+
+/// The same for the team's game in `week`.
+std::pair<CalculateRegSeasonResults::PointEnds, CalculateRegSeasonResults::PointEnds>
+CalculateRegSeasonResults::gamePoints(int week, int team, int opponent, const TieBreak& otherWeeks, int shares) const {
     const Variables& variables = Variables::instance();
     const BinValues& grid = Projections::instance().TeamBinValues();
     const std::array<Distribution, 2> parts =
-        splitByResult(variables.getTeamDist(_deciding.week, team), variables.getTeamDist(_deciding.week, opponent));
+        splitByResult(variables.getTeamDist(week, team), variables.getTeamDist(week, opponent));
     std::array<double, 2> chance{};
     for (int bin = 0; bin < BINS; ++bin) {
         chance[0] += parts[0][bin];
@@ -134,6 +140,52 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
     }
     mergeEqualStandings(outcomes);
     mergeEqualStandings(ifWon);
+    return true;
+}
+
+/// With two weeks left, a team that rests in the last week, where the others' games are played out, ends with its game
+/// of the first: its points there go with the result of that game, as a deciding game's do. False, with nothing
+/// described, where the team plays in the last week or does not play exactly one game in the first.
+bool CalculateRegSeasonResults::describeLastGameBeforeRest(int team) {
+    const int week = _firstWeek;
+    if (_deciding.week == 0 || week != _deciding.week - 1 || _winBaseline.winsThrough.empty() ||
+        !holds(_homeWins, week))
+        return false;
+    const WeekMatchups& matchups = requiredMatchups(week);
+    int game = -1;
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        if (matchups[index] && matchups[index]->involves(team))
+            game = game == -1 ? index : -2;
+    }
+    if (game < 0 || !holds(_homeWins[week], game))
+        return false;
+    const Matchup& matchup = *matchups[game];
+    const int rival = matchup.opponentOf(team);
+    if (rival == team)
+        return false;
+    for (const std::optional<Matchup>& last : requiredMatchups(_deciding.week)) {
+        if (last && last->involves(team))
+            return false;
+    }
+    const double wins = matchup.homeTeam == team ? _homeWins[week][game] : 1 - _homeWins[week][game];
+    TieBreak otherWeeks = _tieBreaks.points[team];
+    const TieBreak own =
+        momentsOf(Variables::instance().getTeamDist(week, team), Projections::instance().TeamBinValues());
+    otherWeeks.mean -= own.mean;
+    otherWeeks.variance = std::max(0.0, otherWeeks.variance - own.variance);
+    const auto [lost, won] = gamePoints(week, team, rival, otherWeeks, _plan.decidingShares);
+    const std::vector<double>& counts = _winBaseline.winsThrough.front().at(team).probabilities();
+    SeasonOutcomes& outcomes = _outcomes.byTeam[team];
+    for (int result = 1; result >= 0; --result) {
+        const double chance = result == 1 ? wins : 1 - wins;
+        if (chance == 0)
+            continue;
+        _deciding.scaledCounts.resize(counts.size());
+        for (std::size_t count = 0; count < counts.size(); ++count)
+            _deciding.scaledCounts[count] = counts[count] * chance;
+        describeWins(_deciding.scaledCounts, tiedWins(team) + result, result == 1 ? won : lost, outcomes);
+    }
+    mergeEqualStandings(outcomes);
     return true;
 }
 

@@ -112,6 +112,8 @@ void CalculateRegSeasonResults::describeOutcomes(int team) {
         describeWins(_deciding.countsBefore[team], tiedWins(team) + 1, won, ifWon);
         return;
     }
+    if (describeLastGameBeforeRest(team))
+        return;
     const LeagueConfiguration& league = LeagueConfiguration::instance();
     const int lastWeek = std::max(league.numRegSeasonWeeks(), _firstWeek - 1);
     const std::vector<double>& counts =
