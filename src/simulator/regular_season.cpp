@@ -382,6 +382,7 @@ void CalculateRegSeasonResults::publish(bool store) {
         for (const WinCounts& counts : _wins)
             _winBaseline.entries = std::max(_winBaseline.entries, counts.entries());
     }
+    noteSharedTotals();
     for (int team = 0; team < teamCount(); ++team) {
         describeOutcomes(team);
         if (_criterion == WinCriterion::Wins && _winBaseline.isCounting[team] == 0) {

@@ -95,6 +95,7 @@ private:
     void updateHomeWins(int week, const WeekMatchups& matchups, std::vector<double>& chances);
     void keepWinCounts(int week);
     void addVictoryPoints(int week, bool store);
+    void noteVictoryPointValues(int week, const BinTops& tops);
     void noteOpponents(int team, const WeekMatchups& matchups);
     void rankAmongOthers(int team, std::span<const Distribution> scores);
     /// Which of its game's results a team's week is described for.
@@ -114,6 +115,8 @@ private:
     bool arePlayedAsBefore(int team) const;
     void noteTieBreak(int team);
     void describeVictoryPoints(int team);
+    double victoryPointsScored(int team) const;
+    void noteSharedTotals();
     static PointEnds pointEndsOf(const TieBreak& points);
     static void describeWins(const std::vector<double>& counts, double extraWins, const PointEnds& points,
                              SeasonOutcomes& outcomes);
@@ -203,11 +206,22 @@ private:
         /// By team with a last game played out one by one, those should it win that game; `toCome` then holds those
         /// should it lose it.
         std::vector<SeasonOutcomes> toComeIfWon;
+        /// The totals, with the victory points and wins of the weeks played, that more than one team can end at, the
+        /// fewest first: only there do season points settle anything.
+        std::vector<double> sharedTotals;
+        /// Room for every team's totals, each with its team.
+        std::vector<std::pair<double, int>> allTotals;
         SeasonOutcomes week;
         SeasonOutcomes sums;
         SeasonOutcomes merged;
         /// The week's victory points alone, binned as the pages show them.
         Distribution shownWeek{};
+        /// By rank, up to the first that earns nothing, its victory points.
+        std::vector<double> rankPoints;
+        /// In the week being added, by a team's wins below `shownWins` and its rank, the bin of `shownWeek` that they
+        /// fall in.
+        std::vector<int> shownBins;
+        int shownWins = 0;
         /// By team, in the week being added, by bin, the chance that a score there beats it (`F6::beaten`).
         std::vector<Distribution> beaten;
         /// The teams that the team being described meets that week, each with its number of games against it.

@@ -6,6 +6,7 @@
 #include "simulator/bin_grids.h"
 #include "simulator/calculator_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessellor {
@@ -150,22 +151,28 @@ bool CalculateRegSeasonResults::arePlayedAsBefore(int team) const {
 }
 
 /// Where victory points decide, each total that the team can end at, its victory points so far and those to come with
-/// their wins as a small share, goes with two ways for its season points to end: equal victory points go to the team
-/// with more wins, and equal wins too to the one with more points, as the seeds do.
+/// their wins as a small share, goes with two ways for its season points to end where another team can end at it too:
+/// equal victory points go to the team with more wins, and equal wins too to the one with more points, as the seeds do.
+/// Where no other team can, the points settle nothing, and their mean alone stands for them. Totals added up value by
+/// value may differ from equal ones by their rounding, so there every total has both.
 void CalculateRegSeasonResults::describeVictoryPoints(int team) {
     noteTieBreak(team);
     SeasonOutcomes& outcomes = _outcomes.byTeam[team];
     outcomes.clear();
-    const PointEnds& points = _tieBreaks.ends[team];
-    const double scored =
-        (holds(_pastTotals, team) ? _pastTotals[team] : 0) +
-        (holds(_victoryPoints.pastWins, team) ? _victoryPoints.pastWins[team] : 0) * VictoryPointsToCome::WIN_SHARE;
+    PointEnds mean;
+    mean.add(_tieBreaks.points[team].mean, 1);
+    const double scored = victoryPointsScored(team);
+    const std::vector<double>& shared = _victoryPoints.sharedTotals;
+    const bool isExact = _victoryPoints.step > 0;
     const auto describe = [&](const SeasonOutcomes& totals, SeasonOutcomes& described) {
         described.clear();
         for (const SeasonOutcome& toCome : totals) {
+            const double total = scored + toCome.standing;
+            const PointEnds& points =
+                !isExact || std::ranges::binary_search(shared, total) ? _tieBreaks.ends[team] : mean;
             for (int end = 0; end < points.count; ++end) {
-                described.push_back({(scored + toCome.standing) * VICTORY_POINT_STANDING + points.points[end],
-                                     toCome.probability * points.chances[end]});
+                described.push_back(
+                    {total * VICTORY_POINT_STANDING + points.points[end], toCome.probability * points.chances[end]});
             }
         }
         mergeEqualStandings(described);
@@ -177,6 +184,44 @@ void CalculateRegSeasonResults::describeVictoryPoints(int team) {
         describe(_victoryPoints.toComeIfWon.at(team), _outcomes.ifWon[team]);
     else
         _outcomes.ifWon[team].clear();
+}
+
+/// The victory points of the weeks played, with their wins as a small share.
+double CalculateRegSeasonResults::victoryPointsScored(int team) const {
+    return (holds(_pastTotals, team) ? _pastTotals[team] : 0) +
+           (holds(_victoryPoints.pastWins, team) ? _victoryPoints.pastWins[team] : 0) * VictoryPointsToCome::WIN_SHARE;
+}
+
+/// Where victory points decide and are added up in grids, exactly, the totals that two teams or more can end at, for
+/// `describeVictoryPoints`.
+void CalculateRegSeasonResults::noteSharedTotals() {
+    std::vector<double>& shared = _victoryPoints.sharedTotals;
+    shared.clear();
+    const int lastRegularWeek = LeagueConfiguration::instance().numRegSeasonWeeks();
+    if (_criterion != WinCriterion::VictoryPoints || _firstWeek <= 1 || _firstWeek > lastRegularWeek ||
+        !(_victoryPoints.step > 0))
+        return;
+    std::vector<std::pair<double, int>>& all = _victoryPoints.allTotals;
+    all.clear();
+    for (int team = 0; team < teamCount(); ++team) {
+        const double scored = victoryPointsScored(team);
+        for (const SeasonOutcome& toCome : _victoryPoints.toCome.at(team))
+            all.emplace_back(scored + toCome.standing, team);
+        if (holds(_deciding.gameOf, team) && _deciding.gameOf[team] >= 0) {
+            for (const SeasonOutcome& toCome : _victoryPoints.toComeIfWon.at(team))
+                all.emplace_back(scored + toCome.standing, team);
+        }
+    }
+    std::ranges::sort(all);
+    for (std::size_t first = 0; first < all.size();) {
+        std::size_t next = first + 1;
+        bool isShared = false;
+        for (; next < all.size() && all[next].first == all[first].first; ++next)
+            isShared = isShared || all[next].second != all[first].second;
+        if (isShared)
+            shared.push_back(all[first].first);
+        first = next;
+    }
 }
 
 /// Two ways for the points to end, one deviation either side of their mean, which hold its mean and variance; or one

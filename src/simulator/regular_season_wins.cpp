@@ -15,6 +15,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tessellor {
 
@@ -26,6 +27,68 @@ double expectedVictoryPoints(const Distribution& distribution, const BinValues& 
     const double innerBins = 1 - distribution[0] - distribution[MAX_BIN];
     return F10(distribution, values) + innerBins * values[1] / 4;
 }
+
+/// For `rankAmongOthers`: for every bin of a team's score and every rank below `RANKS`, the chance that just so many of
+/// the teams that it does not meet score more. Each pair of bins holds its chances by rank as the others are taken in
+/// one by one, the fewest above last, so that it can keep them all at hand.
+template <int RANKS>
+void rankHeld(int team, std::span<const Distribution> beaten, const std::vector<char>& isOpponent, double* byRank) {
+    const BinPair one = {1, 1};
+    for (int pair = 0; pair < BIN_PAIRS; ++pair) {
+        std::array<BinPair, RANKS> chances{};
+        chances[0] = one;
+        for (int other = 0; other < std::ssize(beaten); ++other) {
+            if (other == team || isOpponent[other] != 0)
+                continue;
+            const BinPair beats = pairAt(beaten[other], pair);
+            const BinPair misses = one - beats;
+#pragma GCC unroll 16
+            for (int rank = RANKS - 1; rank > 0; --rank)
+                chances[rank] = chances[rank] * beats + chances[rank - 1] * misses;
+            chances[0] *= beats;
+        }
+        for (int rank = 0; rank < RANKS; ++rank)
+            std::memcpy(byRank + static_cast<std::ptrdiff_t>(rank) * BINS + 2 * pair, &chances[rank], sizeof(BinPair));
+    }
+}
+
+/// The same for any number of ranks, rank by rank for all bins at once; `byRank` starts at 0.
+void rankInTurn(int team, std::span<const Distribution> beaten, const std::vector<char>& isOpponent, int ranks,
+                double* byRank) {
+    std::fill(byRank, byRank + BINS, 1.0);
+    const BinPair one = {1, 1};
+    int taken = 0; // the others taken in so far, which no rank beyond can reach yet
+    for (int other = 0; other < std::ssize(beaten); ++other) {
+        if (other == team || isOpponent[other] != 0)
+            continue;
+        const Distribution& below = beaten[other];
+        for (int rank = std::min(ranks - 1, ++taken); rank >= 0; --rank) {
+            double* const chances = byRank + static_cast<std::ptrdiff_t>(rank) * BINS;
+            for (int pair = 0; pair < BIN_PAIRS; ++pair) {
+                const BinPair beats = pairAt(below, pair);
+                BinPair atRank;
+                std::memcpy(&atRank, chances + 2 * pair, sizeof atRank);
+                atRank *= beats;
+                if (rank > 0) {
+                    BinPair fewer;
+                    std::memcpy(&fewer, chances - BINS + 2 * pair, sizeof fewer);
+                    atRank += fewer * (one - beats);
+                }
+                std::memcpy(chances + 2 * pair, &atRank, sizeof atRank);
+            }
+        }
+    }
+}
+
+/// At most so many ranks have their chances held by `rankHeld`, each with its own count.
+constexpr int MOST_RANKS_HELD = 12;
+using RankHeld = void (*)(int, std::span<const Distribution>, const std::vector<char>&, double*);
+template <std::size_t... COUNTS>
+constexpr std::array<RankHeld, sizeof...(COUNTS)> ranksHeld(std::index_sequence<COUNTS...> /*counts*/) {
+    return {&rankHeld<static_cast<int>(COUNTS) + 1>...};
+}
+/// By the number of ranks less one.
+constexpr std::array<RankHeld, MOST_RANKS_HELD> RANKS_HELD = ranksHeld(std::make_index_sequence<MOST_RANKS_HELD>());
 
 } // namespace
 
@@ -122,6 +185,7 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     for (std::size_t team = 0; team < scores.size(); ++team)
         beaten[team] = F6::beaten(scores[team]);
     const WeekMatchups& matchups = requiredMatchups(week);
+    noteVictoryPointValues(week, projections.getTopBinValues(row));
 
     // A team's last game, played out one by one, goes with the victory points that each of its results brings.
     for (std::vector<double>& ranks : _victoryPoints.sharedRanks)
@@ -172,6 +236,26 @@ void CalculateRegSeasonResults::addVictoryPoints(int week, bool store) {
     }
 }
 
+/// The victory points of each rank, and the bins that the pages show each number of a week's wins with each rank in,
+/// which every team's week reads.
+void CalculateRegSeasonResults::noteVictoryPointValues(int week, const BinTops& tops) {
+    const VictoryPointRules& rules = LeagueConfiguration::instance().victoryPointRules();
+    const int ranks = _vpRanks;
+    std::vector<double>& rankPoints = _victoryPoints.rankPoints;
+    rankPoints.resize(static_cast<std::size_t>(ranks) + 1);
+    for (int rank = 0; rank <= ranks; ++rank)
+        rankPoints[rank] = victoryPointsForRank(rules, rank);
+    const int wins = std::max(0, gamesPerTeam(week)) + 1;
+    std::vector<int>& bins = _victoryPoints.shownBins;
+    bins.resize(static_cast<std::size_t>(wins) * (ranks + 1));
+    for (int won = 0; won < wins; ++won) {
+        for (int rank = 0; rank <= ranks; ++rank)
+            bins[static_cast<std::size_t>(won) * (ranks + 1) + rank] =
+                binOf(rankPoints[rank] + won * rules.pointsPerWin, tops);
+    }
+    _victoryPoints.shownWins = wins;
+}
+
 /// The teams that this one meets in the week, each once, with the number of games against it.
 void CalculateRegSeasonResults::noteOpponents(int team, const WeekMatchups& matchups) {
     VictoryPointsToCome::Opponents& opponents = _victoryPoints.opponents;
@@ -219,30 +303,12 @@ void CalculateRegSeasonResults::rankAmongOthers(int team, std::span<const Distri
     }
     // Every bin is worked out, two at a time: a bin that the team cannot score in has no part of its score to weigh.
     byRank.assign(size, 0);
-    std::fill(byRank.begin(), byRank.begin() + BINS, 1.0);
     const std::vector<Distribution>& beaten = _victoryPoints.beaten;
     const std::vector<char>& isOpponent = opponents.isOpponent;
-    const BinPair one = {1, 1};
-    int taken = 0; // the others taken in so far, which no rank beyond can reach yet
-    for (int other = 0; other < std::ssize(scores); ++other) {
-        if (other == team || isOpponent[other] != 0)
-            continue;
-        const Distribution& below = beaten[other];
-        for (int rank = std::min(ranks - 1, ++taken); rank >= 0; --rank) {
-            double* const chances = byRank.data() + static_cast<std::ptrdiff_t>(rank) * BINS;
-            for (int pair = 0; pair < BIN_PAIRS; ++pair) {
-                const BinPair beats = pairAt(below, pair);
-                BinPair atRank;
-                std::memcpy(&atRank, chances + 2 * pair, sizeof atRank);
-                atRank *= beats;
-                if (rank > 0) {
-                    BinPair fewer;
-                    std::memcpy(&fewer, chances - BINS + 2 * pair, sizeof fewer);
-                    atRank += fewer * (one - beats);
-                }
-                std::memcpy(chances + 2 * pair, &atRank, sizeof atRank);
-            }
-        }
+    if (ranks <= MOST_RANKS_HELD) {
+        RANKS_HELD[ranks - 1](team, std::span(beaten).first(scores.size()), isOpponent, byRank.data());
+    } else {
+        rankInTurn(team, std::span(beaten).first(scores.size()), isOpponent, ranks, byRank.data());
     }
     if (partner > team) {
         if (!holds(shared, team))
@@ -348,13 +414,16 @@ void CalculateRegSeasonResults::describeVictoryPointWeek(int team, const Distrib
             if (!(chance > 0))
                 continue;
             isAny = true;
-            const double points = victoryPointsForRank(rules, rank) + wins * rules.pointsPerWin;
+            const double points = _victoryPoints.rankPoints[rank] + wins * rules.pointsPerWin;
             if (isGrid)
                 cells.at(static_cast<std::size_t>(_victoryPoints.rankSteps[rank]) * perRankStep + wins) += chance;
             else
                 week.push_back({points + wins * VictoryPointsToCome::WIN_SHARE, chance});
-            if (tops != nullptr)
-                _victoryPoints.shownWeek[binOf(points, *tops)] += chance;
+            if (tops != nullptr) {
+                const int bin = wins < _victoryPoints.shownWins ? _victoryPoints.shownBins[at(wins, rank, ranks + 1)]
+                                                                : binOf(points, *tops);
+                _victoryPoints.shownWeek[bin] += chance;
+            }
         }
     }
     if (isGrid) {
@@ -488,11 +557,16 @@ void CalculateRegSeasonResults::listGrid(const VictoryPointGrid& grid, SeasonOut
     const auto first = static_cast<int>(grid.first);
     const auto last = static_cast<int>(grid.last);
     totals.clear();
-    // A total of `steps` steps with `wins` wins lies in the cell of `steps - wins * perWin` rank steps.
-    for (int steps = last / perRankStep + perWin * (perRankStep - 1); steps >= 0; --steps) {
-        for (int wins = perRankStep - 1; wins >= 0; --wins) {
+    // A total of `steps` steps with `wins` wins lies in the cell of `steps - wins * perWin` rank steps, which lie
+    // between those of the first and the last cell.
+    const int firstRow = first / perRankStep;
+    const int lastRow = last / perRankStep;
+    for (int steps = lastRow + perWin * (perRankStep - 1); steps >= 0; --steps) {
+        const int mostWins = perWin > 0 ? std::min(perRankStep - 1, steps / perWin) : perRankStep - 1;
+        const int fewestWins = perWin > 0 ? std::max(0, (steps - lastRow + perWin - 1) / perWin) : 0;
+        for (int wins = mostWins; wins >= fewestWins; --wins) {
             const int rankSteps = steps - wins * perWin;
-            if (rankSteps < 0)
+            if (rankSteps < firstRow)
                 continue;
             const int cell = rankSteps * perRankStep + wins;
             if (cell < first || cell > last || !(grid.chances[cell] > 0))

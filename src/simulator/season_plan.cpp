@@ -11,8 +11,11 @@ namespace {
 /// At least so many real teams for each playoff place make few places.
 constexpr int TEAMS_A_PLACE = 3;
 
-/// The last week is played out one by one from so many weeks out; where few teams go through, from further out, since
-/// the games between the few rivals of a favourite weigh most: one of them loses.
+/// The last week is played out one by one from so many weeks out; where few teams go through and wins decide, from
+/// further out, since the games between the few rivals of a favourite weigh most: one of them loses. Where victory
+/// points decide, a team's season ends at many more totals than wins, and placing them for each way that the last
+/// week can go would cost several times the rest of a what-if from three weeks out on, for at most 0.03 on the
+/// playoffs in the played seasons.
 constexpr int DECIDING_WEEKS_LEFT = 2;
 constexpr int FEW_PLACES_DECIDING_WEEKS_LEFT = 5;
 /// Where wins decide, the last week is played out from so many weeks out in any league whose games between divisions
@@ -48,6 +51,11 @@ constexpr double JOINT_BUDGET = 1200;
 /// places and divisions, they cost up to twice what the rest does, where the played seasons find the odds within their
 /// limits without them.
 constexpr double LAST_WEEKS_RIVALS_BUDGET = 10000;
+/// Where victory points decide, a team's season ends at many more totals than wins, and the last week's games between
+/// divisions are played out from two weeks out only within this budget: beyond it, with many places and divisions,
+/// they cost up to 35 times a what-if of the sample league, and the played seasons lose no more than 0.022 on the
+/// playoffs without them. In the last week they weigh most, and are always played out.
+constexpr double VICTORY_POINT_JOINT_BUDGET = 8000;
 
 } // namespace
 
@@ -63,7 +71,7 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
     const bool fitsJointBudget = jointCost <= JOINT_BUDGET;
     plan.playsLastWeekOut =
         hasGames && plan.weeksLeft >= 1 &&
-        (plan.weeksLeft <= (plan.areFewPlaces ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT) ||
+        (plan.weeksLeft <= (plan.areFewPlaces && areWins ? FEW_PLACES_DECIDING_WEEKS_LEFT : DECIDING_WEEKS_LEFT) ||
          (areWins && plan.weeksLeft <= JOINT_DECIDING_WEEKS_LEFT && fitsJointBudget));
     plan.decidingShares = plan.weeksLeft == 1 ? MOST_SHARES : MOST_SHARES / 2;
     const bool fitsRivalBudget = shape.teams * plan.weeksLeft <= RIVAL_BUDGET;
@@ -77,6 +85,8 @@ SeasonPlan SeasonPlan::of(const Shape& shape) {
         plan.couplesRivals && plan.areFewPlaces && plan.weeksLeft > MOST_RIVAL_WEEKS && shape.divisions > 1;
 
     plan.playsAcrossDivisions = !plan.couplesRivals || plan.weeksLeft <= ACROSS_DIVISIONS_WEEKS_LEFT || fitsJointBudget;
+    if (shape.criterion == WinCriterion::VictoryPoints && plan.weeksLeft > 1)
+        plan.playsAcrossDivisions = jointCost <= VICTORY_POINT_JOINT_BUDGET;
     plan.pointParts = plan.weeksLeft == 1 ? PARTS_OF_LAST_WEEK : 1;
     return plan;
 }
