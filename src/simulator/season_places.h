@@ -171,6 +171,9 @@ private:
     void place(int list, double weight, double* placed);
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
+    /// So many states at most are worked out anew for each outcome by `placeDensely`.
+    static constexpr std::size_t MOST_DENSE_STATES = 64;
+    void placeDensely(int list, double weight, double* placed);
     /// So many divisions at most are placed by `placeLeadersJointly`.
     static constexpr int MOST_LEADER_DIVISIONS = 6;
     void placeLeadersJointly(int list, double weight, double* placed) const;
@@ -316,6 +319,10 @@ private:
     // The ways of the games between divisions, where they are played out in turn.
     std::vector<DecidingGame> _within;
     std::vector<DecidingGame> _across;
+    // Where the states are worked out densely: the games between divisions, what each brings, and the states, twice.
+    std::vector<DecidingGame> _denseAcross;
+    std::vector<Both> _acrossBoth;
+    std::vector<double> _dense;
     std::vector<const SeasonOutcomes*> _wayLists;
     std::vector<const SeasonOutcomes*> _wayIfWon;
     Places _wayResult;
