@@ -420,18 +420,26 @@ void SeasonPlaces::placeDensely(int list, double weight, double* placed) {
             const double first = isHomeFirst ? home : away;
             const double second = isHomeFirst ? away : home;
             const auto width = static_cast<std::size_t>(cap) + 1;
-            std::array<double, MOST_PLACES + 2> movedRow{}; // the row before, as the second team moves it
-            for (std::size_t row = 0; row < width; ++row) {
+            // The row before, as the second division's team moves it; none before the first.
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the counts in use are cleared here
+            std::array<double, MOST_PLACES + 2> movedRow;
+            std::fill_n(movedRow.begin(), width, 0.0);
+            const auto passRow = [&]<bool IsLast>(std::size_t row) {
                 const double* const from = joint + row * width;
                 double* const to = other + row * width;
-                for (std::size_t count = 0; count < width; ++count) {
-                    const double up = (count > 0 ? from[count - 1] : 0.0) + (count == width - 1 ? from[count] : 0.0);
-                    const double stays = neither * from[count] + first * up;
-                    const double moves = second * from[count] + each * up;
-                    to[count] = stays + (row > 0 ? movedRow[count] : 0.0) + (row == width - 1 ? moves : 0.0);
+                const auto take = [&](std::size_t count, double held, double up) {
+                    const double moves = second * held + each * up;
+                    to[count] = neither * held + first * up + movedRow[count] + (IsLast ? moves : 0.0);
                     movedRow[count] = moves;
-                }
-            }
+                };
+                take(0, from[0], 0.0);
+                for (std::size_t count = 1; count + 1 < width; ++count)
+                    take(count, from[count], from[count - 1]);
+                take(width - 1, from[width - 1], from[width - 2] + from[width - 1]);
+            };
+            for (std::size_t row = 0; row + 1 < width; ++row)
+                passRow.operator()<false>(row);
+            passRow.operator()<true>(width - 1);
             std::swap(joint, other);
             continue;
         }
