@@ -241,10 +241,13 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     if (_isJoint)
         startJointly();
     // The counts of teams above that are kept: one more than the wildcards, and as many as the leaders' seeds, or all
-    // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out.
+    // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out; with
+    // divisions, a count's work grows with those below it, so the sizes come closer together.
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
     if (kept <= 4)
         walkFitted<4>(result);
+    else if (kept <= 6 && _divisionCount > 0)
+        walkFitted<6>(result);
     else if (kept <= 8)
         walkFitted<8>(result);
     else
