@@ -171,7 +171,7 @@ private:
     void place(int list, double weight, double* placed);
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
-    /// So many states at most are worked out anew for each outcome by `placeDensely`.
+    /// So many states at most of two divisions are worked out anew for an outcome by `placeDensely`.
     static constexpr std::size_t MOST_DENSE_STATES = 64;
     void placeDensely(int list, double weight, double* placed);
     /// So many divisions at most are placed by `placeLeadersJointly`.
@@ -289,6 +289,7 @@ private:
     std::array<double, 4> inputsOf(int factor) const;
     void markChanges();
     std::vector<int> _factors; ///< The teams without a game, then the games.
+    bool _isDense = false;     ///< Whether each outcome's counts are worked out by `placeDensely`.
     /// The teams and games added to the counts for the outcome last placed, in their order.
     std::vector<JointAddition> _added;
     std::vector<char> _isAdded; ///< By team or game, whether `_added` holds it.

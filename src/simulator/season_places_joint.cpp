@@ -93,6 +93,17 @@ void SeasonPlaces::markChanges() {
     for (int game = 0; game < std::ssize(_games); ++game)
         _factors.push_back(_teamCount + game);
     _isAdded.assign(factors, 0);
+    // Two divisions' few states are quicker worked out anew where rivals follow each outcome, and most teams' and
+    // games' chances change from one outcome placed to the next: those of its rivals, and of the team passed before. A
+    // game between the divisions moves each state there about as quickly as three fifths of a team or game added here.
+    // Only a whole walk can be worked out so: taking turns, each way would throw away what the other kept.
+    const auto across = std::ranges::count_if(
+        _games, [&](const DecidingGame& game) { return _divisionOf[game.home] != _divisionOf[game.away]; });
+    long rivals = 0;
+    for (int team = 0; team < _teamCount && _isCoupled; ++team)
+        rivals += std::ssize(_rivalGames[team].rivals);
+    _isDense = _isCoupled && _divisionCount == 2 && _jointStates <= MOST_DENSE_STATES &&
+               5 * (rivals + _teamCount) > 3 * across * _teamCount;
     _isShiftedFactor.assign(factors, 0);
     _shiftedFactors.clear();
 }
@@ -241,10 +252,6 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
         placeLeadersJointly(list, weight, placed);
         return;
     }
-    if (_jointStates <= MOST_DENSE_STATES) {
-        placeDensely(list, weight, placed);
-        return;
-    }
     const int team = teamOf(list);
     const int ownFactor = factorOf(team);
     const std::size_t states = _jointStates;
@@ -259,6 +266,10 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     for (std::size_t dropped = kept; dropped < _added.size(); ++dropped)
         _isAdded[_added[dropped].factor] = 0;
     _added.resize(kept);
+    if (_isDense) {
+        placeDensely(list, weight, placed);
+        return;
+    }
     // The rivals of the outcome being placed come last, since their chances are put back before the next.
     for (const int factor : _factors) {
         if (factor == ownFactor || _isAdded[factor] != 0 || _isShiftedFactor[factor] != 0)
@@ -329,9 +340,9 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     }
 }
 
-/// Where the states are few, the counts are worked out anew for each outcome placed: the teams and games within a
-/// division by that division alone, whose counts then make up the states, and the games between divisions on them.
-/// Most teams' chances change from one outcome to the next where rivals follow it, so little would be kept.
+/// Two divisions' counts worked out anew for an outcome placed: the teams and games within a division by that division
+/// alone, whose counts then make up the states, and the games between the divisions on them. Where rivals follow each
+/// outcome, most teams' chances change from one outcome to the next, so that little of the counts would be kept.
 void SeasonPlaces::placeDensely(int list, double weight, double* placed) {
     const int team = teamOf(list);
     const int ownFactor = factorOf(team);
@@ -405,53 +416,36 @@ void SeasonPlaces::placeDensely(int list, double weight, double* placed) {
         }
         size *= static_cast<std::size_t>(cap + 1);
     }
+    // The states are rows of the second division's count, each along the first's. A row moved up by the first
+    // division's team is its counts one higher, the last holding all beyond; the second division's team moves the rows
+    // so.
     for (std::size_t game = 0; game < _denseAcross.size(); ++game) {
-        const std::uint16_t* const homeAbove =
-            &_movedUp[static_cast<std::size_t>(_divisionOf[_denseAcross[game].home]) * states];
-        const std::uint16_t* const awayAbove =
-            &_movedUp[static_cast<std::size_t>(_divisionOf[_denseAcross[game].away]) * states];
         const auto [neither, away] = _acrossBoth[game][0];
         const auto [home, each] = _acrossBoth[game][1];
-        if (divisions == 2) {
-            // Two divisions: the states are rows of the second division's count, each along the first's. A row
-            // moved up by the first division's team is its counts one higher, the last holding all beyond; the
-            // second division's team moves the rows so.
-            const bool isHomeFirst = _divisionOf[_denseAcross[game].home] == 0;
-            const double first = isHomeFirst ? home : away;
-            const double second = isHomeFirst ? away : home;
-            const auto width = static_cast<std::size_t>(cap) + 1;
-            // The row before, as the second division's team moves it; none before the first.
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the counts in use are cleared here
-            std::array<double, MOST_PLACES + 2> movedRow;
-            std::fill_n(movedRow.begin(), width, 0.0);
-            const auto passRow = [&]<bool IsLast>(std::size_t row) {
-                const double* const from = joint + row * width;
-                double* const to = other + row * width;
-                const auto take = [&](std::size_t count, double held, double up) {
-                    const double moves = second * held + each * up;
-                    to[count] = neither * held + first * up + movedRow[count] + (IsLast ? moves : 0.0);
-                    movedRow[count] = moves;
-                };
-                take(0, from[0], 0.0);
-                for (std::size_t count = 1; count + 1 < width; ++count)
-                    take(count, from[count], from[count - 1]);
-                take(width - 1, from[width - 1], from[width - 2] + from[width - 1]);
+        const bool isHomeFirst = _divisionOf[_denseAcross[game].home] == 0;
+        const double first = isHomeFirst ? home : away;
+        const double second = isHomeFirst ? away : home;
+        const auto width = static_cast<std::size_t>(cap) + 1;
+        // The row before, as the second division's team moves it; none before the first.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the counts in use are cleared here
+        std::array<double, MOST_PLACES + 2> movedRow;
+        std::fill_n(movedRow.begin(), width, 0.0);
+        const auto passRow = [&]<bool IsLast>(std::size_t row) {
+            const double* const from = joint + row * width;
+            double* const to = other + row * width;
+            const auto take = [&](std::size_t count, double held, double up) {
+                const double moves = second * held + each * up;
+                to[count] = neither * held + first * up + movedRow[count] + (IsLast ? moves : 0.0);
+                movedRow[count] = moves;
             };
-            for (std::size_t row = 0; row + 1 < width; ++row)
-                passRow.operator()<false>(row);
-            passRow.operator()<true>(width - 1);
-            std::swap(joint, other);
-            continue;
-        }
-        std::fill_n(other, states, 0.0);
-        for (std::size_t state = 0; state < states; ++state) {
-            const double held = joint[state];
-            const std::uint16_t homeUp = homeAbove[state];
-            other[state] += held * neither;
-            other[awayAbove[state]] += held * away;
-            other[homeUp] += held * home;
-            other[awayAbove[homeUp]] += held * each;
-        }
+            take(0, from[0], 0.0);
+            for (std::size_t count = 1; count + 1 < width; ++count)
+                take(count, from[count], from[count - 1]);
+            take(width - 1, from[width - 1], from[width - 2] + from[width - 1]);
+        };
+        for (std::size_t row = 0; row + 1 < width; ++row)
+            passRow.operator()<false>(row);
+        passRow.operator()<true>(width - 1);
         std::swap(joint, other);
     }
     const std::uint8_t* const placeOf = &_placeOf[static_cast<std::size_t>(_divisionOf[team]) * states];
