@@ -326,7 +326,8 @@ private:
     std::vector<double> _dense;
     std::vector<const SeasonOutcomes*> _wayLists;
     std::vector<const SeasonOutcomes*> _wayIfWon;
-    Places _wayResult;
+    std::vector<Places> _wayResults; ///< By way.
+    std::vector<double> _wayChances;
 };
 
 /// The teams without a game count on their own, and a game's two teams together.
