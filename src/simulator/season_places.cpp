@@ -193,7 +193,13 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
     result.resize(teams.size());
     for (std::vector<double>& team : result)
         team.assign(std::max(0, places), 0);
-    for (unsigned way = 0; way < 1U << _across.size(); ++way) {
+    // The ways are walked so that each differs from the one before in one game, whose teams' outcomes are all that move
+    // in the order of the walk, and added up in their own order.
+    const unsigned ways = 1U << _across.size();
+    _wayResults.resize(ways);
+    _wayChances.assign(ways, 0);
+    for (unsigned step = 0; step < ways; ++step) {
+        const unsigned way = step ^ (step >> 1U);
         _wayLists.assign(teams.begin(), teams.end());
         double chance = 1;
         for (int game = 0; game < std::ssize(_across); ++game) {
@@ -203,12 +209,17 @@ void SeasonPlaces::run(int places, std::span<const SeasonOutcomes* const> teams,
             const int winner = homeWins ? played.home : played.away;
             _wayLists[winner] = ifWon[winner];
         }
+        _wayChances[way] = chance;
+        if (chance != 0)
+            placeGiven(places, _wayLists, _wayIfWon, _within, divisionOf, _wayResults[way]);
+    }
+    for (unsigned way = 0; way < ways; ++way) {
+        const double chance = _wayChances[way];
         if (chance == 0)
             continue;
-        placeGiven(places, _wayLists, _wayIfWon, _within, divisionOf, _wayResult);
         for (std::size_t team = 0; team < result.size(); ++team) {
             for (int place = 0; place < places; ++place)
-                result[team][place] += chance * _wayResult[team][place];
+                result[team][place] += chance * _wayResults[way][team][place];
         }
     }
 }
@@ -256,7 +267,8 @@ void SeasonPlaces::placeGiven(int places, std::span<const SeasonOutcomes* const>
     if (_isJoint)
         startJointly();
     // The counts of teams above that are kept: one more than the wildcards, and as many as the leaders' seeds, or all
-    // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out.
+    // the places. Most leagues seed few teams, and counts of a size known in advance are much quicker to work out; with
+    // divisions, a count's work grows with those below it, so the sizes come closer together.
     const int kept = _divisionCount == 0 ? _places : std::max(_wildcards + 1, _leaderSeeds);
     if (kept <= 4)
         walkFitted<4>(result);

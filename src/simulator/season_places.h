@@ -180,6 +180,9 @@ private:
     void place(int list, double weight, double* placed);
     void startJointly();
     void placeJointly(int list, double weight, double* placed);
+    /// So many states at most of two divisions are worked out anew for an outcome by `placeDensely`.
+    static constexpr std::size_t MOST_DENSE_STATES = 64;
+    void placeDensely(int list, double weight, double* placed);
     /// So many divisions at most are placed by `placeLeadersJointly`.
     static constexpr int MOST_LEADER_DIVISIONS = 6;
     void placeLeadersJointly(int list, double weight, double* placed) const;
@@ -311,6 +314,7 @@ private:
     std::array<double, 4> inputsOf(int factor) const;
     void markChanges();
     std::vector<int> _factors; ///< The teams without a game, then the games.
+    bool _isDense = false;     ///< Whether each outcome's counts are worked out by `placeDensely`.
     /// The teams and games added to the counts for the outcome last placed, in their order.
     std::vector<JointAddition> _added;
     std::vector<char> _isAdded; ///< By team or game, whether `_added` holds it.
@@ -341,9 +345,14 @@ private:
     // The ways of the games between divisions, where they are played out in turn.
     std::vector<DecidingGame> _within;
     std::vector<DecidingGame> _across;
+    // Where the states are worked out densely: the games between divisions, what each brings, and the states, twice.
+    std::vector<DecidingGame> _denseAcross;
+    std::vector<Both> _acrossBoth;
+    std::vector<double> _dense;
     std::vector<const SeasonOutcomes*> _wayLists;
     std::vector<const SeasonOutcomes*> _wayIfWon;
-    Places _wayResult;
+    std::vector<Places> _wayResults; ///< By way.
+    std::vector<double> _wayChances;
 };
 
 /// The teams without a game count on their own, and a game's two teams together.

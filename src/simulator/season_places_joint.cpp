@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -92,6 +93,17 @@ void SeasonPlaces::markChanges() {
     for (int game = 0; game < std::ssize(_games); ++game)
         _factors.push_back(_teamCount + game);
     _isAdded.assign(factors, 0);
+    // Two divisions' few states are quicker worked out anew where rivals follow each outcome, and most teams' and
+    // games' chances change from one outcome placed to the next: those of its rivals, and of the team passed before. A
+    // game between the divisions moves each state there about as quickly as three fifths of a team or game added here.
+    // Only a whole walk can be worked out so: taking turns, each way would throw away what the other kept.
+    const auto across = std::ranges::count_if(
+        _games, [&](const DecidingGame& game) { return _divisionOf[game.home] != _divisionOf[game.away]; });
+    long rivals = 0;
+    for (int team = 0; team < _teamCount && _isCoupled; ++team)
+        rivals += std::ssize(_rivalGames[team].rivals);
+    _isDense = _isCoupled && _divisionCount == 2 && _jointStates <= MOST_DENSE_STATES &&
+               5 * (rivals + _teamCount) > 3 * across * _teamCount;
     _isShiftedFactor.assign(factors, 0);
     _shiftedFactors.clear();
 }
@@ -130,53 +142,104 @@ void SeasonPlaces::placeLeadersJointly(int list, double weight, double* placed) 
     const int team = teamOf(list);
     const int ownFactor = factorOf(team);
     const auto divisions = static_cast<unsigned>(_divisionCount);
-    const unsigned sets = 1U << divisions;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the sets in use are filled here
-    std::array<double, std::size_t{1} << MOST_LEADER_DIVISIONS> empty;
-    std::fill_n(empty.begin(), sets, 1.0);
-    // Each set takes the factor that its divisions pick out: a factor of 1 leaves a chance exactly as it was.
-    const auto addTeam = [&](unsigned division, double above) {
-        const std::array<double, 2> factors{1, 1 - above};
-        for (unsigned set = 1; set < sets; ++set)
-            empty[set] *= factors[(set >> division) & 1U];
-    };
+    // A team, or a game within a division, bears only on the sets that hold its division: the chance that none of its
+    // teams ends above is one factor of each of them. A game between two divisions bears on the sets that hold either,
+    // by which of the two they hold. So the teams and games are first gathered by division, and by pair of divisions,
+    // each of which then takes its part in every set at once.
+    std::array<double, MOST_LEADER_DIVISIONS> alone{};
+    std::fill_n(alone.begin(), divisions, 1.0);
+    // By pair of divisions, the lower first: the factor where the set holds the lower, the higher, or both.
+    using Pair = std::array<double, 3>;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a pair is filled as its first game comes
+    std::array<std::array<Pair, MOST_LEADER_DIVISIONS>, MOST_LEADER_DIVISIONS> pairs;
+    std::uint64_t pairsUsed = 0; // a bit for each pair, by lower * MOST_LEADER_DIVISIONS + higher
     for (const int factor : _factors) {
         if (factor == ownFactor)
             continue;
         if (factor < _teamCount) {
             if (_chances[factor] != 0)
-                addTeam(static_cast<unsigned>(_divisionOf[factor]), _chances[factor]);
+                alone[_divisionOf[factor]] *= 1 - _chances[factor];
             continue;
         }
         const DecidingGame& game = _games[factor - _teamCount];
         const auto [below, above] = bothAbove(factor - _teamCount);
         if (below[0] == 1)
             continue;
-        const auto home = static_cast<unsigned>(_divisionOf[game.home]);
-        const auto away = static_cast<unsigned>(_divisionOf[game.away]);
-        // None of its teams in the set above; the home team not above; the away team not above; neither above.
-        const std::array<double, 4> factors{1, below[0] + below[1], below[0] + above[0], below[0]};
-        for (unsigned set = 1; set < sets; ++set)
-            empty[set] *= factors[((set >> home) & 1U) | ((set >> away) & 1U) << 1U];
+        const int home = _divisionOf[game.home];
+        const int away = _divisionOf[game.away];
+        if (home == away) {
+            alone[home] *= below[0];
+            continue;
+        }
+        // The home team not above; the away team not above; neither above.
+        const double homeBelow = below[0] + below[1];
+        const double awayBelow = below[0] + above[0];
+        const bool isHomeLower = home < away;
+        const int lower = isHomeLower ? home : away;
+        const int higher = isHomeLower ? away : home;
+        Pair& pair = pairs[lower][higher];
+        const std::uint64_t bit = std::uint64_t{1} << static_cast<unsigned>(lower * MOST_LEADER_DIVISIONS + higher);
+        if ((pairsUsed & bit) == 0) {
+            pairsUsed |= bit;
+            pair = {1, 1, 1};
+        }
+        pair[0] *= isHomeLower ? homeBelow : awayBelow;
+        pair[1] *= isHomeLower ? awayBelow : homeBelow;
+        pair[2] *= below[0];
     }
     if (_gameOf[team] >= 0) {
         const int partner = partnerList(list);
-        addTeam(static_cast<unsigned>(_divisionOf[teamOf(partner)]), _chances[partner]);
+        alone[_divisionOf[teamOf(partner)]] *= 1 - _chances[partner];
+    }
+    // Only the sets that hold the team's own division are read: each is a set of the other divisions, by bit in the
+    // order of the divisions, with its own.
+    const int ownDivision = _divisionOf[team];
+    const unsigned others = divisions - 1;
+    const unsigned sets = 1U << others;
+    const auto bitOf = [&](unsigned division) {
+        return division == static_cast<unsigned>(ownDivision)
+                   ? 0U
+                   : 1U << (division < static_cast<unsigned>(ownDivision) ? division : division - 1);
+    };
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the sets in use are filled here
+    std::array<double, std::size_t{1} << (MOST_LEADER_DIVISIONS - 1)> empty;
+    // And by set, the team's seed where exactly its divisions are empty.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): filled with the sets
+    std::array<int, std::size_t{1} << (MOST_LEADER_DIVISIONS - 1)> seedOf;
+    empty[0] = alone[ownDivision];
+    seedOf[0] = static_cast<int>(others);
+    for (unsigned set = 1; set < sets; ++set) {
+        const auto lowest = static_cast<unsigned>(std::countr_zero(set));
+        empty[set] = empty[set & (set - 1)] * alone[lowest < static_cast<unsigned>(ownDivision) ? lowest : lowest + 1];
+        seedOf[set] = seedOf[set & (set - 1)] - 1;
+    }
+    for (unsigned lower = 0; lower < divisions; ++lower) {
+        for (unsigned higher = lower + 1; higher < divisions; ++higher) {
+            if ((pairsUsed >> (lower * MOST_LEADER_DIVISIONS + higher) & 1U) == 0U)
+                continue;
+            const Pair& pair = pairs[lower][higher];
+            const std::array<double, 4> factors{1, pair[0], pair[1], pair[2]};
+            const unsigned lowerBit = bitOf(lower);
+            const unsigned higherBit = bitOf(higher);
+            // The own division is in every set.
+            const unsigned lowerIn = lowerBit == 0 ? 1U : 0U;
+            const unsigned higherIn = higherBit == 0 ? 2U : 0U;
+            for (unsigned set = 0; set < sets; ++set) {
+                empty[set] *= factors[(lowerIn | ((set & lowerBit) != 0 ? 1U : 0U)) |
+                                      (higherIn | ((set & higherBit) != 0 ? 2U : 0U))];
+            }
+        }
     }
     // From the chance that every division of a set is empty to the chance that exactly those are.
     for (unsigned bit = 1; bit < sets; bit <<= 1U) {
-        for (unsigned set = 0; set < sets; ++set) {
-            if ((set & bit) == 0)
+        for (unsigned base = 0; base < sets; base += 2 * bit) {
+            for (unsigned set = base; set < base + bit; ++set)
                 empty[set] -= empty[set | bit];
         }
     }
     // The team leads where its own division is empty, behind each other division that is not.
-    const unsigned own = 1U << static_cast<unsigned>(_divisionOf[team]);
-    for (unsigned set = own; set < sets; set = (set + 1) | own) {
-        int emptyDivisions = 0;
-        for (unsigned rest = set; rest != 0; rest &= rest - 1)
-            ++emptyDivisions;
-        const int seed = static_cast<int>(divisions) - emptyDivisions;
+    for (unsigned set = 0; set < sets; ++set) {
+        const int seed = seedOf[set];
         if (seed < _leaderSeeds)
             placed[seed] += weight * std::max(0.0, empty[set]);
     }
@@ -203,6 +266,10 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
     for (std::size_t dropped = kept; dropped < _added.size(); ++dropped)
         _isAdded[_added[dropped].factor] = 0;
     _added.resize(kept);
+    if (_isDense) {
+        placeDensely(list, weight, placed);
+        return;
+    }
     // The rivals of the outcome being placed come last, since their chances are put back before the next.
     for (const int factor : _factors) {
         if (factor == ownFactor || _isAdded[factor] != 0 || _isShiftedFactor[factor] != 0)
@@ -271,6 +338,122 @@ void SeasonPlaces::placeJointly(int list, double weight, double* placed) {
         const double moves = above[place][0] + above[place][1];
         placed[place] += weight * ((1 - chance) * stays + chance * moves);
     }
+}
+
+/// Two divisions' counts worked out anew for an outcome placed: the teams and games within a division by that division
+/// alone, whose counts then make up the states, and the games between the divisions on them. Where rivals follow each
+/// outcome, most teams' chances change from one outcome to the next, so that little of the counts would be kept.
+void SeasonPlaces::placeDensely(int list, double weight, double* placed) {
+    const int team = teamOf(list);
+    const int ownFactor = factorOf(team);
+    const std::size_t states = _jointStates;
+    const int cap = _wildcards + 1;
+    const auto divisions = static_cast<std::size_t>(_divisionCount);
+    // By division, the chances of each count of its teams above, from 0 to the cap, which holds all beyond.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the counts in use are set here
+    std::array<std::array<double, MOST_PLACES + 2>, MOST_JOINT_DIVISIONS> alone;
+    for (std::size_t division = 0; division < divisions; ++division) {
+        std::fill_n(alone.at(division).begin(), cap + 1, 0.0);
+        alone.at(division)[0] = 1;
+    }
+    const auto addTeam = [&](int division, double chance) {
+        double* const counts = alone.at(static_cast<std::size_t>(division)).data();
+        const double stays = 1 - chance;
+        counts[cap] = counts[cap] * (stays + chance) + counts[cap - 1] * chance;
+        for (int count = cap - 1; count > 0; --count)
+            counts[count] = counts[count] * stays + counts[count - 1] * chance;
+        counts[0] *= stays;
+    };
+    _denseAcross.clear();
+    _acrossBoth.clear();
+    for (const int factor : _factors) {
+        if (factor == ownFactor)
+            continue;
+        if (factor < _teamCount) {
+            if (_chances[factor] != 0)
+                addTeam(_divisionOf[factor], _chances[factor]);
+            continue;
+        }
+        const DecidingGame& game = _games[factor - _teamCount];
+        const Both both = bothAbove(factor - _teamCount);
+        if (both[0][0] == 1)
+            continue;
+        const int home = _divisionOf[game.home];
+        const int away = _divisionOf[game.away];
+        if (home != away) {
+            _denseAcross.push_back(game);
+            _acrossBoth.push_back(both);
+            continue;
+        }
+        // None, one or both of its teams above; at the cap, one more stays there.
+        double* const counts = alone.at(static_cast<std::size_t>(home)).data();
+        const double none = both[0][0];
+        const double one = both[0][1] + both[1][0];
+        const double two = both[1][1];
+        counts[cap] =
+            counts[cap] * (none + one + two) + counts[cap - 1] * (one + two) + (cap >= 2 ? counts[cap - 2] * two : 0.0);
+        for (int count = cap - 1; count > 1; --count)
+            counts[count] = counts[count] * none + counts[count - 1] * one + counts[count - 2] * two;
+        if (cap > 1)
+            counts[1] = counts[1] * none + counts[0] * one;
+        counts[0] *= none;
+    }
+    if (_gameOf[team] >= 0) {
+        const int partner = partnerList(list);
+        if (_chances[partner] != 0)
+            addTeam(_divisionOf[teamOf(partner)], _chances[partner]);
+    }
+    // The states: the divisions' counts, the first division's changing fastest.
+    _dense.resize(2 * states);
+    double* joint = _dense.data();
+    double* other = joint + states;
+    joint[0] = 1;
+    for (std::size_t division = 0, size = 1; division < divisions; ++division) {
+        const double* const counts = alone.at(division).data();
+        for (int count = cap; count >= 0; --count) {
+            for (std::size_t state = 0; state < size; ++state)
+                joint[count * size + state] = counts[count] * joint[state];
+        }
+        size *= static_cast<std::size_t>(cap + 1);
+    }
+    // The states are rows of the second division's count, each along the first's. A row moved up by the first
+    // division's team is its counts one higher, the last holding all beyond; the second division's team moves the rows
+    // so.
+    for (std::size_t game = 0; game < _denseAcross.size(); ++game) {
+        const auto [neither, away] = _acrossBoth[game][0];
+        const auto [home, each] = _acrossBoth[game][1];
+        const bool isHomeFirst = _divisionOf[_denseAcross[game].home] == 0;
+        const double first = isHomeFirst ? home : away;
+        const double second = isHomeFirst ? away : home;
+        const auto width = static_cast<std::size_t>(cap) + 1;
+        // The row before, as the second division's team moves it; none before the first.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the counts in use are cleared here
+        std::array<double, MOST_PLACES + 2> movedRow;
+        std::fill_n(movedRow.begin(), width, 0.0);
+        const auto passRow = [&]<bool IsLast>(std::size_t row) {
+            const double* const from = joint + row * width;
+            double* const to = other + row * width;
+            const auto take = [&](std::size_t count, double held, double up) {
+                const double moves = second * held + each * up;
+                to[count] = neither * held + first * up + movedRow[count] + (IsLast ? moves : 0.0);
+                movedRow[count] = moves;
+            };
+            take(0, from[0], 0.0);
+            for (std::size_t count = 1; count + 1 < width; ++count)
+                take(count, from[count], from[count - 1]);
+            take(width - 1, from[width - 1], from[width - 2] + from[width - 1]);
+        };
+        for (std::size_t row = 0; row + 1 < width; ++row)
+            passRow.operator()<false>(row);
+        passRow.operator()<true>(width - 1);
+        std::swap(joint, other);
+    }
+    const std::uint8_t* const placeOf = &_placeOf[static_cast<std::size_t>(_divisionOf[team]) * states];
+    std::array<double, MOST_PLACES + 1> below{}; // the places and the one past them
+    for (std::size_t state = 0; state < states; ++state)
+        below[placeOf[state]] += joint[state];
+    for (int place = 0; place < _places; ++place)
+        placed[place] += weight * below[place];
 }
 
 /// Adds teams to the counts after `added` - 1, as `add` gives them, into the counts after `added`. Only the states

@@ -280,6 +280,50 @@ TEST(SeasonPlaces, RunAgainOnListsAsLongAsBeforeComeOutAsAFreshRun) {
     }
 }
 
+/// Where rivals follow each outcome of a league of two divisions, the joint counts are worked out anew for every
+/// outcome. Rivals whose games move nothing must leave every place as a run without rivals gives it, for games between
+/// the divisions and within them, with a wildcard or two.
+TEST(SeasonPlaces, RivalsThatMoveNothingLeaveTwoDivisionsPlacedAsWithoutThem) {
+    std::mt19937 dice(21);
+    constexpr int TEAMS = 12;
+    std::vector<int> divisionOf;
+    for (int team = 0; team < TEAMS; ++team)
+        divisionOf.push_back(team % 2);
+    // Four games between the divisions and one within each.
+    std::vector<DecidingGame> games;
+    for (int home = 0; home < 8; home += 2)
+        games.push_back({.home = home, .away = home + 1, .homeWins = static_cast<double>(dice() % 5) / 4});
+    games.push_back({.home = 8, .away = 10, .homeWins = 0.75});
+    games.push_back({.home = 11, .away = 9, .homeWins = 0.5});
+    std::vector<RivalGames> rivals(TEAMS);
+    for (int team = 0; team < TEAMS; ++team) {
+        for (int rival = 1; rival <= 4; ++rival)
+            rivals[team].rivals.push_back({.team = (team + rival) % TEAMS, .first = rivals[team].shifts.size()});
+        rivals[team].counts = 1;
+        rivals[team].shifts.assign(rivals[team].rivals.size(), 0.0);
+    }
+    for (const int places : {3, 4, 5}) {
+        const std::vector<SeasonOutcomes> lost = randomTeams(dice, TEAMS, 4, 7);
+        const std::vector<SeasonOutcomes> won = randomTeams(dice, TEAMS, 4, 7);
+        std::vector<const SeasonOutcomes*> ifWon(TEAMS, nullptr);
+        for (const DecidingGame& game : games) {
+            ifWon[game.home] = &won[game.home];
+            ifWon[game.away] = &won[game.away];
+        }
+        SeasonPlaces coupled;
+        coupled.conditionOn(rivals);
+        SeasonPlaces::Places found;
+        coupled.run(places, listsOf(lost), ifWon, games, divisionOf, found);
+        ASSERT_TRUE(coupled.isCoupled());
+        SeasonPlaces::Places expected;
+        SeasonPlaces().run(places, listsOf(lost), ifWon, games, divisionOf, expected);
+        for (int team = 0; team < TEAMS; ++team) {
+            EXPECT_THAT(found[team], testing::Pointwise(testing::DoubleNear(1e-12), expected[team]))
+                << places << " places, team " << team;
+        }
+    }
+}
+
 TEST(SeasonPlaces, GiveATeamThatCannotReachAPlaceExactlyNothing) {
     const std::vector<SeasonOutcomes> teams = {{{3, 1}}, {{2, 0.5}, {0, 0.5}}, {{2, 1}}, {{1, 1}}};
     SeasonPlaces::Places places;
