@@ -84,6 +84,7 @@ private:
     SeasonPlaces _seasonPlaces;
     void balanceSeeds(int places, std::span<const int> divisions, Row& seeds);
     void balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns);
+    bool settleSeeds(int places, int leaderSeeds, std::span<const int> divisions, Row& seeds);
     /// By team, whether its seeds stay as they are, and whether it is in for certain.
     struct Balance {
         std::vector<char> isFixed;
@@ -94,6 +95,18 @@ private:
         std::vector<double> scaled;
         std::vector<double> divisionTargets;
         std::vector<double> seedTargets;
+        /// For `settleSeeds`: the logarithms of the factors, as they stand and as tried, the gradient, the step and the
+        /// Hessian with the negated gradient beside it; by division, the seeds' factors; by team, its seeds as scaled;
+        /// one team's share of each factor; and by team, whether it is held to a whole chance.
+        std::vector<double> logs;
+        std::vector<double> trial;
+        std::vector<double> gradient;
+        std::vector<double> step;
+        std::vector<double> hessian;
+        std::vector<double> factors;
+        std::vector<double> cells;
+        std::vector<double> shares;
+        std::vector<char> isHeld;
     };
     /// How far a division's share of its leaders' seeds may be left from its own.
     static constexpr double LEADS_TOLERANCE = 1e-11;
