@@ -205,7 +205,13 @@ void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divi
             continue;
         if (leaderSeeds == 0)
             break;
-        balanceLeaders(places, divisions, seeds, MOST_LEADS_TURNS);
+        if (!balanceLeaders(places, divisions, seeds, FEW_LEADS_TURNS)) {
+            if (canSettle && settleSeeds(places, leaderSeeds, divisions, seeds)) {
+                scaleWildcards();
+                break;
+            }
+            balanceLeaders(places, divisions, seeds, MOST_LEADS_TURNS);
+        }
         bool areLeadersSettled = true;
         for (int team = 0; team < teams && areLeadersSettled; ++team) {
             double sum = 0;
@@ -493,7 +499,7 @@ bool CalculatePlayoffResults::settleSeeds(int places, int leaderSeeds, std::span
 /// division takes them once between its teams where there are as many places as divisions or more, at most once where
 /// there are fewer. Seeds and divisions are scaled by turns on those few sums, the seeds last, until the divisions'
 /// hold too; each team's chance of a seed then moves as its division's sum there.
-void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns) {
+bool CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns) {
     const int teams = static_cast<int>(_outcomes.size());
     const int divisionCount = static_cast<int>(_divisionIDs.size());
     const int leaderSeeds = std::min(places, divisionCount);
@@ -520,6 +526,7 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
         target = std::max(0.0, target);
     balance.scaled = balance.sums;
     double* const cells = balance.scaled.data();
+    bool isSettled = false;
     for (int turn = 0; turn < mostTurns; ++turn) {
         bool isOff = false;
         for (int division = 0; division < divisionCount && turn > 0; ++division) {
@@ -533,7 +540,8 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
             for (int place = 0; place < leaderSeeds; ++place)
                 cells[division * leaderSeeds + place] *= target / sum;
         }
-        if (turn > 0 && !isOff)
+        isSettled = turn > 0 && !isOff;
+        if (isSettled)
             break;
         for (int place = 0; place < leaderSeeds; ++place) {
             double sum = 0;
@@ -555,6 +563,7 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
                 seeds[team][place] *= balance.scaled[division * leaderSeeds + place] / sum;
         }
     }
+    return isSettled;
 }
 
 /// The real teams' outcomes, from their distributions' bins where the regular season gave nothing finer.

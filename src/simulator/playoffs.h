@@ -83,7 +83,8 @@ private:
     // Kept between calls, so that an evaluation allocates nothing.
     SeasonPlaces _seasonPlaces;
     void balanceSeeds(int places, std::span<const int> divisions, Row& seeds);
-    void balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns);
+    /// Whether the divisions hold within the turns.
+    bool balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns);
     bool settleSeeds(int places, int leaderSeeds, std::span<const int> divisions, Row& seeds);
     /// By team, whether its seeds stay as they are, and whether it is in for certain.
     struct Balance {
@@ -112,6 +113,8 @@ private:
     static constexpr double LEADS_TOLERANCE = 1e-11;
     /// Turns of that sharing out in each round of the teams' repair, and in the last, which settles the divisions.
     static constexpr int QUICK_LEADS_TURNS = 3;
+    /// Turns after which the divisions, where the teams' rounds have settled, are rather shared out by `settleSeeds`.
+    static constexpr int FEW_LEADS_TURNS = 50;
     static constexpr int MOST_LEADS_TURNS = 2000;
     Balance _balance;
     std::vector<Division> _divisions;
