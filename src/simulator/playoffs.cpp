@@ -231,7 +231,8 @@ void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divi
 /// above a whole chance or is certain to get in, a factor of its own that brings it to exactly 1. The factors are
 /// found by Newton's method on their logarithms, where a team's own factor has a closed form; the teams that need one
 /// are found in turns, as a team comes above 1 or one held to 1 would rather go below it. False, with the seeds as
-/// they came, where a seed or a division has no free team to take it, or the factors do not settle.
+/// they came, where the fixed teams leave nothing of a seed or a division, no free team may take it, or the factors do
+/// not settle.
 bool CalculatePlayoffResults::settleSeeds(int places, int leaderSeeds, std::span<const int> divisions, Row& seeds) {
     const int teams = static_cast<int>(_outcomes.size());
     const int divisionCount = leaderSeeds > 0 ? static_cast<int>(_divisionIDs.size()) : 0;
