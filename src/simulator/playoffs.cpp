@@ -48,6 +48,41 @@ int takeFirst(std::vector<int>& teams) {
     return team;
 }
 
+/// Solves the system of `unknowns` equations whose augmented matrix, a row of coefficients and the right-hand side for
+/// each, is `augmented`, by Gaussian elimination with partial pivoting; `augmented` is used up. False for a pivot of 0.
+bool solveInPlace(std::vector<double>& augmented, int unknowns, std::vector<double>& solution) {
+    const int width = unknowns + 1;
+    double* const matrix = augmented.data();
+    for (int pivot = 0; pivot < unknowns; ++pivot) {
+        int best = pivot;
+        for (int candidate = pivot + 1; candidate < unknowns; ++candidate) {
+            if (std::abs(matrix[candidate * width + pivot]) > std::abs(matrix[best * width + pivot]))
+                best = candidate;
+        }
+        if (!(std::abs(matrix[best * width + pivot]) > 0))
+            return false;
+        if (best != pivot) {
+            for (int column = pivot; column < width; ++column)
+                std::swap(matrix[pivot * width + column], matrix[best * width + column]);
+        }
+        for (int below = pivot + 1; below < unknowns; ++below) {
+            const double factor = matrix[below * width + pivot] / matrix[pivot * width + pivot];
+            if (factor == 0)
+                continue;
+            for (int column = pivot; column < width; ++column)
+                matrix[below * width + column] -= factor * matrix[pivot * width + column];
+        }
+    }
+    solution.resize(unknowns);
+    for (int unknown = unknowns - 1; unknown >= 0; --unknown) {
+        double rest = matrix[unknown * width + unknowns];
+        for (int column = unknown + 1; column < unknowns; ++column)
+            rest -= matrix[unknown * width + column] * solution[column];
+        solution[unknown] = rest / matrix[unknown * width + unknown];
+    }
+    return std::ranges::all_of(solution, [](double value) { return std::isfinite(value); });
+}
+
 } // namespace
 
 const PlayoffTable& CalculatePlayoffResults::run() {
@@ -105,7 +140,8 @@ void CalculatePlayoffResults::seed() {
 /// out again in proportion, no team's chance of the playoffs goes above 1, and a team certain of its seed or of being
 /// out keeps it, and one certain to get in stays so. Where divisions are seeded, the first seeds go to their leaders,
 /// one to each division, and are shared out as `balanceLeaders` has it: a few of its turns in each round, which is all
-/// the rounds need to move together, and then as many as the divisions need to hold.
+/// the rounds need to move together, and then as many as the divisions need to hold, after which the rounds go on if
+/// that left a team above 1. Where a few rounds do not settle, `settleSeeds` shares the seeds out at once.
 void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divisions, Row& seeds) {
     const int teams = static_cast<int>(_outcomes.size());
     const int leaderSeeds = divisions.empty() ? 0 : std::min(places, static_cast<int>(_divisionIDs.size()));
@@ -121,10 +157,8 @@ void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divi
         _balance.isFixed[team] = sum == 0 || isWhole ? 1 : 0;
         _balance.isIn[team] = sum == 1 ? 1 : 0;
     }
-    constexpr int MOST_ROUNDS = 60;
-    for (int round = 0; round < MOST_ROUNDS; ++round) {
-        if (leaderSeeds > 0)
-            balanceLeaders(places, divisions, seeds, QUICK_LEADS_TURNS);
+    // Each wildcard's seed, taken once between the fixed teams and the others.
+    const auto scaleWildcards = [&] {
         for (int place = leaderSeeds; place < places; ++place) {
             double fixed = 0;
             double free = 0;
@@ -138,29 +172,335 @@ void CalculatePlayoffResults::balanceSeeds(int places, std::span<const int> divi
                     seeds[team][place] *= scale;
             }
         }
+    };
+    // Whether a team is above a whole chance, or one certain to get in is not at exactly 1, and so must be scaled.
+    const auto isOff = [&](int team, double sum) {
+        return _balance.isFixed[team] == 0 && (sum > 1 || (_balance.isIn[team] != 0 && sum != 1));
+    };
+    // Most leagues settle in a few rounds, where the divisions, settled at last, then leave every team as it was; where
+    // they have not, the rounds would move ever more slowly towards where `settleSeeds` goes at once.
+    const bool canSettle = leaderSeeds == 0 || places >= std::ssize(_divisionIDs);
+    constexpr int MOST_ROUNDS = 60;
+    constexpr int ROUNDS_BEFORE_SETTLING = 3;
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        if (round == ROUNDS_BEFORE_SETTLING && canSettle && settleSeeds(places, leaderSeeds, divisions, seeds)) {
+            scaleWildcards();
+            break;
+        }
+        if (leaderSeeds > 0)
+            balanceLeaders(places, divisions, seeds, QUICK_LEADS_TURNS);
+        scaleWildcards();
         bool isMoved = false;
         for (int team = 0; team < teams && round + 1 < MOST_ROUNDS; ++team) {
             double sum = 0;
             for (int place = 0; place < places; ++place)
                 sum += seeds[team][place];
-            if (_balance.isFixed[team] != 0 || !(sum > 1 || (_balance.isIn[team] != 0 && sum != 1)))
+            if (!isOff(team, sum))
                 continue;
             isMoved = isMoved || std::abs(sum - 1) > 1e-15;
             for (int place = 0; place < places; ++place)
                 seeds[team][place] /= sum;
         }
-        if (!isMoved)
+        if (isMoved)
+            continue;
+        if (leaderSeeds == 0)
             break;
+        if (!balanceLeaders(places, divisions, seeds, FEW_LEADS_TURNS)) {
+            if (canSettle && settleSeeds(places, leaderSeeds, divisions, seeds)) {
+                scaleWildcards();
+                break;
+            }
+            balanceLeaders(places, divisions, seeds, MOST_LEADS_TURNS);
+        }
+        bool areLeadersSettled = true;
+        for (int team = 0; team < teams && areLeadersSettled; ++team) {
+            double sum = 0;
+            for (int place = 0; place < places; ++place)
+                sum += seeds[team][place];
+            areLeadersSettled = !isOff(team, sum) || std::abs(sum - 1) <= 1e-15;
+        }
+        if (areLeadersSettled)
+            return;
     }
     if (leaderSeeds > 0)
         balanceLeaders(places, divisions, seeds, MOST_LEADS_TURNS);
+}
+
+/// Shares the seeds out at once where the rounds of `balanceSeeds` would take many: each free team's seeds become its
+/// own times a factor of each seed, or of its division and each leader's seed, and, for a team that would otherwise go
+/// above a whole chance or is certain to get in, a factor of its own that brings it to exactly 1. The factors are
+/// found by Newton's method on their logarithms, where a team's own factor has a closed form; the teams that need one
+/// are found in turns, as a team comes above 1 or one held to 1 would rather go below it. False, with the seeds as
+/// they came, where the fixed teams leave nothing of a seed or a division, no free team may take it, or the factors do
+/// not settle.
+bool CalculatePlayoffResults::settleSeeds(int places, int leaderSeeds, std::span<const int> divisions, Row& seeds) {
+    const int teams = static_cast<int>(_outcomes.size());
+    const int divisionCount = leaderSeeds > 0 ? static_cast<int>(_divisionIDs.size()) : 0;
+    Balance& balance = _balance;
+    // The targets: each seed and each division less what the fixed teams take of it.
+    balance.seedTargets.assign(places, 1);
+    balance.divisionTargets.assign(divisionCount, 1);
+    balance.sums.assign(places + divisionCount, 0);
+    for (int team = 0; team < teams; ++team) {
+        for (int place = 0; place < places; ++place) {
+            const double chance = seeds[team][place];
+            const bool isLeaders = place < leaderSeeds;
+            if (balance.isFixed[team] != 0) {
+                balance.seedTargets[place] -= chance;
+                if (isLeaders)
+                    balance.divisionTargets[divisions[team]] -= chance;
+            } else {
+                balance.sums[place] += chance;
+                if (isLeaders)
+                    balance.sums[places + divisions[team]] += chance;
+            }
+        }
+    }
+    double leaderTotal = 0;
+    double divisionTotal = 0;
+    for (int place = 0; place < places; ++place) {
+        if (!(balance.sums[place] > 0) || !(balance.seedTargets[place] > 0))
+            return false;
+        leaderTotal += place < leaderSeeds ? balance.seedTargets[place] : 0;
+    }
+    for (int division = 0; division < divisionCount; ++division) {
+        if (!(balance.sums[places + division] > 0) || !(balance.divisionTargets[division] > 0))
+            return false;
+        divisionTotal += balance.divisionTargets[division];
+    }
+    if (divisionCount > 0 && std::abs(leaderTotal - divisionTotal) > LEADS_TOLERANCE)
+        return false;
+
+    // The unknowns: the logarithms of the seeds' factors, those of the leaders' seeds but the last, whose factor stays
+    // 1, then of the divisions'.
+    const int unknowns = places + divisionCount - (divisionCount > 0 ? 1 : 0);
+    const auto divisionUnknown = [&](int team) { return places - 1 + divisions[team]; };
+    const auto seedUnknown = [&](int place) {
+        return divisionCount == 0 || place < leaderSeeds - 1 ? place : place == leaderSeeds - 1 ? -1 : place - 1;
+    };
+    std::vector<double>& logs = balance.logs;
+    std::vector<double>& trial = balance.trial;
+    std::vector<double>& gradient = balance.gradient;
+    std::vector<double>& step = balance.step;
+    std::vector<double>& hessian = balance.hessian;
+    std::vector<double>& factors = balance.factors;
+    std::vector<double>& cells = balance.cells;
+    std::vector<double>& shares = balance.shares;
+    std::vector<char>& isHeld = balance.isHeld;
+    logs.assign(unknowns, 0);
+    trial.resize(unknowns);
+    gradient.resize(unknowns);
+    hessian.resize(static_cast<std::size_t>(unknowns) * (unknowns + 1));
+    factors.resize(static_cast<std::size_t>(places) * std::max(1, divisionCount));
+    cells.resize(static_cast<std::size_t>(teams) * places);
+    shares.resize(unknowns);
+    isHeld.assign(teams, 0);
+    for (int team = 0; team < teams; ++team) {
+        if (balance.isFixed[team] != 0)
+            continue;
+        double sum = 0;
+        for (int place = 0; place < places; ++place)
+            sum += seeds[team][place];
+        isHeld[team] = balance.isIn[team] != 0 || sum > 1 ? 1 : 0;
+    }
+    // The factor of each seed, by division for the leaders' seeds; each team's seeds as scaled, in `cells`; and the
+    // sum that Newton's method lowers, whose gradient is how far each seed and division is from its target.
+    const auto scale = [&](const std::vector<double>& at) {
+        for (int division = 0; division < std::max(1, divisionCount); ++division) {
+            for (int place = 0; place < places; ++place) {
+                const int unknown = seedUnknown(place);
+                double exponent = unknown >= 0 ? at[unknown] : 0;
+                if (place < leaderSeeds)
+                    exponent += at[places - 1 + division];
+                factors[division * places + place] = std::exp(exponent);
+            }
+        }
+        double value = 0;
+        for (int team = 0; team < teams; ++team) {
+            if (balance.isFixed[team] != 0)
+                continue;
+            const double* const factor = &factors[(divisionCount > 0 ? divisions[team] : 0) * places];
+            double* const cell = &cells[static_cast<std::size_t>(team) * places];
+            double sum = 0;
+            for (int place = 0; place < places; ++place) {
+                cell[place] = seeds[team][place] * factor[place];
+                sum += cell[place];
+            }
+            if (isHeld[team] != 0) {
+                for (int place = 0; place < places; ++place)
+                    cell[place] /= sum;
+                value += 1 + std::log(sum);
+            } else {
+                value += sum;
+            }
+        }
+        for (int place = 0; place < places; ++place) {
+            if (const int unknown = seedUnknown(place); unknown >= 0)
+                value -= balance.seedTargets[place] * at[unknown];
+        }
+        for (int division = 0; division < divisionCount; ++division)
+            value -= balance.divisionTargets[division] * at[places - 1 + division];
+        return value;
+    };
+
+    constexpr int MOST_CHANGES = 40;
+    constexpr int MOST_STEPS = 40;
+    // Where the steps stop gaining, how far off is near enough: the seeds and divisions are then made exact by
+    // scaling, which moves each team by as little.
+    constexpr double SETTLED = 1e-14;
+    constexpr double NEAR_ENOUGH = 1e-12;
+    constexpr double BEYOND = 1e-13;
+    constexpr double RIDGE = 1e-12;
+    // How far each seed and division is from its target, as the gradient of that sum at the factors last scaled to;
+    // the farthest.
+    const auto measure = [&] {
+        std::fill(gradient.begin(), gradient.end(), 0.0);
+        for (int team = 0; team < teams; ++team) {
+            if (balance.isFixed[team] != 0)
+                continue;
+            const double* const cell = &cells[static_cast<std::size_t>(team) * places];
+            for (int place = 0; place < places; ++place) {
+                if (const int unknown = seedUnknown(place); unknown >= 0)
+                    gradient[unknown] += cell[place];
+                if (place < leaderSeeds)
+                    gradient[divisionUnknown(team)] += cell[place];
+            }
+        }
+        for (int place = 0; place < places; ++place) {
+            if (const int unknown = seedUnknown(place); unknown >= 0)
+                gradient[unknown] -= balance.seedTargets[place];
+        }
+        for (int division = 0; division < divisionCount; ++division)
+            gradient[places - 1 + division] -= balance.divisionTargets[division];
+        double worst = 0;
+        for (const double off : gradient)
+            worst = std::max(worst, std::abs(off));
+        return worst;
+    };
+    // The Hessian at the factors last scaled to, beside the negated gradient, with a little of the identity added:
+    // where every free team is held to 1, scaling all seeds alike leaves the sum as it is.
+    const int width = unknowns + 1;
+    const auto buildHessian = [&] {
+        std::fill(hessian.begin(), hessian.end(), 0.0);
+        for (int team = 0; team < teams; ++team) {
+            if (balance.isFixed[team] != 0)
+                continue;
+            const double* const cell = &cells[static_cast<std::size_t>(team) * places];
+            const int ownDivision = divisionCount > 0 ? divisionUnknown(team) : -1;
+            std::fill(shares.begin(), shares.end(), 0.0);
+            for (int place = 0; place < places; ++place) {
+                const double chance = cell[place];
+                const int ofSeed = seedUnknown(place);
+                const int ofDivision = place < leaderSeeds ? ownDivision : -1;
+                for (const int first : {ofSeed, ofDivision}) {
+                    if (first < 0)
+                        continue;
+                    shares[first] += chance;
+                    for (const int second : {ofSeed, ofDivision}) {
+                        if (second >= 0)
+                            hessian[first * width + second] += chance;
+                    }
+                }
+            }
+            if (isHeld[team] == 0)
+                continue;
+            for (int first = 0; first < unknowns; ++first) {
+                if (shares[first] == 0)
+                    continue;
+                for (int second = 0; second < unknowns; ++second)
+                    hessian[first * width + second] -= shares[first] * shares[second];
+            }
+        }
+        double largest = 0;
+        for (int unknown = 0; unknown < unknowns; ++unknown)
+            largest = std::max(largest, hessian[unknown * width + unknown]);
+        for (int unknown = 0; unknown < unknowns; ++unknown) {
+            hessian[unknown * width + unknown] += RIDGE * largest;
+            hessian[unknown * width + unknowns] = -gradient[unknown];
+        }
+    };
+
+    bool isSettled = false;
+    for (int change = 0; change < MOST_CHANGES && !isSettled; ++change) {
+        double value = scale(logs);
+        double worst = measure();
+        bool isFitted = false;
+        for (int iteration = 0; iteration < MOST_STEPS && !isFitted; ++iteration) {
+            if (worst <= SETTLED) {
+                isFitted = true;
+                break;
+            }
+            buildHessian();
+            if (!solveInPlace(hessian, unknowns, step))
+                return false;
+            double slope = 0;
+            for (int unknown = 0; unknown < unknowns; ++unknown)
+                slope += gradient[unknown] * step[unknown];
+            if (!(slope < 0)) {
+                isFitted = worst <= NEAR_ENOUGH;
+                break;
+            }
+            // The whole step where it lowers the sum enough or halves how far off the targets are, else halved until
+            // it does.
+            bool isTaken = false;
+            double reached = worst;
+            for (double length = 1; length > 1e-6 && !isTaken; length /= 2) {
+                for (int unknown = 0; unknown < unknowns; ++unknown)
+                    trial[unknown] = logs[unknown] + length * step[unknown];
+                const double tried = scale(trial);
+                reached = measure();
+                if (tried <= value + 1e-4 * length * slope || reached < worst / 2) {
+                    std::swap(logs, trial);
+                    value = tried;
+                    isTaken = true;
+                }
+            }
+            if (!isTaken) {
+                value = scale(logs);
+                worst = measure();
+                isFitted = worst <= NEAR_ENOUGH;
+                break;
+            }
+            const double before = worst;
+            worst = reached;
+            if (!(worst < before / 2) && worst <= NEAR_ENOUGH)
+                isFitted = true;
+        }
+        if (!isFitted)
+            return false;
+        // A free team above a whole chance is held to 1 from now on, and one held to 1 that would rather go below it
+        // is let go.
+        isSettled = true;
+        for (int team = 0; team < teams; ++team) {
+            if (balance.isFixed[team] != 0)
+                continue;
+            const double* const factor = &factors[(divisionCount > 0 ? divisions[team] : 0) * places];
+            double sum = 0;
+            for (int place = 0; place < places; ++place)
+                sum += seeds[team][place] * factor[place];
+            if (isHeld[team] == 0 && sum > 1 + BEYOND) {
+                isHeld[team] = 1;
+                isSettled = false;
+            } else if (isHeld[team] != 0 && balance.isIn[team] == 0 && sum < 1 - BEYOND) {
+                isHeld[team] = 0;
+                isSettled = false;
+            }
+        }
+    }
+    if (!isSettled)
+        return false;
+    for (int team = 0; team < teams; ++team) {
+        if (balance.isFixed[team] == 0)
+            std::copy_n(&cells[static_cast<std::size_t>(team) * places], places, seeds[team].begin());
+    }
+    return true;
 }
 
 /// The leaders' seeds, by division and seed, summed over the teams whose seeds may move: each is taken once, and each
 /// division takes them once between its teams where there are as many places as divisions or more, at most once where
 /// there are fewer. Seeds and divisions are scaled by turns on those few sums, the seeds last, until the divisions'
 /// hold too; each team's chance of a seed then moves as its division's sum there.
-void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns) {
+bool CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns) {
     const int teams = static_cast<int>(_outcomes.size());
     const int divisionCount = static_cast<int>(_divisionIDs.size());
     const int leaderSeeds = std::min(places, divisionCount);
@@ -187,6 +527,7 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
         target = std::max(0.0, target);
     balance.scaled = balance.sums;
     double* const cells = balance.scaled.data();
+    bool isSettled = false;
     for (int turn = 0; turn < mostTurns; ++turn) {
         bool isOff = false;
         for (int division = 0; division < divisionCount && turn > 0; ++division) {
@@ -200,7 +541,8 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
             for (int place = 0; place < leaderSeeds; ++place)
                 cells[division * leaderSeeds + place] *= target / sum;
         }
-        if (turn > 0 && !isOff)
+        isSettled = turn > 0 && !isOff;
+        if (isSettled)
             break;
         for (int place = 0; place < leaderSeeds; ++place) {
             double sum = 0;
@@ -222,6 +564,7 @@ void CalculatePlayoffResults::balanceLeaders(int places, std::span<const int> di
                 seeds[team][place] *= balance.scaled[division * leaderSeeds + place] / sum;
         }
     }
+    return isSettled;
 }
 
 /// The real teams' outcomes, from their distributions' bins where the regular season gave nothing finer.

@@ -83,7 +83,9 @@ private:
     // Kept between calls, so that an evaluation allocates nothing.
     SeasonPlaces _seasonPlaces;
     void balanceSeeds(int places, std::span<const int> divisions, Row& seeds);
-    void balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns);
+    /// Whether the divisions hold within the turns.
+    bool balanceLeaders(int places, std::span<const int> divisions, Row& seeds, int mostTurns);
+    bool settleSeeds(int places, int leaderSeeds, std::span<const int> divisions, Row& seeds);
     /// By team, whether its seeds stay as they are, and whether it is in for certain.
     struct Balance {
         std::vector<char> isFixed;
@@ -94,11 +96,25 @@ private:
         std::vector<double> scaled;
         std::vector<double> divisionTargets;
         std::vector<double> seedTargets;
+        /// For `settleSeeds`: the logarithms of the factors, as they stand and as tried, the gradient, the step and the
+        /// Hessian with the negated gradient beside it; by division, the seeds' factors; by team, its seeds as scaled;
+        /// one team's share of each factor; and by team, whether it is held to a whole chance.
+        std::vector<double> logs;
+        std::vector<double> trial;
+        std::vector<double> gradient;
+        std::vector<double> step;
+        std::vector<double> hessian;
+        std::vector<double> factors;
+        std::vector<double> cells;
+        std::vector<double> shares;
+        std::vector<char> isHeld;
     };
     /// How far a division's share of its leaders' seeds may be left from its own.
     static constexpr double LEADS_TOLERANCE = 1e-11;
     /// Turns of that sharing out in each round of the teams' repair, and in the last, which settles the divisions.
     static constexpr int QUICK_LEADS_TURNS = 3;
+    /// Turns after which the divisions, where the teams' rounds have settled, are rather shared out by `settleSeeds`.
+    static constexpr int FEW_LEADS_TURNS = 50;
     static constexpr int MOST_LEADS_TURNS = 2000;
     Balance _balance;
     std::vector<Division> _divisions;

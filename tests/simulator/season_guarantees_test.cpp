@@ -235,14 +235,15 @@ TEST_P(SeasonGuarantees, TeamsAlikeInRosterAndRecordHaveTheSameOdds) {
 
 /// Where divisions are seeded, their leaders take the first seeds, one to each division: with as many places as
 /// divisions or more, each division takes them exactly once between its teams, and with as many, it sends exactly one
-/// team to the playoffs. Late and earlier in the season, in odd leagues too, and with few places.
+/// team to the playoffs. No team's chance of the playoffs goes above 1. Late and earlier in the season, in odd leagues
+/// too, with few places and with half the teams going through, where the seeds take longest to share out.
 TEST_P(SeasonGuarantees, EveryDivisionTakesOneLeadersSeed) {
     const std::vector<int> teamCounts =
         GetParam() == SampleSize::Full ? std::vector<int>{13, 15, 16} : std::vector<int>{11, 12};
     for (const int teams : teamCounts) {
         for (const int week : {5, 9, 10, 13, 14}) {
             for (const auto& [divisions, places] :
-                 {std::pair(2, 2), std::pair(3, 3), std::pair(4, 4), std::pair(3, 5)}) {
+                 {std::pair(2, 2), std::pair(3, 3), std::pair(4, 4), std::pair(3, 5), std::pair(2, teams / 2)}) {
                 for (const QString& criterion : RegSeasonWinCriteria::LEGAL_VALUES) {
                     const LateSeason late{week, divisions, criterion, places, teams};
                     SCOPED_TRACE(qPrintable(describe(late)));
@@ -256,7 +257,9 @@ TEST_P(SeasonGuarantees, EveryDivisionTakesOneLeadersSeed) {
                         ASSERT_LT(division, divisions);
                         leads[division] +=
                             std::accumulate(seeds.at(team).begin(), seeds[team].begin() + divisions, 0.0);
-                        placed[division] += std::accumulate(seeds[team].begin(), seeds[team].end(), 0.0);
+                        const double chance = std::accumulate(seeds[team].begin(), seeds[team].end(), 0.0);
+                        EXPECT_LE(chance, 1 + 1e-12) << "team " << team;
+                        placed[division] += chance;
                     }
                     for (int division = 0; division < divisions; ++division) {
                         EXPECT_NEAR(leads[division], 1, 1e-9) << "division " << division;
