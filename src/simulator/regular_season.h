@@ -133,6 +133,7 @@ private:
                                                        int shares) const;
     std::pair<PointEnds, PointEnds> gamePoints(int week, int team, int opponent, const TieBreak& otherWeeks,
                                                int shares) const;
+    int onlyGameOf(int team, int week) const;
     bool describeTwoWeeks(int team, int opponent);
     bool describeLastGameBeforeRest(int team);
 

@@ -82,6 +82,17 @@ CalculateRegSeasonResults::gamePoints(int week, int team, int opponent, const Ti
     return {ends[0], ends[1]};
 }
 
+/// The game that `team` plays in `week`, where it plays exactly one there and its chance is known; -1 otherwise.
+int CalculateRegSeasonResults::onlyGameOf(int team, int week) const {
+    const WeekMatchups& matchups = requiredMatchups(week);
+    int game = -1;
+    for (int index = 0; index < std::ssize(matchups); ++index) {
+        if (matchups[index] && matchups[index]->involves(team))
+            game = game == -1 ? index : -2;
+    }
+    return game >= 0 && holds(_homeWins[week], game) ? game : -1;
+}
+
 /// With two weeks left, a team's first game goes with its points that week too: for each of its results, the counts and
 /// the points of the weeks but the last are those given that result. False, with nothing described, where the team
 /// does not play exactly one game that week.
@@ -90,12 +101,8 @@ bool CalculateRegSeasonResults::describeTwoWeeks(int team, int opponent) {
     if (week != _deciding.week - 1 || _winBaseline.winsThrough.empty() || !holds(_homeWins, week))
         return false;
     const WeekMatchups& matchups = requiredMatchups(week);
-    int game = -1;
-    for (int index = 0; index < std::ssize(matchups); ++index) {
-        if (matchups[index] && matchups[index]->involves(team))
-            game = game == -1 ? index : -2;
-    }
-    if (game < 0 || !holds(_homeWins[week], game))
+    const int game = onlyGameOf(team, week);
+    if (game < 0)
         return false;
     const int rival = matchups[game]->opponentOf(team);
     const double homeWins = _homeWins[week][game];
@@ -151,15 +158,10 @@ bool CalculateRegSeasonResults::describeLastGameBeforeRest(int team) {
     if (_deciding.week == 0 || week != _deciding.week - 1 || _winBaseline.winsThrough.empty() ||
         !holds(_homeWins, week))
         return false;
-    const WeekMatchups& matchups = requiredMatchups(week);
-    int game = -1;
-    for (int index = 0; index < std::ssize(matchups); ++index) {
-        if (matchups[index] && matchups[index]->involves(team))
-            game = game == -1 ? index : -2;
-    }
-    if (game < 0 || !holds(_homeWins[week], game))
+    const int game = onlyGameOf(team, week);
+    if (game < 0)
         return false;
-    const Matchup& matchup = *matchups[game];
+    const Matchup& matchup = *requiredMatchups(week)[game];
     const int rival = matchup.opponentOf(team);
     if (rival == team)
         return false;
